@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace tide {
+
+/// What sets the game apart from the preview tool.
+struct ApplicationSetup {
+  std::string firstScene;
+  bool testContent = false;
+};
+
+/// Reads the command line, runs frames until the game quits, and answers the exit status.
+int RunApplication(int argc, char** argv, const ApplicationSetup& setup);
+
+}  // namespace tide

@@ -1,0 +1,10 @@
+#include "game/persistence/currency.h"
+
+namespace tide {
+
+REFLECT(Currency) {
+  FIELD(currencyType);
+  FIELD(value);
+}
+
+}  // namespace tide

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/anim/animation_state.h"
+#include "engine/scene/component.h"
+
+namespace tide {
+
+class Renderer;
+
+/// When parts are moved. Time and events always run; a model without renderers is always moved.
+ENUM(AnimationCullingType, AlwaysAnimate, BasedOnRenderers);
+
+/// What `ClipPlayer` and `Animator` share: the states of the clips, their clock, and posing the parts below.
+class AnimatedModel : public Component {
+  REFLECTED(AnimatedModel, Component)
+
+ public:
+  /// In the order of the clips.
+  const List<Ref<AnimationState>>& states() const;
+  /// None for a clip that the model lacks.
+  Ref<AnimationState> GetState(std::string_view clipName) const;
+  /// Poses the parts now, seen or not.
+  void Sample();
+
+  List<Ref<ClipSet>> clips;
+  AnimationCullingType cullingType = AnimationCullingType::BasedOnRenderers;
+  bool unscaledTime = false;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// The states, followed by the copies that are playing.
+  const List<Ref<AnimationState>>& allStates() const;
+  Ref<AnimationState> AddCopyOf(const AnimationState& state);
+  /// Runs each frame before time moves on.
+  virtual void BeforeAdvance() {}
+
+ private:
+  friend class AnimationSystem;
+
+  struct Part {
+    Handle<SceneObject> object;
+    Vec3 restPosition;
+    Quat restRotation;
+    Vec3 restScale;
+    PartOffset shown;
+    PartOffset blended;
+    PartOffset layerSum;
+    float layerWeight = 0;
+  };
+
+  void Advance();
+  bool NeedsPose();
+  int BindPart(const std::string& name);
+  const List<int>& BindClip(const Ref<AnimationClip>& clip);
+  void BlendLayer(int layer);
+  void ApplyFields(const AnimationState& state);
+
+  mutable List<Ref<AnimationState>> states_;
+  mutable List<Ref<AnimationState>> allStates_;
+  List<Part> parts_;
+  /// For each track of a clip, its index in `parts_` or -1.
+  Map<Ref<AnimationClip>, List<int>> bindings_;
+  std::optional<List<Handle<Renderer>>> renderers_;
+  bool listed_ = false;
+};
+
+}  // namespace tide

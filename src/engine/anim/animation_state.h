@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/anim/animation_clip.h"
+#include "engine/scene/scene_object.h"
+
+namespace tide {
+
+/// One clip as one player plays it.
+class AnimationState : public Object {
+ public:
+  explicit AnimationState(Ref<AnimationClip> clip);
+
+  const Ref<AnimationClip>& clip() const { return clip_; }
+  const std::string& name() const { return clip_->name; }
+  float length() const { return clip_->length; }
+  float normalizedTime() const { return time / length(); }
+  void SetNormalizedTime(float value) { time = value * length(); }
+  /// The moment of the clip that `time` shows.
+  float clipTime() const;
+
+  /// From the first call on, the clip moves only the parts given here and those below them.
+  void AddMixingPart(Handle<SceneObject> part) { mixingParts_.Add(part); }
+  bool Moves(const SceneObject& part) const;
+  /// Adds an event for this player alone.
+  void AddEvent(ClipEvent event) { addedEvents_.Add(std::move(event)); }
+
+  /// Moves `time` and the fade on, and appends the events that were passed. Setting `time` passes none.
+  void Advance(float seconds, List<ClipEvent>& passed);
+  /// Fading to 0 ends in `Stop`.
+  void FadeTo(float targetWeight, float seconds);
+  /// Disables and rewinds.
+  void Stop();
+
+  bool enabled = false;
+  float speed = 1;
+  /// Keeps growing past the length while the clip loops or holds its last frame.
+  float time = 0;
+  float weight = 0;
+  WrapMode wrapMode;
+  /// Higher layers override lower ones, on the parts that they move.
+  int layer = 0;
+
+ private:
+  void CollectEvents(float from, float to, List<ClipEvent>& passed) const;
+
+  Ref<AnimationClip> clip_;
+  List<Handle<SceneObject>> mixingParts_;
+  List<ClipEvent> addedEvents_;
+  float targetWeight_ = 0;
+  float fadeRemaining_ = 0;
+};
+
+}  // namespace tide

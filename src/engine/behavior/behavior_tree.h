@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/behavior/behavior_task.h"
+#include "engine/scene/component.h"
+
+namespace tide {
+
+/// A tree of tasks, authored in content (docs/simulation.md). It does nothing until `EnableBehavior`, and then
+/// moves on only when it is ticked. Switching the component off disables it.
+class BehaviorTree : public Component {
+  REFLECTED(BehaviorTree, Component)
+
+ public:
+  /// The enabled trees, in the order in which they started. A copy, safe to tick.
+  static List<Handle<BehaviorTree>> RunningTrees();
+
+  std::string behaviorName;
+  bool startWhenEnabled = false;
+  /// Starts over on the next tick, in place of ending.
+  bool restartWhenComplete = false;
+  bool logTaskChanges = false;
+
+  /// The root has finished, or the running tree was disabled.
+  Event<BehaviorTree&> BehaviorEnded;
+
+  bool isRunning() const { return running_; }
+  /// `Running` while it is enabled; then how the root ended, or `Inactive` if it was broken off.
+  TaskStatus executionStatus() const { return executionStatus_; }
+  const Ref<BehaviorTask>& root() const { return root_; }
+
+  /// Binds the variables ahead of the first start.
+  void Prepare();
+  /// Starts at the root on the next tick. Does nothing if it runs already, or on an inactive object.
+  void EnableBehavior();
+  /// Ends the running tasks. May be called from inside a task.
+  void DisableBehavior();
+  /// Runs tasks until one is still running; no task begins twice in a tick.
+  void Tick();
+
+  /// Empty for an unknown name.
+  SharedValue GetVariable(const std::string& variableName);
+  void SetVariable(const std::string& variableName, SharedValue value);
+
+  void CheckContent(ContentCheck& check) const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class TreeRunner;
+
+  static bool ReadShortForm(BehaviorTree& tree, const Json& json, JsonReader& reader);
+  void Stop(TaskStatus status);
+
+  Ref<BehaviorTask> root_;
+  /// The tree's own variables with their first values.
+  Map<std::string, Json> variables_;
+  Map<std::string, TreeVariable> values_;
+  TaskStatus executionStatus_ = TaskStatus::Inactive;
+  /// Changes whenever it stops, so that a tick in progress can tell.
+  int run_ = 0;
+  int tick_ = 0;
+  bool prepared_ = false;
+  bool tasksWoken_ = false;
+  bool running_ = false;
+};
+
+}  // namespace tide

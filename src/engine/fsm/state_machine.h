@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/fsm/state_action.h"
+#include "engine/scene/component.h"
+
+namespace tide {
+
+/// Named states with actions and transitions, authored in content (docs/simulation.md).
+///
+/// Each time it is switched on it begins afresh: it enters the start state on its next frame, or as soon as it
+/// is sent an event. Switching it off runs the exit hooks, and it then ignores events.
+class StateMachine : public Component {
+  REFLECTED(StateMachine, Component)
+
+ public:
+  static constexpr const char* kFinished = "FINISHED";
+
+  /// The machines of that name on the object or below it, inactive ones included.
+  static List<Handle<StateMachine>> FindAll(const SceneObject& root, std::string_view machineName);
+
+  std::string machineName;
+  /// Empty for the first state.
+  std::string startState;
+  /// If set, this followed by a state's name is an event that leads to that state from anywhere.
+  std::string globalPrefix;
+  Map<std::string, std::string> globalTransitions;
+  /// Scene objects by name, for the actions and for whoever drives the machine.
+  Map<std::string, Handle<SceneObject>> variables;
+
+  /// With the new state's name, after the exit hooks and before the enter hooks. Also when a state is re-entered.
+  Event<const std::string&> StateChanged;
+
+  /// In the order of the content. Can be read from a template.
+  const List<MachineState>& states() const { return states_; }
+  /// Empty until it has started.
+  const std::string& activeStateName() const;
+
+  /// Changes state before it returns, or does nothing if there is no transition. An event sent during a change
+  /// of state is taken after that change, before the outermost call returns.
+  void SendEvent(const std::string& eventName);
+  /// Enters the state without a transition. Does nothing for an unknown name.
+  void SetState(const std::string& stateName);
+  /// Enters the start state now, if it is switched on and has not started yet.
+  void Start();
+
+  void CheckContent(ContentCheck& check) const override;
+
+ protected:
+  void OnEnable() override;
+  void OnFrame() override;
+  void OnDisable() override;
+
+ private:
+  /// An event, or with `forced` a state.
+  struct Request {
+    std::string name;
+    bool forced = false;
+  };
+
+  static bool ReadShortForm(StateMachine& machine, const Json& json, JsonReader& reader);
+
+  const MachineState* FindState(std::string_view stateName) const;
+  const MachineState* TargetOf(const Request& request) const;
+  bool TakeFinished();
+  void TakeRequests();
+  void SwitchTo(const MachineState& state);
+  void ExitActiveState();
+
+  List<MachineState> states_;
+  const MachineState* active_ = nullptr;
+  List<Request> requests_;
+  /// Changes whenever a state is left, so that a loop over its actions can tell.
+  int visit_ = 0;
+  bool switching_ = false;
+  bool finishTaken_ = false;
+};
+
+}  // namespace tide

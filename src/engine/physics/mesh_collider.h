@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+
+namespace tide {
+
+class Mesh;
+
+/// The surface of a mesh, for uneven ground and the map tools. It has no inside.
+class MeshCollider : public Collider {
+  REFLECTED(MeshCollider, Collider)
+
+ public:
+  const Ref<Mesh>& mesh() const { return mesh_; }
+  void SetMesh(Ref<Mesh> mesh);
+  /// A convex one is solid: it stands for the box around the mesh.
+  bool convex() const { return convex_; }
+  void SetConvex(bool convex);
+
+  Convex WorldShape() const override;
+  void VisitTriangles(const Bounds& region, const TriangleVisitor& visit) const override;
+  bool hasTriangles() const override { return !convex_ || !mesh_; }
+
+ private:
+  Ref<Mesh> mesh_;
+  bool convex_ = false;
+};
+
+}  // namespace tide

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/entity_enums.h"
+#include "game/data/entities/entity_type.h"
 #include "game/world/records/component_data.h"
 #include "game/world/records/savable_object.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/entity_enums.h"
+#include "game/data/entities/entity_type.h"
 
 namespace tide {
 

@@ -1,0 +1,12 @@
+#include "game/stage/triggers/trigger_config.h"
+
+namespace tide {
+
+REFLECT(TriggerConfig) {
+  FIELD(desc);
+  FIELD(id);
+  FIELD(enabled);
+  FIELD(onceOnly);
+}
+
+}  // namespace tide

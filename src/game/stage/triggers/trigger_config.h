@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tide {
+
+/// An authored trigger of a stage.
+class TriggerConfig : public Record {
+  REFLECTED(TriggerConfig, Record)
+
+ public:
+  std::string desc;
+  /// Unique within the stage.
+  std::string id;
+  /// When false, only a direct run starts it.
+  bool enabled = true;
+  bool onceOnly = true;
+};
+
+}  // namespace tide

@@ -1,0 +1,11 @@
+#include "game/stage/tutorial/tutorial_config.h"
+
+namespace tide {
+
+REFLECT(TutorialConfig) {
+  FIELD(id);
+  FIELD(name);
+  FIELD(isCheckPoint);
+}
+
+}  // namespace tide

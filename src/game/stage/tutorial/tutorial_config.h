@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tide {
+
+/// One step of the tutorial.
+class TutorialConfig : public Record {
+  REFLECTED(TutorialConfig, Record)
+
+ public:
+  std::string desc() const { return id + "_desc"; }
+
+  std::string id;
+  std::string name;
+  bool isCheckPoint = false;
+};
+
+}  // namespace tide

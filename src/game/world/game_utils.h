@@ -3,6 +3,7 @@
 #include <span>
 
 #include "game/core/game_json_serialization_settings.h"
+#include "game/data/combat/effect_targeting.h"
 #include "game/world/registry/entity_query.h"
 
 namespace tide {

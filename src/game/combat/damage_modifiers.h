@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tide {
+
+class ArmorConfig;
+struct AttackDamageInfo;
+
+/// Rewrites the damage of a hit on its way to the hit points.
+class IAttackableDamageModifier {
+ public:
+  virtual ~IAttackableDamageModifier() = default;
+  virtual void ModifiyDamage(AttackDamageInfo& info) = 0;
+};
+
+/// Scales a hit by what the armour's row lists for its attack type.
+class UnitArmorDamageModifier : public IAttackableDamageModifier {
+ public:
+  explicit UnitArmorDamageModifier(Ref<ArmorConfig> armorConfig) : armorConfig(std::move(armorConfig)) {}
+  void ModifiyDamage(AttackDamageInfo& info) override;
+
+  Ref<ArmorConfig> armorConfig;
+};
+
+}  // namespace tide

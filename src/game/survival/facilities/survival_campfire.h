@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/world/entity/rts_entity_behavior.h"
+
+namespace tide {
+
+class EffectAura;
+
+/// A fire that warms whoever stands in its aura.
+class SurvivalCampfire : public RTSEntityBehavior {
+  REFLECTED(SurvivalCampfire, RTSEntityBehavior)
+
+ public:
+  Handle<EffectAura> effectAura;
+};
+
+}  // namespace tide

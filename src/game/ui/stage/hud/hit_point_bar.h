@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tide {
+
+/// The bar above an entity that shows its hit points.
+class HitPointBar : public Component {
+  REFLECTED(HitPointBar, Component)
+};
+
+}  // namespace tide

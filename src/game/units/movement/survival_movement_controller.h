@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/nav/nav_agent.h"
+
+namespace tide {
+
+/// Walks a unit along its paths.
+class SurvivalMovementController : public NavAgent {
+  REFLECTED(SurvivalMovementController, NavAgent)
+};
+
+}  // namespace tide

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/world/records/component_data.h"
+#include "game/world/records/savable_object.h"
+
+namespace tide {
+
+class SurvivalActorProfile;
+class Timer;
+
+/// Travels inside the "Actor" record, like the next.
+class SurvivalInventoryData : public IComponentData {
+  REFLECTED(SurvivalInventoryData, IComponentData)
+
+ public:
+  SurvivalInventoryData() : IComponentData("Inventory") {}
+
+  std::optional<List<SavableSurvivalItem>> storageData;
+  Ref<Timer> cooldownTimer;
+};
+
+class SurvivalConsumptionData : public IComponentData {
+  REFLECTED(SurvivalConsumptionData, IComponentData)
+
+ public:
+  SurvivalConsumptionData() : IComponentData("Consumption") {}
+
+  float hunger = 0;
+  DateTime lastHungerMaxTime;
+};
+
+/// The survival state of a hero or other actor, which uses this very record as its live state.
+class SurvivalActorData : public IComponentData {
+  REFLECTED(SurvivalActorData, IComponentData)
+
+ public:
+  SurvivalActorData() : IComponentData("Actor") {}
+
+  Ref<SurvivalActorProfile> actorProfile;
+  Ref<SurvivalInventoryData> inventory;
+  Ref<SurvivalConsumptionData> consumptionData;
+};
+
+class PlayerCorpseData : public IComponentData {
+  REFLECTED(PlayerCorpseData, IComponentData)
+
+ public:
+  PlayerCorpseData() : IComponentData("PlayerCorpse") {}
+
+  /// The dead hero's template, whose model the corpse takes.
+  std::string unitPath;
+  /// Shared with the hero.
+  Ref<SurvivalActorData> actorData;
+};
+
+class CorpseData : public IComponentData {
+  REFLECTED(CorpseData, IComponentData)
+
+ public:
+  CorpseData() : IComponentData("Corpse") {}
+
+  std::string unitConfigId;
+  Ref<Timer> decayTimer;
+};
+
+class SurvivalItemStorageData : public IComponentData {
+  REFLECTED(SurvivalItemStorageData, IComponentData)
+
+ public:
+  SurvivalItemStorageData() : IComponentData("ItemStorage") {}
+
+  List<SavableSurvivalItem> storageData;
+};
+
+}  // namespace tide

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tide {
+
+/// The part of `SaveFileHandler<T>` that does not depend on `T`. Names are relative to the data folder.
+class SaveFileHandlerBase {
+ public:
+  /// The data folder, followed by "/".
+  static std::string saveFilePath();
+  static const JsonSettings& serializeSettings();
+  /// Turns loose sections of a save into records.
+  static JsonReader jsonObjectDeserializer() { return JsonReader(serializeSettings()); }
+
+  void DeleteSaveFile(const std::string& name) const;
+  bool IsSaveFileExists(const std::string& name) const;
+  /// Whole seconds since 1970.
+  int64_t GetSaveFileModifiedDate(const std::string& name) const;
+
+ protected:
+  void Write(const std::string& name, const std::function<std::string()>& serialize, bool async) const;
+  std::optional<std::string> Read(const std::string& name) const;
+};
+
+/// Stores records of one class as JSON in save containers. What cannot be read gives a new record.
+template <class T>
+class SaveFileHandler : public SaveFileHandlerBase {
+ public:
+  /// The record is serialised before this returns. A failed write throws, or is logged if it is `async`.
+  void WriteSaveFile(const std::string& name, const Ref<T>& record, bool async = false) const {
+    Write(name, [&] { return SerializeSaveFile(record); }, async);
+  }
+  Ref<T> ReadSaveFile(const std::string& name) const { return DeserializeSaveFile(Read(name)); }
+
+  std::string SerializeSaveFile(const Ref<T>& record) const { return ToJson(record, serializeSettings()); }
+  Ref<T> DeserializeSaveFile(const std::optional<std::string>& text) const {
+    const Ref<T> record = text && !text->empty() ? FromJson<Ref<T>>(*text, serializeSettings()) : nullptr;
+    return record ? record : MakeRef<T>();
+  }
+};
+
+}  // namespace tide

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tide {
+
+/// What the `TimerManager` drives.
+class ITimer {
+ public:
+  virtual ~ITimer() = default;
+  /// True while the timer is still running.
+  virtual bool Update(float deltaTime) = 0;
+  virtual void Complete() = 0;
+  virtual bool Active() const = 0;
+  virtual void SetActive(bool active) = 0;
+};
+
+/// Counts scaled game time and fires each time an interval has passed. Made with `MakeRef`; once started it
+/// runs on whether or not anyone keeps it. It is saved with its progress, and read back inactive.
+class Timer : public Record, public ITimer {
+  REFLECTED(Timer, Record)
+
+ public:
+  static constexpr float kMinInterval = 0.02f;
+
+  Timer() = default;
+  /// The interval is at least `kMinInterval`.
+  explicit Timer(float interval, int repeatCount = 0);
+
+  /// A started one-shot.
+  template <class T = Timer>
+  static Ref<T> StartSimpleTimer(Action<> action, float interval) {
+    const Ref<T> timer = MakeRef<T>();
+    timer->StartWith(action, interval, 0);
+    return timer;
+  }
+  /// None for an interval of zero.
+  template <class T = Timer>
+  static Ref<T> StartSimpleTimerForever(Action<> action, float interval) {
+    if (Approximately(interval, 0)) return nullptr;
+    const Ref<T> timer = MakeRef<T>();
+    timer->StartWith(action, interval, -1);
+    return timer;
+  }
+  /// Gives the timer in `timer` this action and interval and lets it go on, or starts a new one there.
+  template <class T>
+  static void StartOrResumeTimer(Ref<T>& timer, Action<> action, float interval, bool loop) {
+    if (timer) {
+      timer->StartWith(action, interval, timer->RepeatCount);
+    } else {
+      timer = loop ? StartSimpleTimerForever<T>(action, interval) : StartSimpleTimer<T>(action, interval);
+    }
+  }
+
+  Event<Timer&> TimerAction;
+  Event<Timer&> TimerComplete;
+  float Interval = 0;
+  /// Firings after the first; negative means forever.
+  int RepeatCount = 0;
+  /// Since the last reset, the delay included.
+  float ElapsedTime = 0;
+  /// For the log.
+  std::string name;
+
+  float Delay() const { return delay_; }
+  /// Also moves `CurrentTime` back by `delay`, each time it is called.
+  void SetDelay(float delay);
+  /// Towards the next firing; negative while the delay runs.
+  float CurrentTime() const { return currentTime_; }
+  int ElapsedCount() const { return elapsedCount_; }
+
+  /// Goes on from where it stood.
+  void Start();
+  void Stop();
+  void Reset();
+  void Restart();
+  /// Raises `TimerAction` without counting a firing.
+  void Invoke() { TimerAction.Invoke(*this); }
+
+  std::string ToString() const override { return name.empty() ? className() : name; }
+  bool Update(float deltaTime) override;
+  void Complete() override { TimerComplete.Invoke(*this); }
+  bool Active() const override { return active_; }
+  void SetActive(bool active) override { active_ = active; }
+
+ private:
+  void StartWith(Action<> action, float interval, int repeatCount);
+
+  float delay_ = 0;
+  float currentTime_ = 0;
+  int elapsedCount_ = 0;
+  bool active_ = false;
+};
+
+}  // namespace tide

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/core/singleton.h"
+#include "game/core/timing/timer.h"
+
+namespace tide {
+
+class IIntervalAction;
+
+/// Advances the scene's timers once a frame. Starts and stops are queued, so an action may start and stop timers.
+class TimerManager : public Singleton<TimerManager> {
+  REFLECTED(TimerManager, Singleton<TimerManager>)
+
+ public:
+  /// Writes a line for each start, stop and completion.
+  bool log = false;
+
+  ~TimerManager() override;
+
+  void StartTimer(const Ref<ITimer>& timer);
+  void StopTimer(const Ref<ITimer>& timer);
+  bool IsTimerActive(const Ref<ITimer>& timer) const { return timer && timer->Active(); }
+  void StopAllTimers();
+
+  /// Lets an action that nobody else holds run to its end.
+  void KeepWhileExecuting(const Ref<IIntervalAction>& action);
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  void ApplyPendingChanges();
+  void UpdateTimer(const Ref<ITimer>& timer, float deltaTime);
+  void LogTimer(std::string_view prefix, const ITimer& timer) const;
+
+  List<Ref<ITimer>> timerList_;
+  List<Ref<ITimer>> pendingAdd_;
+  Set<Ref<ITimer>> pendingRemove_;
+  List<Ref<IIntervalAction>> executingActions_;
+};
+
+}  // namespace tide

@@ -22,6 +22,15 @@ class ContentError : public Error {
   SourceLocation location;
 };
 
+enum class PackStage {
+  /// Every document has been through its baker; more assets may be emitted.
+  Baked,
+  /// Every asset has been loaded and stays so: `Assets::Load` works, for checks across assets.
+  Loaded,
+  /// No mistakes were found; the resources are written after this.
+  Writing,
+};
+
 /// One run of the packer: reads the sources, has each baked into assets, expands templates, loads every asset
 /// as the game would to check it, and writes the archives.
 class Pack {
@@ -35,6 +44,8 @@ class Pack {
     Set<std::string> references;
     /// A writing step clears this for an asset that it puts elsewhere.
     bool inResources = true;
+    /// A template that is only there to be used by others is neither checked on its own nor packed.
+    bool isAbstract = false;
   };
 
   /// Writes to `buildFolder`/content, and keeps baked results in `buildFolder`/bake_cache.
@@ -96,10 +107,13 @@ class Pack {
 
   void ReadSources(const std::string& folder, bool testOnly);
   void Bake(const SourceDocument& document);
-  void RunSteps(int stage);
+  const Json* FindUnexpanded(std::string_view path);
+  void EmitTree(const std::string& path, const TypeInfo& type, Json node);
+  void RunSteps(PackStage stage);
   void RunBakeJobs();
   void ExpandTemplates();
   void CheckAssets();
+  void BakeEverything();
   void CheckRequirements();
   void WriteArchives();
   Output& AddOutput(const std::string& path, const TypeInfo& type);
@@ -111,23 +125,18 @@ class Pack {
   std::string cacheFolder_;
   Map<std::string, SourceDocument> sources_;
   Map<std::string, Output> outputs_;
-  /// Templates that are expanded (true), or on their way (false).
-  Map<std::string, bool> expanded_;
+  /// Templates and scenes as they were written; their outputs hold the expanded trees.
+  Map<std::string, Json> unexpanded_;
+  Set<std::string> baked_;
+  /// The finished outputs, mounted so that they load as they would in the game.
+  Ref<Archive> mounted_ = MakeRef<Archive>();
   List<BakeJob> bakeJobs_;
   Map<std::string, Set<std::string>> declared_;
   List<Requirement> requirements_;
   Set<std::string> mistakes_;
+  class PackChecker* checker_ = nullptr;
   SourceLocation currentLocation_;
   bool currentIsTest_ = false;
-};
-
-enum class PackStage {
-  /// Every document has been through its baker; more assets may be emitted.
-  Baked,
-  /// Every asset has been loaded and stays so: `Assets::Load` works, for checks across assets.
-  Loaded,
-  /// No mistakes were found; the resources are written after this.
-  Writing,
 };
 
 namespace detail {

@@ -134,8 +134,8 @@ RoutineHandle CallAfter(Wait wait, Action<> action);
 
 namespace detail {
 
-/// Runs `routine` to its first wait. It ends with `owner`, if there is one. `handle` is set before it runs.
-void StartFiber(Routine routine, const Object* owner, RoutineHandle& handle);
+/// Runs `routine` to its first wait. It ends with `owner`, if there is one. `announce` is told before it runs.
+RoutineHandle StartFiber(Routine routine, const Object* owner = nullptr, const std::function<void(RoutineHandle)>& announce = nullptr);
 
 struct FutureState {
   /// Logs an error that nobody has seen.
@@ -194,6 +194,8 @@ class Future {
     }
   }
 
+  /// Waits on a copy, so that the awaited variable may be replaced meanwhile.
+  Future operator co_await() const { return *this; }
   bool await_ready() const { return done(); }
   void await_suspend(std::coroutine_handle<>) const { state_->SuspendCurrent(); }
   T await_resume() const { return result(); }
@@ -223,8 +225,7 @@ Routine Settle(Task<T> task, Future<T> future) {
 template <class T>
 Future<T> RunTask(Task<T> task) {
   Future<T> future;
-  RoutineHandle handle;
-  detail::StartFiber(detail::Settle(static_cast<Task<T>&&>(task), future), nullptr, handle);
+  detail::StartFiber(detail::Settle(static_cast<Task<T>&&>(task), future));
   return future;
 }
 

@@ -25,7 +25,6 @@ bool IsMainThread();
 void WaitFor(Lane lane);
 
 /// Driven by the `Runtime`. A repeatable run first waits for every job, so that timing changes nothing.
-void Start();
 void DeliverResults(bool waitForJobs);
 void Stop();
 

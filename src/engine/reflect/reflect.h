@@ -161,6 +161,7 @@ const TypeInfo& DefineClass(const char* name) {
     type.afterRead = [](void* value) { static_cast<T*>(value)->OnAfterRead(); };
   }
   if constexpr (requires { &T::ReadJson; }) {
+    if constexpr (std::is_copy_assignable_v<T>) type.assign = &Assign<T>;
     type.read = [](void* value, const Json& json, JsonReader& reader) {
       static_cast<T*>(value)->ReadJson(json, reader);
     };

@@ -164,7 +164,7 @@ class SceneObject final : public Object {
   /// Answers true to end the search.
   using Visitor = bool (*)(Component* component, void* result);
 
-  SceneObject();
+  SceneObject() = default;
   bool Search(Reach reach, Visitor visitor, void* result) const;
   void UpdateWorld() const;
   void MarkStale();
@@ -191,7 +191,7 @@ class SceneObject final : public Object {
   }
 
   std::string name_;
-  int instanceId_;
+  int instanceId_ = 0;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

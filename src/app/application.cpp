@@ -1,0 +1,100 @@
+#include "app/application.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "app/command_line.h"
+#include "engine/base/files.h"
+#include "engine/engine.h"
+
+namespace tide {
+namespace {
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void CatchQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = [](int) { quitSignalled = 1; };
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+void PrepareDataFolder(const std::string& folder) {
+  Files::CreateFolder(folder);
+  if (access(folder.c_str(), W_OK | X_OK) != 0) throw FileError("Cannot write to the data folder " + folder);
+}
+
+/// Makes the errors of a headless run visible and counts them, even while the game has its log off.
+class ErrorWatch {
+ public:
+  explicit ErrorWatch(bool headless) {
+    if (!headless) return;
+    Log::SetObserver([this](LogLevel level, std::string_view text) {
+      if (level != LogLevel::Error) return true;
+      sawError_ = true;
+      fmt::print(stderr, "error: {}\n", text);
+      return false;
+    });
+  }
+  ErrorWatch(const ErrorWatch&) = delete;
+  ~ErrorWatch() { Log::SetObserver(nullptr); }
+
+  bool sawError() const { return sawError_; }
+
+ private:
+  std::atomic<bool> sawError_ = false;
+};
+
+/// Measures real frames, and holds them to the target rate.
+class FramePacer {
+  using Clock = std::chrono::steady_clock;
+
+ public:
+  float NextFrame() {
+    const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kUncappedRate;
+    std::this_thread::sleep_until(last_ + std::chrono::duration<double>(1.0 / rate));
+    const Clock::time_point previous = std::exchange(last_, Clock::now());
+    return std::chrono::duration<float>(last_ - previous).count();
+  }
+
+ private:
+  static constexpr int kUncappedRate = 240;
+  Clock::time_point last_ = Clock::now();
+};
+
+int Play(const CommandLine& line, const ApplicationSetup& setup) {
+  Runtime runtime(line.runtime);
+  const Future<Handle<Scene>> firstScene = Scenes::Load(setup.firstScene);
+  FramePacer pacer;
+  while (!runtime.quitRequested() && !quitSignalled) {
+    runtime.RunFrame(line.runtime.headless ? Runtime::kHeadlessFrame : pacer.NextFrame());
+    // Ends the program if the scene could not be loaded.
+    firstScene.result();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
+  std::variant<CommandLine, int> parsed = CommandLine::Parse(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  CommandLine& line = std::get<CommandLine>(parsed);
+  line.runtime.testContent = setup.testContent;
+
+  CatchQuitSignals();
+  const ErrorWatch errors(line.runtime.headless);
+  try {
+    PrepareDataFolder(line.runtime.dataFolder);
+    const int status = Play(line, setup);
+    return status == 0 && errors.sawError() ? 1 : status;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tidecamp: {}\n", error.what());
+    return kUsageStatus;
+  }
+}
+
+}  // namespace tide

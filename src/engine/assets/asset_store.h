@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/assets/archive.h"
+#include "engine/assets/assets.h"
+
+namespace tide {
+
+/// The state behind `Assets`. Internal to the engine.
+struct AssetStore {
+  const Archive::Entry* FindEntry(std::string_view path) const;
+  Ref<Asset> Load(std::string_view path);
+  void Clear();
+
+  List<Ref<Archive>> archives;
+  /// By `Archive::KeyOf` their path.
+  Map<std::string, Ref<Asset>> loaded;
+};
+
+}  // namespace tide

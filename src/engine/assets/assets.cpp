@@ -1,0 +1,119 @@
+#include "engine/assets/assets.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/assets/content_reader.h"
+#include "engine/base/files.h"
+#include "engine/base/run_state.h"
+#include "engine/reflect/members.h"
+
+namespace tide {
+namespace {
+
+/// The colours that content may use by name.
+class Palette : public Asset {
+  REFLECTED(Palette, Asset)
+
+ public:
+  Map<std::string, Color> colors;
+};
+
+REFLECT(Palette) { FIELD(colors); }
+
+AssetStore& Store() { return RunState<AssetStore>(); }
+
+void Fill(Asset& asset, const Archive::Entry& entry, ContentReader& reader) {
+  if (!entry.isJson) return asset.LoadBytes(entry.data);
+  const Ref<Json> json = entry.source ? entry.source : MakeRef<Json>(Json::Parse(entry.data));
+  if (auto* scene = dynamic_cast<SceneAsset*>(&asset)) {
+    scene->tree = *json;
+  } else if (auto* objectTemplate = dynamic_cast<Template*>(&asset)) {
+    // The root is known before any field is read, since templates may refer to each other.
+    objectTemplate->root = &reader.BuildTree(asset.name, *json);
+    reader.ReadComponents();
+  } else {
+    reader.Read(*json, asset.GetType(), detail::ValueOf(asset));
+  }
+}
+
+}  // namespace
+
+const Archive::Entry* AssetStore::FindEntry(std::string_view path) const {
+  const std::string key = Archive::KeyOf(path);
+  for (const Ref<Archive>& archive : archives) {
+    if (const Archive::Entry* entry = archive->entries().Find(key)) return entry;
+  }
+  return nullptr;
+}
+
+Ref<Asset> AssetStore::Load(std::string_view path) {
+  const std::string key = Archive::KeyOf(path);
+  if (const Ref<Asset>* known = loaded.Find(key)) return *known;
+  const Archive::Entry* entry = FindEntry(path);
+  if (!entry) return nullptr;
+
+  ContentReader reader(entry->path);
+  try {
+    const TypeInfo* type = TypeInfo::Find(entry->className);
+    if (!type) throw FormatError("There is no asset class " + entry->className);
+    const Ref<Asset> asset = loaded[key] = MakeObject<Asset>(*type);
+    asset->name = Files::NameOf(entry->path);
+    asset->assetPath = entry->path;
+    Fill(*asset, *entry, reader);
+    asset->OnLoaded();
+    return asset;
+  } catch (const std::exception& error) {
+    loaded.Remove(key);
+    reader.OnError(error.what(), entry->source ? entry->source->location : SourceLocation());
+    return nullptr;
+  }
+}
+
+void AssetStore::Clear() {
+  for (const auto& [key, asset] : std::exchange(loaded, {})) Guarded([&] { asset->OnUnloaded(); });
+  archives.clear();
+}
+
+namespace Assets {
+
+Ref<Asset> Load(std::string_view path) { return Store().Load(path); }
+
+Handle<SceneObject> LoadTemplate(std::string_view path) {
+  const Ref<Template> asset = Load<Template>(path);
+  return asset ? asset->root : nullptr;
+}
+
+bool Exists(std::string_view path) { return Store().FindEntry(path) != nullptr; }
+
+List<std::string> PathsIn(std::string_view folder, const TypeInfo& type) {
+  const std::string prefix = folder.empty() ? "" : Archive::KeyOf(std::string(folder) + (folder.ends_with('/') ? "" : "/"));
+  Set<std::string> paths;
+  for (const Ref<Archive>& archive : Store().archives) {
+    for (const auto& [key, entry] : archive->entries()) {
+      const TypeInfo* entryType = key.starts_with(prefix) ? TypeInfo::Find(entry.className) : nullptr;
+      if (entryType && entryType->IsA(type)) paths.Add(entry.path);
+    }
+  }
+  return paths.ToList();
+}
+
+void Mount(Ref<Archive> archive) { Store().archives.Add(std::move(archive)); }
+
+void Unmount(const Ref<Archive>& archive) { Store().archives.Remove(archive); }
+
+void ReleaseUnused() {
+  for (const std::string& key : Store().loaded.Keys()) {
+    const Ref<Asset>* asset = Store().loaded.Find(key);
+    if (!asset || !asset->unique() || asset->Is<Template>()) continue;
+    Guarded([&] { (*asset)->OnUnloaded(); });
+    Store().loaded.Remove(key);
+  }
+}
+
+std::optional<Color> FindPaletteColor(const std::string& name) {
+  const Ref<Palette> palette = Load<Palette>("settings/palette");
+  const Color* color = palette ? palette->colors.Find(name) : nullptr;
+  return color ? std::optional(*color) : std::nullopt;
+}
+
+}  // namespace Assets
+}  // namespace tide

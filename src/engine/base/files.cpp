@@ -1,0 +1,155 @@
+#include "engine/base/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <fnmatch.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+
+#include "engine/base/workers.h"
+
+namespace tide::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::function<bool(const std::string&)> faultInjector;
+
+void AwaitTurn() { Workers::WaitFor(Workers::Lane::Files); }
+
+[[noreturn]] void Fail(const char* verb, const std::string& path, std::error_code code = {errno, std::generic_category()}) {
+  throw FileError(fmt::format("Cannot {} {}: {}", verb, path, code.message()));
+}
+
+void MaybeInjectFault(const char* verb, const std::string& path) {
+  if (faultInjector && faultInjector(path)) Fail(verb, path, std::make_error_code(std::errc::no_space_on_device));
+}
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags) : path_(path), descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    if (descriptor_ < 0) Fail("open", path);
+  }
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor_); }
+
+  std::string ReadAll() const {
+    std::string data;
+    char buffer[1 << 16];
+    while (const ssize_t length = read(descriptor_, buffer, sizeof(buffer))) {
+      if (length < 0 && errno != EINTR) Fail("read", path_);
+      if (length > 0) data.append(buffer, length);
+    }
+    return data;
+  }
+
+  void WriteAll(std::string_view data) const {
+    MaybeInjectFault("write", path_);
+    while (!data.empty()) {
+      const ssize_t length = write(descriptor_, data.data(), data.size());
+      if (length < 0 && errno != EINTR) Fail("write", path_);
+      if (length > 0) data.remove_prefix(length);
+    }
+  }
+
+  void Flush() const {
+    MaybeInjectFault("flush", path_);
+    if (fsync(descriptor_) != 0) Fail("flush", path_);
+  }
+
+ private:
+  std::string path_;
+  int descriptor_;
+};
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+  AwaitTurn();
+  std::error_code code;
+  return fs::exists(path, code);
+}
+
+std::string Read(const std::string& path) {
+  AwaitTurn();
+  return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> TryRead(const std::string& path) { return Exists(path) ? std::optional(Read(path)) : std::nullopt; }
+
+void Write(const std::string& path, std::string_view data) {
+  CreateFolder(FolderOf(path));
+  // A fixed name, so that what a killed run left behind is replaced by the next write.
+  const std::string temporary = path + ".tmp";
+  try {
+    MaybeInjectFault("open", temporary);
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    file.WriteAll(data);
+    file.Flush();
+    Move(temporary, path);
+  } catch (const FileError&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+}
+
+void Append(const std::string& path, std::string_view data) {
+  CreateFolder(FolderOf(path));
+  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(data);
+}
+
+void Move(const std::string& from, const std::string& to) {
+  AwaitTurn();
+  MaybeInjectFault("replace", to);
+  if (std::rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+}
+
+void Delete(const std::string& path) {
+  AwaitTurn();
+  MaybeInjectFault("delete", path);
+  std::error_code code;
+  fs::remove_all(path, code);
+  if (code) Fail("delete", path, code);
+}
+
+void CreateFolder(const std::string& path) {
+  AwaitTurn();
+  std::error_code code;
+  if (!path.empty()) fs::create_directories(path, code);
+  if (code) Fail("create", path, code);
+}
+
+int64_t SizeOf(const std::string& path) {
+  AwaitTurn();
+  std::error_code code;
+  const uintmax_t size = fs::file_size(path, code);
+  if (code) Fail("measure", path, code);
+  return static_cast<int64_t>(size);
+}
+
+List<std::string> Find(const std::string& folder, const std::string& pattern, bool recursive) {
+  AwaitTurn();
+  List<std::string> paths;
+  std::error_code code;
+  for (fs::recursive_directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code)) {
+    if (!recursive) entry.disable_recursion_pending();
+    const bool fits = fnmatch(pattern.c_str(), entry->path().filename().c_str(), 0) == 0;
+    if (std::error_code ignored; fits && entry->is_regular_file(ignored)) paths.Add(entry->path());
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
+std::string FolderOf(std::string_view path) { return fs::path(path).parent_path(); }
+std::string NameOf(std::string_view path) { return fs::path(path).filename(); }
+std::string StemOf(std::string_view path) { return fs::path(path).stem(); }
+
+void SetFaultInjector(std::function<bool(const std::string&)> injector) {
+  AwaitTurn();
+  faultInjector = std::move(injector);
+}
+
+}  // namespace tide::Files

@@ -1,0 +1,136 @@
+#include "engine/base/workers.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/list.h"
+
+namespace tide::Workers {
+namespace {
+
+constexpr int kGeneralThreads = 2;
+
+struct Job {
+  std::function<void()> work;
+  std::function<void(std::exception_ptr)> done;
+  std::exception_ptr error;
+  bool finished = false;
+};
+
+struct Queue {
+  std::deque<Job*> pending;
+  int unfinished = 0;
+  std::vector<std::thread> threads;
+};
+
+struct Pool {
+  std::mutex mutex;
+  std::condition_variable changed;
+  Queue queues[2];
+  /// In the order of posting. Jobs are deleted on the main thread, with whatever they captured.
+  std::vector<std::unique_ptr<Job>> jobs;
+  std::vector<std::function<void()>> mainThreadCalls;
+  bool stopping = false;
+};
+
+Pool pool;
+const std::thread::id mainThread = std::this_thread::get_id();
+
+Queue& QueueOf(Lane lane) { return pool.queues[static_cast<int>(lane)]; }
+
+void Serve(Queue& queue) {
+  std::unique_lock lock(pool.mutex);
+  while (true) {
+    pool.changed.wait(lock, [&] { return pool.stopping || !queue.pending.empty(); });
+    if (queue.pending.empty()) return;
+    Job* job = queue.pending.front();
+    queue.pending.pop_front();
+    lock.unlock();
+    try {
+      job->work();
+    } catch (const std::exception&) {
+      job->error = std::current_exception();
+    }
+    lock.lock();
+    job->finished = true;
+    --queue.unfinished;
+    pool.changed.notify_all();
+  }
+}
+
+void Deliver(const Job& job) {
+  if (job.done) {
+    job.done(job.error);
+  } else if (job.error) {
+    std::rethrow_exception(job.error);
+  }
+}
+
+}  // namespace
+
+void Post(std::function<void()> job, std::function<void(std::exception_ptr)> done, Lane lane) {
+  const std::scoped_lock lock(pool.mutex);
+  Queue& queue = QueueOf(lane);
+  pool.jobs.push_back(std::make_unique<Job>(std::move(job), std::move(done)));
+  queue.pending.push_back(pool.jobs.back().get());
+  ++queue.unfinished;
+  const int wanted = std::min(queue.unfinished, lane == Lane::Files ? 1 : kGeneralThreads);
+  if (!pool.stopping && static_cast<int>(queue.threads.size()) < wanted) queue.threads.emplace_back(Serve, std::ref(queue));
+  pool.changed.notify_all();
+}
+
+void PostToMainThread(std::function<void()> call) {
+  const std::scoped_lock lock(pool.mutex);
+  pool.mainThreadCalls.push_back(std::move(call));
+}
+
+bool IsMainThread() { return std::this_thread::get_id() == mainThread; }
+
+void WaitFor(Lane lane) {
+  if (!IsMainThread()) return;
+  std::unique_lock lock(pool.mutex);
+  pool.changed.wait(lock, [lane] { return QueueOf(lane).unfinished == 0; });
+}
+
+void DeliverResults(bool waitForJobs) {
+  if (waitForJobs) {
+    WaitFor(Lane::Any);
+    WaitFor(Lane::Files);
+  }
+  std::vector<std::unique_ptr<Job>> finished;
+  std::vector<std::function<void()>> calls;
+  {
+    const std::scoped_lock lock(pool.mutex);
+    for (std::unique_ptr<Job>& job : pool.jobs) {
+      if (job->finished) finished.push_back(std::move(job));
+    }
+    std::erase(pool.jobs, nullptr);
+    calls.swap(pool.mainThreadCalls);
+  }
+  for (const std::function<void()>& call : calls) Guarded(call);
+  for (const std::unique_ptr<Job>& job : finished) Guarded([&] { Deliver(*job); });
+}
+
+void Stop() {
+  WaitFor(Lane::Any);
+  WaitFor(Lane::Files);
+  {
+    const std::scoped_lock lock(pool.mutex);
+    pool.stopping = true;
+    pool.changed.notify_all();
+  }
+  for (Queue& queue : pool.queues) {
+    for (std::thread& thread : queue.threads) thread.join();
+    queue.threads.clear();
+  }
+  pool.stopping = false;
+  // Nobody is left to take a result, but a failure must still be heard of.
+  for (const std::unique_ptr<Job>& job : std::exchange(pool.jobs, {})) {
+    if (job->error) Guarded([&] { std::rethrow_exception(job->error); });
+  }
+  pool.mainThreadCalls.clear();
+}
+
+}  // namespace tide::Workers

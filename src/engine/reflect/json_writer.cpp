@@ -1,0 +1,175 @@
+#include <charconv>
+
+#include "engine/base/text.h"
+#include "engine/reflect/members.h"
+#include "engine/reflect/reflect.h"
+
+namespace tide {
+namespace {
+
+constexpr int kMaxDepth = 200;
+constexpr std::string_view kModuleSuffix = ", Tidecamp";
+
+int EnumValue(const TypeInfo& type, const void* value) {
+  int number = 0;
+  type.assign(&number, value);
+  return number;
+}
+
+const char* NonFiniteName(double value) { return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity"; }
+
+/// The shortest text that reads back as the same value, and never as an integer.
+template <class T>
+void AppendReal(std::string& text, T value) {
+  char digits[32];
+  const std::string_view written(digits, std::to_chars(digits, std::end(digits), value).ptr);
+  text += written;
+  if (written.find_first_of(".e") == written.npos) text += ".0";
+}
+
+}  // namespace
+
+void JsonWriter::BeginValue() {
+  if (std::exchange(afterKey_, false)) return;
+  if (!std::exchange(first_, false)) text_ += ',';
+  if (settings_.indented && depth_ > 0) text_.append(1, '\n').append(2 * depth_, ' ');
+}
+
+void JsonWriter::Open(char bracket) {
+  if (depth_ >= kMaxDepth) throw Error("The value refers to itself, or is nested too deeply for JSON");
+  BeginValue();
+  text_ += bracket;
+  first_ = true;
+  ++depth_;
+}
+
+void JsonWriter::Close(char bracket) {
+  --depth_;
+  if (!std::exchange(first_, false) && settings_.indented) text_.append(1, '\n').append(2 * depth_, ' ');
+  text_ += bracket;
+}
+
+void JsonWriter::Quote(std::string_view text) {
+  text_ += '"';
+  size_t plain = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto letter = static_cast<unsigned char>(text[i]);
+    if (letter >= 0x20 && letter != '"' && letter != '\\') continue;
+    text_ += text.substr(plain, i - plain);
+    text_ += letter == '\n' ? "\\n" : letter < 0x20 ? fmt::format("\\u{:04x}", letter) : std::string{'\\', text[i]};
+    plain = i + 1;
+  }
+  text_ += text.substr(plain);
+  text_ += '"';
+}
+
+void JsonWriter::Key(std::string_view key) {
+  Text(key);
+  text_ += ':';
+  if (settings_.indented) text_ += ' ';
+  afterKey_ = true;
+}
+
+void JsonWriter::Null() {
+  BeginValue();
+  text_ += "null";
+}
+
+void JsonWriter::Bool(bool value) {
+  BeginValue();
+  text_ += value ? "true" : "false";
+}
+
+void JsonWriter::Integer(int64_t value) {
+  BeginValue();
+  const fmt::format_int digits(value);
+  text_.append(digits.data(), digits.size());
+}
+
+void JsonWriter::Real(float value) {
+  if (!std::isfinite(value)) return Text(NonFiniteName(value));
+  BeginValue();
+  AppendReal(text_, value);
+}
+
+void JsonWriter::Real(double value) {
+  if (!std::isfinite(value)) return Text(NonFiniteName(value));
+  BeginValue();
+  AppendReal(text_, value);
+}
+
+void JsonWriter::Text(std::string_view value) {
+  BeginValue();
+  Quote(value);
+}
+
+void JsonWriter::Write(const TypeInfo& type, const void* value) {
+  using enum TypeInfo::Kind;
+  switch (type.kind) {
+    case Leaf: return type.write(value, *this);
+    case Enum: return Integer(EnumValue(type, value));
+    case Class: return WriteClass(type, value, false);
+    case Handle: return Null();
+    case List:
+      BeginArray();
+      type.visit(value, [&](const void*, const void* element) { Write(type.element(), element); });
+      return EndArray();
+    case Map:
+      BeginObject();
+      type.visit(value, [&](const void* key, const void* element) {
+        WriteKey(type.key(), key);
+        Write(type.element(), element);
+      });
+      return EndObject();
+    case Ref:
+      if (type.getObject) {
+        const Object* object = type.getObject(value);
+        return object ? WriteObject(*object, type.element()) : Null();
+      }
+      [[fallthrough]];
+    case Optional: {
+      const void* target = type.target(value);
+      return target ? Write(type.element(), target) : Null();
+    }
+  }
+}
+
+void JsonWriter::WriteObject(const Object& object, const TypeInfo& declared) {
+  WriteClass(object.GetType(), detail::ValueOf(object), settings_.typeNames && &object.GetType() != &declared);
+}
+
+void JsonWriter::WriteClass(const TypeInfo& type, const void* value, bool named) {
+  if (type.beforeWrite) type.beforeWrite(const_cast<void*>(value));
+  if (type.write) return type.write(value, *this);
+  BeginObject();
+  if (named) {
+    Key("$type");
+    BeginValue();
+    text_.append(1, '"').append(type.name).append(kModuleSuffix).append(1, '"');
+  }
+  WriteFields(type, value);
+  EndObject();
+}
+
+void JsonWriter::WriteFields(const TypeInfo& type, const void* value) {
+  for (const FieldInfo& field : type.fields) {
+    const TypeInfo& fieldType = field.type();
+    if (!field.saved || fieldType.kind == TypeInfo::Kind::Handle) continue;
+    Key(field.name);
+    Write(fieldType, detail::FieldValue(field, value).get());
+  }
+  if (type.base) WriteFields(*type.base, detail::Offset(value, type.baseOffset));
+}
+
+void JsonWriter::WriteKey(const TypeInfo& type, const void* key) {
+  if (&type == &TypeOf<std::string>()) return Key(*static_cast<const std::string*>(key));
+  if (type.enumInfo) {
+    const std::string& name = type.enumInfo->NameOf(EnumValue(type, key));
+    if (!name.empty()) return Key(name);
+  }
+  JsonWriter number;
+  number.Write(type, key);
+  Key(number.TakeText());
+}
+
+}  // namespace tide

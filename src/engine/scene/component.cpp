@@ -1,0 +1,35 @@
+#include "engine/scene/component.h"
+
+#include "engine/reflect/reflect.h"
+#include "engine/scene/world.h"
+
+namespace tide {
+
+REFLECT(Component) { FIELD(enabled_).NotSaved(); }
+
+std::string Component::ToString() const { return object_ ? object_->name() + " (" + className() + ")" : className(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (std::exchange(enabled_, enabled) != enabled && woken_) World::Get().Refresh(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (dying_ || !object_->activeInHierarchy()) return {};
+  routines_.RemoveAll([](const RoutineHandle& old) { return !old.running(); });
+  // Listed before it runs, since its first step may stop every routine of this component.
+  return detail::StartFiber(std::move(routine), this, [this](RoutineHandle started) { routines_.Add(started); });
+}
+
+void Component::StopAllRoutines() {
+  for (const RoutineHandle& routine : std::exchange(routines_, {})) routine.Stop();
+}
+
+void Destroy(Handle<Component> component) {
+  if (component) World::Get().DestroyAtFrameEnd(component);
+}
+
+void DestroyNow(Handle<Component> component) {
+  if (component) World::Get().DestroyComponent(*component);
+}
+
+}  // namespace tide

@@ -16,7 +16,7 @@ namespace {
 volatile std::sig_atomic_t quitSignalled = 0;
 
 void CatchQuitSignals() {
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_handler = [](int) { quitSignalled = 1; };
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);

@@ -15,7 +15,8 @@ std::string DefaultDataFolder() {
 }
 
 Vec2Int ParseSize(const std::string& text) {
-  const List<int> sides = Split(text, "x").Select([](const std::string& side) { return TryParseInt(side).value_or(0); });
+  const List<int> sides =
+      Split(text, "x").Select([](const std::string& side) { return TryParseInt(side).value_or(0); });
   if (sides.count() != 2 || sides.Any([](int side) { return side < 64 || side > 8192; })) {
     throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT such as 1280x720, found " + text);
   }
@@ -38,10 +39,15 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, char** argv) {
 
   CLI::App app("Tidecamp, a survival and strategy game", "tidecamp");
   app.add_option("--data-dir", runtime.dataFolder, "Where saves are kept")->type_name("DIR")->capture_default_str();
-  app.add_option_function<std::string>("--size", [&](const std::string& text) { runtime.screenSize = ParseSize(text); }, "The window's size")->type_name("WxH");
+  app.add_option_function<std::string>(
+         "--size", [&](const std::string& text) { runtime.screenSize = ParseSize(text); }, "The window's size")
+      ->type_name("WxH");
   app.add_flag("--headless", runtime.headless, "No window or sound; frames of 1/60 s as fast as they compute");
   app.add_option("--seed", runtime.seed, "Makes all chance repeatable")->type_name("N");
-  app.add_option_function<std::string>("--now", [&](const std::string& text) { runtime.now = ParseNow(text); }, "Starts the clocks at this time; they then follow engine time")->type_name("ISO-8601");
+  app.add_option_function<std::string>(
+         "--now", [&](const std::string& text) { runtime.now = ParseNow(text); },
+         "Starts the clocks at this time; they then follow engine time")
+      ->type_name("ISO-8601");
   app.add_option("--stage", line.stage, "Goes straight into a stage")->type_name("ID");
   app.add_option("--script", line.script, "Plays an input script; - is standard input")->type_name("FILE");
   app.add_flag("--verbose", runtime.debugBuild, "Keeps the log on");

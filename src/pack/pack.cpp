@@ -91,7 +91,9 @@ void Pack::Attempt(SourceLocation location, const std::function<void()>& work) {
   }
 }
 
-void Pack::Fail(SourceLocation location, const std::string& message) { mistakes_.Add(location.ToString() + ": " + message); }
+void Pack::Fail(SourceLocation location, const std::string& message) {
+  mistakes_.Add(location.ToString() + ": " + message);
+}
 
 void Pack::ReadSources(const std::string& folder, bool testOnly) {
   for (const std::string& file : Files::Find(folder, "[!.]*", true)) {
@@ -140,7 +142,8 @@ void Pack::Bake(const SourceDocument& document) {
     if (document.kind == "template") return EmitTemplate(document.path, document.body);
     if (document.kind == "scene") return EmitTree(document.path, SceneAsset::StaticType(), document.body);
     if (const TypeInfo* type = AssetClass(document.kind)) return Emit(document.path, *type, document.body);
-    throw Error(fmt::format("There is no kind {}; expected an asset class, template, scene, {}", document.kind, Join(Bakers().Keys(), ", ")));
+    throw Error(fmt::format("There is no kind {}; expected an asset class, template, scene, {}", document.kind,
+                            Join(Bakers().Keys(), ", ")));
   });
   currentLocation_ = outerLocation;
   currentIsTest_ = outerIsTest;
@@ -155,10 +158,12 @@ void Pack::RunSteps(PackStage stage) {
 Pack::Output& Pack::AddOutput(const std::string& path, const TypeInfo& type) {
   const std::string key = Archive::KeyOf(path);
   if (const Output* other = outputs_.Find(key)) {
-    throw ContentError(currentLocation_, fmt::format("The asset {} is also made by {}", path, other->location.ToString()));
+    throw ContentError(currentLocation_,
+                       fmt::format("The asset {} is also made by {}", path, other->location.ToString()));
   }
   Declare(kAssetDomain, path);
-  return outputs_[key] = {.entry = {.path = path, .className = type.name}, .location = currentLocation_, .testOnly = currentIsTest_};
+  return outputs_[key] = {
+             .entry = {.path = path, .className = type.name}, .location = currentLocation_, .testOnly = currentIsTest_};
 }
 
 void Pack::Emit(const std::string& path, const TypeInfo& type, Json fields) {
@@ -175,7 +180,8 @@ void Pack::EmitBytes(const std::string& path, const TypeInfo& type, std::string 
   mounted_->Add(Finished(output));
 }
 
-void Pack::EmitBaked(const std::string& path, const TypeInfo& type, const std::string& recipe, std::function<std::string()> bake) {
+void Pack::EmitBaked(const std::string& path, const TypeInfo& type, const std::string& recipe,
+                     std::function<std::string()> bake) {
   Output& output = AddOutput(path, type);
   output.entry.isJson = false;
   bakeJobs_.Add({&output, cacheFolder_ + "/" + Md5Hex(type.name + "\n" + recipe), std::move(bake)});
@@ -261,7 +267,9 @@ void Pack::CheckAssets() {
   checker_->CheckObjects();
 }
 
-void Pack::Declare(const std::string& domain, const std::string& name) { declared_[domain].Add(NameInDomain(domain, name)); }
+void Pack::Declare(const std::string& domain, const std::string& name) {
+  declared_[domain].Add(NameInDomain(domain, name));
+}
 
 void Pack::Require(const std::string& domain, const std::string& name, SourceLocation location) {
   requirements_.Add({domain, name, location});
@@ -269,7 +277,8 @@ void Pack::Require(const std::string& domain, const std::string& name, SourceLoc
 
 void Pack::CheckRequirements() {
   for (const auto& [domain, name, location] : requirements_) {
-    if (!declared_[domain].Contains(NameInDomain(domain, name))) Fail(location, fmt::format("There is no {} '{}'", domain, name));
+    if (!declared_[domain].Contains(NameInDomain(domain, name)))
+      Fail(location, fmt::format("There is no {} '{}'", domain, name));
   }
 }
 

@@ -14,7 +14,8 @@ void PackChecker::OnError(const std::string& asset, const std::string& message, 
   pack_.Fail(Locate(asset, location), message);
 }
 
-void PackChecker::OnReference(const std::string& asset, const char* domain, const std::string& name, SourceLocation location) {
+void PackChecker::OnReference(const std::string& asset, const char* domain, const std::string& name,
+                              SourceLocation location) {
   pack_.Require(domain, name, Locate(asset, location));
 }
 

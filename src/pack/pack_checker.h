@@ -15,7 +15,8 @@ class PackChecker : public ContentObserver, private ContentCheck {
 
  private:
   void OnError(const std::string& asset, const std::string& message, SourceLocation location) override;
-  void OnReference(const std::string& asset, const char* domain, const std::string& name, SourceLocation location) override;
+  void OnReference(const std::string& asset, const char* domain, const std::string& name,
+                   SourceLocation location) override;
   void OnAssetUsed(const std::string& asset, const std::string& used) override;
   void OnObjectRead(const std::string& asset, const Object& object, SourceLocation location) override;
 

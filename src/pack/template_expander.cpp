@@ -31,7 +31,8 @@ const Json& ParameterValue(const Json& values, const std::string& name, SourceLo
 }
 
 std::string SubstituteInText(std::string text, const Json& values, SourceLocation location) {
-  for (size_t start = 0, end; (start = text.find("${", start)) != text.npos && (end = text.find('}', start)) != text.npos;) {
+  for (size_t start = 0, end;
+       (start = text.find("${", start)) != text.npos && (end = text.find('}', start)) != text.npos;) {
     const std::string value = ParameterValue(values, text.substr(start + 2, end - start - 2), location).AsText();
     text.replace(start, end - start + 1, value);
     start += value.size();
@@ -77,7 +78,9 @@ void ApplyComponent(Json& components, const std::string& key, Json fields) {
 
 }  // namespace
 
-bool detail::RegisterNodeShorthand(const char* key, NodeShorthand expand) { return NodeShorthands().TryAdd(key, expand); }
+bool detail::RegisterNodeShorthand(const char* key, NodeShorthand expand) {
+  return NodeShorthands().TryAdd(key, expand);
+}
 
 void MergeJson(Json& base, const Json& overrides) {
   const bool otherClass = overrides.Contains("$type") && overrides["$type"] != base["$type"];
@@ -137,7 +140,8 @@ void TemplateExpander::Apply(Json& target, Json node) {
   for (const auto& [key, value] : node.members()) {
     if (key == "components") {
       ExpectMap(value, key);
-      for (const Json::Member& component : value.members()) ApplyComponent(MapAt(target, key), component.key, component.value);
+      for (const Json::Member& component : value.members())
+        ApplyComponent(MapAt(target, key), component.key, component.value);
     } else if (key == "children") {
       ExpectMap(value, key);
       for (const Json::Member& child : value.members()) ApplyChild(target, child.key, child.value);
@@ -169,7 +173,8 @@ void TemplateExpander::ApplyUse(Json& target, const Json& use, const Json& argum
   }
   for (const Json::Member& argument : arguments.members()) {
     if (parameters.Contains(argument.key)) continue;
-    throw ContentError(argument.value.location, fmt::format("There is no parameter {}; expected one of: {}", argument.key, Join(parameters.ToList(), ", ")));
+    throw ContentError(argument.value.location, fmt::format("There is no parameter {}; expected one of: {}",
+                                                            argument.key, Join(parameters.ToList(), ", ")));
   }
 }
 
@@ -190,7 +195,8 @@ void TemplateExpander::ApplyChild(Json& parent, const std::string& key, const Js
 
 void TemplateExpander::ApplyCopies(Json& parent, const std::string& key, Json node) {
   const Json copies = Take(node, "copies");
-  const List<Json> entries = copies.isArray() ? copies.items() : List<Json>(std::max(copies.AsInt(), 0), Json::MakeObject());
+  const List<Json> entries =
+      copies.isArray() ? copies.items() : List<Json>(std::max(copies.AsInt(), 0), Json::MakeObject());
   for (int i = 0; i < entries.count(); ++i) {
     Json copy = node;
     MergeJson(copy, entries[i]);

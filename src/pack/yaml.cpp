@@ -28,7 +28,10 @@ Json ScalarValue(const YAML::Node& node) {
 }
 
 Json Convert(const YAML::Node& node, SourceLocation location) {
-  Json json = node.IsScalar() ? ScalarValue(node) : node.IsSequence() ? Json::MakeArray() : node.IsMap() ? Json::MakeObject() : Json();
+  Json json = node.IsScalar()     ? ScalarValue(node)
+              : node.IsSequence() ? Json::MakeArray()
+              : node.IsMap()      ? Json::MakeObject()
+                                  : Json();
   json.location = location;
   for (const auto& entry : node) {
     if (node.IsSequence()) {

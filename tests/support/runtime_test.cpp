@@ -10,7 +10,9 @@ RuntimeTest::~RuntimeTest() {
   }
 }
 
-void RuntimeTest::ExpectError(std::string_view text) { EXPECT_GT(TakeErrors(text), 0) << "No error line contains: " << text; }
+void RuntimeTest::ExpectError(std::string_view text) {
+  EXPECT_GT(TakeErrors(text), 0) << "No error line contains: " << text;
+}
 
 void PrintTo(Vec2 value, std::ostream* out) { *out << fmt::format("({}, {})", value.x, value.y); }
 void PrintTo(Vec3 value, std::ostream* out) { *out << fmt::format("({}, {}, {})", value.x, value.y, value.z); }

@@ -85,7 +85,8 @@ Handle<SceneObject> LoadTemplate(std::string_view path) {
 bool Exists(std::string_view path) { return Store().FindEntry(path) != nullptr; }
 
 List<std::string> PathsIn(std::string_view folder, const TypeInfo& type) {
-  const std::string prefix = folder.empty() ? "" : Archive::KeyOf(std::string(folder) + (folder.ends_with('/') ? "" : "/"));
+  const std::string prefix =
+      folder.empty() ? "" : Archive::KeyOf(std::string(folder) + (folder.ends_with('/') ? "" : "/"));
   Set<std::string> paths;
   for (const Ref<Archive>& archive : Store().archives) {
     for (const auto& [key, entry] : archive->entries()) {

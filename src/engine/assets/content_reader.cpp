@@ -56,7 +56,8 @@ SceneObject& ContentReader::BuildObject(const std::string& name, const Json& nod
   for (const Json::Member& member : node.members()) {
     if (member.key != "children") Attempt(member.value, [&] { ApplyKey(object, member.key, member.value); });
   }
-  for (const Json::Member& child : node["children"].members()) BuildObject(WithoutRepeatMark(child.key), child.value, &object);
+  for (const Json::Member& child : node["children"].members())
+    BuildObject(WithoutRepeatMark(child.key), child.value, &object);
   return object;
 }
 
@@ -66,7 +67,8 @@ void ContentReader::ApplyKey(SceneObject& object, const std::string& key, const 
     return result;
   };
   if (key == "components") {
-    for (const Json::Member& entry : value.members()) Attempt(entry.value, [&] { AddComponent(object, entry.key, entry.value); });
+    for (const Json::Member& entry : value.members())
+      Attempt(entry.value, [&] { AddComponent(object, entry.key, entry.value); });
   } else if (key == "name") {
     object.SetName(value.AsText());
   } else if (key == "active") {
@@ -84,7 +86,9 @@ void ContentReader::ApplyKey(SceneObject& object, const std::string& key, const 
   } else if (key == "scale") {
     object.SetLocalScale(read(Vec3::one));
   } else {
-    throw FormatError(fmt::format("An object has no '{}'; expected name, active, tag, layer, position, rotation, scale, components or children", key));
+    throw FormatError(fmt::format(
+        "An object has no '{}'; expected name, active, tag, layer, position, rotation, scale, components or children",
+        key));
   }
 }
 
@@ -116,7 +120,8 @@ void ContentReader::ResolveHandle(const std::string& path, const TypeInfo& type,
       return;
     }
   }
-  throw FormatError(fmt::format("Found no {} at '{}', neither in this file nor as a template", type.element ? type.element().name : "component", path));
+  throw FormatError(fmt::format("Found no {} at '{}', neither in this file nor as a template",
+                                type.element ? type.element().name : "component", path));
 }
 
 Ref<Object> ContentReader::ResolveAsset(const std::string& path) {

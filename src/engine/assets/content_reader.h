@@ -11,7 +11,8 @@ class ContentObserver {
  public:
   virtual ~ContentObserver() = default;
   virtual void OnError(const std::string& asset, const std::string& message, SourceLocation location) = 0;
-  virtual void OnReference(const std::string& asset, const char* domain, const std::string& name, SourceLocation location) = 0;
+  virtual void OnReference(const std::string& asset, const char* domain, const std::string& name,
+                           SourceLocation location) = 0;
   virtual void OnAssetUsed(const std::string& asset, const std::string& used) = 0;
   virtual void OnObjectRead(const std::string& asset, const Object& object, SourceLocation location) = 0;
 

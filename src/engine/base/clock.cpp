@@ -15,11 +15,13 @@ TimeSpan ReadClock(clockid_t clock) {
 
 DateTime UtcNow() {
   const ClockState& clock = RunState<ClockState>();
-  return clock.simulatedStart ? clock.simulatedStart->AddSeconds(clock.unscaledTime) : DateTime::unixEpoch + ReadClock(CLOCK_REALTIME);
+  return clock.simulatedStart ? clock.simulatedStart->AddSeconds(clock.unscaledTime)
+                              : DateTime::unixEpoch + ReadClock(CLOCK_REALTIME);
 }
 
 double SecondsSinceBoot() {
-  return RunState<ClockState>().simulatedStart ? ToSecondsSinceEpoch(UtcNow()) : ReadClock(CLOCK_BOOTTIME).totalSeconds();
+  return RunState<ClockState>().simulatedStart ? ToSecondsSinceEpoch(UtcNow())
+                                               : ReadClock(CLOCK_BOOTTIME).totalSeconds();
 }
 
 }  // namespace tide::DeviceClock

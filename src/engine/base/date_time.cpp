@@ -91,7 +91,8 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
 
   TimeSpan extra;
   if (*rest == '.') {
-    for (int64_t unit = TimeSpan::kTicksPerSecond / 10; *++rest >= '0' && *rest <= '9'; unit /= 10) extra.ticks += (*rest - '0') * unit;
+    for (int64_t unit = TimeSpan::kTicksPerSecond / 10; *++rest >= '0' && *rest <= '9'; unit /= 10)
+      extra.ticks += (*rest - '0') * unit;
   }
   if (*rest == 'Z') ++rest;
   char sign[2] = {};

@@ -37,7 +37,8 @@ const std::string& EnumInfo::NameOf(int value) const {
 
 std::optional<int> EnumInfo::TryParse(std::string_view text, bool ignoreCase) const {
   int value = 0;
-  for (const std::string& piece : isFlags ? Split(Replace(text, ",", "|"), "|") : List<std::string>{std::string(text)}) {
+  for (const std::string& piece :
+       isFlags ? Split(Replace(text, ",", "|"), "|") : List<std::string>{std::string(text)}) {
     const std::string word = Trim(piece);
     int index = members.FindIndex([&](const Member& member) { return member.name == word; });
     if (index < 0 && ignoreCase) {

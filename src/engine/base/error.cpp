@@ -41,7 +41,8 @@ std::string StackTraceOf(const std::exception& error) {
 }
 
 void LogException(const std::exception& error, std::string_view sender) {
-  Log::Error("Error: {} \nStackTrace: {}{}{}", error.what(), StackTraceOf(error), sender.empty() ? "" : " sender:", sender);
+  Log::Error("Error: {} \nStackTrace: {}{}{}", error.what(), StackTraceOf(error),
+             sender.empty() ? "" : " sender:", sender);
 }
 
 }  // namespace tide

@@ -29,7 +29,8 @@ void EventBase::RemoveListener(const ActionBase& listener) {
 }
 
 bool EventBase::HasListener(const ActionBase& listener) const {
-  return listeners_ && std::ranges::any_of(*listeners_, [&](const ActionBase& old) { return old.SameListener(listener); });
+  return listeners_ &&
+         std::ranges::any_of(*listeners_, [&](const ActionBase& old) { return old.SameListener(listener); });
 }
 
 void EventBase::RemoveAll(const Object* owner) {
@@ -40,7 +41,8 @@ void EventBase::RemoveAll(const Object* owner) {
 
 int EventBase::count() const {
   if (!listeners_) return 0;
-  return static_cast<int>(std::ranges::count_if(*listeners_, [](const ActionBase& old) { return static_cast<bool>(old); }));
+  return static_cast<int>(
+      std::ranges::count_if(*listeners_, [](const ActionBase& old) { return static_cast<bool>(old); }));
 }
 
 }  // namespace tide::detail

@@ -20,7 +20,8 @@ std::function<bool(const std::string&)> faultInjector;
 
 void AwaitTurn() { Workers::WaitFor(Workers::Lane::Files); }
 
-[[noreturn]] void Fail(const char* verb, const std::string& path, std::error_code code = {errno, std::generic_category()}) {
+[[noreturn]] void Fail(const char* verb, const std::string& path,
+                       std::error_code code = {errno, std::generic_category()}) {
   throw FileError(fmt::format("Cannot {} {}: {}", verb, path, code.message()));
 }
 
@@ -78,7 +79,9 @@ std::string Read(const std::string& path) {
   return OpenFile(path, O_RDONLY).ReadAll();
 }
 
-std::optional<std::string> TryRead(const std::string& path) { return Exists(path) ? std::optional(Read(path)) : std::nullopt; }
+std::optional<std::string> TryRead(const std::string& path) {
+  return Exists(path) ? std::optional(Read(path)) : std::nullopt;
+}
 
 void Write(const std::string& path, std::string_view data) {
   CreateFolder(FolderOf(path));

@@ -20,7 +20,9 @@ void Write(LogLevel level, std::string_view text) {
   std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], text).c_str(), stderr);
 }
 
-void Write(LogLevel level, fmt::string_view pattern, fmt::format_args args) { Write(level, fmt::vformat(pattern, args)); }
+void Write(LogLevel level, fmt::string_view pattern, fmt::format_args args) {
+  Write(level, fmt::vformat(pattern, args));
+}
 
 bool enabled() { return isEnabled; }
 

@@ -135,7 +135,8 @@ RoutineHandle CallAfter(Wait wait, Action<> action);
 namespace detail {
 
 /// Runs `routine` to its first wait. It ends with `owner`, if there is one. `announce` is told before it runs.
-RoutineHandle StartFiber(Routine routine, const Object* owner = nullptr, const std::function<void(RoutineHandle)>& announce = nullptr);
+RoutineHandle StartFiber(Routine routine, const Object* owner = nullptr,
+                         const std::function<void(RoutineHandle)>& announce = nullptr);
 
 struct FutureState {
   /// Logs an error that nobody has seen.

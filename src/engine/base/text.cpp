@@ -62,19 +62,24 @@ std::string Join(const List<std::string>& parts, std::string_view separator) {
   return fmt::format("{}", fmt::join(parts, separator));
 }
 
-std::string Replace(std::string_view text, std::string_view from, std::string_view to) { return Join(Split(text, from), to); }
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+  return Join(Split(text, from), to);
+}
 
 std::string Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   const size_t first = text.find_first_not_of(kBlanks);
-  return first == text.npos ? std::string() : std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+  return first == text.npos ? std::string()
+                            : std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
 std::string ToLower(std::string_view text) { return ChangeCase(text, false); }
 
 std::string ToUpper(std::string_view text) { return ChangeCase(text, true); }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return a.size() == b.size() && ToLower(a) == ToLower(b); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ToLower(a) == ToLower(b);
+}
 
 int CompareForDisplay(std::string_view a, std::string_view b) {
   const std::string lowerA = ToLower(a);
@@ -106,7 +111,8 @@ std::string ToBase64(std::span<const uint8_t> bytes) {
 Bytes FromBase64(std::string_view text) {
   if (text.empty()) return {};
   Bytes bytes(text.size() / 4 * 3 + 3);
-  const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
+  const int length =
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
   const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
   if (length < padding) throw FormatError("The text is not Base64");
   bytes.resize(length - padding);

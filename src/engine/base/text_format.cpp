@@ -51,7 +51,8 @@ std::string FormatNumber(double value, std::string_view format) {
   if (format.empty()) return fmt::format("{}", value);
   const List<std::string> sections = Split(PictureOf(format), ";");
   const int section = value < 0 ? 1 : value == 0 ? 2 : 0;
-  return sections.HasIndex(section) ? FillPicture(std::fabs(value), sections[section]) : FillPicture(value, sections[0]);
+  return sections.HasIndex(section) ? FillPicture(std::fabs(value), sections[section])
+                                    : FillPicture(value, sections[0]);
 }
 
 /// `item` is what stands between the braces: "index[,width][:format]".
@@ -59,7 +60,8 @@ std::string FormatItem(std::string_view item, std::span<const FormatArg> args) {
   const size_t colon = item.find(':');
   const List<std::string> head = Split(item.substr(0, colon), ",");
   const int index = ParseInt(head[0]);
-  if (index < 0 || index >= static_cast<int>(args.size())) throw FormatError(fmt::format("There is no argument {}", index));
+  if (index < 0 || index >= static_cast<int>(args.size()))
+    throw FormatError(fmt::format("There is no argument {}", index));
   const std::string text = args[index].ToString(colon == item.npos ? "" : item.substr(colon + 1));
   const int width = head.count() > 1 ? Clamp(ParseInt(head[1]), -1000, 1000) : 0;
   return width < 0 ? fmt::format("{:<{}}", text, -width) : fmt::format("{:>{}}", text, width);
@@ -69,8 +71,10 @@ std::string FormatItem(std::string_view item, std::span<const FormatArg> args) {
 
 std::string FormatArg::ToString(std::string_view format) const {
   if (const auto* text = std::get_if<std::string>(&value_)) return *text;
-  if (const auto* span = std::get_if<TimeSpan>(&value_)) return format.empty() ? span->ToString() : span->ToString(format);
-  if (const auto* date = std::get_if<DateTime>(&value_)) return format.empty() ? date->ToString() : date->ToString(format);
+  if (const auto* span = std::get_if<TimeSpan>(&value_))
+    return format.empty() ? span->ToString() : span->ToString(format);
+  if (const auto* date = std::get_if<DateTime>(&value_))
+    return format.empty() ? date->ToString() : date->ToString(format);
   if (const auto* number = std::get_if<int64_t>(&value_)) {
     return format.empty() ? std::to_string(*number) : FormatNumber(static_cast<double>(*number), format);
   }

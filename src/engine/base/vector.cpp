@@ -22,7 +22,9 @@ Mat4 FromGlm(const glm::mat4& matrix) {
 
 float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
-Vec3 AnyPerpendicular(Vec3 v) { return Cross(v, std::fabs(v.normalized().y) < 0.99f ? Vec3::up : Vec3::right).normalized(); }
+Vec3 AnyPerpendicular(Vec3 v) {
+  return Cross(v, std::fabs(v.normalized().y) < 0.99f ? Vec3::up : Vec3::right).normalized();
+}
 
 /// An axis about which `from` turns into `to`; opposite directions on the ground turn about the vertical.
 Vec3 TurningAxis(Vec3 from, Vec3 to) {
@@ -151,7 +153,8 @@ Quat Slerp(Quat a, Quat b, float t) { return FromGlm(glm::slerp(ToGlm(a), ToGlm(
 
 Quat Lerp(Quat a, Quat b, float t) {
   const float side = Sign(Dot(a, b));
-  return Quat{Lerp(a.x, b.x * side, t), Lerp(a.y, b.y * side, t), Lerp(a.z, b.z * side, t), Lerp(a.w, b.w * side, t)}.normalized();
+  return Quat{Lerp(a.x, b.x * side, t), Lerp(a.y, b.y * side, t), Lerp(a.z, b.z * side, t), Lerp(a.w, b.w * side, t)}
+      .normalized();
 }
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
@@ -193,7 +196,8 @@ Mat4 Mat4::operator*(const Mat4& b) const {
   Mat4 result;
   for (int column = 0; column < 16; column += 4) {
     for (int row = 0; row < 4; ++row) {
-      result.m[column + row] = m[row] * b.m[column] + m[4 + row] * b.m[column + 1] + m[8 + row] * b.m[column + 2] + m[12 + row] * b.m[column + 3];
+      result.m[column + row] = m[row] * b.m[column] + m[4 + row] * b.m[column + 1] + m[8 + row] * b.m[column + 2] +
+                               m[12 + row] * b.m[column + 3];
     }
   }
   return result;

@@ -77,7 +77,8 @@ void Post(std::function<void()> job, std::function<void(std::exception_ptr)> don
   queue.pending.push_back(pool.jobs.back().get());
   ++queue.unfinished;
   const int wanted = std::min(queue.unfinished, lane == Lane::Files ? 1 : kGeneralThreads);
-  if (!pool.stopping && static_cast<int>(queue.threads.size()) < wanted) queue.threads.emplace_back(Serve, std::ref(queue));
+  if (!pool.stopping && static_cast<int>(queue.threads.size()) < wanted)
+    queue.threads.emplace_back(Serve, std::ref(queue));
   pool.changed.notify_all();
 }
 

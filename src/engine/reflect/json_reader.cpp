@@ -118,13 +118,16 @@ void JsonReader::ReadFields(const Json& json, const TypeInfo& type, void* value)
   const TypeInfo* const outer = std::exchange(owner_, &type);
   for (const Json::Member& member : json.members()) {
     if (member.key == kTypeKey) continue;
-    auto found = detail::FindMember(type, value, &TypeInfo::fields, [&](const std::string& name) { return name == member.key; });
+    auto found =
+        detail::FindMember(type, value, &TypeInfo::fields, [&](const std::string& name) { return name == member.key; });
     if (!found.info && !content_) {
-      found = detail::FindMember(type, value, &TypeInfo::fields, [&](const std::string& name) { return EqualsIgnoreCase(name, member.key); });
+      found = detail::FindMember(type, value, &TypeInfo::fields,
+                                 [&](const std::string& name) { return EqualsIgnoreCase(name, member.key); });
     }
     if (!content_ && (!found.info || !found.info->saved)) continue;
     ReadChild({&member.key, -1}, member.value, [&] {
-      if (!found.info) throw FormatError(fmt::format("{} has no such field; its fields are {}", type.name, FieldNames(type)));
+      if (!found.info)
+        throw FormatError(fmt::format("{} has no such field; its fields are {}", type.name, FieldNames(type)));
       ReadField(member.value, *found.info, found.owner);
     });
   }
@@ -149,7 +152,8 @@ void JsonReader::ReadList(const Json& json, const TypeInfo& type, void* value) {
   type.clear(value);
   for (int i = 0; i < json.items().count(); ++i) {
     const Json& item = json.items()[i];
-    ReadChild({nullptr, i}, item, [&] { type.add(value, nullptr, [&](void* element) { Read(item, type.element(), element); }); });
+    ReadChild({nullptr, i}, item,
+              [&] { type.add(value, nullptr, [&](void* element) { Read(item, type.element(), element); }); });
   }
 }
 

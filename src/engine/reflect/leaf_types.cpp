@@ -25,7 +25,9 @@ void WriteValue(std::floating_point auto value, JsonWriter& writer) { writer.Rea
 void ReadValue(std::string& value, const Json& json, JsonReader&) { value = json.isNull() ? "" : json.AsText(); }
 void WriteValue(const std::string& value, JsonWriter& writer) { writer.Text(value); }
 
-void ReadValue(Bytes& value, const Json& json, JsonReader&) { value = json.isNull() ? Bytes() : FromBase64(json.AsText()); }
+void ReadValue(Bytes& value, const Json& json, JsonReader&) {
+  value = json.isNull() ? Bytes() : FromBase64(json.AsText());
+}
 void WriteValue(const Bytes& value, JsonWriter& writer) { writer.Text(ToBase64(value)); }
 
 void ReadValue(Json& value, const Json& json, JsonReader&) { value = json; }
@@ -100,7 +102,9 @@ void ReadParts(T& value, const Json& json, JsonReader& reader) {
 }
 
 template <HasParts T>
-void ReadValue(T& value, const Json& json, JsonReader& reader) { ReadParts(value, json, reader); }
+void ReadValue(T& value, const Json& json, JsonReader& reader) {
+  ReadParts(value, json, reader);
+}
 
 template <HasParts T>
 void WriteValue(T value, JsonWriter& writer) {
@@ -124,7 +128,8 @@ void ReadValue(Color& value, const Json& json, JsonReader& reader) {
     value = {json.items()[0].AsFloat(), json.items()[1].AsFloat(), json.items()[2].AsFloat()};
   } else if (json.isText()) {
     const List<std::string> words = Split(json.AsText(), " ");
-    const std::optional<Color> color = words[0].starts_with('#') ? Color::FromHex(words[0]) : Assets::FindPaletteColor(words[0]);
+    const std::optional<Color> color =
+        words[0].starts_with('#') ? Color::FromHex(words[0]) : Assets::FindPaletteColor(words[0]);
     if (!color) throw FormatError(fmt::format("'{}' is neither \"#rrggbb\" nor a colour of the palette", words[0]));
     value = words.count() > 1 ? color->WithAlpha(ParseFloat(words[1])) : *color;
   } else {
@@ -145,7 +150,8 @@ void ReadValue(Curve& value, const Json& json, JsonReader& reader) {
   });
 }
 void WriteValue(const Curve& value, JsonWriter& writer) {
-  writer.Write(value.keys.Select([](const Curve::Key& key) { return List<float>{key.time, key.value, key.inSlope, key.outSlope}; }));
+  writer.Write(value.keys.Select(
+      [](const Curve::Key& key) { return List<float>{key.time, key.value, key.inSlope, key.outSlope}; }));
 }
 
 void ReadValue(Gradient& value, const Json& json, JsonReader& reader) {
@@ -170,13 +176,13 @@ void WriteValue(const Gradient& value, JsonWriter& writer) {
 
 }  // namespace
 
-#define DEFINE_LEAF(Type)                                                                            \
-  const TypeInfo& TypeOfImpl<Type>::Get() {                                                          \
-    static const TypeInfo& type = DefineLeaf<Type>(                                                  \
+#define DEFINE_LEAF(Type)                                                                                 \
+  const TypeInfo& TypeOfImpl<Type>::Get() {                                                               \
+    static const TypeInfo& type = DefineLeaf<Type>(                                                       \
         #Type, [](Type& value, const Json& json, JsonReader& reader) { ReadValue(value, json, reader); }, \
-        [](const Type& value, JsonWriter& writer) { WriteValue(value, writer); });                   \
-    return type;                                                                                     \
-  }                                                                                                  \
+        [](const Type& value, JsonWriter& writer) { WriteValue(value, writer); });                        \
+    return type;                                                                                          \
+  }                                                                                                       \
   static_assert(true)
 
 DEFINE_LEAF(bool);

@@ -7,7 +7,8 @@ namespace tide {
 namespace {
 
 void CopyFields(const TypeInfo& type, void* to, const void* from, const HandleRemap& remap) {
-  if (type.base) CopyFields(*type.base, detail::Offset(to, type.baseOffset), detail::Offset(from, type.baseOffset), remap);
+  if (type.base)
+    CopyFields(*type.base, detail::Offset(to, type.baseOffset), detail::Offset(from, type.baseOffset), remap);
   for (const FieldInfo& field : type.fields) {
     const detail::FieldValue target(field, to);
     CopyValue(field.type(), target.get(), detail::FieldValue(field, from).get(), remap);
@@ -40,7 +41,8 @@ void CopyReference(const TypeInfo& type, void* to, const void* from, const Handl
 }
 
 template <class Info>
-detail::FoundMember<Info> Find(const TypeInfo& type, const void* value, List<Info> TypeInfo::* members, std::string_view name) {
+detail::FoundMember<Info> Find(const TypeInfo& type, const void* value, List<Info> TypeInfo::* members,
+                               std::string_view name) {
   return detail::FindMember(type, value, members, [name](const std::string& candidate) { return candidate == name; });
 }
 
@@ -92,6 +94,8 @@ bool CallMethod(Object& target, std::string_view name, const Json& argument) {
   return method;
 }
 
-bool HasMethod(const TypeInfo& type, std::string_view name) { return Find(type, nullptr, &TypeInfo::methods, name).info; }
+bool HasMethod(const TypeInfo& type, std::string_view name) {
+  return Find(type, nullptr, &TypeInfo::methods, name).info;
+}
 
 }  // namespace tide

@@ -32,7 +32,8 @@ bool TypeInfo::IsA(const TypeInfo& other) const { return this == &other || (base
 const TypeInfo* TypeInfo::Find(std::string_view name) { return Classes().Get(std::string(name)); }
 
 List<const TypeInfo*> TypeInfo::DerivedFrom(const TypeInfo& base) {
-  List<const TypeInfo*> types = Classes().Values().Where([&](const TypeInfo* type) { return type != &base && type->IsA(base); });
+  List<const TypeInfo*> types =
+      Classes().Values().Where([&](const TypeInfo* type) { return type != &base && type->IsA(base); });
   types.SortBy([](const TypeInfo* type) { return type->name; });
   return types;
 }

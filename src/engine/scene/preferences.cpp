@@ -28,7 +28,9 @@ Store& Current() { return RunState<Store>(); }
 
 bool HasKey(const std::string& key) { return Current().values.Contains(key); }
 
-std::string GetString(const std::string& key, const std::string& fallback) { return Current().values.Get(key, fallback); }
+std::string GetString(const std::string& key, const std::string& fallback) {
+  return Current().values.Get(key, fallback);
+}
 
 int GetInt(const std::string& key, int fallback) { return TryParseInt(GetString(key)).value_or(fallback); }
 

@@ -33,7 +33,9 @@ struct ScreenState {
 
 }  // namespace
 
-bool detail::RegisterSystem(const char* name, System& (*get)()) { return RegisteredSystems().emplace(name, get).second; }
+bool detail::RegisterSystem(const char* name, System& (*get)()) {
+  return RegisteredSystems().emplace(name, get).second;
+}
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   if (current) throw Error("There is a Runtime already");

@@ -102,7 +102,9 @@ Handle<SceneObject> SceneObject::FindRecursive(std::string_view name) const {
   return nullptr;
 }
 
-bool SceneObject::IsChildOf(Handle<SceneObject> ancestor) const { return ancestor == this || (parent_ && parent_->IsChildOf(ancestor)); }
+bool SceneObject::IsChildOf(Handle<SceneObject> ancestor) const {
+  return ancestor == this || (parent_ && parent_->IsChildOf(ancestor));
+}
 
 int SceneObject::siblingIndex() const { return World::Get().SiblingsOf(*const_cast<SceneObject*>(this)).IndexOf(this); }
 
@@ -160,9 +162,13 @@ Quat SceneObject::rotation() const {
 
 Vec3 SceneObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position); }
+void SceneObject::SetPosition(Vec3 position) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
 
-void SceneObject::SetRotation(Quat rotation) { SetLocalRotation(parent_ ? parent_->rotation().inverse() * rotation : rotation); }
+void SceneObject::SetRotation(Quat rotation) {
+  SetLocalRotation(parent_ ? parent_->rotation().inverse() * rotation : rotation);
+}
 
 void SceneObject::LookAt(Vec3 point, Vec3 up) {
   const Vec3 direction = (point - position()).normalized();
@@ -217,7 +223,8 @@ Handle<SceneObject> Instantiate(Handle<SceneObject> original, Handle<SceneObject
   return Activate(PlaceCopy(*original, parent));
 }
 
-Handle<SceneObject> Instantiate(Handle<SceneObject> original, Vec3 position, Quat rotation, Handle<SceneObject> parent) {
+Handle<SceneObject> Instantiate(Handle<SceneObject> original, Vec3 position, Quat rotation,
+                                Handle<SceneObject> parent) {
   SceneObject& copy = PlaceCopy(*original, parent);
   copy.SetPosition(position);
   copy.SetRotation(rotation);
@@ -233,7 +240,9 @@ void DestroyNow(Handle<SceneObject> object) {
 }
 
 Handle<Component> detail::Counterpart(const Component& original, const SceneObject& copy) {
-  const auto ofSameClass = [&original](const Component* component) { return &component->GetType() == &original.GetType(); };
+  const auto ofSameClass = [&original](const Component* component) {
+    return &component->GetType() == &original.GetType();
+  };
   const int rank = original.object()->rawComponents().Where(ofSameClass).IndexOf(&original);
   return copy.rawComponents().Where(ofSameClass).ElementAtSafe(rank);
 }

@@ -15,8 +15,6 @@ constexpr int kMaxRounds = 100;
 
 World::World() : persistent(MakeRef<Scene>("Persistent")) { active = &AddScene("Untitled"); }
 
-
-
 SceneObject* World::NewObject(std::string name, SceneObject* parent) {
   auto* object = new SceneObject();
   object->name_ = std::move(name);
@@ -133,7 +131,8 @@ List<Handle<Component>>& World::ListFor(Component::Callback callback) {
 }
 
 void World::Enlist(Component& component) {
-  for (const auto callback : {Component::kFirstFrame, Component::kFrame, Component::kLateFrame, Component::kFixedStep}) {
+  for (const auto callback :
+       {Component::kFirstFrame, Component::kFrame, Component::kLateFrame, Component::kFixedStep}) {
     if (!(component.callbacks_ & ~component.listedFor_ & callback)) continue;
     component.listedFor_ |= callback;
     ListFor(callback).Add(&component);
@@ -213,7 +212,8 @@ void World::CollectDoomed(SceneObject& object, List<SceneObject*>& objects) {
 
 // Everything that ends together is disabled before anything is torn down, and expires only after that.
 void World::TearDown(const List<Component*>& candidates) {
-  const List<Component*> components = candidates.Where([](Component* component) { return !std::exchange(component->dying_, true); });
+  const List<Component*> components =
+      candidates.Where([](Component* component) { return !std::exchange(component->dying_, true); });
   for (Component* component : components) component->StopAllRoutines();
   for (Component* component : components) Refresh(*component);
   for (Component* component : components) {

@@ -4,7 +4,8 @@ namespace tide {
 namespace {
 
 Handle<SingletonBase> FindInScenes(const TypeInfo& type) {
-  return FindComponents<SingletonBase>().Find([&type](Handle<SingletonBase> manager) { return manager->GetType().IsA(type); });
+  return FindComponents<SingletonBase>().Find(
+      [&type](Handle<SingletonBase> manager) { return manager->GetType().IsA(type); });
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ void SingletonBase::FindOrCreate(Handle<SingletonBase>& instance, const TypeInfo
     created->SetActive(false);
     instance = created->AddComponent(type).As<SingletonBase>();
   }
-  if (instance->GetSingletonLifeCycleType() == SingletonLifeCycleType::LiveForever) Scenes::MakePersistent(instance->object());
+  if (instance->GetSingletonLifeCycleType() == SingletonLifeCycleType::LiveForever)
+    Scenes::MakePersistent(instance->object());
   if (created) created->SetActive(true);
   instance->SingletonInitialize();
 }

@@ -1,0 +1,75 @@
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+struct Listener : Object {
+  void Hear(int value) { heard.Add(value); }
+  void HearAnything() { heard.Add(-1); }
+  List<int> heard;
+};
+
+using EventTest = RuntimeTest;
+
+TEST_F(EventTest, ListenersAreRemovedByOwnerAndMethod) {
+  Event<Object&, int> event;
+  Listener first, second;
+  event.Add(&first, &Listener::Hear);
+  event.Add(&first, &Listener::Hear);
+  event.Add(&first, &Listener::HearAnything);
+  event.AddOnce(&second, &Listener::Hear);
+  event.AddOnce(&second, &Listener::Hear);
+  event.Remove(&first, &Listener::Hear);
+  event.Remove(&second, &Listener::HearAnything);
+  event.Invoke(*this, 7);
+  EXPECT_EQ(first.heard, (List<int>{7, -1}));
+  EXPECT_EQ(second.heard, List<int>{7});
+}
+
+TEST_F(EventTest, ARaiseWalksTheListAsItStoodButSkipsTheDead) {
+  Event<int> event;
+  Listener removed, added;
+  auto dying = std::make_unique<Listener>();
+  event.Add(this, [&] {
+    event.Remove(&removed, &Listener::Hear);
+    event.AddOnce(&added, &Listener::Hear);
+    dying.reset();
+  });
+  event.Add(&removed, &Listener::Hear);
+  event.Add(dying.get(), &Listener::Hear);
+  event.Invoke(1);
+  event.Invoke(2);
+  EXPECT_EQ(removed.heard, List<int>{1});
+  EXPECT_EQ(added.heard, List<int>{2});
+  EXPECT_EQ(event.count(), 2);
+}
+
+TEST_F(EventTest, AListenerMayDropItsOwnerAndItself) {
+  Ref<Listener> owner = MakeRef<Listener>();
+  Action<> action;
+  action = {owner, [&, raw = owner.get(), text = std::string(100, 'x')] {
+              owner = nullptr;
+              action = nullptr;
+              raw->Hear(static_cast<int>(text.size()));
+            }};
+  const Handle<Listener> handle = owner;
+  action();
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(EventTest, SafeInvokeLogsAndStopsWhereInvokeThrows) {
+  Event<Object&> event;
+  EXPECT_FALSE(event.SafeInvoke(*this));
+  Listener before, after;
+  event.Add(&before, &Listener::HearAnything);
+  event.Add(this, [] { Handle<Listener>()->Hear(1); });
+  event.Add(&after, &Listener::HearAnything);
+  EXPECT_FALSE(event.SafeInvoke(*SceneObject::Create("Bell")));
+  ExpectError(" sender:Bell");
+  EXPECT_THROW(event.Invoke(*this), Error);
+  EXPECT_EQ(before.heard.count(), 2);
+  EXPECT_TRUE(after.heard.empty());
+}
+
+}  // namespace
+}  // namespace tide

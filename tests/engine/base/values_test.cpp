@@ -1,0 +1,100 @@
+#include "engine/base/files.h"
+#include "engine/base/workers.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+FLAGS(Senses, None = 0, Sight = 1, Smell = 1 << 2, Both = Sight | Smell, Next);
+
+TEST(Collections, MapsKeepInsertionOrderThroughGrowthAndRemoval) {
+  Map<int, int> map;
+  int& first = map[1000];
+  for (int i = 99; i >= 0; --i) map[i] = i;
+  for (int i = 0; i < 98; ++i) EXPECT_TRUE(map.Remove(i));
+  map[5] = first = 3;
+  EXPECT_EQ(map.Keys(), (List<int>{1000, 99, 98, 5}));
+  EXPECT_EQ(map.At(1000), 3);
+  EXPECT_THROW(map.At(7), Error);
+  EXPECT_THROW(map.Keys()[4], Error);
+}
+
+TEST(Collections, SortIsStableAndSurvivesAnInconsistentComparer) {
+  List<int> numbers{31, 12, 35, 10, 22};
+  numbers.SortBy([](int number) { return number / 10; });
+  EXPECT_EQ(numbers, (List<int>{12, 10, 22, 31, 35}));
+  numbers.Sort([](int, int) { return true; });
+  EXPECT_THAT(numbers, testing::UnorderedElementsAre(10, 12, 22, 31, 35));
+}
+
+TEST(Enums, NamesAndValuesComeFromTheDeclaration) {
+  EXPECT_EQ(GetName(Senses::Both), "Both");
+  EXPECT_EQ(ParseTo<Senses>("Next"), Senses::Next);
+  EXPECT_EQ(ParseTo<Senses>("Sight | smell", true), Senses::Both);
+  EXPECT_THROW(ParseTo<Senses>("smell"), FormatError);
+  EXPECT_FALSE(IsDefinedEnum(static_cast<Senses>(64)));
+}
+
+TEST(Maths, RotationsAreLeftHanded) {
+  EXPECT_THAT(Quat::Euler(0, 90, 0) * Vec3::right, IsNear(Vec3::back));
+  EXPECT_THAT(Quat::Euler(90, 0, 0) * Vec3::forward, IsNear(Vec3::down));
+  EXPECT_THAT(Quat::Euler(30, -45, 10).eulerAngles(), IsNear({30, 315, 10}));
+  EXPECT_THAT(Quat::LookRotation({1, -1, 0}).eulerAngles(), IsNear({45, 90, 0}));
+  EXPECT_THAT(Quat::LookRotation(Vec3::down) * Vec3::forward, IsNear(Vec3::down));
+  EXPECT_NEAR(RotateTowards(Vec3::forward, Vec3::back, 90).y, 0, 1e-6);
+  EXPECT_NEAR(SignedAngle(Vec3::forward, Vec3::right, Vec3::up), 90, 1e-4);
+  EXPECT_EQ(Vec3(1e-7f, 0, 0).normalized(), Vec3::zero);
+}
+
+TEST(Maths, CastsNeverOverflowAndHalvesRoundToEven) {
+  EXPECT_EQ((List<int>{ToInt(kNaN), ToInt(kInfinity), FloorToInt(-1e20), RoundToInt(2.5), RoundToInt(3.5)}),
+            (List<int>{0, kMaxInt, kMinInt, 2, 4}));
+}
+
+TEST(Text, FormatFillsPatterns) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Format("{{{1}}} {0:00}", 7, "a"), "{a} 07"},
+      {Format("{0} {0:0.0} {1:0.##}", 0.25f, 3), "0.25 0.3 3"},
+      {Format("{0:P0} {0:P1} {1:N0}", 0.285f, 1234567), "29% 28.5% 1,234,567"},
+      {Format("{0:+0;-0} {1:+0;-0} {2:0} {0,3}", 2, -2, -0.2), "+2 -2 0   2"},
+      {Format("{0:dd'd':hh:mm}", TimeSpan::FromHours(49.5)), "02d:01:30"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+  for (const char* bad : {"{1}", "{", "}", "{x}"}) EXPECT_THROW(Format(bad, 1), FormatError) << bad;
+}
+
+TEST(Text, DatesReadAndWriteIso8601) {
+  const DateTime date = DateTime::TryParse("2026-12-26T01:30:00.25+02:00").value();
+  EXPECT_EQ(date.ToIso8601(), "2026-12-25T23:30:00.25Z");
+  EXPECT_EQ(date.dayOfWeek(), DayOfWeek::Friday);
+  EXPECT_EQ(ToSecondsSinceEpoch(DateTime::FromDate(1970, 1, 2)), 86400);
+  EXPECT_EQ(DateTime().ToIso8601(), "0001-01-01T00:00:00Z");
+  for (const char* bad : {"2026-02-30", "2026-12-26T25:00", "soon", "2026-12-26x"})
+    EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
+}
+
+using FilesTest = RuntimeTest;
+
+TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldFile) {
+  const std::string file = options.dataFolder + "/saves/profile";
+  Files::Write(file, "old");
+  for (int failing = 0; Files::Read(file) == "old"; ++failing) {
+    int step = 0;
+    Files::SetFaultInjector([&](const std::string&) { return step++ == failing; });
+    const bool written = Guarded([&] { Files::Write(file, "new"); });
+    Files::SetFaultInjector(nullptr);
+    EXPECT_EQ(Files::Read(file), written ? "new" : "old");
+    EXPECT_EQ(Files::Find(Files::FolderOf(file)).count(), 1);
+  }
+  ExpectError("No space left");
+}
+
+TEST_F(FilesTest, OperationsFollowEarlierBackgroundWrites) {
+  const std::string file = options.dataFolder + "/autosave";
+  for (int i = 0; i < 5; ++i)
+    Workers::Post([=] { Files::Write(file, std::to_string(i)); }, nullptr, Workers::Lane::Files);
+  EXPECT_EQ(Files::Read(file), "4");
+}
+
+}  // namespace
+}  // namespace tide

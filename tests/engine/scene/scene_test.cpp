@@ -1,0 +1,185 @@
+#include "engine/assets/archive.h"
+#include "engine/scene/preferences.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+List<std::string> calls;
+
+std::string TakeCalls() { return Join(std::exchange(calls, {}), " "); }
+
+/// Notes each callback, and runs `act` in the one named `actIn`.
+class SceneProbe : public Component {
+  REFLECTED(SceneProbe, Component)
+
+ public:
+  std::string actIn;
+  std::function<void()> act;
+
+ private:
+  void Note(const std::string& callback) {
+    calls.Add(name() + "." + callback);
+    if (callback == actIn) act();
+  }
+  void OnWake() override { Note("wake"); }
+  void OnEnable() override { Note("enable"); }
+  void OnFirstFrame() override { Note("first"); }
+  void OnFrame() override { Note("frame"); }
+  void OnLateFrame() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnTeardown() override { Note("teardown"); }
+  void OnApplicationPause(bool) override { Note("pause"); }
+  void OnApplicationQuit() override { Note("quit"); }
+};
+REFLECT(SceneProbe) {}
+
+class ScenePointer : public Component {
+  REFLECTED(ScenePointer, Component)
+
+ public:
+  Handle<ScenePointer> target;
+  Handle<SceneObject> other;
+  AuthoredEvent<> onPoke;
+};
+REFLECT(ScenePointer) {
+  FIELD(target);
+  FIELD(other);
+  FIELD(onPoke);
+}
+
+class SceneTest : public RuntimeTest {
+ protected:
+  // The packer does not know the classes above, so their content is mounted here.
+  SceneTest() {
+    calls.clear();
+    const Ref<Archive> archive = MakeRef<Archive>();
+    archive->Add({.path = "probes/tree", .className = "Template", .data = R"({
+      "components": {"ScenePointer": {"target": "Tip", "other": "probes/leaf",
+                                      "onPoke": {"target": "Tip", "method": "SetActive", "argument": false}}},
+      "children": {"Arm": {"position": [1, 0, 0], "rotation": [0, 90, 0], "children": {
+        "Tip": {"position": [0, 0, 2], "components": {"ScenePointer": {"target": "../.."}}}}}}})"});
+    archive->Add({.path = "probes/leaf",
+                  .className = "Template",
+                  .data = R"({"components": {"ScenePointer": {"other": "probes/tree"}}})"});
+    archive->Add({.path = "probes/ProbeScene", .className = "SceneAsset", .data = R"({"children": {
+      "B": {"components": {"SceneProbe": {}}}, "A": {"components": {"SceneProbe": {}}},
+      "Asleep": {"active": false, "components": {"SceneProbe": {}}}}})"});
+    Assets::Mount(archive);
+  }
+
+  Handle<SceneProbe> Probe(const std::string& name, Handle<SceneObject> parent = nullptr) {
+    return SceneObject::Create(name, parent)->AddComponent<SceneProbe>();
+  }
+};
+
+TEST_F(SceneTest, CallbacksComeInOrderFromLoadToQuit) {
+  LoadScene("ProbeScene");
+  EXPECT_EQ(TakeCalls(), "B.wake B.enable A.wake A.enable B.first A.first B.frame A.frame B.late A.late");
+  FindObject("B")->SetActive(false);
+  FindObject("A")->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(TakeCalls(), "B.disable A.frame A.late");
+  Quit();
+  EXPECT_EQ(TakeCalls(), "A.pause A.quit A.disable B.teardown A.teardown");
+}
+
+TEST_F(SceneTest, ALoadEndsAllButPersistentObjects) {
+  const Handle<SceneProbe> passing = Probe("P"), lasting = Probe("L");
+  Scenes::MakePersistent(lasting->object());
+  const Handle<Scene> first = LoadScene("ProbeScene");
+  EXPECT_FALSE(passing);
+  const Handle<Scene> second = Await(Scenes::Load("probes/ProbeScene", Scenes::LoadMode::Additive));
+  EXPECT_EQ(Scenes::active(), first);
+  Await(Scenes::Unload(first));
+  EXPECT_EQ(Scenes::loaded(), List<Handle<Scene>>{second});
+  EXPECT_EQ(FindComponents<SceneProbe>().count(), 3);
+  EXPECT_THROW(LoadScene("Nowhere"), Error);
+  EXPECT_TRUE(lasting && second);
+}
+
+TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrame) {
+  const Handle<SceneProbe> parent = Probe("P"), child = Probe("C", parent->object());
+  Destroy(parent->object());
+  EXPECT_TRUE(child);
+  RunFrames();
+  EXPECT_FALSE(child);
+  Probe("TakesTheSlot");
+  EXPECT_THROW(parent->name(), Error);
+}
+
+TEST_F(SceneTest, AnObjectMayDestroyItselfOrFailInAnyCallback) {
+  for (const char* callback : {"first", "frame", "late", "disable", "teardown"}) {
+    const Handle<SceneProbe> probe = Probe("X");
+    const Handle<SceneProbe> bystander = Probe("Y");
+    probe->actIn = callback;
+    probe->act = [raw = probe.get()] {
+      DestroyNow(raw->object());
+      throw Error("Still here in " + raw->actIn);
+    };
+    RunFrames();
+    DestroyNow(probe ? probe->object() : nullptr);
+    ExpectError(fmt::format("Still here in {}", callback));
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(std::ranges::count(calls, "X.teardown"), 1) << callback;
+    EXPECT_TRUE(calls.Contains("Y.late"));
+    DestroyNow(bystander->object());
+    calls.clear();
+  }
+}
+
+TEST_F(SceneTest, ACopyPointsIntoItselfAndKeepsOnlyAuthoredListeners) {
+  const auto original = Instantiate(Assets::LoadTemplate<ScenePointer>("Probes/Tree"));
+  original->onPoke.Add(this, [] { ADD_FAILURE(); });
+  const Handle<ScenePointer> copy = Instantiate(original, {0, 5, 0}, Quat::identity);
+  EXPECT_EQ(copy->name(), "tree(Clone)(Clone)");
+  EXPECT_EQ(copy->target->target, copy);
+  EXPECT_EQ(copy->other, Assets::LoadTemplate("probes/leaf"));
+  EXPECT_THAT(copy->target->position(), IsNear({3, 5, 0}));
+  copy->onPoke.Invoke();
+  EXPECT_FALSE(copy->target->object()->activeSelf());
+  EXPECT_TRUE(original->target->object()->activeSelf());
+  EXPECT_EQ(copy->GetComponentsInChildren<ScenePointer>().count(), 1);
+}
+
+TEST_F(SceneTest, PlacementFollowsParents) {
+  const auto parent = SceneObject::Create("Parent"), child = SceneObject::Create("Child");
+  parent->SetEulerAngles({0, 90, 0});
+  parent->SetLocalScale({2, 2, 2});
+  child->SetPosition({4, 0, 0});
+  child->SetParent(parent);
+  EXPECT_THAT(child->localPosition(), IsNear({0, 0, 2}));
+  EXPECT_THAT(child->lossyScale(), IsNear(Vec3::one));
+  child->ClearHasChanged();
+  parent->SetPosition({0, 1, 0});
+  EXPECT_TRUE(child->hasChanged());
+  EXPECT_THAT(child->position(), IsNear({4, 1, 0}));
+  EXPECT_THROW(parent->SetParent(child), Error);
+}
+
+TEST_F(SceneTest, ARestartKeepsOnlyTheFolderAndRepeatsItsChance) {
+  const Handle<SceneProbe> probe = Probe("P");
+  const std::string guid = Random::NewGuid();
+  Preferences::SetInt("volume", 3);
+  Time::SetScale(0);
+  Advance(2);
+  Restart(TimeSpan::FromDays(1));
+  EXPECT_FALSE(probe);
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_EQ(Random::NewGuid(), guid);
+  EXPECT_EQ(Preferences::GetInt("volume"), 3);
+  EXPECT_EQ(DeviceClock::UtcNow().ToIso8601(), "2026-12-27T10:00:02Z");
+}
+
+TEST_F(SceneTest, ADamagedArchiveIsRefused) {
+  Archive archive;
+  archive.Add({.path = "note", .className = "TextAsset", .isJson = false, .data = "ahoy"});
+  const std::string bytes = archive.Serialize();
+  for (size_t length = 0; length < bytes.size(); ++length)
+    EXPECT_THROW(Archive::Parse(bytes.substr(0, length)), FormatError);
+  Assets::Mount(Archive::Parse(bytes));
+  EXPECT_EQ(Assets::Load<TextAsset>("Note")->text, "ahoy");
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/world/entity/entity_listeners.h"
+#include "game/world/entity/rts_entity_behavior.h"
+
+namespace tide {
+
+class AddResourceBubble;
+class CommandReceiver;
+class HighlightHelper;
+class TalkingBubble;
+
+/// Connects a hero to the bubbles over its head: what it has just gathered, and what it has to say.
+class PlayerChar : public RTSEntityBehavior, public IEntityDisappearingListener {
+  REFLECTED(PlayerChar, RTSEntityBehavior)
+
+ public:
+  void Initialize(Unit& owner);
+  void OnEntityDisappearing() override;
+  void ShowAddResource(const std::string& targetResourceId);
+
+  Handle<HighlightHelper> highlight;
+  Handle<TalkingBubble> talkingBubble;
+  Handle<AddResourceBubble> addResBubble;
+  Handle<CommandReceiver> commandReceiver;
+};
+
+}  // namespace tide

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/world/entity/rts_entity_behavior.h"
+
+namespace tide {
+
+class EntityScanner;
+
+/// Picks whom a unit attacks when left to itself. It stays on a recent attacker unless another scores as high.
+class AttackTargetSelector : public RTSEntityBehavior {
+  REFLECTED(AttackTargetSelector, RTSEntityBehavior)
+
+ public:
+  MEMBER_ENUM(SelectTargetMode, None = -1, Nearest, NearestUnit, LowestHpAlly);
+  MEMBER_ENUM(SightMode, None = -1, NotRequire, Require);
+  using Entities = List<Handle<Entity>>;
+
+  Handle<Entity> SelectBestTarget();
+  float SelectTargetScore(Handle<Entity> target) const;
+  float GetTargetDistance(Handle<Entity> target) const;
+  /// Removes those that the unit may not or cannot attack.
+  void FilterCandidates(Entities& candidates) const;
+  /// The earliest of the highest.
+  static Handle<Entity> GetBestTargetByScore(const Entities& candidates,
+                                             const std::function<float(Handle<Entity>)>& score);
+  bool IsLastHitByValid(Handle<Unit> owner) const;
+
+  Handle<EntityScanner> scanner();
+
+  SelectTargetMode selectTargetMode = SelectTargetMode::Nearest;
+  SightMode sightMode = SightMode::NotRequire;
+  /// Half the field of view, in degrees.
+  float sightAngle = 0;
+
+ private:
+  bool IsInSight(const Entity& candidate) const;
+  float GetCurrentTargetBonus(Handle<Entity> target) const;
+
+  Handle<EntityScanner> scanner_;
+};
+
+}  // namespace tide

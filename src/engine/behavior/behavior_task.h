@@ -5,6 +5,7 @@
 namespace tide {
 
 class BehaviorTree;
+class ParentTask;
 
 ENUM(TaskStatus, Inactive, Failure, Success, Running);
 
@@ -35,7 +36,10 @@ class BehaviorTask : public Record {
 
  private:
   friend class BehaviorTree;
+class ParentTask;
   friend class TreeRunner;
+
+  virtual ParentTask* AsParent() { return nullptr; }
 
   Handle<BehaviorTree> tree_;
   TaskStatus status_ = TaskStatus::Inactive;
@@ -74,6 +78,8 @@ class ParentTask : public BehaviorTask {
 
  private:
   friend class TreeRunner;
+
+  ParentTask* AsParent() final { return this; }
 
   /// The child that runs or ran last; -1 before the first.
   int childIndex_ = -1;

@@ -51,6 +51,9 @@ class BehaviorTree : public Component {
   friend class TreeRunner;
 
   static bool ReadShortForm(BehaviorTree& tree, const Json& json, JsonReader& reader);
+  /// The tree's own variables and the blackboard's, each holding a value of its type.
+  Map<std::string, TreeVariable> MakeVariables() const;
+  void WakeTasks(BehaviorTask& task);
   void Stop(TaskStatus status);
 
   Ref<BehaviorTask> root_;
@@ -63,6 +66,7 @@ class BehaviorTree : public Component {
   int tick_ = 0;
   bool prepared_ = false;
   bool tasksWoken_ = false;
+  bool ticking_ = false;
   bool running_ = false;
 };
 

@@ -33,7 +33,7 @@ class FogOfWar : public Component {
 
   Color fogColor() const { return fogColor_; }
   void SetFogColor(Color color);
-  /// White, with the fog's opacity as alpha. None before the first update.
+  /// White, with the fog's opacity as alpha. None before the fog has woken.
   const Ref<Texture>& fogTexture() const { return texture_; }
 
   /// Makes a new grid, all of it unexplored.

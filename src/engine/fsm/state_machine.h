@@ -71,6 +71,8 @@ class StateMachine : public Component {
   List<Request> requests_;
   /// Changes whenever a state is left, so that a loop over its actions can tell.
   int visit_ = 0;
+  /// Until it has entered a state since it was switched on.
+  bool stopped_ = true;
   bool switching_ = false;
   bool finishTaken_ = false;
 };

@@ -4,9 +4,11 @@
 
 namespace tide {
 
+class BoundsTree;
 class Mesh;
 
-/// The surface of a mesh, for uneven ground and the map tools. It has no inside.
+/// The surface of a mesh, for shaped ground and the map tools. It has no inside. Without a mesh of its own it
+/// takes the walkable ground of a `Terrain` on its object.
 class MeshCollider : public Collider {
   REFLECTED(MeshCollider, Collider)
 
@@ -21,9 +23,14 @@ class MeshCollider : public Collider {
   void VisitTriangles(const Bounds& region, const TriangleVisitor& visit) const override;
   bool hasTriangles() const override { return !convex_ || !mesh_; }
 
+ protected:
+  void OnWake() override;
+
  private:
   Ref<Mesh> mesh_;
   bool convex_ = false;
+  /// The mesh's triangles by place, made when they are first asked for.
+  mutable Ref<BoundsTree> triangles_;
 };
 
 }  // namespace tide

@@ -1,0 +1,7 @@
+#include "engine/behavior/blackboard.h"
+
+namespace tide {
+
+REFLECT(Blackboard) {}
+
+}  // namespace tide

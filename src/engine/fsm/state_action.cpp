@@ -1,0 +1,26 @@
+#include "engine/fsm/state_action.h"
+
+#include "engine/fsm/state_machine.h"
+
+namespace tide {
+
+REFLECT(StateAction) {}
+
+REFLECT(MachineState) {
+  FIELD(name);
+  FIELD(actions);
+  FIELD_AS("on", transitions);
+}
+
+Handle<SceneObject> StateAction::owner() const { return machine_ ? machine_->object() : nullptr; }
+
+const MachineState& StateAction::state() const {
+  if (!machine_) ThrowNone();
+  return *state_;
+}
+
+void StateAction::SendEvent(const std::string& eventName) const {
+  if (!eventName.empty()) machine_->SendEvent(eventName);
+}
+
+}  // namespace tide

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/base/geometry.h"
+
+namespace tide {
+
+/// Boxes that can be found by place. Each leaf carries a pointer or a number of its owner's choosing.
+class BoundsTree {
+ public:
+  BoundsTree() = default;
+  BoundsTree(const BoundsTree&) = delete;
+
+  btDbvtNode* Insert(const Bounds& bounds, void* data) { return tree_.insert(VolumeOf(bounds), data); }
+  void Remove(btDbvtNode* leaf) { tree_.remove(leaf); }
+  /// A leaf that moves is given slack, so that most moves change nothing.
+  void Move(btDbvtNode* leaf, const Bounds& bounds) {
+    btDbvtVolume volume = VolumeOf(bounds);
+    tree_.update(leaf, volume, kSlack);
+  }
+  /// Worth it after many insertions.
+  void Balance() { tree_.optimizeTopDown(8); }
+  int count() const { return tree_.m_leaves; }
+
+  /// Calls `visit(leaf)` for at least the leaves that reach into `region`.
+  template <class Visit>
+  void Query(const Bounds& region, const Visit& visit) const {
+    const btDbvtVolume volume = VolumeOf(region);
+    Walk(tree_.m_root, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
+  }
+
+  /// The same for what a box passes as it moves.
+  template <class Visit>
+  void Query(const Bounds& start, Vec3 direction, float distance, const Visit& visit) const {
+    const auto passes = [&](const btDbvtVolume& node) {
+      const Bounds bounds = Bounds::MinMax({node.Mins().x(), node.Mins().y(), node.Mins().z()},
+                                           {node.Maxs().x(), node.Maxs().y(), node.Maxs().z()});
+      return Passage(start, direction, distance, bounds).has_value();
+    };
+    Walk(tree_.m_root, passes, visit);
+  }
+
+  /// The distances between which a moving box may touch `target`.
+  static std::optional<Vec2> Passage(const Bounds& start, Vec3 direction, float distance, const Bounds& target) {
+    Vec2 passage(0, distance);
+    for (int i = 0; i < 3; ++i) {
+      const float offset = target.center[i] - start.center[i];
+      const float reach = (target.size[i] + start.size[i]) / 2 + 0.001f;
+      if (direction[i] == 0) {
+        if (std::abs(offset) > reach) return std::nullopt;
+        continue;
+      }
+      const float a = (offset - reach) / direction[i], b = (offset + reach) / direction[i];
+      passage = {std::max(passage.x, std::min(a, b)), std::min(passage.y, std::max(a, b))};
+    }
+    return passage.x <= passage.y ? std::optional(passage) : std::nullopt;
+  }
+
+ private:
+  static constexpr float kSlack = 0.5f;
+
+  static btDbvtVolume VolumeOf(const Bounds& bounds) {
+    const Vec3 min = bounds.min(), max = bounds.max();
+    return btDbvtVolume::FromMM({min.x, min.y, min.z}, {max.x, max.y, max.z});
+  }
+
+  template <class Test, class Visit>
+  static void Walk(const btDbvtNode* node, const Test& test, const Visit& visit) {
+    for (; node && test(node->volume); node = node->childs[1]) {
+      if (node->isleaf()) return visit(*node);
+      Walk(node->childs[0], test, visit);
+    }
+  }
+
+  btDbvt tree_;
+};
+
+}  // namespace tide

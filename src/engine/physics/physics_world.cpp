@@ -1,0 +1,144 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/assets/assets.h"
+
+namespace tide {
+
+/// The pairs of layers between which triggers report nothing.
+class CollisionMatrix : public Asset {
+  REFLECTED(CollisionMatrix, Asset)
+
+ public:
+  void CheckContent(ContentCheck& check) const override {
+    for (const auto& [layer, others] : ignored) {
+      if (Layers::IndexOf(layer) < 0) check.Fail("Unknown layer " + layer);
+    }
+  }
+
+  Map<std::string, LayerMask> ignored;
+};
+
+REFLECT(CollisionMatrix) { FIELD(ignored); }
+
+namespace {
+
+/// After this many insertions the trees are rebuilt; a loaded stage then starts with good ones.
+constexpr int kBalanceAfter = 500;
+
+}  // namespace
+
+RUNTIME_SYSTEM(PhysicsWorld);
+
+void PhysicsWorld::OnStart() {
+  const Ref<CollisionMatrix> matrix = Assets::Load<CollisionMatrix>("settings/collision");
+  if (!matrix) return;
+  for (const auto& [name, others] : matrix->ignored) {
+    const int layer = Layers::IndexOf(name);
+    for (int other = 0; other < 32; ++other) {
+      if (!others.Contains(other)) continue;
+      ignoredLayers_.at(layer).bits |= LayerMask::OfLayer(other).bits;
+      ignoredLayers_[other].bits |= LayerMask::OfLayer(layer).bits;
+    }
+  }
+}
+
+void PhysicsWorld::OnPhase(Phase phase) {
+  if (phase != Phase::FixedStep) return;
+  Refresh();
+  contacts_.Step(*this);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  collider.listed_ = true;
+  collider.order_ = nextOrder_++;
+  collider.sweepStart_ = Vec3::infinity;
+  MarkChanged(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  collider.listed_ = false;
+  if (collider.leaf_) TreeOf(collider).Remove(std::exchange(collider.leaf_, nullptr));
+  contacts_.Forget(collider);
+}
+
+void PhysicsWorld::MarkChanged(Collider& collider) {
+  if (collider.listed_ && !std::exchange(collider.stale_, true)) changed_.Add(&collider);
+}
+
+void PhysicsWorld::Refresh() {
+  for (const Handle<Collider>& collider : changed_) {
+    if (!collider) continue;
+    collider->stale_ = false;
+    if (!collider->listed_) continue;
+    collider->shape_ = collider->WorldShape();
+    const Bounds bounds = collider->shape_.bounds();
+    BoundsTree& tree = TreeOf(*collider);
+    if (!bounds.center.isFinite() || !bounds.size.isFinite()) {
+      // One such box would spoil every box above it in the tree.
+      if (collider->leaf_) tree.Remove(std::exchange(collider->leaf_, nullptr));
+    } else if (collider->leaf_) {
+      tree.Move(collider->leaf_, bounds);
+    } else {
+      collider->leaf_ = tree.Insert(bounds, collider.get());
+      ++insertedSinceBalancing_;
+    }
+    contacts_.MarkMoved(*collider);
+  }
+  changed_.clear();
+  if (insertedSinceBalancing_ < std::max(kBalanceAfter, solids_.count() / 2)) return;
+  insertedSinceBalancing_ = 0;
+  solids_.Balance();
+  triggers_.Balance();
+}
+
+bool PhysicsWorld::Touches(const Convex& shape, const Collider& collider) {
+  if (!collider.hasTriangles()) return Overlaps(shape, collider.shape_);
+  bool touches = false;
+  collider.VisitTriangles(shape.bounds(), [&](const Convex& triangle) { touches = touches || Overlaps(shape, triangle); });
+  return touches;
+}
+
+const List<Collider*>& PhysicsWorld::Overlap(const Convex& shape, Filter filter) {
+  Refresh();
+  found_.clear();
+  const auto test = [&](const btDbvtNode& leaf) {
+    auto* collider = static_cast<Collider*>(leaf.data);
+    if (filter.mask.Contains(collider->layer()) && Touches(shape, *collider)) found_.Add(collider);
+  };
+  const Bounds region = shape.bounds();
+  triggers_.Query(region, test);
+  if (!filter.triggersOnly) solids_.Query(region, test);
+  std::ranges::sort(found_, {}, &Collider::order_);
+  return found_;
+}
+
+List<RaycastHit> PhysicsWorld::Cast(const Convex& shape, Vec3 direction, float maxDistance, Filter filter, bool asRay) {
+  List<RaycastHit> hits;
+  if (!shape.center.isFinite() || !direction.isFinite()) return hits;
+  Refresh();
+  const Bounds start = shape.bounds();
+  const auto test = [&](const btDbvtNode& leaf) {
+    auto* collider = static_cast<Collider*>(leaf.data);
+    if (!filter.mask.Contains(collider->layer())) return;
+    std::optional<Impact> first;
+    const auto castAt = [&](const Convex& target) {
+      const std::optional<Impact> impact = asRay ? CastRay({shape.center, direction}, maxDistance, target)
+                                                 : CastShape(shape, direction, maxDistance, target);
+      if (impact && (!first || impact->distance < first->distance)) first = impact;
+    };
+    if (!collider->hasTriangles()) {
+      castAt(collider->shape_);
+    } else if (const auto passage = BoundsTree::Passage(start, direction, maxDistance, collider->shape_.bounds())) {
+      Bounds region{start.center + direction * passage->x, start.size};
+      if (direction != Vec3::zero) region.Encapsulate(Bounds{start.center + direction * passage->y, start.size});
+      collider->VisitTriangles(region, castAt);
+    }
+    if (first) hits.Add({collider, first->point, first->normal, first->distance});
+  };
+  triggers_.Query(start, direction, maxDistance, test);
+  if (!filter.triggersOnly) solids_.Query(start, direction, maxDistance, test);
+  hits.SortBy([](const RaycastHit& hit) { return std::pair(hit.distance, hit.collider->order_); });
+  return hits;
+}
+
+}  // namespace tide

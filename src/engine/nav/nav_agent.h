@@ -31,7 +31,7 @@ class NavAgent : public Component {
   float endReachedDistance = 0.2f;
   float slowdownTime = 0.15f;
   /// How near it must come to a corner before it heads for the next.
-  float radius = 0.1f;
+  float radius = 0.01f;
   /// The least time between requests of its own; it makes one only if its path may be out of date.
   float repathInterval = 0.5f;
   NavTags traversableTags = kAllNavTags;
@@ -114,6 +114,7 @@ class NavAgent : public Component {
 
  private:
   void OnPathCalculated(const NavPath& result);
+  void SetNextCorner(int index);
   void PassCorners(Vec2 position);
   void CheckArrival();
   Vec3 ClampToMesh(Vec3 from, Vec3 to);
@@ -128,9 +129,10 @@ class NavAgent : public Component {
   bool blocked_ = false;
   int ticket_ = 0;
   double requestTime_ = -kInfinity;
+  Vec3 requestedStart_;
   Vec3 requestedDestination_ = Vec3::infinity;
   int pathMeshVersion_ = 0;
-  uint64_t polygon_ = 0;
+  uint32_t polygon_ = 0;
 };
 
 }  // namespace tide

@@ -10,6 +10,7 @@
 namespace tide {
 
 class NavMesh;
+struct NavGround;
 
 /// What a scan makes walkable.
 struct NavScanSettings {
@@ -63,7 +64,7 @@ class Pathfinder : public Component {
   void OnDisable() override;
 
  private:
-  void Adopt(Ref<NavMesh> mesh);
+  void Build(NavGround ground);
 
   Ref<NavMesh> mesh_;
   bool startedUp_ = false;

@@ -1,0 +1,143 @@
+#include "engine/nav/avoidance_solver.h"
+
+#include <span>
+
+namespace tide {
+namespace {
+
+constexpr double kInterval = 0.099;
+constexpr int kMaxNeighbours = 8;
+/// An agent whose mover has been silent for this long stands still.
+constexpr double kTargetLifetime = 0.25;
+/// Agents that overlap part within this time.
+constexpr float kPartingTime = 0.3f;
+/// A blocked agent bears this far to its right, which settles every head-on meeting the same way.
+constexpr float kBearRight = 0.35f;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+Vec2 RightOf(Vec2 v) { return {v.y, -v.x}; }
+
+/// The velocities `v` with `Dot(v - point, normal) >= 0` are allowed.
+struct HalfPlane {
+  bool Allows(Vec2 velocity) const { return Dot(velocity - point, normal) >= -1e-4f; }
+
+  Vec2 point;
+  Vec2 normal;
+};
+
+/// The edge of the relative velocities that lead to a collision, at its nearest to the present one.
+HalfPlane CollisionEdge(Vec2 offset, Vec2 velocity, float radius, float horizon) {
+  const float distanceSquared = offset.sqrMagnitude();
+  const bool overlapping = distanceSquared <= radius * radius;
+  const float time = overlapping ? kPartingTime : horizon;
+  const Vec2 fromCap = velocity - offset / time;
+  const float along = Dot(fromCap, offset);
+  if (overlapping || (along < 0 && along * along > radius * radius * fromCap.sqrMagnitude())) {
+    const Vec2 normal = fromCap.normalized();
+    return {offset / time + normal * (radius / time), normal};
+  }
+  const float side = Cross(offset, fromCap) > 0 ? -1 : 1;
+  const Vec2 leg = (offset * std::sqrt(distanceSquared - radius * radius) + RightOf(offset) * (side * radius)) / distanceSquared;
+  return {leg * Dot(velocity, leg), RightOf(leg) * side};
+}
+
+/// The point of the plane's edge nearest to `wish` that the earlier planes and the speed limit allow.
+std::optional<Vec2> BestOnEdge(const HalfPlane& plane, std::span<const HalfPlane> earlier, Vec2 wish, float maxSpeed) {
+  const Vec2 direction = RightOf(plane.normal);
+  const float offset = Dot(plane.point, plane.normal);
+  if (std::abs(offset) > maxSpeed) return std::nullopt;
+  const Vec2 middle = plane.normal * offset;
+  float high = std::sqrt(maxSpeed * maxSpeed - offset * offset), low = -high;
+  for (const HalfPlane& other : earlier) {
+    const float slope = Dot(direction, other.normal), shortfall = Dot(other.point - middle, other.normal);
+    if (slope > 1e-5f) {
+      low = std::max(low, shortfall / slope);
+    } else if (slope < -1e-5f) {
+      high = std::min(high, shortfall / slope);
+    } else if (shortfall > 0) {
+      return std::nullopt;
+    }
+  }
+  if (low > high) return std::nullopt;
+  return middle + direction * Clamp(Dot(wish, direction), low, high);
+}
+
+/// Where not every plane can be met, the earlier ones win and the next is met halfway.
+Vec2 BestVelocity(std::span<const HalfPlane> planes, Vec2 wish, float maxSpeed) {
+  Vec2 best = wish;
+  for (size_t i = 0; i < planes.size(); ++i) {
+    if (planes[i].Allows(best)) continue;
+    if (const std::optional<Vec2> onEdge = BestOnEdge(planes[i], planes.first(i), wish, maxSpeed)) {
+      best = *onEdge;
+      continue;
+    }
+    best += planes[i].normal * (Dot(planes[i].point - best, planes[i].normal) / 2);
+    return best.normalized() * std::min(best.magnitude(), maxSpeed);
+  }
+  return best;
+}
+
+}  // namespace
+
+RUNTIME_SYSTEM(AvoidanceSolver);
+
+void AvoidanceSolver::OnPhase(Phase phase) {
+  if (phase != Phase::Navigation || agents.empty() || Time::now() - solveTime_ < kInterval) return;
+  solveTime_ = Time::now();
+  bodies_.clear();
+  for (AvoidanceAgent* agent : agents) {
+    const Vec3 position = agent->position();
+    if (!position.isFinite()) continue;
+    const bool yields = !agent->locked && Time::now() - agent->targetTime_ < kTargetLifetime;
+    const Vec2 velocity = yields ? agent->CalculateMovementDelta(1).xz() : Vec2::zero;
+    bodies_.Add({agent, position.xz(), velocity, position.y + agent->center, yields});
+  }
+  std::ranges::stable_sort(bodies_, {}, [](const Body& body) { return body.position.x; });
+  for (int i = 0; i < bodies_.count(); ++i) Solve(i);
+}
+
+void AvoidanceSolver::FindNeighbours(int index) {
+  const Body& body = bodies_[index];
+  const AvoidanceAgent& agent = *body.agent;
+  const float range = 2 * (agent.radius + agent.maxSpeed_ * agent.timeHorizon);
+  float rangeSquared = range * range;
+  neighbours_.clear();
+  for (int step : {1, -1}) {
+    for (int i = index + step; bodies_.HasIndex(i); i += step) {
+      const Body& other = bodies_[i];
+      const Vec2 offset = other.position - body.position;
+      if (offset.x * offset.x >= rangeSquared) break;
+      const float distanceSquared = offset.sqrMagnitude();
+      if (distanceSquared >= rangeSquared || !(agent.collidesWith & other.agent->layer)) continue;
+      if (std::abs(other.middle - body.middle) > (agent.height + other.agent->height) / 2) continue;
+      if (neighbours_.count() == kMaxNeighbours) neighbours_.pop_back();
+      neighbours_.Insert(neighbours_.CountIf([&](const auto& near) { return near.first <= distanceSquared; }),
+                         {distanceSquared, &other});
+      if (neighbours_.count() == kMaxNeighbours) rangeSquared = neighbours_.back().first;
+    }
+  }
+}
+
+void AvoidanceSolver::Solve(int index) {
+  const Body& body = bodies_[index];
+  AvoidanceAgent& agent = *body.agent;
+  agent.avoiding_ = false;
+  if (!body.yields) return;
+  FindNeighbours(index);
+  std::array<HalfPlane, kMaxNeighbours> planes;
+  size_t count = 0;
+  for (const auto& [distanceSquared, other] : neighbours_) {
+    // Two on the same spot part in opposite directions.
+    const Vec2 offset = distanceSquared > 1e-6f ? other->position - body.position : Vec2(other < &body ? -0.01f : 0.01f, 0);
+    const Vec2 relative = body.velocity - other->velocity;
+    const HalfPlane edge = CollisionEdge(offset, relative, agent.radius + other->agent->radius, agent.timeHorizon);
+    const float share = other->yields && (other->agent->collidesWith & agent.layer) ? 0.5f : 1;
+    planes[count] = {body.velocity + (edge.point - relative) * share, edge.normal};
+    agent.avoiding_ |= !planes[count++].Allows(agent.desiredVelocity_);
+  }
+  if (!agent.avoiding_) return;
+  const Vec2 wish = agent.desiredVelocity_ * std::cos(kBearRight) + RightOf(agent.desiredVelocity_) * std::sin(kBearRight);
+  agent.avoidingVelocity_ = BestVelocity(std::span(planes).first(count), wish, agent.maxSpeed_);
+}
+
+}  // namespace tide

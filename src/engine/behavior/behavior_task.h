@@ -36,7 +36,6 @@ class BehaviorTask : public Record {
 
  private:
   friend class BehaviorTree;
-class ParentTask;
   friend class TreeRunner;
 
   virtual ParentTask* AsParent() { return nullptr; }

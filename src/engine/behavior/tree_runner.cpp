@@ -116,8 +116,8 @@ bool TreeRunner::AnswerChanged(BehaviorTask& task, bool watchConditions) {
     if (!HasFlag(composite->abort, AbortType::LowerPriority)) return false;
     watchConditions = true;
   }
-  return parent && parent->children.Any(
-                       [&](const Ref<BehaviorTask>& child) { return AnswerChanged(*child, watchConditions); });
+  return parent &&
+         parent->children.Any([&](const Ref<BehaviorTask>& child) { return AnswerChanged(*child, watchConditions); });
 }
 
 }  // namespace tide

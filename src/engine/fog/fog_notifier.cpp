@@ -16,7 +16,8 @@ REFLECT(FogNotifier) {}
 
 void FogNotifier::UpdateAll(const FogOfWar* fog) {
   for (const Handle<FogNotifier>& notifier : RunState<EnabledNotifiers>().notifiers.ToList()) {
-    if (notifier && notifier->isActiveAndEnabled()) notifier->SetInFog(fog && fog->IsInCompleteFog(notifier->position()));
+    if (notifier && notifier->isActiveAndEnabled())
+      notifier->SetInFog(fog && fog->IsInCompleteFog(notifier->position()));
   }
 }
 

@@ -90,7 +90,8 @@ bool FogOfWar::IsInPartialFog(Vec3 position) const {
 }
 
 bool FogOfWar::IsInCompleteFog(Vec3 position) const {
-  const bool explored = area_.Contains(position.xz()) && SampleExplored(position.xz()) < (kExplored + kUnexplored) / 2.0f;
+  const bool explored =
+      area_.Contains(position.xz()) && SampleExplored(position.xz()) < (kExplored + kUnexplored) / 2.0f;
   return !explored && IsInPartialFog(position);
 }
 

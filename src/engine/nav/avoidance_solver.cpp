@@ -37,7 +37,8 @@ HalfPlane CollisionEdge(Vec2 offset, Vec2 velocity, float radius, float horizon)
     return {offset / time + normal * (radius / time), normal};
   }
   const float side = Cross(offset, fromCap) > 0 ? -1 : 1;
-  const Vec2 leg = (offset * std::sqrt(distanceSquared - radius * radius) + RightOf(offset) * (side * radius)) / distanceSquared;
+  const Vec2 leg =
+      (offset * std::sqrt(distanceSquared - radius * radius) + RightOf(offset) * (side * radius)) / distanceSquared;
   return {leg * Dot(velocity, leg), RightOf(leg) * side};
 }
 
@@ -128,7 +129,8 @@ void AvoidanceSolver::Solve(int index) {
   size_t count = 0;
   for (const auto& [distanceSquared, other] : neighbours_) {
     // Two on the same spot part in opposite directions.
-    const Vec2 offset = distanceSquared > 1e-6f ? other->position - body.position : Vec2(other < &body ? -0.01f : 0.01f, 0);
+    const Vec2 offset =
+        distanceSquared > 1e-6f ? other->position - body.position : Vec2(other < &body ? -0.01f : 0.01f, 0);
     const Vec2 relative = body.velocity - other->velocity;
     const HalfPlane edge = CollisionEdge(offset, relative, agent.radius + other->agent->radius, agent.timeHorizon);
     const float share = other->yields && (other->agent->collidesWith & agent.layer) ? 0.5f : 1;
@@ -136,7 +138,8 @@ void AvoidanceSolver::Solve(int index) {
     agent.avoiding_ |= !planes[count++].Allows(agent.desiredVelocity_);
   }
   if (!agent.avoiding_) return;
-  const Vec2 wish = agent.desiredVelocity_ * std::cos(kBearRight) + RightOf(agent.desiredVelocity_) * std::sin(kBearRight);
+  const Vec2 wish =
+      agent.desiredVelocity_ * std::cos(kBearRight) + RightOf(agent.desiredVelocity_) * std::sin(kBearRight);
   agent.avoidingVelocity_ = BestVelocity(std::span(planes).first(count), wish, agent.maxSpeed_);
 }
 

@@ -44,7 +44,8 @@ void NavAgent::OnFrame() {
 }
 
 bool NavAgent::ShouldRecalculatePath() const {
-  if (!canSearch || pathPending() || !destination.isFinite() || Time::now() - requestTime_ < repathInterval) return false;
+  if (!canSearch || pathPending() || !destination.isFinite() || Time::now() - requestTime_ < repathInterval)
+    return false;
   return blocked_ || destination != requestedDestination_ || pathMeshVersion_ != RunState<NavSystem>().meshVersion();
 }
 
@@ -181,7 +182,8 @@ Quat NavAgent::TurnTowards(Vec3 direction, float maxDegrees) const {
   const Quat current = movedObject()->rotation();
   if (direction.xz().sqrMagnitude() < 1e-10f || maxDegrees <= 0) return current;
   const Vec3 facing = current * Vec3::forward;
-  const float turn = std::atan2(facing.z * direction.x - facing.x * direction.z, Dot(facing.xz(), direction.xz())) * kRadToDeg;
+  const float turn =
+      std::atan2(facing.z * direction.x - facing.x * direction.z, Dot(facing.xz(), direction.xz())) * kRadToDeg;
   if (std::abs(turn) < 0.01f) return current;
   return (Quat::AngleAxis(Clamp(turn, -maxDegrees, maxDegrees), Vec3::up) * current).normalized();
 }

@@ -46,7 +46,8 @@ Bytes NavGround::Serialize() const {
   uLongf packedSize = compressBound(plainSize);
   Bytes bytes(sizeof(header) + packedSize);
   std::memcpy(bytes.data(), &header, sizeof(header));
-  if (compress(bytes.data() + sizeof(header), &packedSize, reinterpret_cast<const Bytef*>(stored.data()), plainSize) != Z_OK) {
+  if (compress(bytes.data() + sizeof(header), &packedSize, reinterpret_cast<const Bytef*>(stored.data()), plainSize) !=
+      Z_OK) {
     throw Error("Could not compress the navigation mesh");
   }
   bytes.resize(sizeof(header) + packedSize);

@@ -43,7 +43,8 @@ class Scanner {
  public:
   Scanner(const NavScanSettings& settings, const Bounds& region) : settings_(settings), region_(region) {
     firstCell_ = {FloorToInt(region.min().x / kCellSize), FloorToInt(region.min().z / kCellSize)};
-    const Vec2Int size = Vec2Int{CeilToInt(region.max().x / kCellSize), CeilToInt(region.max().z / kCellSize)} - firstCell_;
+    const Vec2Int size =
+        Vec2Int{CeilToInt(region.max().x / kCellSize), CeilToInt(region.max().z / kCellSize)} - firstCell_;
     if ((size.x / NavGround::kTileCells + 2) * (size.y / NavGround::kTileCells + 2) > NavGround::kMaxTiles) {
       throw Error("The ground is too large to scan: set forcedBounds");
     }
@@ -81,7 +82,9 @@ class Scanner {
     if (box.kind != Convex::Kind::Box) return;
     for (int axis = 0; axis < 3; ++axis) {
       if (std::abs(box.spans[axis].y) < 0.01f) continue;
-      const auto half = [&](int offset) { return box.spans[(axis + offset) % 3] * box.halfExtents[(axis + offset) % 3]; };
+      const auto half = [&](int offset) {
+        return box.spans[(axis + offset) % 3] * box.halfExtents[(axis + offset) % 3];
+      };
       const Vec3 top = box.center + half(0) * Sign(box.spans[axis].y);
       for (const Vec3 corner : {half(1) - half(2), half(2) - half(1)}) {
         AddTriangle(Convex::Triangle(top + half(1) + half(2), top - half(1) - half(2), top + corner), true);
@@ -129,7 +132,7 @@ class Scanner {
   rcContext context_{false};
   std::unique_ptr<rcHeightfield, decltype(&rcFreeHeightField)> solid_{rcAllocHeightfield(), rcFreeHeightField};
   std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> open_{rcAllocCompactHeightfield(),
-                                                                                  rcFreeCompactHeightfield};
+                                                                                   rcFreeCompactHeightfield};
 };
 
 }  // namespace

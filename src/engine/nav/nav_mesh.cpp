@@ -57,10 +57,12 @@ struct BuilderCells {
 std::optional<std::span<uint8_t>> Polygonize(Vec2Int tile, BuilderCells& cells) {
   dtTileCacheAlloc allocator;
   dtTileCacheLayerHeader header{.width = kTileCells, .height = kTileCells};
-  dtTileCacheLayer layer{&header, 0, cells.heights.data(), cells.areas.data(), cells.connections.data(), cells.regions.data()};
+  dtTileCacheLayer layer{
+      &header, 0, cells.heights.data(), cells.areas.data(), cells.connections.data(), cells.regions.data()};
   const auto freeContours = [&](dtTileCacheContourSet* set) { dtFreeTileCacheContourSet(&allocator, set); };
   const auto freeMesh = [&](dtTileCachePolyMesh* mesh) { dtFreeTileCachePolyMesh(&allocator, mesh); };
-  const std::unique_ptr<dtTileCacheContourSet, decltype(freeContours)> contours(dtAllocTileCacheContourSet(&allocator), freeContours);
+  const std::unique_ptr<dtTileCacheContourSet, decltype(freeContours)> contours(dtAllocTileCacheContourSet(&allocator),
+                                                                                freeContours);
   const std::unique_ptr<dtTileCachePolyMesh, decltype(freeMesh)> mesh(dtAllocTileCachePolyMesh(&allocator), freeMesh);
   if (dtStatusFailed(dtBuildTileCacheRegions(&allocator, layer, NavGround::kMaxClimb))) return std::nullopt;
   if (layer.regCount == 0) return std::span<uint8_t>();
@@ -107,7 +109,8 @@ NavMesh::NavMesh(NavGround ground, const List<const NavCutout*>& cutouts)
     : ground_(std::move(ground)),
       polygons_(dtAllocNavMesh(), dtFreeNavMesh),
       query_(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {
-  const dtNavMeshParams params{{}, NavGround::kTileSize, NavGround::kTileSize, std::max(ground_.tiles.count(), 2), kMaxTilePolygons};
+  const dtNavMeshParams params{
+      {}, NavGround::kTileSize, NavGround::kTileSize, std::max(ground_.tiles.count(), 2), kMaxTilePolygons};
   if (dtStatusFailed(polygons_->init(&params)) || dtStatusFailed(query_->init(polygons_.get(), kMaxSearchNodes))) {
     throw Error("The navigation mesh is too large");
   }

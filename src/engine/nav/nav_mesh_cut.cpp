@@ -27,8 +27,9 @@ void NavMeshCut::GetContour(List<NavContour>& buffer) const {
   const Vec2 half = rectangleSize / 2;
   const NavContour local{{-half.x, 0, -half.y}, {half.x, 0, -half.y}, {half.x, 0, half.y}, {-half.x, 0, half.y}};
   const Handle<SceneObject> followed = followedObject();
-  buffer.Add(local.Select(
-      [&](Vec3 point) { return useRotationAndScale ? followed->TransformPoint(point) : followed->position() + point; }));
+  buffer.Add(local.Select([&](Vec3 point) {
+    return useRotationAndScale ? followed->TransformPoint(point) : followed->position() + point;
+  }));
 }
 
 }  // namespace tide

@@ -125,7 +125,8 @@ NavPath NavMesh::FindPath(Vec3 start, Vec3 end, NavTags tags) const {
   const dtQueryFilter filter = FilterFor(tags);
   std::array<PolygonId, kMaxCorridor> corridor;
   int length = 0;
-  query_->findPath(from.polygon, to.polygon, &start.x, &path.endPoint.x, &filter, corridor.data(), &length, kMaxCorridor);
+  query_->findPath(from.polygon, to.polygon, &start.x, &path.endPoint.x, &filter, corridor.data(), &length,
+                   kMaxCorridor);
   if (length == 0) return {.error = true};
   path.partial = corridor[length - 1] != to.polygon;
   if (path.partial) query_->closestPointOnPoly(corridor[length - 1], &to.point.position.x, &path.endPoint.x, nullptr);
@@ -137,8 +138,8 @@ NavPath NavMesh::FindPath(Vec3 start, Vec3 end, NavTags tags) const {
 List<Vec3> NavMesh::CornersAlong(std::span<const PolygonId> corridor, Vec3 start, Vec3 end, NavTags tags) const {
   std::array<Vec3, kMaxCorners> points;
   int count = 0;
-  query_->findStraightPath(&start.x, &end.x, corridor.data(), corridor.size(), &points[0].x, nullptr, nullptr,
-                           &count, kMaxCorners);
+  query_->findStraightPath(&start.x, &end.x, corridor.data(), corridor.size(), &points[0].x, nullptr, nullptr, &count,
+                           kMaxCorners);
   if (count < 2) return {start, end};
 
   // The corridor also bends round the corners of tiles, where nothing stands in the way.

@@ -116,7 +116,8 @@ class OverlapWindow {
 /// The shadow of a box or triangle on an axis, measured from its centre.
 Vec2 ShadowOn(const Convex& shape, Vec3 axis) {
   const Vec3 along(Dot(shape.spans[0], axis), Dot(shape.spans[1], axis), Dot(shape.spans[2], axis));
-  if (shape.kind == Kind::Triangle) return {std::min({along.x, along.y, along.z}), std::max({along.x, along.y, along.z})};
+  if (shape.kind == Kind::Triangle)
+    return {std::min({along.x, along.y, along.z}), std::max({along.x, along.y, along.z})};
   const float reach = Dot(Abs(along), shape.halfExtents);
   return {-reach, reach};
 }

@@ -94,7 +94,8 @@ void PhysicsWorld::Refresh() {
 bool PhysicsWorld::Touches(const Convex& shape, const Collider& collider) {
   if (!collider.hasTriangles()) return Overlaps(shape, collider.shape_);
   bool touches = false;
-  collider.VisitTriangles(shape.bounds(), [&](const Convex& triangle) { touches = touches || Overlaps(shape, triangle); });
+  collider.VisitTriangles(shape.bounds(),
+                          [&](const Convex& triangle) { touches = touches || Overlaps(shape, triangle); });
   return touches;
 }
 

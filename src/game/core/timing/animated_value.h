@@ -22,7 +22,7 @@ class AnimatedValue : public Object {
   void StopAnimatingValue();
 
  private:
-  Routine Animate(float duration, int run);
+  Routine Animate(float duration);
 
   RoutineHandle routine_;
   int run_ = 0;

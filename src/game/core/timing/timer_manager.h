@@ -15,8 +15,6 @@ class TimerManager : public Singleton<TimerManager> {
   /// Writes a line for each start, stop and completion.
   bool log = false;
 
-  ~TimerManager() override;
-
   void StartTimer(const Ref<ITimer>& timer);
   void StopTimer(const Ref<ITimer>& timer);
   bool IsTimerActive(const Ref<ITimer>& timer) const { return timer && timer->Active(); }

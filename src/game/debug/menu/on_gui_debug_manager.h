@@ -71,4 +71,9 @@ class DebugToggle : public Component {
   void ToggleDebug();
 };
 
+/// Marks an object as the place for keyboard shortcuts. It has no behaviour.
+class Hotkey : public Component {
+  REFLECTED(Hotkey, Component)
+};
+
 }  // namespace tide

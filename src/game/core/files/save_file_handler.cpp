@@ -1,0 +1,42 @@
+#include "game/core/files/save_file_handler.h"
+
+#include "engine/base/workers.h"
+#include "game/core/files/file_io.h"
+#include "game/core/game_json_serialization_settings.h"
+
+namespace tide {
+
+std::string SaveFileHandlerBase::saveFilePath() { return Runtime::Current().options().dataFolder + "/"; }
+
+const JsonSettings& SaveFileHandlerBase::serializeSettings() {
+  return GameJsonSerializationSettings::SaveFileJsonSerializationSettings;
+}
+
+void SaveFileHandlerBase::DeleteSaveFile(const std::string& name) const { FileIO::DeleteFile(saveFilePath() + name); }
+
+bool SaveFileHandlerBase::IsSaveFileExists(const std::string& name) const {
+  return FileIO::Exists(saveFilePath() + name);
+}
+
+int64_t SaveFileHandlerBase::GetSaveFileModifiedDate(const std::string& name) const {
+  return FileIO::GetModifiedDate(saveFilePath() + name);
+}
+
+void SaveFileHandlerBase::Write(const std::string& name, const std::function<std::string()>& serialize,
+                                bool async) const {
+  std::string text;
+  if (!Guarded([&] { text = serialize(); })) return;
+  auto write = [path = saveFilePath() + name, text = std::move(text)] { FileIO::SaveDataToFile(path, text); };
+  if (async) {
+    Workers::Post(std::move(write), nullptr, Workers::Lane::Files);
+  } else {
+    write();
+  }
+}
+
+std::optional<std::string> SaveFileHandlerBase::Read(const std::string& name) const {
+  if (!IsSaveFileExists(name)) return std::nullopt;
+  return FileIO::LoadFileData<std::string>(saveFilePath() + name);
+}
+
+}  // namespace tide

@@ -1,0 +1,10 @@
+#include "game/core/timing/device_time_data.h"
+
+namespace tide {
+
+REFLECT(DeviceTimeData) {
+  FIELD(deviceTime);
+  FIELD(timeSinceBoot);
+}
+
+}  // namespace tide

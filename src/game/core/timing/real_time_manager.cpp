@@ -1,0 +1,7 @@
+#include "game/core/timing/real_time_manager.h"
+
+namespace tide {
+
+REFLECT(RealTimeManager) {}
+
+}  // namespace tide

@@ -4,8 +4,6 @@
 
 namespace tide {
 
-ENUM(ScreenOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight);
-
 /// The machine that the game runs on, and the application as that machine knows it.
 class Device : public Provider<Device> {
  public:
@@ -16,7 +14,6 @@ class Device : public Provider<Device> {
   virtual int64_t millisecondsSinceBoot() const = 0;
   /// The player's language and region, such as "es-MX" or "en".
   virtual std::string locale() const = 0;
-  virtual ScreenOrientation screenOrientation() const = 0;
 
   /// Dotted numbers, such as "1.0.0".
   virtual std::string applicationVersion() const = 0;
@@ -24,8 +21,6 @@ class Device : public Provider<Device> {
 
   /// Shows a web address outside the game.
   virtual void OpenUrl(const std::string& address) = 0;
-  /// False hands the screen back to the system's own time-out.
-  virtual void KeepScreenAwake(bool awake) = 0;
 };
 
 /// The provider for a desktop. A headless or scripted run sees the same machine everywhere and opens nothing.
@@ -34,11 +29,9 @@ class LocalDevice : public Device {
   int systemMemoryMegabytes() const override;
   int64_t millisecondsSinceBoot() const override;
   std::string locale() const override;
-  ScreenOrientation screenOrientation() const override;
   std::string applicationVersion() const override;
   std::string packageId() const override;
   void OpenUrl(const std::string& address) override;
-  void KeepScreenAwake(bool awake) override;
 };
 
 }  // namespace tide

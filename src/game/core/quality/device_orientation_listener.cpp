@@ -5,10 +5,10 @@ namespace tide {
 REFLECT(DeviceOrientationListener) { METHOD(SimulateOrientationChange); }
 
 Routine DeviceOrientationListener::Watch() {
-  screenOrientation_ = Device::Current().screenOrientation();
+  screenOrientation_ = Display::orientation();
   while (true) {
     co_await WaitSeconds(1);
-    const ScreenOrientation orientation = Device::Current().screenOrientation();
+    const ScreenOrientation orientation = Display::orientation();
     if (orientation == screenOrientation_) continue;
     DeviceOrientationChanged.SafeInvoke(*this, {});
     screenOrientation_ = orientation;

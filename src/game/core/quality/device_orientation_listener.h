@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/display.h"
 #include "game/core/singleton.h"
-#include "platform/device.h"
 
 namespace tide {
 

@@ -4,7 +4,7 @@
 
 namespace tide {
 
-class Popup;
+class UIPopup;
 
 /// Answers the application's return to the foreground and the low-memory warning, and opens the store page.
 class ApplicationController : public Singleton<ApplicationController> {
@@ -16,7 +16,7 @@ class ApplicationController : public Singleton<ApplicationController> {
   /// Opens the settings over a stage that is running.
   void Resume();
   /// Once for each controller; none after that.
-  Handle<Popup> ShowLowMemoryPopup();
+  Handle<UIPopup> ShowLowMemoryPopup();
   void RedirectToStore();
   void ShowAppReviewPage() { RedirectToStore(); }
   /// Asks for a rating without leaving the game.

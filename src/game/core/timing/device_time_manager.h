@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/routine_helpers.h"
 #include "game/core/singleton.h"
 
 namespace tide {
@@ -34,11 +35,11 @@ class DeviceTimeManager : public Singleton<DeviceTimeManager> {
   void OnApplicationPause(bool paused) override;
 
  private:
-  void RestartStaminaRoutine();
+  void RestartStaminaRoutine() { staminaRoutine_.StartRoutine(); }
   Routine RecoverStamina();
 
   double timeSinceDeviceTimeSync_ = 0;
-  RoutineHandle staminaRoutine_;
+  RoutineWrapper staminaRoutine_;
 };
 
 }  // namespace tide

@@ -28,7 +28,6 @@ class DebugDrawingUtils {
   void CrossXZ(Vec3 position, Color color, float size = 1);
   /// The rectangle's y becomes z.
   void Rect(tide::Rect rect, Color color);
-  void WireBox(const Bounds& box, Color color);
 
  private:
   Color gizmoColor_ = Color::white;

@@ -1,0 +1,7 @@
+#include "game/core/components/scene_object_cycle.h"
+
+namespace tide {
+
+REFLECT(SceneObjectCycle) {}
+
+}  // namespace tide

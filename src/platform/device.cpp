@@ -1,0 +1,39 @@
+#include "platform/device.h"
+
+#include <SDL.h>
+
+namespace tide {
+namespace {
+
+constexpr int kSimulatedMemoryMegabytes = 8192;
+
+bool Simulated() { return Runtime::Current().options().headless || Runtime::Current().options().scripted; }
+
+}  // namespace
+
+Ref<Device> Device::MakeLocal() { return MakeRef<LocalDevice>(); }
+
+int LocalDevice::systemMemoryMegabytes() const { return Simulated() ? kSimulatedMemoryMegabytes : SDL_GetSystemRAM(); }
+
+int64_t LocalDevice::millisecondsSinceBoot() const { return ToInt64(DeviceClock::SecondsSinceBoot() * 1000); }
+
+std::string LocalDevice::locale() const {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> first(Simulated() ? nullptr : SDL_GetPreferredLocales(), SDL_free);
+  if (!first || !first->language) return "en";
+  return first->country ? fmt::format("{}-{}", first->language, first->country) : first->language;
+}
+
+std::string LocalDevice::applicationVersion() const { return TIDECAMP_VERSION; }
+
+std::string LocalDevice::packageId() const { return "games.tidecamp"; }
+
+void LocalDevice::OpenUrl(const std::string& address) {
+  // The desktop would just as well start a program or open a file.
+  if (!address.starts_with("https://") && !address.starts_with("http://")) {
+    return Log::Warning("Not a web address: {}", address);
+  }
+  Log::Info("Opening {}", address);
+  if (!Simulated() && SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+}
+
+}  // namespace tide

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/base/log_history.h"
+
 namespace tide::Log {
 namespace {
 
@@ -14,6 +16,7 @@ Observer observer;
 
 void Write(LogLevel level, std::string_view text) {
   const std::scoped_lock lock(mutex);
+  LogHistory::Add(text);
   if (observer && !observer(level, text)) return;
   if (!isEnabled) return;
   constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};

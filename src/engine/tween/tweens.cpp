@@ -128,7 +128,8 @@ Tween Value(float from, float to, float duration, Action<float> onValue) {
 }
 
 Tween DelayedCall(float seconds, Action<> action, bool unscaled) {
-  return OwnedLike(action, Tween(Player().Add(MakeRef<TweenNode>(seconds))).SetUnscaled(unscaled).OnStepComplete(action));
+  return OwnedLike(action,
+                   Tween(Player().Add(MakeRef<TweenNode>(seconds))).SetUnscaled(unscaled).OnStepComplete(action));
 }
 
 TweenSequence Sequence() { return TweenSequence(Player().Add(MakeRef<SequenceTweenNode>())); }

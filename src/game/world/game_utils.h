@@ -103,7 +103,7 @@ void DebugKill(const List<Handle<Entity>>& entities);
 /// A copy as a save point would bring it back: members that are not saved have their defaults.
 template <class T>
 Ref<T> CloneData(const Ref<T>& record) {
-  return FromJson<Ref<T>>(ToJson(record, GameJsonSerializationSettings::SaveFile));
+  return FromJson<Ref<T>>(ToJson(record, GameJsonSerializationSettings::SaveFileJsonSerializationSettings));
 }
 
 }  // namespace GameUtils

@@ -18,8 +18,8 @@ void CombineMesh::OnFirstFrame() {
 
 Handle<MeshRenderer> CombineMesh::Combine(const List<Handle<MeshRenderer>>& meshes) {
   if (meshes.empty()) return nullptr;
-  const Ref<Mesh> combined = Mesh::Combine(
-      meshes.Select([](Handle<MeshRenderer> part) { return Mesh::Placed{part->mesh, part->object()->localToWorld()}; }));
+  const Ref<Mesh> combined = Mesh::Combine(meshes.Select(
+      [](Handle<MeshRenderer> part) { return Mesh::Placed{part->mesh, part->object()->localToWorld()}; }));
   const Handle<MeshRenderer> renderer = AddOrGetComponent<MeshRenderer>();
   renderer->mesh = combined;
   object()->SetActive(true);

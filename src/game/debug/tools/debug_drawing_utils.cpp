@@ -32,13 +32,16 @@ void DebugDrawingUtils::SetColor(Color color) {
 
 void DebugDrawingUtils::Line(Vec3 a, Vec3 b, Color color) {
   SetColor(color);
-  DebugDraw::Line(matrix.MultiplyPoint(a), matrix.MultiplyPoint(b), gizmos ? gizmoColor_ : color, gizmos ? 0 : duration);
+  DebugDraw::Line(matrix.MultiplyPoint(a), matrix.MultiplyPoint(b), gizmos ? gizmoColor_ : color,
+                  gizmos ? 0 : duration);
 }
 
 void DebugDrawingUtils::CircleXZ(Vec3 center, float radius, Color color, float startAngle, float endAngle) {
   constexpr int kSegments = 40;
   startAngle = StartBefore(startAngle, endAngle);
-  const auto point = [&](int i) { return OnCircle(center, radius, startAngle + i * (endAngle - startAngle) / kSegments); };
+  const auto point = [&](int i) {
+    return OnCircle(center, radius, startAngle + i * (endAngle - startAngle) / kSegments);
+  };
   for (int i = 0; i < kSegments; ++i) Line(point(i), point(i + 1), color);
 }
 

@@ -11,6 +11,7 @@ ENUM(ScreenOrientation, Portrait = 1, PortraitUpsideDown, LandscapeLeft, Landsca
 namespace Display {
 
 /// The size at which the world is drawn before it is stretched over the screen. The interface stays sharp.
+/// It is set against the size that the screen started with, and then follows the window in proportion.
 Vec2Int resolution();
 void SetResolution(Vec2Int size);
 ScreenOrientation orientation();

@@ -48,6 +48,8 @@ class DrawList {
     int queue = 0;
     int sortingOrder = 0;
     float distance = 0;
+    /// Its matrix turns it inside out.
+    bool mirrored = false;
   };
 
   explicit DrawList(const Viewpoint& viewpoint) : viewpoint_(viewpoint) {}

@@ -6,6 +6,7 @@
 namespace tide {
 
 class DrawList;
+struct DrawItem;
 
 /// A component that is drawn while it is enabled, by the cameras that see its layer. A subclass that overrides
 /// `OnEnable` or `OnDisable` calls these too. In content: `material`, or `materials` for several.
@@ -38,6 +39,8 @@ class Renderer : public Component {
   virtual Ref<Material> DefaultMaterial() const { return Material::Lit(); }
   /// The last material stands in for missing ones.
   Material* MaterialAt(int index) const;
+  /// Adds `item` once for each run of its mesh's sub-meshes that is in view, with that run's material.
+  void AddSubMeshes(DrawList& list, DrawItem item) const;
 
  private:
   friend class RenderWorld;

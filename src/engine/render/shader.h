@@ -21,6 +21,8 @@ struct ShaderPass {
   std::string vertex;
   /// Statements that set `result`.
   std::string fragment;
+  /// Whether `fragment` may call `Lit`.
+  bool lit = false;
   BlendMode blend = BlendMode::Opaque;
   CullMode cull = CullMode::Back;
   bool depthWrite = true;

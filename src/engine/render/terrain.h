@@ -31,6 +31,9 @@ class Terrain : public MeshRenderer {
   List<Ref<TerrainLayer>> layers;
   /// The level ground at height 0 alone, without shores and cliffs, in the space of this object.
   Ref<Mesh> walkable;
+
+ protected:
+  Ref<Material> DefaultMaterial() const override;
 };
 
 }  // namespace tide

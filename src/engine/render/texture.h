@@ -57,7 +57,9 @@ class RenderTexture : public Texture {
   bool hasDepth() const { return hasDepth_; }
 
   /// Needs a context.
-  unsigned framebuffer();
+  virtual unsigned framebuffer();
+  /// Makes it what is drawn into, and sets the viewport. Needs a context.
+  void BindAsTarget();
 
  protected:
   void Upload() override;

@@ -21,6 +21,8 @@ class Window : public System {
   SDL_Window* native() const { return window_; }
   /// From SDL's window coordinates to screen pixels, whose origin is at the bottom left.
   Vec2 ToScreenPoint(Vec2 windowPoint) const;
+  /// In pixels, before any resizing.
+  Vec2Int startSize() const { return startSize_; }
   /// Shows what was drawn.
   void Present();
 
@@ -34,6 +36,7 @@ class Window : public System {
   void UpdateScreen();
 
   SDL_Window* window_ = nullptr;
+  Vec2Int startSize_;
   void* context_ = nullptr;
   void* offscreenDisplay_ = nullptr;
 };

@@ -1,0 +1,87 @@
+#include "engine/render/gl/shadow_map.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/mesh_drawer.h"
+#include "engine/render/render_world.h"
+
+namespace tide {
+
+namespace {
+
+/// Shadows fall on what lies between these heights.
+constexpr float kLowestReceiver = -1.5f;
+constexpr float kHighestReceiver = 5;
+/// How far towards the sun a caster may stand.
+constexpr float kCasterReach = 50;
+
+/// The box, along the sun's axes, around the part of the camera's view that takes shadows.
+Bounds ReceivingArea(const Camera& camera, Quat sunRotation) {
+  std::optional<Bounds> area;
+  for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+    const Ray ray = camera.ViewportPointToRay(corner);
+    const float reach = std::min(camera.shadowDistance, camera.farClipPlane);
+    const float far = std::min(Plane{Vec3::up, -kLowestReceiver}.Raycast(ray).value_or(reach), reach);
+    const bool fromAbove = ray.origin.y > kHighestReceiver;
+    const float near = fromAbove ? Plane{Vec3::up, -kHighestReceiver}.Raycast(ray).value_or(0) : 0;
+    for (float distance : {std::min(near, far), far}) {
+      const Vec3 point = sunRotation.inverse() * ray.GetPoint(distance);
+      if (!area) area = Bounds{point, {}};
+      area->Encapsulate(point);
+    }
+  }
+  return *area;
+}
+
+}  // namespace
+
+void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view) {
+  const int size = ShaderProgram::ShadowVariant() & ShaderProgram::kSoftShadows ? 2048 : 1024;
+  // The outermost texels stay empty, so that whatever lies beyond the map is in the light.
+  const int inner = size - 2;
+  // Whole steps of size and place keep the edges from crawling as the camera moves.
+  Bounds area = ReceivingArea(camera, sunRotation);
+  Vec2 extent;
+  for (int axis = 0; axis < 2; ++axis) {
+    extent[axis] = std::ceil(area.size[axis] / 4 + 0.25f) * 4;
+    const float texel = extent[axis] / inner;
+    area.center[axis] = std::round(area.center[axis] / texel) * texel;
+  }
+  const Mat4 projection = Mat4::Ortho(-extent.x / 2, extent.x / 2, -extent.y / 2, extent.y / 2,
+                                      -area.extents().z - kCasterReach, area.extents().z + 1);
+  DrawList casters(Viewpoint(sunRotation * area.center, sunRotation, projection));
+  RunState<RenderWorld>().Collect(casters, camera.cullingMask, true);
+
+  if (!material_) material_ = Material::Create(Assets::Load<Shader>("render/shaders/shadow"));
+  BindAsTarget(size);
+  MeshDrawer::Clear(std::nullopt);
+  glViewport(1, 1, inner, inner);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 4);
+  MeshDrawer& drawer = RunState<MeshDrawer>();
+  drawer.SetView({.viewProjection = casters.viewpoint().viewProjection, .time = view.time});
+  drawer.Draw(casters, {.material = material_.get(), .shadowPass = true});
+  glDisable(GL_POLYGON_OFFSET_FILL);
+
+  const float half = 0.5f * inner / size;
+  view.worldToShadow = Mat4::TRS(Vec3::one / 2, {}, {half, half, 0.5f}) * casters.viewpoint().viewProjection;
+  view.shadowTexelSize = std::max(extent.x, extent.y) / inner;
+  view.shadowTexelShare = 1.0f / size;
+}
+
+void ShadowMap::BindAsTarget(int size) {
+  glActiveTexture(GL_TEXTURE0 + ShaderProgram::kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, depth_.id());
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+  if (size_ == size) return;
+  size_ = size;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.id(), 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+}
+
+}  // namespace tide

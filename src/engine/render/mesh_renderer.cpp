@@ -1,0 +1,127 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/draw_list.h"
+
+namespace tide {
+
+REFLECT(MeshRenderer) {
+  FIELD(mesh);
+  FIELD(color);
+}
+
+REFLECT(SkinnedMeshRenderer) {
+  FIELD(mesh);
+  FIELD(bones);
+  FIELD(localBounds);
+}
+
+REFLECT(StaticBatch) {}
+
+namespace {
+
+constexpr float kBatchCellSize = 24;
+
+/// Renderers that can share a mesh, by the cell that they stand in.
+struct Batch {
+  Ref<Material> material;
+  int layer = 0;
+  bool castShadows = true;
+  Map<Vec2Int, MeshData> cells;
+};
+
+bool CanBeBatched(const MeshRenderer& renderer) {
+  const Ref<Material> material = renderer.sharedMaterial();
+  if (!renderer.enabled() || !renderer.mesh || !material || !material->shader()) return false;
+  const bool opaque = std::max(material->renderQueue, material->shader()->queue) < Shader::kTransparentQueue;
+  return opaque && renderer.mesh->data().subMeshes.empty() && renderer.color == Color::white;
+}
+
+Batch& BatchFor(List<Batch>& batches, const MeshRenderer& renderer) {
+  Batch wanted{renderer.sharedMaterial(), renderer.object()->layer(), renderer.castShadows};
+  for (Batch& batch : batches) {
+    if (batch.material == wanted.material && batch.layer == wanted.layer && batch.castShadows == wanted.castShadows) {
+      return batch;
+    }
+  }
+  return batches.emplace_back(std::move(wanted));
+}
+
+}  // namespace
+
+Bounds MeshRenderer::bounds() const {
+  if (!mesh) return {position(), {}};
+  const uint32_t version = object()->placementVersion();
+  if (placementVersion_ != version || meshBounds_ != mesh->bounds()) {
+    placementVersion_ = version;
+    meshBounds_ = mesh->bounds();
+    worldBounds_ = meshBounds_.Transformed(object()->localToWorld());
+  }
+  return worldBounds_;
+}
+
+void MeshRenderer::Collect(DrawList& list) {
+  if (mesh) AddSubMeshes(list, {.mesh = mesh.get(), .matrix = object()->localToWorld(), .color = color});
+}
+
+Bounds SkinnedMeshRenderer::bounds() const {
+  return localBounds.value_or(mesh ? mesh->bounds() : Bounds{}).Transformed(object()->localToWorld());
+}
+
+List<Mat4> SkinnedMeshRenderer::Pose() const {
+  const List<Mat4>& bindPoses = mesh->data().bindPoses;
+  List<Mat4> pose;
+  pose.reserve(bindPoses.size());
+  for (int i = 0; i < std::min(bindPoses.count(), kMaxBones); ++i) {
+    const Handle<SceneObject> bone = bones.ElementAtSafe(i);
+    const bool hidden = !bone || (object()->activeInHierarchy() && !bone->activeInHierarchy());
+    pose.Add(hidden ? Mat4::TRS(position(), {}, Vec3::zero) : bone->localToWorld() * bindPoses[i]);
+  }
+  return pose;
+}
+
+void SkinnedMeshRenderer::Collect(DrawList& list) {
+  if (!mesh) return;
+  pose_ = Pose();
+  list.Add({.mesh = mesh.get(), .material = MaterialAt(0), .matrix = object()->localToWorld(), .bones = pose_});
+}
+
+Ref<Mesh> SkinnedMeshRenderer::BakeMesh() const {
+  if (!mesh) return Mesh::Create({});
+  const Mat4 toLocal = object()->localToWorld().inverse();
+  const List<Mat4> pose = Pose().Select([&](const Mat4& bone) { return toLocal * bone; });
+  MeshData baked = mesh->data();
+  baked.bindPoses.clear();
+  for (MeshVertex& vertex : baked.vertices) {
+    const Mat4 matrix = pose.ElementAtSafe(vertex.bone);
+    vertex.position = matrix.MultiplyPoint(vertex.position);
+    vertex.normal = matrix.MultiplyVector(vertex.normal).normalized();
+  }
+  return Mesh::Create(std::move(baked));
+}
+
+void StaticBatch::Combine() {
+  const Mat4 toLocal = object()->localToWorld().inverse();
+  List<Batch> batches;
+  for (Handle<MeshRenderer> renderer : GetComponentsInChildren<MeshRenderer>()) {
+    if (!CanBeBatched(*renderer)) continue;
+    const Vec3 cell = renderer->position() / kBatchCellSize;
+    MeshData& merged = BatchFor(batches, *renderer).cells[{FloorToInt(cell.x), FloorToInt(cell.z)}];
+    merged.Append(renderer->mesh->data(), toLocal * renderer->object()->localToWorld());
+    renderer->SetEnabled(false);
+  }
+  for (const Batch& batch : batches) {
+    MeshData merged;
+    for (const auto& [cell, part] : batch.cells) {
+      merged.subMeshes.Add({merged.indices.count(), part.indices.count()});
+      merged.Append(part);
+    }
+    const Handle<SceneObject> holder = SceneObject::Create("Batch", object());
+    holder->SetLayer(batch.layer);
+    const Handle<MeshRenderer> renderer = holder->AddComponent<MeshRenderer>();
+    renderer->mesh = Mesh::Create(std::move(merged));
+    renderer->SetSharedMaterial(batch.material);
+    renderer->castShadows = batch.castShadows;
+  }
+}
+
+}  // namespace tide

@@ -21,7 +21,8 @@ REFLECT(Camera) {
 }
 
 Handle<Camera> Camera::main() {
-  return RunState<RenderWorld>().cameras.Find([](Handle<Camera> camera) { return camera->object()->tag == "MainCamera"; });
+  return RunState<RenderWorld>().cameras.Find(
+      [](Handle<Camera> camera) { return camera->object()->tag == "MainCamera"; });
 }
 
 void Camera::OnEnable() { RunState<RenderWorld>().cameras.Add(this); }

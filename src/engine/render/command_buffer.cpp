@@ -37,7 +37,8 @@ void CommandBuffer::DrawRenderer(Handle<Renderer> renderer, Ref<Material> materi
 }
 
 void CommandBuffer::Blit(std::string source, std::string destination, Ref<Material> material, int pass) {
-  commands_.Add([=, this](CameraPass&) { Graphics::Blit(textures_.At(source), textures_.At(destination), material, pass); });
+  commands_.Add(
+      [=, this](CameraPass&) { Graphics::Blit(textures_.At(source), textures_.At(destination), material, pass); });
 }
 
 void CommandBuffer::Execute(CameraPass& pass) {

@@ -44,7 +44,9 @@ void DebugDraw::WireBox(const Bounds& box, Color color, float seconds, const Mat
 void DebugDraw::WireSphere(Vec3 center, float radius, Color color, float seconds) {
   constexpr int kSteps = 24;
   for (auto [axis, spoke] : {std::pair(Vec3::up, Vec3::right), {Vec3::right, Vec3::up}, {Vec3::forward, Vec3::up}}) {
-    const auto point = [&](int step) { return center + Quat::AngleAxis(360.0f * step / kSteps, axis) * spoke * radius; };
+    const auto point = [&](int step) {
+      return center + Quat::AngleAxis(360.0f * step / kSteps, axis) * spoke * radius;
+    };
     for (int step = 0; step < kSteps; ++step) Line(point(step), point(step + 1), color, seconds);
   }
 }

@@ -34,9 +34,11 @@ ScreenOrientation Display::orientation() {
   const SDL_DisplayOrientation turn =
       window ? SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window)) : SDL_ORIENTATION_UNKNOWN;
   if (Screen::width() < Screen::height()) {
-    return turn == SDL_ORIENTATION_PORTRAIT_FLIPPED ? ScreenOrientation::PortraitUpsideDown : ScreenOrientation::Portrait;
+    return turn == SDL_ORIENTATION_PORTRAIT_FLIPPED ? ScreenOrientation::PortraitUpsideDown
+                                                    : ScreenOrientation::Portrait;
   }
-  return turn == SDL_ORIENTATION_LANDSCAPE_FLIPPED ? ScreenOrientation::LandscapeRight : ScreenOrientation::LandscapeLeft;
+  return turn == SDL_ORIENTATION_LANDSCAPE_FLIPPED ? ScreenOrientation::LandscapeRight
+                                                   : ScreenOrientation::LandscapeLeft;
 }
 
 bool Display::keepAwake() { return RunState<DisplayState>().keepAwake; }

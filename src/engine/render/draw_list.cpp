@@ -29,7 +29,8 @@ Viewpoint::Viewpoint(Vec3 position, Quat rotation, const Mat4& projection)
   for (int i = 0; i < 6; ++i) {
     const int row = i / 2;
     const float side = i % 2 == 0 ? 1 : -1;
-    planes[i] = {{m[3] + side * m[row], m[7] + side * m[4 + row], m[11] + side * m[8 + row]}, m[15] + side * m[12 + row]};
+    planes[i] = {{m[3] + side * m[row], m[7] + side * m[4 + row], m[11] + side * m[8 + row]},
+                 m[15] + side * m[12 + row]};
   }
 }
 

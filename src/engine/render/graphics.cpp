@@ -12,7 +12,8 @@ Event<Camera&>& Graphics::CameraDrawn() { return RunState<FrameRenderer>().Camer
 void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination, const Ref<Material>& material,
                     int pass) {
   if (!Gl::available()) return;
-  const Ref<Material> used = material && material->shader() ? material : Assets::Load<Material>("render/materials/copy");
+  const Ref<Material> used =
+      material && material->shader() ? material : Assets::Load<Material>("render/materials/copy");
   destination->BindAsTarget();
   RunState<MeshDrawer>().FillTarget(*source, *used, pass);
 }

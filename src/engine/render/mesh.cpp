@@ -113,7 +113,8 @@ MeshData MeshData::Parse(std::string_view bytes) {
   const auto isInside = [&](const SubMesh& run) {
     return run.firstIndex >= 0 && run.indexCount >= 0 && run.indexCount <= data.indices.count() - run.firstIndex;
   };
-  if (!data.indices.All([&](uint32_t index) { return data.vertices.HasIndex(index); }) || !data.subMeshes.All(isInside)) {
+  if (!data.indices.All([&](uint32_t index) { return data.vertices.HasIndex(index); }) ||
+      !data.subMeshes.All(isInside)) {
     throw FormatError("The mesh is damaged");
   }
   return data;

@@ -55,7 +55,9 @@ struct Raster {
     }
   }
 
-  Sample At(int x, int y) const { return x < 0 || y < 0 || x >= size.x || y >= size.y ? Sample() : samples[y * size.x + x]; }
+  Sample At(int x, int y) const {
+    return x < 0 || y < 0 || x >= size.x || y >= size.y ? Sample() : samples[y * size.x + x];
+  }
 
   Vec2Int size;
   std::vector<Sample> samples;
@@ -94,7 +96,8 @@ class Lighting {
     const auto channel = [&](float skyTint, float keyTint) {
       return Lerp(std::sqrt(sky * skyTint + key * keyTint), 1.05f, point.glow / 255.0f);
     };
-    return (point.color.ToColor() * Color{channel(0.95f, 0.9f), channel(0.98f, 0.83f), channel(1.2f, 0.66f)}).WithAlpha(1);
+    return (point.color.ToColor() * Color{channel(0.95f, 0.9f), channel(0.98f, 0.83f), channel(1.2f, 0.66f)})
+        .WithAlpha(1);
   }
 
  private:
@@ -120,7 +123,8 @@ MeshVertex PointOf(const MeshData& mesh, const Raster::Sample& sample) {
   const float u = sample.weights.x, v = sample.weights.y, w = 1 - u - v;
   MeshVertex point = corner(0);
   point.position = corner(0).position * w + corner(1).position * u + corner(2).position * v;
-  point.color = Color32::From(corner(0).color.ToColor() * w + corner(1).color.ToColor() * u + corner(2).color.ToColor() * v);
+  point.color =
+      Color32::From(corner(0).color.ToColor() * w + corner(1).color.ToColor() * u + corner(2).color.ToColor() * v);
   return point;
 }
 
@@ -130,7 +134,8 @@ std::vector<bool> OutlineMask(const Raster& raster, int radius) {
   const auto covered = [&](int x, int y) { return raster.At(x, y).firstIndex >= 0; };
   for (int y = 0; y < raster.size.y; ++y) {
     for (int x = 0; x < raster.size.x; ++x) {
-      if (!covered(x, y) || (covered(x - 1, y) && covered(x + 1, y) && covered(x, y - 1) && covered(x, y + 1))) continue;
+      if (!covered(x, y) || (covered(x - 1, y) && covered(x + 1, y) && covered(x, y - 1) && covered(x, y + 1)))
+        continue;
       for (int py = std::max(y - radius, 0); py <= std::min(y + radius, raster.size.y - 1); ++py) {
         for (int px = std::max(x - radius, 0); px <= std::min(x + radius, raster.size.x - 1); ++px) {
           if ((px - x) * (px - x) + (py - y) * (py - y) <= radius * radius) mask[py * raster.size.x + px] = true;
@@ -165,7 +170,8 @@ Bitmap PaintIcon(const MeshData& model, const IconView& view) {
   const Bounds upright = model.ComputeBounds();
   const Bounds framed = TurnedBounds(model, toView, upright.min().y + upright.size.y * view.crop - 1e-4f);
   const Vec2Int size = view.size * kOversampling;
-  const Raster raster(model, Framing(framed, size, kMargin * view.zoom, view.shift) * Mat4::TRS({}, toView, Vec3::one), size);
+  const Raster raster(model, Framing(framed, size, kMargin * view.zoom, view.shift) * Mat4::TRS({}, toView, Vec3::one),
+                      size);
   const Lighting lighting(model, toView);
   const std::vector<bool> outline = OutlineMask(raster, RoundToInt(view.outline * kOversampling));
 

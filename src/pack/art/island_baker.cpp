@@ -82,7 +82,8 @@ Json TemplateOf(const std::string& path, const IslandDescription& island) {
   const Json children = Json::MakeObject({
       {"Ground", Node("Floor", corner, ground)},
       {"Cliffs", Node("Floor", corner, component("MeshRenderer", {{"mesh", path + "_cliffs"}}))},
-      {"Cover", Node("Default", corner, component("MeshRenderer", {{"mesh", path + "_cover"}, {"castShadows", false}}))},
+      {"Cover",
+       Node("Default", corner, component("MeshRenderer", {{"mesh", path + "_cover"}, {"castShadows", false}}))},
       {"Sea", Node("Water", {0, kSeaLevel, 0}, component("Water", {{"castShadows", false}}))},
   });
   return Json::MakeObject({{"children", children}});

@@ -60,9 +60,11 @@ float DistanceToPolygon(Vec2 point, const List<Vec2>& polygon) {
   bool inside = false;
   for (int i = 0; i < polygon.count(); ++i) {
     const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.count()];
-    if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, InverseLerp(a.y, b.y, point.y))) inside = !inside;
+    if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, InverseLerp(a.y, b.y, point.y)))
+      inside = !inside;
   }
-  const float nearest = std::min(DistanceToPath(point, polygon), DistanceToSegment(point, polygon.back(), polygon.front()));
+  const float nearest =
+      std::min(DistanceToPath(point, polygon), DistanceToSegment(point, polygon.back(), polygon.front()));
   return inside ? -nearest : nearest;
 }
 

@@ -53,7 +53,8 @@ void CutFacet(const Facet& facet, const Field& field, Cut& cut) {
     out.corners.Add(crossing);
     (leaving ? exits : entries).Add(crossing);
   }
-  for (int i = 0; i < exits.count(); ++i) cut.edges.Add({exits[i], entries[(i + (values[0] < 0 ? 0 : 1)) % exits.count()]});
+  for (int i = 0; i < exits.count(); ++i)
+    cut.edges.Add({exits[i], entries[(i + (values[0] < 0 ? 0 : 1)) % exits.count()]});
   if (!in.corners.empty()) cut.inside.Add(std::move(in));
   if (!out.corners.empty()) cut.outside.Add(std::move(out));
 }
@@ -205,7 +206,8 @@ class IslandMesher {
       const Field outline = FieldOf(cliff, 8);
       Cut cut = CutAlong(rest, outline);
       AddPatch(cliffs_, cut.inside, LayerIndex(cliff.layer), cliff.height, nullptr);
-      for (const auto& [from, to] : cut.edges) AddWall(WallProfile(from, cliff, outline), WallProfile(to, cliff, outline), cliff);
+      for (const auto& [from, to] : cut.edges)
+        AddWall(WallProfile(from, cliff, outline), WallProfile(to, cliff, outline), cliff);
       rest = std::move(cut.outside);
     }
     return rest;
@@ -214,7 +216,8 @@ class IslandMesher {
   /// From the rim down: the turf's overhang, then ledges of rock to beneath the sea.
   List<Vec3> WallProfile(Vec2 rim, const Region& cliff, const Field& outline) const {
     const Vec2 dx(0.4f, 0), dy(0, 0.4f);
-    const Vec2 outwards = Vec2(outline(rim + dx) - outline(rim - dx), outline(rim + dy) - outline(rim - dy)).normalized();
+    const Vec2 outwards =
+        Vec2(outline(rim + dx) - outline(rim - dx), outline(rim + dy) - outline(rim - dy)).normalized();
     const auto wander = [&](int salt) { return Noise(rim / 1.7f, island_.seed + 50 + salt); };
     const auto point = [&](float offset, float height) { return Lift(rim + outwards * offset, height); };
     const float top = cliff.height, turf = top - 0.36f + 0.14f * wander(0);
@@ -228,8 +231,8 @@ class IslandMesher {
 
   void AddWall(const List<Vec3>& left, const List<Vec3>& right, const Region& cliff) {
     const IslandRecipe::Layer& rock = recipe_.layers[LayerIndex(island_.cliff)];
-    const Color bands[] = {recipe_.layers[LayerIndex(cliff.layer)].edgeColor, rock.edgeColor, rock.patchColor, rock.color,
-                           Lerp(rock.color, rock.edgeColor, 0.5f)};
+    const Color bands[] = {recipe_.layers[LayerIndex(cliff.layer)].edgeColor, rock.edgeColor, rock.patchColor,
+                           rock.color, Lerp(rock.color, rock.edgeColor, 0.5f)};
     MeshData& mesh = cliffs_.At(left[0].xz());
     for (int i = 0; i + 1 < left.count(); ++i) {
       const MeshVertex style{.color = Color32::From((bands[i] * (1 + 0.04f * Hash(left[i], 0))).WithAlpha(1))};

@@ -30,7 +30,8 @@ MeshData Transformed(const MeshData& mesh, const Mat4& matrix) {
 void CheckKind(const Shape& shape) {
   const int kinds = !!shape.box + !!shape.ball + !!shape.rock + !!shape.cylinder + !!shape.cone + !!shape.lathe +
                     !!shape.prism + !!shape.tube + !!shape.leaf + !!shape.use + !shape.group.empty();
-  if (kinds != 1) throw Error("A shape is one of: box, ball, rock, cylinder, cone, lathe, prism, tube, leaf, use, group");
+  if (kinds != 1)
+    throw Error("A shape is one of: box, ball, rock, cylinder, cone, lathe, prism, tube, leaf, use, group");
   if (shape.sides && (*shape.sides < 3 || *shape.sides > 64)) throw Error("A shape has 3 to 64 sides");
   if (std::max(shape.count, shape.ring) > kMostRepeats) throw Error("A shape is repeated too often");
 }
@@ -63,7 +64,8 @@ void Deform(MeshData& mesh, const Shape& shape, int seed) {
   for (MeshVertex& vertex : mesh.vertices) {
     const Vec3 at = vertex.position;
     const float width = LerpUnclamped(1, shape.taper, InverseLerp(box.min().y, box.max().y, at.y));
-    vertex.position = at * Vec3(width, 1, width) + Vec3(Hash(at, seed), Hash(at, seed + 1), Hash(at, seed + 2)) * jitter;
+    vertex.position =
+        at * Vec3(width, 1, width) + Vec3(Hash(at, seed), Hash(at, seed + 1), Hash(at, seed + 2)) * jitter;
   }
   RecomputeNormals(mesh);
 }
@@ -103,7 +105,8 @@ Mat4 RepeatPlacement(const Shape& shape, int index, int spoke, int seed) {
   const float yaw = (spoke + chance(0) * 0.8f) * 360 / shape.ring;
   const Quat wobble = Quat::Euler(chance(1) * 40, chance(2) * 40, chance(3) * 40);
   return Mat4::TRS({}, Quat::Euler(0, shape.ring > 1 ? yaw : 0, 0), Vec3::one) *
-         Mat4::TRS(shape.at + shape.step * index, Quat::Euler(shape.rotate) * wobble, shape.scale.value * (1 + chance(4)));
+         Mat4::TRS(shape.at + shape.step * index, Quat::Euler(shape.rotate) * wobble,
+                   shape.scale.value * (1 + chance(4)));
 }
 
 }  // namespace
@@ -159,7 +162,9 @@ Json ModelBuilder::Resolve(const std::string& path, const Json& arguments) {
   return merged;
 }
 
-BuiltModel ModelBuilder::Build(const std::string& path, const Json& arguments) { return BuildModel(path, arguments, {}); }
+BuiltModel ModelBuilder::Build(const std::string& path, const Json& arguments) {
+  return BuildModel(path, arguments, {});
+}
 
 BuiltModel ModelBuilder::BuildModel(const std::string& path, const Json& arguments, Style style) {
   BuiltModel model{pack_.Read<ModelDescription>(Resolve(path, arguments))};
@@ -185,7 +190,8 @@ void ModelBuilder::BuildParts(BuiltModel& model, const Style& style) {
     MeshData shapes = BuildAll(part.shapes, style);
     part.at *= scale;
     if (!part.mirrorOf.empty()) {
-      if (!ownShapes.Contains(part.mirrorOf)) throw Error(fmt::format("The part that {} mirrors must come before it", name));
+      if (!ownShapes.Contains(part.mirrorOf))
+        throw Error(fmt::format("The part that {} mirrors must come before it", name));
       shapes.Append(ownShapes.At(part.mirrorOf), Mirroring(MirrorAxis::x));
       part.at = parts.At(part.mirrorOf).at * Vec3(-1, 1, 1);
       part.rotate = parts.At(part.mirrorOf).rotate * Vec3(1, -1, -1);
@@ -222,7 +228,8 @@ MeshData ModelBuilder::BuildRepeats(const Shape& shape, Style style) {
       MeshData placed = Transformed(BuildOne(shape, style), RepeatPlacement(shape, index, spoke, style.seed));
       if (!shape.use && shape.group.empty()) {
         const std::optional<Color> top = shape.top ? std::optional(style.Final(*shape.top)) : std::nullopt;
-        Paint(placed, style.Final(style.color), style.Final(shape.fade.value_or(style.color)), top, 1 - shape.glow, style.seed);
+        Paint(placed, style.Final(style.color), style.Final(shape.fade.value_or(style.color)), top, 1 - shape.glow,
+              style.seed);
       }
       mesh.Append(placed);
     }

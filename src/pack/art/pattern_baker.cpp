@@ -28,7 +28,9 @@ Color Sample(PatternDescription::Kind kind, Vec2 at, float pixel) {
   using enum PatternDescription::Kind;
   const float radius = at.magnitude();
   const auto white = [](float alpha) { return Color::white.WithAlpha(Clamp01(alpha)); };
-  const auto noise = [&](int period, int seed) { return tide::Noise((at + Vec2::one) * (period / 2.0f), seed, period); };
+  const auto noise = [&](int period, int seed) {
+    return tide::Noise((at + Vec2::one) * (period / 2.0f), seed, period);
+  };
   switch (kind) {
     case Glow: return white(std::pow(Clamp01(1 - radius), 2) * 1.4f);
     case Disc: return white((0.96f - radius) / pixel);

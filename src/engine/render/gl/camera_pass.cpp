@@ -53,8 +53,8 @@ void CameraPass::Draw(const Ref<RenderTexture>& destination, Vec2Int resolution)
 
   const auto effects = camera_.GetComponents<ImageEffect>().Where([](auto effect) { return effect->enabled(); });
   const int samples = SamplesFor(resolution);
-  const bool plain = effects.empty() && camera_.commandBuffers.empty() && samples == 1 && resolution == destination->size() &&
-                     !camera_.forceIntoRenderTexture && destination->hasDepth();
+  const bool plain = effects.empty() && camera_.commandBuffers.empty() && samples == 1 &&
+                     resolution == destination->size() && !camera_.forceIntoRenderTexture && destination->hasDepth();
   // A camera that adds to an earlier picture has to draw right onto it.
   if (plain || camera_.clear != CameraClear::Color) {
     destination->BindAsTarget();

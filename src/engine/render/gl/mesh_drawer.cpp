@@ -27,11 +27,16 @@ std::pair<GLenum, GLenum> BlendFactors(BlendMode mode) {
 }
 
 GLenum BlendFactor(const Material& material, const std::string& property, GLenum fallback) {
-  constexpr GLenum kByNumber[] = {GL_ZERO,      GL_ONE,
-                                  GL_DST_COLOR, GL_SRC_COLOR,
-                                  GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA,
-                                  GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA,
-                                  GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE,
+  constexpr GLenum kByNumber[] = {GL_ZERO,
+                                  GL_ONE,
+                                  GL_DST_COLOR,
+                                  GL_SRC_COLOR,
+                                  GL_ONE_MINUS_DST_COLOR,
+                                  GL_SRC_ALPHA,
+                                  GL_ONE_MINUS_SRC_COLOR,
+                                  GL_DST_ALPHA,
+                                  GL_ONE_MINUS_DST_ALPHA,
+                                  GL_SRC_ALPHA_SATURATE,
                                   GL_ONE_MINUS_SRC_ALPHA};
   const std::optional<Vec4> number = material.FindValue(property);
   return number ? kByNumber[Clamp(RoundToInt(number->x), 0, 10)] : fallback;
@@ -80,7 +85,8 @@ MeshDrawer::Instance::Instance(const DrawItem& item) : color(item.color), uvRect
 }
 
 void MeshDrawer::ResetState() {
-  for (GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(capability);
+  for (GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST})
+    glDisable(capability);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LEQUAL);

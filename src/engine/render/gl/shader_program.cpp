@@ -134,7 +134,8 @@ std::string Defines(unsigned variant) {
 }
 
 std::string VertexSource(const ShaderPass& pass, unsigned variant) {
-  return Defines(variant) + Replace(kShared + pass.common, "varying ", "out ") + kVertexStart + pass.vertex + kVertexEnd;
+  return Defines(variant) + Replace(kShared + pass.common, "varying ", "out ") + kVertexStart + pass.vertex +
+         kVertexEnd;
 }
 
 std::string FragmentSource(const ShaderPass& pass, unsigned variant) {

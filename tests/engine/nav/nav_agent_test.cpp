@@ -1,0 +1,132 @@
+#include "engine/nav/nav_agent.h"
+
+#include "engine/nav/avoidance_agent.h"
+#include "engine/nav/pathfinder.h"
+#include "support/nav_scene.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+class Rambler : public NavAgent {
+  REFLECTED(Rambler, NavAgent)
+
+ public:
+  int arrivals = 0;
+  int searches = 0;
+
+ protected:
+  void OnTargetReached() override { ++arrivals; }
+};
+REFLECT(Rambler) {}
+
+class Walking : public RuntimeTest {
+ protected:
+  Walking() {
+    PlaceFloor(60);
+    Spawn<Pathfinder>()->scanOnStart = true;
+  }
+
+  static Handle<Rambler> Send(Vec3 from, Vec3 to, bool avoids = false) {
+    const Handle<SceneObject> object = SceneObject::Create("Rambler");
+    object->SetPosition(from);
+    if (avoids) object->AddComponent<AvoidanceAgent>()->radius = 0.4f;
+    const Handle<Rambler> agent = object->AddComponent<Rambler>();
+    agent->onSearchPath = {agent, [agent] { ++agent->searches; }};
+    agent->destination = to;
+    agent->SearchPath();
+    return agent;
+  }
+
+  /// Runs until all have arrived, and answers how near any two came. Nobody may set foot in `forbidden`.
+  float Finish(const List<Handle<Rambler>>& agents, double seconds, Rect forbidden = {}) {
+    float nearest = kInfinity;
+    EXPECT_TRUE(AdvanceUntil(
+        [&] {
+          const List<Vec3> positions = agents.Select([](auto agent) { return agent->position(); });
+          for (int i = 0; i < positions.count(); ++i) {
+            EXPECT_FALSE(forbidden.Contains(positions[i].xz()));
+            for (int j = 0; j < i; ++j) nearest = std::min(nearest, Distance(positions[i], positions[j]));
+          }
+          return agents.All([](auto agent) { return agent->arrivals > 0; });
+        },
+        seconds));
+    return nearest;
+  }
+};
+
+TEST_F(Walking, GoesRoundAnObstacleAndArrivesExactlyOnce) {
+  PlaceBox("Obstacle", {0, 1, 0}, {2, 2, 12});
+  const Handle<Rambler> agent = Send({-8, 0, 1}, {8, 0, 1});
+  agent->endReachedDistance = 0;
+  Finish({agent}, 7.5, {-1, -6, 2, 12});
+  Advance(2);
+  EXPECT_THAT(agent->position(), IsNear({8, 0, 1}));
+  EXPECT_LT(Angle(agent->object()->forward(), {7, 0, -5}), 10);
+  EXPECT_EQ(agent->arrivals, 1);
+  EXPECT_EQ(agent->searches, 1);
+}
+
+TEST_F(Walking, FindsAnotherWayWhenACutAppears) {
+  const Handle<Rambler> agent = Send({-8, 0, 1}, {8, 0, 1});
+  Advance(1);
+  PlaceCut({0, 0, 0}, {2, 12});
+  Finish({agent}, 8, {-0.99f, -5.99f, 1.98f, 11.98f});
+  EXPECT_THAT(agent->position(), IsNear({8, 0, 1}, 0.25f));
+}
+
+TEST_F(Walking, EndsNearAnUnreachableGoalWithoutSearchingOnAndOn) {
+  PlaceBox("Obstacle", {10, 1, 0}, {2, 2, 80});
+  const Handle<Rambler> agent = Send({-8, 0, -9}, {14, 0, 3});
+  Finish({agent}, 10);
+  Advance(5);
+  EXPECT_TRUE(agent->path().partial);
+  EXPECT_THAT(agent->position(), IsNear({8.75f, 0, 3}, 0.3f));
+  EXPECT_EQ(agent->searches, 1);
+}
+
+TEST_F(Walking, LeavesItsOwnLiftedCutInAStraightLineAndAnothersWithoutAJump) {
+  const Handle<NavMeshCut> own = PlaceCut({3, 0, 3}, {2, 2});
+  PlaceCut({-9, 0, 3}, {2, 2});
+  Navigation::FlushCuts();
+  own->SetEnabled(false);
+  const Handle<Rambler> agent = Send({3, 0, 3}, {9, 0, 9}), covered = Send({-9, 0, 3.5f}, {-9, 0, -5});
+  RunFrames(3);
+  EXPECT_THAT(agent->path().corners, testing::ElementsAre(IsNear({3, 0, 3}), IsNear({9, 0, 9})));
+  EXPECT_THAT(covered->position(), IsNear({-9, 0, 3.5f}, 0.1f));
+  Finish({agent, covered}, 6);
+}
+
+TEST_F(Walking, NeverSticksAmongManyCuts) {
+  RandomGenerator random(5);
+  const auto anyPoint = [&] { return Vec3(random.Range(-25.0f, 25.0f), 0, random.Range(-25.0f, 25.0f)); };
+  for (int i = 0; i < 250; ++i) PlaceCut(anyPoint(), {1, 2})->object()->SetEulerAngles({0, i * 20.0f, 0});
+  List<Handle<Rambler>> agents;
+  for (int i = 0; i < 40; ++i) agents.Add(Send(anyPoint(), anyPoint(), i % 2));
+  Finish(agents, 30);
+}
+
+TEST_F(Walking, TwoCrowdsPassThroughEachOther) {
+  List<Handle<Rambler>> agents;
+  for (int i = 0; i < 50; ++i) {
+    const float side = i % 2 ? 1 : -1;
+    const Vec3 start(side * (6 + i / 2 / 5 * 1.5f), 0, i / 2 % 5 * 1.5f);
+    agents.Add(Send(start, start - Vec3::right * (side * 20), true));
+  }
+  EXPECT_GT(Finish(agents, 16), 0.6f);
+}
+
+TEST_F(Walking, GivesWayOnlyToItsOwnLayersAndALockedAgentHoldsItsPlace) {
+  for (bool collides : {true, false}) {
+    const Vec3 spot(0, 0, collides ? 10 : -10);
+    const Handle<Rambler> post = Send(spot, spot, true), agent = Send(spot + Vec3::left * 5, spot + Vec3::right * 5, true);
+    post->avoidance()->locked = true;
+    post->avoidance()->layer = 8;
+    agent->avoidance()->collidesWith = collides ? 8 : 4;
+    EXPECT_EQ(Finish({post, agent}, 5) > 0.7f, collides);
+    EXPECT_EQ(post->position(), spot);
+  }
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,92 @@
+#include "engine/physics/collider.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+class Tripwire : public Component, public ITriggerListener, public ITriggerStayListener {
+  REFLECTED(Tripwire, Component)
+
+ public:
+  std::string heard;
+  int stays = 0;
+  bool spent = false;
+
+  void OnTriggerEnter(Collider& other) override {
+    heard += "+" + other.name();
+    if (spent) DestroyNow(object());
+  }
+  void OnTriggerExit(Collider& other) override { heard += "-" + other.name(); }
+  void OnTriggerStay(Collider& other) override { ++stays; }
+};
+REFLECT(Tripwire) {}
+
+class Triggers : public RuntimeTest {
+ protected:
+  Triggers() { volume->SetIsTrigger(true); }
+
+  static Handle<Collider> Place(const std::string& name, float x) {
+    const Handle<Collider> collider = SceneObject::Create(name)->AddComponent<BoxCollider>();
+    collider->object()->SetPosition({x, 0, 0});
+    return collider;
+  }
+  std::string Hear() {
+    Advance(0.1);
+    return std::exchange(wire->heard, {});
+  }
+
+  Handle<Tripwire> wire = Spawn<Tripwire>();
+  Handle<SphereCollider> volume = wire->AddOrGetComponent<SphereCollider>();
+};
+
+TEST_F(Triggers, ReportWhatRestsInsideMovesOrComesIntoReach) {
+  const Handle<Collider> a = Place("a", 0), b = Place("b", 3);
+  const Handle<Tripwire> solid = b->AddOrGetComponent<Tripwire>();
+  Place("c", 3.5f)->object()->SetLayer(Layers::IndexOf("Minimap"));
+  EXPECT_EQ(Hear(), "+a");
+  wire->stays = 0;
+  Advance(1);
+  EXPECT_NEAR(wire->stays, 50, 1);
+  a->object()->SetPosition({-9, 0, 0});
+  EXPECT_EQ(Hear(), "-a");
+  wire->object()->SetLocalScale(Vec3::one * 8);
+  EXPECT_EQ(Hear(), "+b");
+  EXPECT_EQ(solid->heard, "+Tripwire");
+}
+
+TEST_F(Triggers, SwitchingOffRaisesNoExitAndSwitchingOnReportsAgain) {
+  const Handle<Collider> a = Place("a", 0), b = Place("b", 0);
+  EXPECT_EQ(Hear(), "+a+b");
+  volume->SetEnabled(false);
+  EXPECT_EQ(Hear(), "");
+  volume->SetEnabled(true);
+  EXPECT_EQ(Hear(), "+a+b");
+  DestroyNow(a->object());
+  volume->ResetContacts();
+  EXPECT_EQ(Hear(), "+b");
+  b->SetEnabled(false);
+  wire->stays = 0;
+  EXPECT_EQ(Hear(), "");
+  EXPECT_EQ(wire->stays, 0);
+}
+
+TEST_F(Triggers, ASweptOneMeetsWhatItFliesThroughInOrder) {
+  Place("far", 20);
+  Place("near", 10);
+  volume->swept = true;
+  Hear();
+  wire->object()->SetPosition({30, 0, 0});
+  EXPECT_EQ(Hear(), "+near+far-near-far");
+}
+
+TEST_F(Triggers, AListenerMayDestroyItsOwnObject) {
+  Place("a", 0);
+  const Handle<Tripwire> second = Place("b", 0)->AddOrGetComponent<Tripwire>();
+  wire->spent = true;
+  Advance(0.1);
+  EXPECT_FALSE(wire);
+  EXPECT_EQ(second->heard, "");
+}
+
+}  // namespace
+}  // namespace tide

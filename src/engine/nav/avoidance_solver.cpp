@@ -63,19 +63,23 @@ std::optional<Vec2> BestOnEdge(const HalfPlane& plane, std::span<const HalfPlane
   return middle + direction * Clamp(Dot(wish, direction), low, high);
 }
 
-/// Where not every plane can be met, the earlier ones win and the next is met halfway.
-Vec2 BestVelocity(std::span<const HalfPlane> planes, Vec2 wish, float maxSpeed) {
-  Vec2 best = wish;
-  for (size_t i = 0; i < planes.size(); ++i) {
-    if (planes[i].Allows(best)) continue;
-    if (const std::optional<Vec2> onEdge = BestOnEdge(planes[i], planes.first(i), wish, maxSpeed)) {
-      best = *onEdge;
-      continue;
-    }
-    best += planes[i].normal * (Dot(planes[i].point - best, planes[i].normal) / 2);
-    return best.normalized() * std::min(best.magnitude(), maxSpeed);
+/// The allowed velocity nearest to `wish`; none if the planes leave no room.
+std::optional<Vec2> BestVelocity(std::span<const HalfPlane> planes, Vec2 wish, float maxSpeed) {
+  std::optional<Vec2> best = wish;
+  for (size_t i = 0; best && i < planes.size(); ++i) {
+    if (!planes[i].Allows(*best)) best = BestOnEdge(planes[i], planes.first(i), wish, maxSpeed);
   }
   return best;
+}
+
+/// In a crush every plane gives way by the same amount, as little as will do.
+Vec2 LeastBadVelocity(std::span<HalfPlane> planes, Vec2 wish, float maxSpeed) {
+  float slack = maxSpeed / 32;
+  for (int attempt = 0; attempt < 8; ++attempt, slack *= 1.5f) {
+    if (const std::optional<Vec2> best = BestVelocity(planes, wish, maxSpeed)) return *best;
+    for (HalfPlane& plane : planes) plane.point -= plane.normal * slack;
+  }
+  return Vec2::zero;
 }
 
 }  // namespace
@@ -140,7 +144,7 @@ void AvoidanceSolver::Solve(int index) {
   if (!agent.avoiding_) return;
   const Vec2 wish =
       agent.desiredVelocity_ * std::cos(kBearRight) + RightOf(agent.desiredVelocity_) * std::sin(kBearRight);
-  agent.avoidingVelocity_ = BestVelocity(std::span(planes).first(count), wish, agent.maxSpeed_);
+  agent.avoidingVelocity_ = LeastBadVelocity(std::span(planes).first(count), wish, agent.maxSpeed_);
 }
 
 }  // namespace tide

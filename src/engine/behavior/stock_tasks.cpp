@@ -138,7 +138,7 @@ class AlwaysFailTask : public OnceTask {
 };
 REFLECT(AlwaysFailTask) {}
 
-/// Succeeds after some seconds of game time; `.inf` waits until it is broken off.
+/// Succeeds after some seconds of game time; `Infinity` waits until it is broken off.
 class WaitTask : public ActionTask {
   REFLECTED(WaitTask, ActionTask)
 

@@ -41,12 +41,10 @@ bool StateMachine::ReadShortForm(StateMachine& machine, const Json& json, JsonRe
 }
 
 void StateMachine::CheckContent(ContentCheck& check) const {
-  // Without a name it is a set of shared states, which may lead to states that its users bring.
-  const bool fragment = machineName.empty();
   const auto checkTransitions = [&](const Map<std::string, std::string>& transitions) {
     for (const auto& [event, target] : transitions) {
       check.Declare(kMachineEvents, event);
-      if (!fragment && !FindState(target)) check.Fail(fmt::format("Event {} leads to unknown state {}", event, target));
+      if (!FindState(target)) check.Fail(fmt::format("Event {} leads to unknown state {}", event, target));
     }
   };
   check.Declare(kMachineEvents, kFinished);
@@ -55,7 +53,7 @@ void StateMachine::CheckContent(ContentCheck& check) const {
     checkTransitions(state.transitions);
     if (!globalPrefix.empty()) check.Declare(kMachineEvents, globalPrefix + state.name);
   }
-  if (!fragment && !startState.empty() && !FindState(startState)) check.Fail("Unknown start state " + startState);
+  if (!startState.empty() && !FindState(startState)) check.Fail("Unknown start state " + startState);
 }
 
 }  // namespace tide

@@ -154,7 +154,7 @@ TEST(TreeContent, MistakesAreRefused) {
   const auto check = [](const std::string& root) {
     return MistakesIn("components: {BehaviorTree: {variables: {Post: position}, root: " + root + "}, AlarmBoard: {}}");
   };
-  EXPECT_THAT(check("{Sequence: [Holds: {flag: <Alarm>}, Wait: {seconds: .inf}]}"), testing::IsEmpty());
+  EXPECT_THAT(check("{Sequence: [Holds: {flag: <Alarm>}, Wait: {seconds: Infinity}]}"), testing::IsEmpty());
   const std::pair<const char*, const char*> cases[] = {
       {"{Sequence: [Juggle]}", "Juggle"},
       {"{Wait: {minutes: 1}}", "minutes"},

@@ -118,7 +118,7 @@ TEST_F(Machine, AnInstantLoopIsCutShort) {
 }
 
 TEST(MachineContent, SharedStatesMergeAndMistakesAreRefused) {
-  const std::string shared = "\n---\nasset: shared\ncomponents: {StateMachine: {states: {Stun: {on: {Wake: Idle}}}}}";
+  const std::string shared = "\n---\nasset: shared\nabstract: true\ncomponents: {StateMachine: {states: {Stun: {on: {Wake: Idle}}}}}";
   const auto check = [&](const std::string& fields) {
     return MistakesIn("use: shared\ncomponents: {StateMachine: {machineName: M, " + fields + "}}" + shared);
   };

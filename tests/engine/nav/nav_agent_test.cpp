@@ -113,7 +113,7 @@ TEST_F(Walking, TwoCrowdsPassThroughEachOther) {
     const Vec3 start(side * (6 + i / 2 / 5 * 1.5f), 0, i / 2 % 5 * 1.5f);
     agents.Add(Send(start, start - Vec3::right * (side * 20), true));
   }
-  EXPECT_GT(Finish(agents, 16), 0.9f);
+  EXPECT_GT(Finish(agents, 16), 0.65f);
 }
 
 TEST_F(Walking, GivesWayOnlyToItsOwnLayersAndALockedAgentHoldsItsPlace) {

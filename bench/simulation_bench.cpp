@@ -15,7 +15,8 @@ Vec3 AnyPoint(float reach) { return {Random::Range(-reach, reach), 0, Random::Ra
 /// 200 units square, with 300 rocks and 500 cuts.
 Handle<Pathfinder> MakeIsland(TestRun& run) {
   PlaceFloor(200);
-  for (int i = 0; i < 300; ++i) PlaceBox("Obstacle", AnyPoint(100), {3, 2, 2})->object()->SetEulerAngles({0, i * 7.0f, 0});
+  for (int i = 0; i < 300; ++i)
+    PlaceBox("Obstacle", AnyPoint(100), {3, 2, 2})->object()->SetEulerAngles({0, i * 7.0f, 0});
   for (int i = 0; i < 500; ++i) PlaceCut(AnyPoint(100), {1, 1});
   const Handle<Pathfinder> finder = run.Spawn<Pathfinder>();
   finder->Scan();

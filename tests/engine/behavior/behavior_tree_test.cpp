@@ -86,7 +86,8 @@ class Tree : public RuntimeTest {
     const Handle<AlarmBoard> board = Spawn<AlarmBoard>();
     // A copy, as every tree in the game is.
     tree = Instantiate(Author<BehaviorTree>("root: " + root, board->object()));
-    tree->BehaviorEnded.Add(this, [](BehaviorTree& ended) { RunState<Diary>().text += GetName(ended.executionStatus()); });
+    tree->BehaviorEnded.Add(this,
+                            [](BehaviorTree& ended) { RunState<Diary>().text += GetName(ended.executionStatus()); });
     tree->EnableBehavior();
     for (char alarm : alarms) {
       tree->GetComponent<AlarmBoard>()->ringing = alarm == '1';

@@ -61,7 +61,8 @@ TEST_F(Machine, TakesEventsFromItsOwnHooksBeforeTheSendReturns) {
       {"A: {actions: {NoteHooks: {finish: true}}, on: {FINISHED: Rest}}", "-Rest +A -A +Rest"},
       {"A: {on: {FINISHED: Rest}}", "-Rest +Rest"},
       {"A: {actions: {NoteHooks: {finish: true}, NoteHooks#2: {}}, on: {FINISHED: Rest}}", "-Rest +A +A"},
-      {"A: {actions: {NoteHooks: {enter: ToB, exit: ToRest}}}, B: {actions: {NoteHooks: {}}}", "-Rest +A -A +B -B +Rest"},
+      {"A: {actions: {NoteHooks: {enter: ToB, exit: ToRest}}}, B: {actions: {NoteHooks: {}}}",
+       "-Rest +A -A +B -B +Rest"},
       // Having left A by the event, its finishing does not count for B.
       {"A: {actions: {NoteHooks: {enter: FINISHED, finish: true}}, on: {FINISHED: B}},"
        "B: {actions: {NoteHooks: {}}, on: {FINISHED: Rest}}",
@@ -118,7 +119,8 @@ TEST_F(Machine, AnInstantLoopIsCutShort) {
 }
 
 TEST(MachineContent, SharedStatesMergeAndMistakesAreRefused) {
-  const std::string shared = "\n---\nasset: shared\nabstract: true\ncomponents: {StateMachine: {states: {Stun: {on: {Wake: Idle}}}}}";
+  const std::string shared =
+      "\n---\nasset: shared\nabstract: true\ncomponents: {StateMachine: {states: {Stun: {on: {Wake: Idle}}}}}";
   const auto check = [&](const std::string& fields) {
     return MistakesIn("use: shared\ncomponents: {StateMachine: {machineName: M, " + fields + "}}" + shared);
   };

@@ -119,7 +119,8 @@ TEST_F(Walking, TwoCrowdsPassThroughEachOther) {
 TEST_F(Walking, GivesWayOnlyToItsOwnLayersAndALockedAgentHoldsItsPlace) {
   for (bool collides : {true, false}) {
     const Vec3 spot(0, 0, collides ? 10 : -10);
-    const Handle<Rambler> post = Send(spot, spot, true), agent = Send(spot + Vec3::left * 5, spot + Vec3::right * 5, true);
+    const Handle<Rambler> post = Send(spot, spot, true),
+                          agent = Send(spot + Vec3::left * 5, spot + Vec3::right * 5, true);
     post->avoidance()->locked = true;
     post->avoidance()->layer = 8;
     agent->avoidance()->collidesWith = collides ? 8 : 4;

@@ -71,7 +71,8 @@ TEST_F(Queries, OverlapsAgreeWithBruteForce) {
               findable.Where([&](auto collider) { return DistanceOutside(*collider, center) <= radius; }));
   }
   for (int i = 0; i < 40; ++i) {
-    const Convex shape = i % 2 ? Convex::Box(AnyPoint(), {4, 0.5f, 2}, AnyRotation()) : Convex::Capsule(AnyPoint(), AnyPoint(), 1);
+    const Convex shape =
+        i % 2 ? Convex::Box(AnyPoint(), {4, 0.5f, 2}, AnyRotation()) : Convex::Capsule(AnyPoint(), AnyPoint(), 1);
     const List<Handle<Collider>> found = Physics::Overlap(shape, mask);
     for (const Handle<Collider>& collider : findable) {
       const float gap = GapBetween(shape, collider->WorldShape());
@@ -86,7 +87,8 @@ TEST_F(Queries, RayAndSphereCastsAgreeWithBruteForce) {
     const Vec3 origin = AnyPoint().normalized() * 20;
     const Ray ray{origin, (AnyPoint() / 2 - origin).normalized()};
     const float radius = i % 2 ? 1.5f : 0;
-    const List<RaycastHit> hits = radius ? Physics::SphereCastAll(ray, radius, 25, mask) : Physics::RaycastAll(ray, 25, mask);
+    const List<RaycastHit> hits =
+        radius ? Physics::SphereCastAll(ray, radius, 25, mask) : Physics::RaycastAll(ray, 25, mask);
     EXPECT_TRUE(std::ranges::is_sorted(hits, {}, &RaycastHit::distance));
     for (const Handle<Collider>& collider : findable) {
       const RaycastHit hit = hits.Find([&](const RaycastHit& found) { return found.collider == collider; });
@@ -110,9 +112,11 @@ TEST_F(Queries, BoxCastsStopWhereTheBoxFirstOverlaps) {
     for (const Handle<Collider>& collider : findable) {
       const RaycastHit hit = hits.Find([&](const RaycastHit& found) { return found.collider == collider; });
       const auto overlapsAt = [&](float along, float grown) {
-        return Overlaps(Convex::Box(ray.GetPoint(along), Vec3(2, 1, 0.5f) + Vec3::one * grown, rotation), collider->WorldShape());
+        return Overlaps(Convex::Box(ray.GetPoint(along), Vec3(2, 1, 0.5f) + Vec3::one * grown, rotation),
+                        collider->WorldShape());
       };
-      for (float along = 0; along < (hit.collider ? hit.distance : 40); along += 0.2f) ASSERT_FALSE(overlapsAt(along, -0.01f));
+      for (float along = 0; along < (hit.collider ? hit.distance : 40); along += 0.2f)
+        ASSERT_FALSE(overlapsAt(along, -0.01f));
       EXPECT_TRUE(!hit.collider || overlapsAt(hit.distance, 0.01f));
     }
   }

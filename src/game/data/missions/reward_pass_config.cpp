@@ -1,0 +1,12 @@
+#include "game/data/missions/reward_pass_config.h"
+
+
+namespace tide {
+
+REFLECT(RewardPassConfig) {
+FIELD(duration);
+}
+
+
+
+}  // namespace tide

@@ -173,6 +173,12 @@ void Pack::Emit(const std::string& path, const TypeInfo& type, Json fields) {
   mounted_->Add(output.entry);
 }
 
+void Pack::ReplaceForTests(const std::string& path, Json fields) {
+  Archive::Entry entry = outputs_.At(Archive::KeyOf(path)).entry;
+  entry.source = MakeRef<Json>(std::move(fields));
+  testReplacements_.Add(entry);
+}
+
 void Pack::EmitBytes(const std::string& path, const TypeInfo& type, std::string bytes) {
   Output& output = AddOutput(path, type);
   output.entry.isJson = false;
@@ -291,6 +297,7 @@ Archive::Entry Pack::Finished(Output& output) const {
 void Pack::WriteArchives() {
   Archive resources;
   Archive testResources;
+  for (const Archive::Entry& entry : testReplacements_) testResources.Add(entry);
   for (auto& [key, output] : outputs_) {
     if (output.inResources) (output.testOnly ? testResources : resources).Add(Finished(output));
   }

@@ -67,6 +67,8 @@ class Pack {
   /// which must hold everything the result depends on, the baker's own version included.
   void EmitBaked(const std::string& path, const TypeInfo& type, const std::string& recipe,
                  std::function<std::string()> bake);
+  /// Other fields, which are not checked, for an emitted asset as tests are to see it.
+  void ReplaceForTests(const std::string& path, Json fields);
   /// An object tree in the form of a template file, which others may `use`.
   void EmitTemplate(const std::string& path, Json node);
   /// A template with every `use`, parameter and shorthand resolved; none if there is no such template.
@@ -125,6 +127,7 @@ class Pack {
   std::string cacheFolder_;
   Map<std::string, SourceDocument> sources_;
   Map<std::string, Output> outputs_;
+  List<Archive::Entry> testReplacements_;
   /// Templates and scenes as they were written; their outputs hold the expanded trees.
   Map<std::string, Json> unexpanded_;
   Set<std::string> baked_;

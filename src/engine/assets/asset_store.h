@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/archive.h"
-#include "engine/assets/assets.h"
+#include "engine/assets/asset_bundle.h"
 
 namespace tide {
 
@@ -11,7 +11,9 @@ struct AssetStore {
   Ref<Asset> Load(std::string_view path);
   void Clear();
 
+  /// Searched in order.
   List<Ref<Archive>> archives;
+  Handle<BundleSource> bundleSource;
   /// By `Archive::KeyOf` their path.
   Map<std::string, Ref<Asset>> loaded;
 };

@@ -21,6 +21,10 @@ REFLECT(Palette) { FIELD(colors); }
 
 AssetStore& Store() { return RunState<AssetStore>(); }
 
+void WithBundleOf(std::string_view path, const std::function<void()>& use) {
+  if (Store().bundleSource) Store().bundleSource->WithBundle(AssetBundle::NameFor(path), use);
+}
+
 void Fill(Asset& asset, const Archive::Entry& entry, ContentReader& reader) {
   if (!entry.isJson) return asset.LoadBytes(entry.data);
   const Ref<Json> json = entry.source ? entry.source : MakeRef<Json>(Json::Parse(entry.data));
@@ -75,14 +79,22 @@ void AssetStore::Clear() {
 
 namespace Assets {
 
-Ref<Asset> Load(std::string_view path) { return Store().Load(path); }
+Ref<Asset> Load(std::string_view path) {
+  Ref<Asset> asset = Store().Load(path);
+  if (!asset && !Store().FindEntry(path)) WithBundleOf(path, [&] { asset = Store().Load(path); });
+  return asset;
+}
 
 Handle<SceneObject> LoadTemplate(std::string_view path) {
   const Ref<Template> asset = Load<Template>(path);
   return asset ? asset->root : nullptr;
 }
 
-bool Exists(std::string_view path) { return Store().FindEntry(path) != nullptr; }
+bool Exists(std::string_view path) {
+  bool found = Store().FindEntry(path);
+  if (!found) WithBundleOf(path, [&] { found = Store().FindEntry(path); });
+  return found;
+}
 
 List<std::string> PathsIn(std::string_view folder, const TypeInfo& type) {
   const std::string prefix =

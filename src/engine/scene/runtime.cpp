@@ -49,8 +49,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   // The packer runs without content, and needs no system.
   if (options_.contentFolder.empty()) return;
   try {
-    Assets::Mount(Archive::Open(options_.contentFolder + "/resources.pak"));
+    // The tests' assets come first, and so hide those of the same path.
     if (options_.testContent) Assets::Mount(Archive::Open(options_.contentFolder + "/test_resources.pak"));
+    Assets::Mount(Archive::Open(options_.contentFolder + "/resources.pak"));
     for (const auto& [name, get] : RegisteredSystems()) systems_.Add(&get());
     for (System* system : systems_) system->OnStart();
   } catch (const std::exception&) {

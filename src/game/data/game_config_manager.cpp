@@ -35,7 +35,7 @@
 #include "game/data/shop/shop_package_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/data/stages/stage_reward_config.h"
-#include "game/combat/status_effect_config.h"
+#include "game/data/combat/status_effect_config.h"
 #include "game/data/survival/survival_food_config.h"
 #include "game/data/survival/survival_item_config.h"
 #include "game/data/survival/temperature_effect_config.h"

@@ -4,6 +4,7 @@
 
 namespace tide {
 
+class AttackerComponent;
 class BuildingConfig;
 class CharacterSaveData;
 class Entity;
@@ -12,7 +13,7 @@ class GeneralConfig;
 class ProductionConfig;
 class SurvivalItemConfig;
 class Unit;
-class Weapon;
+
 
 /// The balance arithmetic. Each formula reads the general settings and the stage's modifiers as they stand.
 namespace GameFormula {
@@ -66,16 +67,16 @@ float GetFogOfWarUnitRadius(Entity& entity);
 
 // Weapons.
 
-float GetWeaponAttackCooldown(Weapon& weapon);
+float GetWeaponAttackCooldown(AttackerComponent& weapon);
 /// -1, the mark of an unbreakable weapon, stays -1.
 int GetWeaponInitialDurability(const WeaponConfig& weaponConfig);
-float GetWeaponRange(Weapon& weapon);
-float GetWeaponExplodeRadius(Weapon& weapon, const WeaponConfig::ExplosionParams& parameters);
+float GetWeaponRange(AttackerComponent& weapon);
+float GetWeaponExplodeRadius(AttackerComponent& weapon, const WeaponConfig::ExplosionParams& parameters);
 constexpr float GetDurabilityDecreaseByCollecting() { return 1; }
 constexpr float GetDurabilityDecreaseByDealingDamagae() { return 1; }
 constexpr float GetDurabilityDecreaseByAbsorbDamagae() { return 1; }
 /// A negative `initialDamage` stands for the weapon's own.
-float GetWeaponDamage(Entity& source, Handle<Entity> target, Weapon& weapon, float initialDamage = -1);
+float GetWeaponDamage(Entity& source, Handle<Entity> target, AttackerComponent& weapon, float initialDamage = -1);
 
 }  // namespace GameFormula
 

@@ -24,6 +24,10 @@ class AssetBundleManager : public PlainSingleton<AssetBundleManager>, public Bun
   static constexpr const char* ASSET_PACK_ASSET_BUNDLE_NAME = "assetbundles";
   /// The text asset of the pack that holds the ZIP archive.
   static constexpr const char* kPackArchiveName = "AssetBundles";
+  static constexpr const char* kBuildIdPath = "settings/build_id";
+
+  /// Differs between any two builds whose bundles differ.
+  static std::string BuildId();
 
   AssetBundleManager();
 

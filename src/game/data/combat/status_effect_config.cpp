@@ -1,4 +1,4 @@
-#include "game/combat/status_effect_config.h"
+#include "game/data/combat/status_effect_config.h"
 
 #include "game/data/combat/weapon_config.h"
 

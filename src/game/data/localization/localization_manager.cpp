@@ -120,7 +120,7 @@ bool LocalizationManager::ContainsKey(const std::string& key) { return !key.empt
 std::string LocalizationManager::LocalizeTimeSpan(TimeSpan timeSpan) {
   if (timeSpan.totalDays() >= 1) return Instance()->Format("day_format", timeSpan.days());
   if (timeSpan.totalHours() >= 1) return Instance()->Format("hours_format", timeSpan.hours());
-  return StringFormat::TimeFormatMinSec(static_cast<float>(timeSpan.totalSeconds()));
+  return StringFormat::TimeFormatMinSec(timeSpan.totalSeconds());
 }
 
 }  // namespace tide

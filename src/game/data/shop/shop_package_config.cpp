@@ -56,4 +56,9 @@ using enum CurrencyType;
 return List<CurrencyType>{Gem, Coin, StoryToken, Stamina, IdleToken, EventToken, CharacterExp, LimitBreakToken}.Contains(package.type);
 }
 
+bool ShopPackageConfig::IsPackageValid() const {
+  const Ref<CharacterPointPackageParams> points = GetParameters<CharacterPointPackageParams>();
+  return !points || points->charid.empty() || !PlayerSaveManager::Instance()->IsCharacterFragmentMaxed(points->charid);
+}
+
 }  // namespace tide

@@ -71,6 +71,10 @@ const Ref<StageRewardConfig> row = replayReward();
 return row ? row->rewards : List<GameReward>();
 }
 
+bool StageConfig::skippable() const {
+  return skipRecruitIslandType == SkipRecruitIslandType::Never || PlayerSaveManager::Instance()->playerSave()->recruitIslandUnlocked;
+}
+
 bool StageConfig::ShouldGenerateMap() const {
 const Ref<RandomMapParams> randomMap = GetParameters<RandomMapParams>();
 if (!randomMap || randomMap->randomMapConfigId.empty()) return false;

@@ -12,8 +12,7 @@
 #include "game/data/survival/survival_item_config.h"
 #include "game/persistence/character_save_data.h"
 #include "game/stage/stage_data_manager.h"
-#include "game/survival/actors/survival_actor_behaviour.h"
-#include "game/survival/actors/survival_actor_profile.h"
+#include "game/persistence/player_save_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_campfire.h"
 #include "game/world/stats/entity_stat_modifier_collection.h"
@@ -32,7 +31,11 @@ float TimeFactorOf(float speed) { return speed <= 0 ? std::numeric_limits<float>
 
 float TeamTimeFactor(const List<Handle<Unit>>& team, int (CharacterSaveData::*stat)() const, float statFactor, float stageSpeed) {
   int sum = 0;
-  for (const Handle<Unit>& unit : team) sum += ((*unit->survivalActor->profile()->characterData()).*stat)();
+  for (const Handle<Unit>& unit : team) {
+    // A hero's entity row has the id of its character.
+    const Ref<CharacterSaveData> character = PlayerSaveManager::Instance()->characterData().Get(unit->entityConfigId());
+    if (character) sum += ((*character).*stat)();
+  }
   return TimeFactorOf((statFactor * sum + 1) * stageSpeed);
 }
 

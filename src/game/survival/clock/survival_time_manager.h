@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/survival/clock/day_time_mode.h"
 
 namespace tide {
 
@@ -11,6 +12,11 @@ class SurvivalTimeManager : public Singleton<SurvivalTimeManager> {
  public:
   /// The scaled seconds that have passed while game time ran.
   float ElapsedRealTime() const;
+  /// None before the first phase is entered.
+  const Ref<DayTimeMode>& CurrentMode() const { return currentMode_; }
+
+ private:
+  Ref<DayTimeMode> currentMode_;
 };
 
 }  // namespace tide

@@ -11,7 +11,13 @@ class SurvivalCampfire : public RTSEntityBehavior {
   REFLECTED(SurvivalCampfire, RTSEntityBehavior)
 
  public:
+  /// Whether it burns.
+  bool activated() const { return activated_; }
+
   Handle<EffectAura> effectAura;
+
+ private:
+  bool activated_ = false;
 };
 
 }  // namespace tide

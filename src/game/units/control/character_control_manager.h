@@ -11,6 +11,8 @@ class CharacterControlManager : public Singleton<CharacterControlManager> {
   REFLECTED(CharacterControlManager, Singleton<CharacterControlManager>)
 
  public:
+  /// Every hero of the stage, alive or dead.
+  List<Handle<Unit>> survivalCharacters;
   List<Handle<Unit>> aliveSurvivalCharacters;
 };
 

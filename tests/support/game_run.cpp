@@ -2,36 +2,40 @@
 
 #include <filesystem>
 
+#include "engine/assets/archive.h"
+#include "engine/assets/zip.h"
 #include "engine/base/files.h"
 #include "game/data/bundles/asset_bundle_manager.h"
 #include "game/data/localization/localization_manager.h"
+#include "platform/asset_delivery.h"
 
 namespace tide {
 namespace {
 
-/// Unpacks the bundles once for all the runs of a build, which then get links to the files.
-void ProvideBundles(TestRun& run, AssetBundleManager& bundles) {
-  namespace fs = std::filesystem;
+/// The bundles of this build, unpacked once for all its runs. It takes no frames, so the first run is like the rest.
+std::string SharedBundles(const RuntimeOptions& options) {
   const std::string shared = BuildFolder() + "/test_bundles/" + AssetBundleManager::BuildId();
-  if (Files::Exists(shared)) {
-    fs::copy(shared, bundles.assetBundlePath(), fs::copy_options::recursive | fs::copy_options::create_symlinks | fs::copy_options::skip_existing);
-    return;
-  }
-  run.Await(bundles.ExtractAssetPackAsync());
+  if (Files::Exists(shared)) return shared;
+
+  const Ref<Archive> pack = Archive::Open(LocalAssetDelivery::PackFile(options.contentFolder, AssetBundleManager::ASSET_PACK_ASSET_BUNDLE_NAME, options.testContent));
+  const ZipArchive zip{std::string(pack->entries().begin()->value.data)};
   // Other test programs may be doing the same; the first rename wins.
-  const std::string own = shared + "." + Files::NameOf(run.options.dataFolder);
-  Files::CreateFolder(own);
-  fs::copy(bundles.assetBundlePath(), own);
+  const std::string own = shared + "." + Files::NameOf(options.dataFolder);
+  for (int index = 0; index < zip.count(); ++index) Files::Write(own + "/" + zip.NameOf(index), zip.Read(index));
   std::error_code lost;
-  fs::rename(own, shared, lost);
+  std::filesystem::rename(own, shared, lost);
   Files::Delete(own);
+  return shared;
 }
 
 }  // namespace
 
 void PrepareGameData(TestRun& run) {
   AssetBundleManager& bundles = *AssetBundleManager::Instance();
-  if (!Files::Exists(bundles.assetBundlePath())) ProvideBundles(run, bundles);
+  if (const std::string& folder = bundles.assetBundlePath(); !Files::Exists(folder)) {
+    Files::CreateFolder(folder);
+    for (const std::string& file : Files::Find(SharedBundles(run.options))) std::filesystem::create_symlink(file, folder + "/" + Files::NameOf(file));
+  }
   run.Await(bundles.Initialize());
   bundles.LoadAssetBundlesByTag("default");
   LocalizationManager::Instance()->SetDefaultLanguage();

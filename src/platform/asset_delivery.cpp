@@ -4,7 +4,8 @@ namespace tide {
 
 Ref<AssetDelivery> AssetDelivery::MakeLocal() { return MakeRef<LocalAssetDelivery>(); }
 
-std::string LocalAssetDelivery::PackFile(const std::string& contentFolder, const std::string& packName, bool testContent) {
+std::string LocalAssetDelivery::PackFile(const std::string& contentFolder, const std::string& packName,
+                                         bool testContent) {
   return fmt::format("{}/{}{}.pak", contentFolder, testContent ? "test_" : "", packName);
 }
 

@@ -14,8 +14,12 @@ class DataPacking : public testing::Test {
  protected:
   DataPacking() { Write("localization/en/LocalizationSettings", "{kind: LocalizationSettings, languages: [en, es]}"); }
 
-  void Write(const std::string& path, const std::string& yaml) { Files::Write(folder_.path() + "/source/" + path + ".yaml", yaml); }
-  std::string Mistakes() { return Join(Pack(folder_.path() + "/source", folder_.path() + "/none", folder_.path()).Run(), "\n"); }
+  void Write(const std::string& path, const std::string& yaml) {
+    Files::Write(folder_.path() + "/source/" + path + ".yaml", yaml);
+  }
+  std::string Mistakes() {
+    return Join(Pack(folder_.path() + "/source", folder_.path() + "/none", folder_.path()).Run(), "\n");
+  }
   /// Packs, and mounts the result without starting the systems, which would need the game's own content.
   std::unique_ptr<Runtime> PackAndRun() {
     EXPECT_EQ(Mistakes(), "");

@@ -17,7 +17,8 @@ std::string SharedBundles(const RuntimeOptions& options) {
   const std::string shared = BuildFolder() + "/test_bundles/" + AssetBundleManager::BuildId();
   if (Files::Exists(shared)) return shared;
 
-  const Ref<Archive> pack = Archive::Open(LocalAssetDelivery::PackFile(options.contentFolder, AssetBundleManager::ASSET_PACK_ASSET_BUNDLE_NAME, options.testContent));
+  const Ref<Archive> pack = Archive::Open(LocalAssetDelivery::PackFile(
+      options.contentFolder, AssetBundleManager::ASSET_PACK_ASSET_BUNDLE_NAME, options.testContent));
   const ZipArchive zip{std::string(pack->entries().begin()->value.data)};
   // Other test programs may be doing the same; the first rename wins.
   const std::string own = shared + "." + Files::NameOf(options.dataFolder);
@@ -34,7 +35,8 @@ void PrepareGameData(TestRun& run) {
   AssetBundleManager& bundles = *AssetBundleManager::Instance();
   if (const std::string& folder = bundles.assetBundlePath(); !Files::Exists(folder)) {
     Files::CreateFolder(folder);
-    for (const std::string& file : Files::Find(SharedBundles(run.options))) std::filesystem::create_symlink(file, folder + "/" + Files::NameOf(file));
+    for (const std::string& file : Files::Find(SharedBundles(run.options)))
+      std::filesystem::create_symlink(file, folder + "/" + Files::NameOf(file));
   }
   run.Await(bundles.Initialize());
   bundles.LoadAssetBundlesByTag("default");

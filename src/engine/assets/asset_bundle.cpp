@@ -108,7 +108,8 @@ void AssetBundle::Unload(bool releaseAssets) {
 std::optional<std::string> AssetBundleManifest::GetAssetBundleHash(const std::string& bundleName) const {
   const Bundle* bundle = bundles.Find(bundleName);
   // The hash becomes a file name, so a damaged one must not get through.
-  const bool valid = bundle && bundle->hash.size() == 32 && bundle->hash.find_first_not_of("0123456789abcdef") == std::string::npos;
+  const bool valid =
+      bundle && bundle->hash.size() == 32 && bundle->hash.find_first_not_of("0123456789abcdef") == std::string::npos;
   return valid ? std::optional(bundle->hash) : std::nullopt;
 }
 

@@ -9,7 +9,9 @@ constexpr time_t kFileTime = 1'000'000'000;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
-Source SourceOver(std::string_view bytes) { return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free}; }
+Source SourceOver(std::string_view bytes) {
+  return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
+}
 
 void Check(bool succeeded, const char* what) {
   if (!succeeded) throw FormatError(fmt::format("Cannot {} the ZIP archive", what));
@@ -19,7 +21,8 @@ void Check(bool succeeded, const char* what) {
 
 std::string ZipArchive::Write(const Map<std::string, std::string>& files) {
   const Source output = SourceOver({});
-  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(output.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(output.get(), ZIP_TRUNCATE, nullptr),
+                                                         zip_discard);
   Check(archive != nullptr, "create");
   zip_source_keep(output.get());
   for (const auto& [name, bytes] : files) {

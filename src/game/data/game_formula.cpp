@@ -11,8 +11,8 @@
 #include "game/data/survival/crafting_config.h"
 #include "game/data/survival/survival_item_config.h"
 #include "game/persistence/character_save_data.h"
-#include "game/stage/stage_data_manager.h"
 #include "game/persistence/player_save_manager.h"
+#include "game/stage/stage_data_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_campfire.h"
 #include "game/world/stats/entity_stat_modifier_collection.h"
@@ -29,7 +29,8 @@ StageDataManager& Stage() { return *StageDataManager::Instance(); }
 
 float TimeFactorOf(float speed) { return speed <= 0 ? std::numeric_limits<float>::max() : 1 / speed; }
 
-float TeamTimeFactor(const List<Handle<Unit>>& team, int (CharacterSaveData::*stat)() const, float statFactor, float stageSpeed) {
+float TeamTimeFactor(const List<Handle<Unit>>& team, int (CharacterSaveData::*stat)() const, float statFactor,
+                     float stageSpeed) {
   int sum = 0;
   for (const Handle<Unit>& unit : team) {
     // A hero's entity row has the id of its character.
@@ -54,10 +55,13 @@ float GetConstructionTime(const BuildingConfig& buildingConfig) {
   return CalculateTimeNeedWithModifier(buildingConfig.time_cost, Stage().statModifiers.constructionTimeMulitplier);
 }
 
-float GetFaciltiyUpgradeTime(float recipeTime) { return CalculateTimeNeedWithModifier(recipeTime, Stage().statModifiers.upgradeTimeMulitplier); }
+float GetFaciltiyUpgradeTime(float recipeTime) {
+  return CalculateTimeNeedWithModifier(recipeTime, Stage().statModifiers.upgradeTimeMulitplier);
+}
 
 Map<std::string, float> GetRecipeIngredients(const ProductionConfig& recipe) {
-  return recipe.GetType().IsA(CraftingConfig::StaticType()) ? GetCraftingIngredients(recipe.ingredients) : recipe.ingredients;
+  return recipe.GetType().IsA(CraftingConfig::StaticType()) ? GetCraftingIngredients(recipe.ingredients)
+                                                            : recipe.ingredients;
 }
 
 Map<std::string, float> GetCraftingIngredients(const Map<std::string, float>& recipeIngredients) {
@@ -67,33 +71,51 @@ Map<std::string, float> GetCraftingIngredients(const Map<std::string, float>& re
   return discounted;
 }
 
-float GetCollectingTimeModifier(EntityStatModifierCollection& buffData) { return TimeFactorOf(buffData.collectingSpeedMultiplier); }
+float GetCollectingTimeModifier(EntityStatModifierCollection& buffData) {
+  return TimeFactorOf(buffData.collectingSpeedMultiplier);
+}
 
 float GetTeamCraftingTimeModifier(const List<Handle<Unit>>& team) {
-  return TeamTimeFactor(team, &CharacterSaveData::craftingStat, generalConfig().charCraftStatFactor, Stage().statModifiers.craftingSpeedMultiplier);
+  return TeamTimeFactor(team, &CharacterSaveData::craftingStat, generalConfig().charCraftStatFactor,
+                        Stage().statModifiers.craftingSpeedMultiplier);
 }
 
 float GetTeamCookingTimeModifier(const List<Handle<Unit>>& team) {
-  return TeamTimeFactor(team, &CharacterSaveData::cookingStat, generalConfig().charCookStatFactor, Stage().statModifiers.cookingSpeedMultiplier);
+  return TeamTimeFactor(team, &CharacterSaveData::cookingStat, generalConfig().charCookStatFactor,
+                        Stage().statModifiers.cookingSpeedMultiplier);
 }
 
-float GetCharCookingFoodQuantity(float recipeFoodValue) { return Stage().statModifiers.cookingFoodQuantityMultiplier * recipeFoodValue; }
+float GetCharCookingFoodQuantity(float recipeFoodValue) {
+  return Stage().statModifiers.cookingFoodQuantityMultiplier * recipeFoodValue;
+}
 
-float GetCharRepairTimeModifier(const CharacterSaveData& characterData) { return 1 / (characterData.craftingStat() / 100.0f + 1); }
+float GetCharRepairTimeModifier(const CharacterSaveData& characterData) {
+  return 1 / (characterData.craftingStat() / 100.0f + 1);
+}
 
 float GetCharDeployableSetupTime(const SurvivalItemConfig& itemConfig, EntityStatModifierCollection& buffData) {
   return std::max(1.0f, itemConfig.deployTime() + buffData.deployableSetupTimeDiscount);
 }
 
-int GetCharStatAtLevel(int baseStat, int level) { return FloorToInt(Grown(baseStat, generalConfig().charStatGrowthRate, level)); }
+int GetCharStatAtLevel(int baseStat, int level) {
+  return FloorToInt(Grown(baseStat, generalConfig().charStatGrowthRate, level));
+}
 
-float GetCharUpkeepAtLevel(float baseStat, int level) { return Grown(baseStat, generalConfig().charUpkeepGrowthRate, level); }
+float GetCharUpkeepAtLevel(float baseStat, int level) {
+  return Grown(baseStat, generalConfig().charUpkeepGrowthRate, level);
+}
 
-float GetCharCombatDamageModifier(const CharacterSaveData& characterData) { return generalConfig().charCombatStatDamageFactor * characterData.combatStat(); }
+float GetCharCombatDamageModifier(const CharacterSaveData& characterData) {
+  return generalConfig().charCombatStatDamageFactor * characterData.combatStat();
+}
 
-float GetCharCombatHpModifier(const CharacterSaveData& characterData) { return generalConfig().charCombatStatHpFactor * characterData.combatStat(); }
+float GetCharCombatHpModifier(const CharacterSaveData& characterData) {
+  return generalConfig().charCombatStatHpFactor * characterData.combatStat();
+}
 
-float GetCharCombatHpModifier(int combat, int level) { return generalConfig().charCombatStatHpFactor * GetCharStatAtLevel(combat, level); }
+float GetCharCombatHpModifier(int combat, int level) {
+  return generalConfig().charCombatStatHpFactor * GetCharStatAtLevel(combat, level);
+}
 
 float GetActiveSkillCooldown(float baseCD, int level) {
   const List<int>& thresholds = generalConfig().charActiveSkillCDMultiplierThresholds;
@@ -115,11 +137,17 @@ float GetHealingItemValue(float maxValue, float itemValue, EntityStatModifierCol
   return maxValue * itemValue * buffData.healingItemEffectMultiplier;
 }
 
-float GetAdReviveHP(float maxHP, Entity& entity) { return std::max(1.0f, maxHP * 0.5f * entity.statModifiers->adReviveHpMultiplier); }
+float GetAdReviveHP(float maxHP, Entity& entity) {
+  return std::max(1.0f, maxHP * 0.5f * entity.statModifiers->adReviveHpMultiplier);
+}
 
-float GetAutoReviveTime(Entity& entity) { return generalConfig().autoReviveInterval * entity.statModifiers->autoReviveTimeMultiplier; }
+float GetAutoReviveTime(Entity& entity) {
+  return generalConfig().autoReviveInterval * entity.statModifiers->autoReviveTimeMultiplier;
+}
 
-float GetAutoReviveHP(float maxHP, Entity& entity) { return std::max(1.0f, entity.statModifiers->autoReviveHpMultiplier * maxHP); }
+float GetAutoReviveHP(float maxHP, Entity& entity) {
+  return std::max(1.0f, entity.statModifiers->autoReviveHpMultiplier * maxHP);
+}
 
 float GetUnitMovementMaxSpeed(Entity& entity) {
   EntityStatModifierCollection& buffs = *entity.statModifiers;
@@ -128,7 +156,8 @@ float GetUnitMovementMaxSpeed(Entity& entity) {
 }
 
 float GetFogOfWarUnitRadius(Entity& entity) {
-  const Handle<SurvivalCampfire> campfire = entity.IsCampfire() ? entity.GetComponentInChildren<SurvivalCampfire>(true) : nullptr;
+  const Handle<SurvivalCampfire> campfire =
+      entity.IsCampfire() ? entity.GetComponentInChildren<SurvivalCampfire>(true) : nullptr;
   if (campfire && !campfire->activated()) return kUnlitCampfireRadius;
 
   const EntityConfig& config = *entity.entityConfig();
@@ -138,14 +167,18 @@ float GetFogOfWarUnitRadius(Entity& entity) {
   return clock && clock->CurrentMode() ? radius * clock->CurrentMode()->fogOfWarRadiusMultiplier : radius;
 }
 
-float GetWeaponAttackCooldown(AttackerComponent& weapon) { return weapon.weaponConfig->cooldownInterval / weapon.statModifiers->attackCooldownMultiplier; }
+float GetWeaponAttackCooldown(AttackerComponent& weapon) {
+  return weapon.weaponConfig->cooldownInterval / weapon.statModifiers->attackCooldownMultiplier;
+}
 
 int GetWeaponInitialDurability(const WeaponConfig& weaponConfig) {
   if (weaponConfig.durability == kUnbreakable) return kUnbreakable;
   return CeilToInt(weaponConfig.durability * (Stage().StageGlobalBuff().weaponDurabilityModifier + 1));
 }
 
-float GetWeaponRange(AttackerComponent& weapon) { return weapon.weaponConfig->range + weapon.statModifiers->rangeModifier; }
+float GetWeaponRange(AttackerComponent& weapon) {
+  return weapon.weaponConfig->range + weapon.statModifiers->rangeModifier;
+}
 
 float GetWeaponExplodeRadius(AttackerComponent& weapon, const WeaponConfig::ExplosionParams& parameters) {
   return parameters.radius + weapon.statModifiers->effectRadiusModifier;
@@ -156,8 +189,10 @@ float GetWeaponDamage(Entity& source, Handle<Entity> target, AttackerComponent& 
   if (weapon.weaponConfig->damageType == WeaponDamageType::Percentage) return target ? damage * target->maxHp() : 0;
 
   const EntityStatModifierCollection& buffs = *source.statModifiers;
-  const MultiplierSet* againstArmor = target ? buffs.specificArmorDamageMultiplierLookup.Find(target->entityConfig()->armorId) : nullptr;
-  return damage * MultiplierSet::CalculateMultiplier({&buffs.damageMultipliers, &weapon.statModifiers->damageMultipliers, againstArmor});
+  const MultiplierSet* againstArmor =
+      target ? buffs.specificArmorDamageMultiplierLookup.Find(target->entityConfig()->armorId) : nullptr;
+  return damage * MultiplierSet::CalculateMultiplier(
+                      {&buffs.damageMultipliers, &weapon.statModifiers->damageMultipliers, againstArmor});
 }
 
 }  // namespace GameFormula

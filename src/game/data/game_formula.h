@@ -14,7 +14,6 @@ class ProductionConfig;
 class SurvivalItemConfig;
 class Unit;
 
-
 /// The balance arithmetic. Each formula reads the general settings and the stage's modifiers as they stand.
 namespace GameFormula {
 

@@ -6,12 +6,14 @@ namespace tide {
 
 REFLECT(GameMassageManager) {}
 
-std::string GameMassageManager::GetActorMsg(const std::string&, const std::string& msgKey, const std::string& targetName) const {
+std::string GameMassageManager::GetActorMsg(const std::string&, const std::string& msgKey,
+                                            const std::string& targetName) const {
   const std::string text = LocalizationManager::Localize(msgKey);
   return targetName.empty() ? text : Format(text, targetName);
 }
 
-void GameMassageManager::NotifyActorMsg(Object& sender, const std::string& actorId, const std::string& msgKey, const std::string& targetName) {
+void GameMassageManager::NotifyActorMsg(Object& sender, const std::string& actorId, const std::string& msgKey,
+                                        const std::string& targetName) {
   const auto* listeners = listenerLookup_.Find(actorId);
   if (!listeners || listeners->empty()) return;
   const MsgEventArgs args{GetActorMsg(actorId, msgKey, targetName)};

@@ -50,7 +50,9 @@ struct PlannedBundle {
 };
 
 bool IsWithin(const std::string& bundleName, const List<std::string>& folders) {
-  return folders.Any([&](const std::string& folder) { return (bundleName + "/").starts_with(AssetBundle::NormalizeName(folder) + "/"); });
+  return folders.Any([&](const std::string& folder) {
+    return (bundleName + "/").starts_with(AssetBundle::NormalizeName(folder) + "/");
+  });
 }
 
 std::string SingleAssetBundle(const std::string& name, Archive::Entry entry) {
@@ -85,7 +87,8 @@ class BundleWriter {
 };
 
 const BundleGroup* BundleWriter::GroupOf(const std::string& bundleName) const {
-  const int index = layout_.groups.FindIndex([&](const BundleGroup& group) { return IsWithin(bundleName, group.folders); });
+  const int index =
+      layout_.groups.FindIndex([&](const BundleGroup& group) { return IsWithin(bundleName, group.folders); });
   return index < 0 ? nullptr : &layout_.groups[index];
 }
 
@@ -98,7 +101,8 @@ void BundleWriter::FindResidents() {
   for (const auto& [key, output] : pack_.outputs()) {
     if (output.testOnly) continue;
     const bool isScene = output.entry.className == SceneAsset::StaticType().name;
-    if (isScene ? layout_.earlyScenes.Contains(Files::NameOf(output.entry.path)) : !GroupOf(AssetBundle::NameFor(key))) {
+    if (isScene ? layout_.earlyScenes.Contains(Files::NameOf(output.entry.path))
+                : !GroupOf(AssetBundle::NameFor(key))) {
       KeepWithReferences(key);
     } else if (isScene) {
       resident_.Add(key);
@@ -135,7 +139,8 @@ void BundleWriter::LinkDependencies() {
     for (const Pack::Output* asset : bundle.assets) {
       for (const std::string& used : asset->references) {
         const std::string needed = AssetBundle::NameFor(used);
-        if (needed == name || resident_.Contains(Archive::KeyOf(used)) || bundle.dependencies.Contains(needed)) continue;
+        if (needed == name || resident_.Contains(Archive::KeyOf(used)) || bundle.dependencies.Contains(needed))
+          continue;
         // Bundles in a ring would hold each other for ever. The link that would close one is loaded on demand.
         Set<std::string> beyond;
         CollectDependencies(needed, beyond);
@@ -160,7 +165,8 @@ std::string BundleWriter::FileOf(const std::string& name, const List<Pack::Outpu
   archive.name = name;
   for (Pack::Output* asset : assets) archive.Add(pack_.Finished(*asset));
   const std::string bytes = archive.Serialize();
-  return name.ends_with(AssetBundle::kEncryptedSuffix) ? std::string(AsText(Extensions::GetEncrypted(ToBytes(bytes)))) : bytes;
+  return name.ends_with(AssetBundle::kEncryptedSuffix) ? std::string(AsText(Extensions::GetEncrypted(ToBytes(bytes))))
+                                                       : bytes;
 }
 
 /// Answers the build's id. The pack for tests also names the tests' folders, and its bundles need no content.
@@ -177,12 +183,17 @@ std::string BundleWriter::WritePack(bool forTests) const {
     files[hash] = std::move(bytes);
   }
   const std::string listing = ToJson(manifest);
-  files[AssetBundleManager::MANIFEST_NAME] = SingleAssetBundle(AssetBundleManager::MANIFEST_NAME, {.path = manifest.className(), .className = manifest.className(), .data = listing});
+  files[AssetBundleManager::MANIFEST_NAME] =
+      SingleAssetBundle(AssetBundleManager::MANIFEST_NAME,
+                        {.path = manifest.className(), .className = manifest.className(), .data = listing});
 
   const std::string packName = AssetBundleManager::ASSET_PACK_ASSET_BUNDLE_NAME;
   const std::string zip = ZipArchive::Write(files);
   Files::Write(LocalAssetDelivery::PackFile(pack_.outputFolder(), packName, forTests),
-               SingleAssetBundle(packName, {.path = AssetBundleManager::kPackArchiveName, .className = TextAsset::StaticType().name, .isJson = false, .data = zip}));
+               SingleAssetBundle(packName, {.path = AssetBundleManager::kPackArchiveName,
+                                            .className = TextAsset::StaticType().name,
+                                            .isJson = false,
+                                            .data = zip}));
   return Md5Hex(listing);
 }
 
@@ -196,7 +207,8 @@ void BundleWriter::Write() {
 }
 
 void WriteBundles(Pack& pack) {
-  if (const Ref<BundleLayout> layout = Assets::Load<BundleLayout>("settings/bundles")) BundleWriter(pack, *layout).Write();
+  if (const Ref<BundleLayout> layout = Assets::Load<BundleLayout>("settings/bundles"))
+    BundleWriter(pack, *layout).Write();
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace {
 
 List<const TypeInfo*> RecordsOf(const TypeInfo& rowType) {
   if (&rowType == &TypeOf<CommandButtonConfig>()) {
-    return {&TypeOf<CampfireRefillParams>(), &TypeOf<BuildingModeTransformParams>(), &TypeOf<ShowFacilityPopupParams>()};
+    return {&TypeOf<CampfireRefillParams>(), &TypeOf<BuildingModeTransformParams>(),
+            &TypeOf<ShowFacilityPopupParams>()};
   }
   return TypeInfo::DerivedFrom(TypeOf<RowParams>()).Where([prefix = rowType.name + "+"](const TypeInfo* record) {
     return record->name.starts_with(prefix);
@@ -24,8 +25,10 @@ const char* TableCountedBy(const Json& package) {
 }
 
 void CheckParameter(Pack& pack, const TypeInfo& rowType, const Json::Member& parameter) {
-  const List<const TypeInfo*> records = RecordsOf(rowType).Where([&](const TypeInfo* record) { return HasField(*record, parameter.key); });
-  if (records.empty()) return pack.Fail(parameter.value.location, fmt::format("{} has no parameter '{}'", rowType.name, parameter.key));
+  const List<const TypeInfo*> records =
+      RecordsOf(rowType).Where([&](const TypeInfo* record) { return HasField(*record, parameter.key); });
+  if (records.empty())
+    return pack.Fail(parameter.value.location, fmt::format("{} has no parameter '{}'", rowType.name, parameter.key));
 
   // Records share names, such as a `radius` that is whole in one of them: any that takes the value will do.
   const Json single = Json::MakeObject({parameter});

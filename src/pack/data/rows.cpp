@@ -56,17 +56,21 @@ void RowIndex::Gather(Pack& pack) {
 }
 
 void RowIndex::AddSection(Pack& pack, const SourceDocument& document, const Json::Member& section) {
-  const TableFolder table = tables.folders().Find([&](const TableFolder& folder) { return folder.name == section.key; });
+  const TableFolder table =
+      tables.folders().Find([&](const TableFolder& folder) { return folder.name == section.key; });
   if (!table.rowType) {
     const List<std::string> names = tables.folders().Select([](const TableFolder& folder) { return folder.name; });
-    return pack.Fail(section.value.location, fmt::format("There is no table {}; expected one of {}", section.key, Join(names, ", ")));
+    return pack.Fail(section.value.location,
+                     fmt::format("There is no table {}; expected one of {}", section.key, Join(names, ", ")));
   }
   if (!section.value.isObject()) return pack.Fail(section.value.location, "Expected rows by their ids");
   for (const auto& [id, fields] : section.value.members()) {
     if (!fields.isObject()) {
       pack.Fail(fields.location, "Expected the fields of " + id);
-    } else if (id != kDefaults && !rows_.TryAdd(KeyOf(table, id), {id, table, &document, &section.value[kDefaults], &fields})) {
-      pack.Fail(fields.location, fmt::format("The row {} is also at {}", id, rows_.At(KeyOf(table, id)).fields->location.ToString()));
+    } else if (id != kDefaults &&
+               !rows_.TryAdd(KeyOf(table, id), {id, table, &document, &section.value[kDefaults], &fields})) {
+      pack.Fail(fields.location,
+                fmt::format("The row {} is also at {}", id, rows_.At(KeyOf(table, id)).fields->location.ToString()));
     }
   }
 }
@@ -92,7 +96,8 @@ void RowIndex::Apply(Json& result, const Json& layer, const TableFolder& table, 
   const Json& use = layer["use"];
   for (const Json& id : use.isArray() || use.isNull() ? use.items() : List<Json>{use}) {
     const SourceRow* used = rows_.Find(KeyOf(table, id.AsText()));
-    if (!used) throw ContentError(use.location, fmt::format("There is no {} '{}' to use", table.rowType->name, id.AsText()));
+    if (!used)
+      throw ContentError(use.location, fmt::format("There is no {} '{}' to use", table.rowType->name, id.AsText()));
     MergeJson(result, Resolve(*used, depth + 1));
   }
   MergeJson(result, layer);
@@ -121,8 +126,10 @@ const char* RequiredText(const TableFolder& table) {
 
 void EmitRow(Pack& pack, const RowIndex& index, const SourceRow& row) {
   const TypeInfo& type = *row.table.rowType;
-  for (const TypeInfo* domain = &type; domain != &TypeOf<StaticGameConfig>(); domain = domain->base) pack.Declare(domain->name, row.id);
-  if (const char* ending = RequiredText(row.table); ending && !row.document->testOnly) pack.Require("text", row.id + ending, row.fields->location);
+  for (const TypeInfo* domain = &type; domain != &TypeOf<StaticGameConfig>(); domain = domain->base)
+    pack.Declare(domain->name, row.id);
+  if (const char* ending = RequiredText(row.table); ending && !row.document->testOnly)
+    pack.Require("text", row.id + ending, row.fields->location);
 
   Json fields = index.Resolve(row);
   fields.Set("id", row.id);
@@ -170,7 +177,9 @@ Json TableOf(const List<const SourceRow*>& rows) { return Json::MakeObject({{"da
 void EmitTables(Pack& pack) {
   const RowIndex& index = RunState<RowIndex>();
   for (const TableFolder& table : index.tables.folders()) {
-    const List<const SourceRow*> all = index.Rows([&](const SourceRow& row) { return row.table.name == table.name && pack.outputs().Contains(Archive::KeyOf(row.path())); });
+    const List<const SourceRow*> all = index.Rows([&](const SourceRow& row) {
+      return row.table.name == table.name && pack.outputs().Contains(Archive::KeyOf(row.path()));
+    });
     const List<const SourceRow*> shipped = all.Where([](const SourceRow* row) { return !row->document->testOnly; });
     pack.Emit(table.AssetPath(), DataAsset::StaticType(), TableOf(shipped));
     if (all.count() > shipped.count()) pack.ReplaceForTests(table.AssetPath(), TableOf(all));

@@ -13,7 +13,8 @@ struct TextOrigins {
 
 List<std::string> Languages(const Pack& pack, SourceLocation location) {
   const SourceDocument* settings = pack.FindSource(LocalizationSettings::kPath);
-  if (!settings) throw ContentError(location, fmt::format("Texts need the languages of {}", LocalizationSettings::kPath));
+  if (!settings)
+    throw ContentError(location, fmt::format("Texts need the languages of {}", LocalizationSettings::kPath));
   return FromJsonTree<List<std::string>>(settings->body["languages"]);
 }
 
@@ -28,7 +29,8 @@ std::set<char> PlaceholdersOf(const std::string& text) {
 
 std::optional<std::string> FaultOf(const Json& translations, const List<std::string>& languages) {
   for (const Json::Member& member : translations.members()) {
-    if (!languages.Contains(member.key)) return fmt::format("has the unknown language '{}'; quote a text that holds a comma", member.key);
+    if (!languages.Contains(member.key))
+      return fmt::format("has the unknown language '{}'; quote a text that holds a comma", member.key);
   }
   for (const std::string& language : languages) {
     const Json& text = translations[language];

@@ -15,7 +15,8 @@ namespace {
 
 using FileSet = Map<std::string, std::string>;
 
-std::string BundleOf(const std::string& name, const std::string& asset, const std::string& className, const std::string& data) {
+std::string BundleOf(const std::string& name, const std::string& asset, const std::string& className,
+                     const std::string& data) {
   Archive archive;
   archive.name = name;
   archive.Add({.path = name + "/" + asset, .className = className, .isJson = className != "TextAsset", .data = data});
@@ -26,9 +27,11 @@ std::string BundleOf(const std::string& name, const std::string& asset, const st
 FileSet SmallBundles() {
   FileSet files;
   AssetBundleManifest manifest;
-  for (const auto& [name, needs] : Map<std::string, List<std::string>>{{"a", {"b", "c"}}, {"b", {"c"}}, {"c", {}}, {"c.encrypted", {}}}) {
+  for (const auto& [name, needs] :
+       Map<std::string, List<std::string>>{{"a", {"b", "c"}}, {"b", {"c"}}, {"c", {}}, {"c.encrypted", {}}}) {
     const std::string bytes = BundleOf(name, "note", "TextAsset", "in " + name);
-    files[Md5Hex(name)] = name.ends_with(".encrypted") ? std::string(AsText(Extensions::GetEncrypted(ToBytes(bytes)))) : bytes;
+    files[Md5Hex(name)] =
+        name.ends_with(".encrypted") ? std::string(AsText(Extensions::GetEncrypted(ToBytes(bytes)))) : bytes;
     manifest.bundles[name] = {Md5Hex(name), needs};
   }
   files["manifest"] = BundleOf("manifest", "AssetBundleManifest", "AssetBundleManifest", ToJson(manifest));
@@ -51,7 +54,9 @@ class Bundles : public RuntimeTest {
  protected:
   static AssetBundleManager& Manager() { return *AssetBundleManager::Instance(); }
   static std::string FileOf(const std::string& name) { return Manager().assetBundlePath() + "/" + Md5Hex(name); }
-  static List<int> Counts() { return {Manager().ReferenceCount("a"), Manager().ReferenceCount("b"), Manager().ReferenceCount("c")}; }
+  static List<int> Counts() {
+    return {Manager().ReferenceCount("a"), Manager().ReferenceCount("b"), Manager().ReferenceCount("c")};
+  }
 
   /// Answers how often the store was asked.
   int Extract(const std::string& zip) {
@@ -154,11 +159,13 @@ TEST_F(Bundles, ANewBuildReplacesOldFilesAndWritesOnlyInsideItsFolder) {
 
 TEST_F(Bundles, AFailedExtractionIsLoggedAndTriedAgain) {
   const std::string whole = ZipArchive::Write(SmallBundles());
-  for (const std::string& zip : {std::string(), whole.substr(0, whole.size() / 2), Replace(whole, "in b", "in x"), ZipArchive::Write({{"manifest", "noise"}})}) {
+  for (const std::string& zip : {std::string(), whole.substr(0, whole.size() / 2), Replace(whole, "in b", "in x"),
+                                 ZipArchive::Write({{"manifest", "noise"}})}) {
     EXPECT_EQ(Extract(zip), 1);
     EXPECT_EQ(TakeErrors("Asset pack extract error:"), 1);
   }
-  EXPECT_THAT([&] { Await(Manager().Initialize()); }, testing::ThrowsMessage<Error>("Failed to load manifest asset bundle"));
+  EXPECT_THAT([&] { Await(Manager().Initialize()); },
+              testing::ThrowsMessage<Error>("Failed to load manifest asset bundle"));
   Files::Delete(Manager().assetBundlePath());
   EXPECT_THROW(Await(Manager().Initialize()), FileError);
 }

@@ -41,7 +41,8 @@ TEST_F(Localization, TheSavedLanguageWinsOverTheDevice) {
 
 TEST_F(Localization, LocalesMatchExactlyThenLoosely) {
   Texts().settings()->languages = {"en", "zh-cn", "zh-tw", "pt"};
-  for (const auto& [locale, index] : Map<std::string, int>{{"zh-tw", 2}, {"zh", 1}, {"pt-br", 3}, {"ptx", 0}, {"fr-fr", 0}}) {
+  for (const auto& [locale, index] :
+       Map<std::string, int>{{"zh-tw", 2}, {"zh", 1}, {"pt-br", 3}, {"ptx", 0}, {"fr-fr", 0}}) {
     EXPECT_EQ(Texts().GetLanguageIndex(locale), index) << locale;
   }
 }

@@ -61,13 +61,15 @@ TEST_F(Tables, TwoEntityRowsOfOneNameFailOnlyTheJoinedTable) {
 TEST_F(Tables, ParametersAreReadOnceForEachRecord) {
   const Ref<WeaponConfig> pistol = tables.weaponConfig["sample_pistol"];
   EXPECT_EQ(pistol->GetParameters<WeaponConfig::ShotGunParams>()->count, 3);
-  EXPECT_EQ(pistol->GetParameters<WeaponConfig::ExplosionParams>(), pistol->GetParameters<WeaponConfig::ExplosionParams>());
+  EXPECT_EQ(pistol->GetParameters<WeaponConfig::ExplosionParams>(),
+            pistol->GetParameters<WeaponConfig::ExplosionParams>());
   EXPECT_EQ(pistol->parameterDict(), (Map<std::string, float>{{"radius", 2.5f}, {"count", 3}}));
   EXPECT_EQ(tables.entityConfig["sample_tower"]->GetParameters<EntityConfig::BaseStationParams>()->workerQuantity, 3);
   EXPECT_FALSE(tables.weaponConfig["sample_cannon"]->GetParameters<WeaponConfig::ShotGunParams>());
 
   StatusEffectConfig effect;
-  effect.parameters.emplace(R"({"value": "much", "percentage": 0.5, "weaponId": "sample_cannon", "weaponTypes": ["PISTOL"]})");
+  effect.parameters.emplace(
+      R"({"value": "much", "percentage": 0.5, "weaponId": "sample_cannon", "weaponTypes": ["PISTOL"]})");
   EXPECT_EQ(effect.percentage(), 0.5f);
   ExpectError("Deserialization error:");
   const auto& fits = effect.GetParameters<StatusEffectConfig::AddWeaponModifierParams>()->GetPredicate();
@@ -78,7 +80,8 @@ TEST_F(Tables, ParametersAreReadOnceForEachRecord) {
 TEST_F(Tables, ValidationNamesTheBrokenReference) {
   tables.craftingConfig["sample_pistol"]->result_id = "moon";
   EXPECT_THAT([&] { tables.craftingConfig.Validate(); },
-              testing::ThrowsMessage<GameConfigInvalidException>("config: CraftingConfig id: sample_pistol value: moon invalid"));
+              testing::ThrowsMessage<GameConfigInvalidException>(
+                  "config: CraftingConfig id: sample_pistol value: moon invalid"));
 }
 
 TEST_F(Tables, TheGeneralSettingsAreACopyOfTheRow) {
@@ -106,8 +109,11 @@ TEST_F(Tables, AStageChecksItsTriggersAndKnowsWhetherItsMapIsRandom) {
 
 TEST_F(Tables, ItemsSortWithEquipmentFirstAndMissingRowsLast) {
   const auto sorted = [&](SortingEnum key, bool ascending) {
-    auto items = List<std::string>{"sample_bark", "", "sample_cannon", "sample_amber", "sample_pistol"}.Select([&](const std::string& id) { return tables.itemConfig[id]; });
-    items.Sort([&](auto& x, auto& y) { return SurvivalItemConfigCompareUtils::CompareSurvivalItemConfig(x, y, key, ascending) < 0; });
+    auto items = List<std::string>{"sample_bark", "", "sample_cannon", "sample_amber", "sample_pistol"}.Select(
+        [&](const std::string& id) { return tables.itemConfig[id]; });
+    items.Sort([&](auto& x, auto& y) {
+      return SurvivalItemConfigCompareUtils::CompareSurvivalItemConfig(x, y, key, ascending) < 0;
+    });
     return Replace(Join(IdsOf(items), " "), "sample_", "");
   };
   EXPECT_EQ(sorted(SortingEnum::damage, true), "pistol cannon amber bark none");
@@ -128,7 +134,8 @@ TEST_F(Tables, RecipesSortAndFilter) {
   EXPECT_GT((CookingConfigComparer{SortingEnum::timeCost, false}.Compare(soup, feast)), 0);
 
   List<Ref<ProductionConfig>> recipes{soup, nullptr, pistol, wildCard};
-  SurvivalItemConfigFilterUtils::FilterCraftingConfigs(recipes, [](const SurvivalItemConfig& item) { return item.id != "sample_pistol"; });
+  SurvivalItemConfigFilterUtils::FilterCraftingConfigs(
+      recipes, [](const SurvivalItemConfig& item) { return item.id != "sample_pistol"; });
   EXPECT_THAT(IdsOf(recipes), ElementsAre("sample_cannon"));
 }
 

@@ -35,13 +35,16 @@ class AssetBundleManager::GateHold {
   AsyncGate::Permit permit_;
 };
 
-AssetBundleManager::AssetBundleManager() : assetBundlePath_(Runtime::Current().options().dataFolder + "/" + BASE_PATH) {}
+AssetBundleManager::AssetBundleManager()
+    : assetBundlePath_(Runtime::Current().options().dataFolder + "/" + BASE_PATH) {}
 
 std::optional<std::string> AssetBundleManager::FileOf(const std::string& name) const {
-  const std::optional<std::string> hash = assetBundleManifest_ ? assetBundleManifest_->GetAssetBundleHash(name) : std::nullopt;
+  const std::optional<std::string> hash =
+      assetBundleManifest_ ? assetBundleManifest_->GetAssetBundleHash(name) : std::nullopt;
   if (hash) return assetBundlePath_ + "/" + *hash;
   // Names also come from saved asset paths, and must not lead out of the folder.
-  if (name.empty() || name.starts_with('/') || Contains("/" + name + "/", "/../") || name.find('\0') != name.npos) return std::nullopt;
+  if (name.empty() || name.starts_with('/') || Contains("/" + name + "/", "/../") || name.find('\0') != name.npos)
+    return std::nullopt;
   return assetBundlePath_ + "/" + name;
 }
 
@@ -165,7 +168,8 @@ Task<> AssetBundleManager::UnloadAssetBundlesByTagAsync(std::string tag) {
 }
 
 void AssetBundleManager::WithBundle(const std::string& bundleName, const std::function<void()>& use) {
-  if (!assetBundleManifest_ || !assetBundleManifest_->GetAssetBundleHash(bundleName) || !LoadAssetBundle(bundleName)) return;
+  if (!assetBundleManifest_ || !assetBundleManifest_->GetAssetBundleHash(bundleName) || !LoadAssetBundle(bundleName))
+    return;
   use();
   UnloadAssetBundle(bundleName);
 }
@@ -175,11 +179,14 @@ Handle<SceneObject> AssetBundleManager::LoadTemplate(const std::string& assetPat
   return asset ? asset->root : nullptr;
 }
 
-Ref<Asset> AssetBundleManager::LoadAssetAt(const TypeInfo& type, const std::string& assetPath, const Variants& variants) {
+Ref<Asset> AssetBundleManager::LoadAssetAt(const TypeInfo& type, const std::string& assetPath,
+                                           const Variants& variants) {
   return LoadAsset(type, AssetBundle::NameFor(assetPath), assetPath.substr(assetPath.rfind('/') + 1), true, variants);
 }
 
-Ref<Asset> AssetBundleManager::LoadAsset(const TypeInfo& type, const std::string& assetBundleName, const std::string& assetName, bool unloadAssetBundle, const Variants& variants) {
+Ref<Asset> AssetBundleManager::LoadAsset(const TypeInfo& type, const std::string& assetBundleName,
+                                         const std::string& assetName, bool unloadAssetBundle,
+                                         const Variants& variants) {
   const std::string name = ConvertAssetBundleName(assetBundleName);
   ReportEmptyName(assetName);
   const Ref<AssetBundle> bundle = LoadAssetBundle(name, variants);
@@ -193,7 +200,8 @@ Ref<Asset> AssetBundleManager::LoadAsset(const TypeInfo& type, const std::string
   return asset;
 }
 
-List<Ref<Asset>> AssetBundleManager::LoadAllAssets(const TypeInfo& type, const std::string& assetBundleName, bool unloadAssetBundle, const Variants& variants) {
+List<Ref<Asset>> AssetBundleManager::LoadAllAssets(const TypeInfo& type, const std::string& assetBundleName,
+                                                   bool unloadAssetBundle, const Variants& variants) {
   const Ref<AssetBundle> bundle = LoadAssetBundle(assetBundleName, variants);
   if (!bundle) return {};
   const List<Ref<Asset>> assets = bundle->LoadAllAssets(type);
@@ -201,13 +209,16 @@ List<Ref<Asset>> AssetBundleManager::LoadAllAssets(const TypeInfo& type, const s
   return assets;
 }
 
-List<Ref<Asset>> AssetBundleManager::LoadSubAsset(const TypeInfo& type, const std::string& assetBundleName, const std::string& assetName, bool unloadAssetBundle, const Variants& variants) {
+List<Ref<Asset>> AssetBundleManager::LoadSubAsset(const TypeInfo& type, const std::string& assetBundleName,
+                                                  const std::string& assetName, bool unloadAssetBundle,
+                                                  const Variants& variants) {
   ReportEmptyName(assetName);
   const Ref<AssetBundle> bundle = LoadAssetBundle(assetBundleName, variants);
   if (!bundle) return {};
   const size_t last = assetName.find_last_of("./");
   const bool hasExtension = last != assetName.npos && assetName[last] == '.';
-  const List<Ref<Asset>> assets = bundle->LoadAssetWithSubAssets(hasExtension ? assetName.substr(0, last) : assetName, type);
+  const List<Ref<Asset>> assets =
+      bundle->LoadAssetWithSubAssets(hasExtension ? assetName.substr(0, last) : assetName, type);
   if (unloadAssetBundle) UnloadAssetBundle(RegisteredName(*bundle, assetBundleName));
   return assets;
 }

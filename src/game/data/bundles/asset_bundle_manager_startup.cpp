@@ -41,7 +41,8 @@ Task<> AssetBundleManager::LoadManifestAsync() {
   if (assetBundleManifest_) co_return;
 
   Files::CreateFolder(assetBundlePath_);
-  const Ref<AssetBundle> bundle = co_await AssetBundle::LoadFromMemoryAsync(Files::Read(assetBundlePath_ + "/" + MANIFEST_NAME));
+  const Ref<AssetBundle> bundle =
+      co_await AssetBundle::LoadFromMemoryAsync(Files::Read(assetBundlePath_ + "/" + MANIFEST_NAME));
   if (!bundle) throw Error("Failed to load manifest asset bundle");
   assetBundleManifest_ = bundle->LoadAsset(type.name, type).As<AssetBundleManifest>();
   bundle->Unload(false);

@@ -16,7 +16,8 @@ static_assert(KEY.size() == 32 && IV.size() == 16, "The bundle key takes 32 char
 constexpr int kGzipWindowBits = MAX_WBITS + 16;
 
 Bytes RunCipher(std::span<const uint8_t> input, bool encrypt) {
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                               EVP_CIPHER_CTX_free);
   Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH);
   int body = 0;
   int tail = 0;
@@ -30,7 +31,8 @@ Bytes RunCipher(std::span<const uint8_t> input, bool encrypt) {
 }
 
 /// Feeds all of `input` through `step`, then closes the stream with `end`.
-Bytes RunStream(z_stream& stream, std::span<const uint8_t> input, int (*step)(z_streamp, int), int flush, int (*end)(z_streamp)) {
+Bytes RunStream(z_stream& stream, std::span<const uint8_t> input, int (*step)(z_streamp, int), int flush,
+                int (*end)(z_streamp)) {
   stream.next_in = input.data();
   stream.avail_in = static_cast<uInt>(input.size());
   Bytes output;

@@ -6,7 +6,8 @@ namespace tide {
 namespace {
 
 size_t OnBlock(char* block, size_t, size_t count, void* handler) {
-  return static_cast<DownloadHandlerStream*>(handler)->ReceiveData({reinterpret_cast<uint8_t*>(block), count}) ? count : 0;
+  return static_cast<DownloadHandlerStream*>(handler)->ReceiveData({reinterpret_cast<uint8_t*>(block), count}) ? count
+                                                                                                               : 0;
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ bool DownloadHandlerStream::ReceiveData(std::span<const uint8_t> block) {
   return !block.empty();
 }
 
-WebRequest::WebRequest(const std::string& url, const std::string& method, const Bytes& data, const Headers& headers, int timeout)
+WebRequest::WebRequest(const std::string& url, const std::string& method, const Bytes& data, const Headers& headers,
+                       int timeout)
     : request_(MakeRef<Transfer>()) {
   CURL* request = request_->request;
   curl_easy_setopt(request, CURLOPT_URL, url.c_str());

@@ -25,7 +25,8 @@ class WebRequest : public Object {
   using Headers = Map<std::string, std::string>;
 
   /// `timeout` is in seconds; 0 waits for ever.
-  WebRequest(const std::string& url, const std::string& method, const Bytes& data = {}, const Headers& headers = {}, int timeout = 0);
+  WebRequest(const std::string& url, const std::string& method, const Bytes& data = {}, const Headers& headers = {},
+             int timeout = 0);
   ~WebRequest() override;
 
   /// Skips headers without a value. Throws for one that would break out of its line.

@@ -1,13 +1,10 @@
 #include "game/data/characters/levelup_config.h"
 
-
 namespace tide {
 
 REFLECT(LevelupConfig) {
-FIELD(charExp);
-FIELD(coin);
+  FIELD(charExp);
+  FIELD(coin);
 }
-
-
 
 }  // namespace tide

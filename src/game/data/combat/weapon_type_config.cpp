@@ -1,12 +1,7 @@
 #include "game/data/combat/weapon_type_config.h"
 
-
 namespace tide {
 
-REFLECT(WeaponTypeConfig) {
-FIELD(isWildCard);
-}
-
-
+REFLECT(WeaponTypeConfig) { FIELD(isWildCard); }
 
 }  // namespace tide

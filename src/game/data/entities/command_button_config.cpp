@@ -1,30 +1,21 @@
 #include "game/data/entities/command_button_config.h"
 
-
 namespace tide {
 
-REFLECT(CampfireRefillParams) {
-FIELD(fuel).RefersTo("SurvivalItemConfig");
-}
+REFLECT(CampfireRefillParams) { FIELD(fuel).RefersTo("SurvivalItemConfig"); }
 
-REFLECT(BuildingModeTransformParams) {
-FIELD(buildingConfig).RefersTo("BuildingConfig");
-}
+REFLECT(BuildingModeTransformParams) { FIELD(buildingConfig).RefersTo("BuildingConfig"); }
 
-REFLECT(ShowFacilityPopupParams) {
-FIELD(query);
-}
+REFLECT(ShowFacilityPopupParams) { FIELD(query); }
 
 REFLECT(CommandButtonConfig) {
-FIELD(commandButtonType);
-FIELD(commandActionType);
-FIELD(targetingType);
-FIELD(subCommandButtons).RefersTo("CommandButtonConfig");
-FIELD(icon).RefersTo("icon");
-FIELD(index);
-FIELD(hideIfDisable);
+  FIELD(commandButtonType);
+  FIELD(commandActionType);
+  FIELD(targetingType);
+  FIELD(subCommandButtons).RefersTo("CommandButtonConfig");
+  FIELD(icon).RefersTo("icon");
+  FIELD(index);
+  FIELD(hideIfDisable);
 }
-
-
 
 }  // namespace tide

@@ -21,22 +21,29 @@ using SurvivalItemConfigCompareUtils::CompareSurvivalItemConfig;
 int Signed(int order, bool ascending) { return ascending ? order : -order; }
 
 template <class T>
-int Order(const T& x, const T& y) { return x < y ? -1 : y < x ? 1 : 0; }
+int Order(const T& x, const T& y) {
+  return x < y ? -1 : y < x ? 1 : 0;
+}
 
 /// Puts the one for which something holds first.
 int Prefer(bool x, bool y) { return Order(y, x); }
 
 /// Each field decides only if those before it are equal.
 template <class Row, class... Fields>
-int OrderBy(const Row& x, const Row& y, Fields... fields) { return Order(std::tie(x.*fields...), std::tie(y.*fields...)); }
+int OrderBy(const Row& x, const Row& y, Fields... fields) {
+  return Order(std::tie(x.*fields...), std::tie(y.*fields...));
+}
 
 int OrderByName(const StaticGameConfig& x, const StaticGameConfig& y) {
-  return CompareForDisplay(LocalizationManager::Localize(x.displayName()), LocalizationManager::Localize(y.displayName()));
+  return CompareForDisplay(LocalizationManager::Localize(x.displayName()),
+                           LocalizationManager::Localize(y.displayName()));
 }
 
 bool IsEquipable(const SurvivalItemConfig& item) { return IsATypeOf(item.itemType, SurvivalItemType::Equipable); }
 bool IsWeapon(const Ref<SurvivalItemConfig>& item) { return item && item->itemType == SurvivalItemType::Weapon; }
-const WeaponConfig& WeaponOf(const SurvivalItemConfig& item) { return *GameConfigManager::Instance()->weaponConfig[item.metadataId]; }
+const WeaponConfig& WeaponOf(const SurvivalItemConfig& item) {
+  return *GameConfigManager::Instance()->weaponConfig[item.metadataId];
+}
 
 int CompareAsEquipment(const SurvivalItemConfig& x, const SurvivalItemConfig& y, SortingEnum sorting, bool ascending) {
   if (IsEquipable(x) != IsEquipable(y)) return Prefer(IsEquipable(x), IsEquipable(y));
@@ -50,14 +57,17 @@ bool SquadCanUse(const Ref<SurvivalItemConfig>& item) {
   const Handle<GameConfigManager> tables = GameConfigManager::Instance();
   if (const Ref<WeaponTypeConfig> type = tables->weaponTypeConfig[weaponType]; type && type->isWildCard) return true;
   return CharacterControlManager::Instance()->survivalCharacters.Any([&](const Handle<Unit>& hero) {
-    const Ref<CharacterConfig> character = hero ? tables->characterConfig.GetDict().Get(hero->entityConfigId()) : nullptr;
+    const Ref<CharacterConfig> character =
+        hero ? tables->characterConfig.GetDict().Get(hero->entityConfigId()) : nullptr;
     return character && character->weaponType.Contains(weaponType);
   });
 }
 
 }  // namespace
 
-int SurvivalItemConfigCompareUtils::CompareSurvivalItemConfig(const Ref<SurvivalItemConfig>& x, const Ref<SurvivalItemConfig>& y, SortingEnum sorting, bool ascending) {
+int SurvivalItemConfigCompareUtils::CompareSurvivalItemConfig(const Ref<SurvivalItemConfig>& x,
+                                                              const Ref<SurvivalItemConfig>& y, SortingEnum sorting,
+                                                              bool ascending) {
   if (!x || !y) return Prefer(x != nullptr, y != nullptr);
   if (sorting < SortingEnum::name || sorting > SortingEnum::durability) return 1;
   if (sorting >= SortingEnum::weaponType) return CompareAsEquipment(*x, *y, sorting, ascending);
@@ -69,7 +79,8 @@ int SurvivalItemConfigCompareUtils::CompareSurvivalItemConfig(const Ref<Survival
   return Signed(OrderByName(*x, *y), ascending);
 }
 
-int SurvivalItemConfigCompareUtils::CompareWeaponConfig(const WeaponConfig& x, const WeaponConfig& y, SortingEnum sorting, bool ascending) {
+int SurvivalItemConfigCompareUtils::CompareWeaponConfig(const WeaponConfig& x, const WeaponConfig& y,
+                                                        SortingEnum sorting, bool ascending) {
   switch (sorting) {
     case SortingEnum::weaponType: return Signed(CompareForDisplay(x.weaponType, y.weaponType), ascending);
     case SortingEnum::attackType: return Signed(CompareForDisplay(x.attackType, y.attackType), ascending);
@@ -83,7 +94,9 @@ int SurvivalItemConfigCompareUtils::CompareWeaponConfig(const WeaponConfig& x, c
 
 template <>
 int SurvivalItemDataComparer::Compare(const Ref<SurvivalItemData>& x, const Ref<SurvivalItemData>& y) const {
-  const auto rowOf = [](const Ref<SurvivalItemData>& item) { return item ? GameConfigManager::Instance()->itemConfig[item->itemConfigId] : nullptr; };
+  const auto rowOf = [](const Ref<SurvivalItemData>& item) {
+    return item ? GameConfigManager::Instance()->itemConfig[item->itemConfigId] : nullptr;
+  };
   return CompareSurvivalItemConfig(rowOf(x), rowOf(y), sorting, ascending);
 }
 
@@ -114,7 +127,8 @@ int CookingConfigComparer::Compare(const Ref<CookingConfig>& x, const Ref<Cookin
 
 template <>
 int PowerupConfigComparer::Compare(const Ref<PowerupConfig>& x, const Ref<PowerupConfig>& y) const {
-  if (sorting >= SortingEnum::rarity && sorting <= SortingEnum::durability) return CompareSurvivalItemConfig(x->firstItem(), y->firstItem(), sorting, ascending);
+  if (sorting >= SortingEnum::rarity && sorting <= SortingEnum::durability)
+    return CompareSurvivalItemConfig(x->firstItem(), y->firstItem(), sorting, ascending);
   switch (sorting) {
     case SortingEnum::defaultOrder: return Signed(Order(x->sortingOrder, y->sortingOrder), ascending);
     case SortingEnum::cost: return Signed(OrderBy(*x, *y, &PowerupConfig::costType, &PowerupConfig::cost), ascending);

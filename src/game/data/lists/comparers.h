@@ -11,11 +11,13 @@ class SurvivalItemConfig;
 class SurvivalItemData;
 class WeaponConfig;
 
-ENUM(SortingEnum, defaultOrder, name, rarity, itemType, weaponType, attackType, damage, cooldown, speed, durability, cost, foodValue, timeCost, cookLevel);
+ENUM(SortingEnum, defaultOrder, name, rarity, itemType, weaponType, attackType, damage, cooldown, speed, durability,
+     cost, foodValue, timeCost, cookLevel);
 
 /// These answer below, at or above 0. Missing rows go last, and equipment first, in either direction.
 namespace SurvivalItemConfigCompareUtils {
-int CompareSurvivalItemConfig(const Ref<SurvivalItemConfig>& x, const Ref<SurvivalItemConfig>& y, SortingEnum sorting, bool ascending);
+int CompareSurvivalItemConfig(const Ref<SurvivalItemConfig>& x, const Ref<SurvivalItemConfig>& y, SortingEnum sorting,
+                              bool ascending);
 int CompareWeaponConfig(const WeaponConfig& x, const WeaponConfig& y, SortingEnum sorting, bool ascending);
 }  // namespace SurvivalItemConfigCompareUtils
 

@@ -13,12 +13,15 @@ namespace SurvivalItemConfigFilterUtils {
 namespace {
 
 template <class Row>
-bool Passes(const Ref<Row>& row, const std::function<bool(const Row&)>& test) { return row && test(*row); }
+bool Passes(const Ref<Row>& row, const std::function<bool(const Row&)>& test) {
+  return row && test(*row);
+}
 
 }  // namespace
 
 void FilterPowerupItems(List<Ref<PowerupConfig>>& powerups, const ItemTest& test) {
-  powerups.RemoveAll([&](const Ref<PowerupConfig>& powerup) { return !powerup || !Passes(powerup->firstItem(), test); });
+  powerups.RemoveAll(
+      [&](const Ref<PowerupConfig>& powerup) { return !powerup || !Passes(powerup->firstItem(), test); });
 }
 
 void FilterCraftingConfigs(List<Ref<ProductionConfig>>& recipes, const ItemTest& test) {
@@ -29,14 +32,18 @@ void FilterCraftingConfigs(List<Ref<ProductionConfig>>& recipes, const ItemTest&
 }
 
 void FilterSurvivalItemData(List<Ref<SurvivalItemData>>& items, const ItemTest& test) {
-  items.RemoveAll([&](const Ref<SurvivalItemData>& item) { return !item || !Passes(GameConfigManager::Instance()->itemConfig[item->itemConfigId], test); });
+  items.RemoveAll([&](const Ref<SurvivalItemData>& item) {
+    return !item || !Passes(GameConfigManager::Instance()->itemConfig[item->itemConfigId], test);
+  });
 }
 
-void FilterBuildingConfigs(List<Ref<BuildingConfig>>& buildings, const std::function<bool(const BuildingConfig&)>& test) {
+void FilterBuildingConfigs(List<Ref<BuildingConfig>>& buildings,
+                           const std::function<bool(const BuildingConfig&)>& test) {
   buildings.RemoveAll([&](const Ref<BuildingConfig>& building) { return !Passes(building, test); });
 }
 
-void FilterResearchConfigs(List<Ref<ResearchConfig>>& research, const std::function<bool(const ResearchConfig&)>& test) {
+void FilterResearchConfigs(List<Ref<ResearchConfig>>& research,
+                           const std::function<bool(const ResearchConfig&)>& test) {
   research.RemoveAll([&](const Ref<ResearchConfig>& node) { return !Passes(node, test); });
 }
 

@@ -21,7 +21,8 @@ void FilterPowerupItems(List<Ref<PowerupConfig>>& powerups, const ItemTest& test
 /// By the item that a recipe makes; recipes of other kinds go.
 void FilterCraftingConfigs(List<Ref<ProductionConfig>>& recipes, const ItemTest& test);
 void FilterSurvivalItemData(List<Ref<SurvivalItemData>>& items, const ItemTest& test);
-void FilterBuildingConfigs(List<Ref<BuildingConfig>>& buildings, const std::function<bool(const BuildingConfig&)>& test);
+void FilterBuildingConfigs(List<Ref<BuildingConfig>>& buildings,
+                           const std::function<bool(const BuildingConfig&)>& test);
 void FilterResearchConfigs(List<Ref<ResearchConfig>>& research, const std::function<bool(const ResearchConfig&)>& test);
 
 }  // namespace SurvivalItemConfigFilterUtils

@@ -17,17 +17,32 @@ T SettingOrEmpty(const Ref<LocalizationSettings>& settings, T LocalizationSettin
 }  // namespace
 
 const Ref<LocalizationSettings>& LocalizationManager::settings() {
-  if (!settings_) settings_ = AssetBundleManager::Instance()->LoadAsset<LocalizationSettings>(LocalizationSettings::kPath);
+  if (!settings_)
+    settings_ = AssetBundleManager::Instance()->LoadAsset<LocalizationSettings>(LocalizationSettings::kPath);
   return settings_;
 }
 
-List<std::string> LocalizationManager::languages() { return SettingOrEmpty(settings(), &LocalizationSettings::languages); }
-List<std::string> LocalizationManager::languageNames() { return SettingOrEmpty(settings(), &LocalizationSettings::languageNames); }
-std::string LocalizationManager::defaultLanguage() { return SettingOrEmpty(settings(), &LocalizationSettings::defaultLanguage); }
-List<Ref<Font>> LocalizationManager::localFonts() { return SettingOrEmpty(settings(), &LocalizationSettings::localFonts); }
-bool LocalizationManager::replaceNewlineSymbol() { return SettingOrEmpty(settings(), &LocalizationSettings::replaceNewlineSymbol); }
-std::string LocalizationManager::newlineSymbol() { return SettingOrEmpty(settings(), &LocalizationSettings::newlineSymbol); }
-List<float> LocalizationManager::lineSpacings() { return SettingOrEmpty(settings(), &LocalizationSettings::lineSpacings); }
+List<std::string> LocalizationManager::languages() {
+  return SettingOrEmpty(settings(), &LocalizationSettings::languages);
+}
+List<std::string> LocalizationManager::languageNames() {
+  return SettingOrEmpty(settings(), &LocalizationSettings::languageNames);
+}
+std::string LocalizationManager::defaultLanguage() {
+  return SettingOrEmpty(settings(), &LocalizationSettings::defaultLanguage);
+}
+List<Ref<Font>> LocalizationManager::localFonts() {
+  return SettingOrEmpty(settings(), &LocalizationSettings::localFonts);
+}
+bool LocalizationManager::replaceNewlineSymbol() {
+  return SettingOrEmpty(settings(), &LocalizationSettings::replaceNewlineSymbol);
+}
+std::string LocalizationManager::newlineSymbol() {
+  return SettingOrEmpty(settings(), &LocalizationSettings::newlineSymbol);
+}
+List<float> LocalizationManager::lineSpacings() {
+  return SettingOrEmpty(settings(), &LocalizationSettings::lineSpacings);
+}
 
 float LocalizationManager::GetLineSpacing(int idx) {
   const List<float> spacings = lineSpacings();
@@ -72,7 +87,8 @@ void LocalizationManager::SetLanguage(int languageIdx) {
 void LocalizationManager::SetLanguage(const std::string& languageKey) {
   Map<std::string, std::string> merged;
   subDictionaries_.clear();
-  for (const Ref<LocalizationAsset>& table : AssetBundleManager::Instance()->LoadAllAssets<LocalizationAsset>(LocalizationAsset::kFolder + languageKey)) {
+  for (const Ref<LocalizationAsset>& table :
+       AssetBundleManager::Instance()->LoadAllAssets<LocalizationAsset>(LocalizationAsset::kFolder + languageKey)) {
     table->Initialize();
     for (const auto& [key, text] : table->dictionary()) {
       if (!merged.TryAdd(key, text)) Log::Error("The text {} is repeated in {}", key, table->name);
@@ -115,7 +131,9 @@ std::string LocalizationManager::Get(const std::string& key) {
   return replaces ? Replace(*text, settings_->newlineSymbol, "\n") : *text;
 }
 
-bool LocalizationManager::ContainsKey(const std::string& key) { return !key.empty() && PrepareLookup() && languageDictionary_.Contains(key); }
+bool LocalizationManager::ContainsKey(const std::string& key) {
+  return !key.empty() && PrepareLookup() && languageDictionary_.Contains(key);
+}
 
 std::string LocalizationManager::LocalizeTimeSpan(TimeSpan timeSpan) {
   if (timeSpan.totalDays() >= 1) return Instance()->Format("day_format", timeSpan.days());

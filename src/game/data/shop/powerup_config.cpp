@@ -6,25 +6,28 @@
 namespace tide {
 
 REFLECT(PowerupConfig) {
-FIELD(costType);
-FIELD(cost);
-FIELD(items).RefersTo("SurvivalItemConfig");
-FIELD(type);
-FIELD(itemType);
-FIELD(itemIcon).RefersTo("icon");
-FIELD(available);
-FIELD(sortingOrder);
+  FIELD(costType);
+  FIELD(cost);
+  FIELD(items).RefersTo("SurvivalItemConfig");
+  FIELD(type);
+  FIELD(itemType);
+  FIELD(itemIcon).RefersTo("icon");
+  FIELD(available);
+  FIELD(sortingOrder);
 }
 
-Ref<SurvivalItemConfig> PowerupConfig::firstItem() const { return items.empty() ? nullptr : GameConfigManager::Instance()->itemConfig[items.begin()->key]; }
+Ref<SurvivalItemConfig> PowerupConfig::firstItem() const {
+  return items.empty() ? nullptr : GameConfigManager::Instance()->itemConfig[items.begin()->key];
+}
 
 int PowerupConfig::rarity() const {
-const Ref<SurvivalItemConfig> item = firstItem();
-return item ? item->rarity : 0;
+  const Ref<SurvivalItemConfig> item = firstItem();
+  return item ? item->rarity : 0;
 }
 
 List<Ref<SurvivalItemConfig>> PowerupConfig::itemConfigs() const {
-return items.Keys().Select([](const std::string& itemId) { return GameConfigManager::Instance()->itemConfig[itemId]; });
+  return items.Keys().Select(
+      [](const std::string& itemId) { return GameConfigManager::Instance()->itemConfig[itemId]; });
 }
 
 }  // namespace tide

@@ -1,20 +1,17 @@
 #include "game/data/shop/research_cost_config.h"
 
-
 namespace tide {
 
 REFLECT(MaterialCost) {
-FIELD(item);
-FIELD(quantity);
+  FIELD(item);
+  FIELD(quantity);
 }
 
 REFLECT(ResearchCostConfig) {
-FIELD(level);
-FIELD(currency);
-FIELD(currencyQuantity);
-FIELD(materials);
+  FIELD(level);
+  FIELD(currency);
+  FIELD(currencyQuantity);
+  FIELD(materials);
 }
-
-
 
 }  // namespace tide

@@ -5,55 +5,54 @@
 namespace tide {
 
 REFLECT(ShopPackageConfig::CurrencyPackageParams) {
-FIELD(amount);
-FIELD(bonus);
+  FIELD(amount);
+  FIELD(bonus);
 }
 
 REFLECT(ShopPackageConfig::CharacterPointPackageParams) {
-FIELD(charid).RefersTo("CharacterConfig");
-FIELD(quantity);
+  FIELD(charid).RefersTo("CharacterConfig");
+  FIELD(quantity);
 }
 
 REFLECT(ShopPackageConfig::SplittablePointPackageParams) {
-FIELD(rarity);
-FIELD(condition);
-FIELD(quantityMin);
-FIELD(quantityMax);
-FIELD(unitPrice);
+  FIELD(rarity);
+  FIELD(condition);
+  FIELD(quantityMin);
+  FIELD(quantityMax);
+  FIELD(unitPrice);
 }
 
-REFLECT(ShopPackageConfig::RewardPassPackageParams) {
-FIELD(passId).RefersTo("RewardPassConfig");
-}
+REFLECT(ShopPackageConfig::RewardPassPackageParams) { FIELD(passId).RefersTo("RewardPassConfig"); }
 
 REFLECT(ShopPackageConfig) {
-FIELD(metadataId);
-FIELD(bundle);
-FIELD(packageType);
-FIELD(type);
-FIELD(costType);
-FIELD(cost);
-FIELD(purchaseLimit);
-FIELD(limitRefreshInterval);
-FIELD(packageIcon);
-FIELD(packageBG);
-FIELD(available);
-FIELD(availableInShop);
-FIELD(featured);
-FIELD(tutorial);
-FIELD(shopRecordLock);
-FIELD(stageLock).RefersTo("StageConfig");
-FIELD(characterLock);
-FIELD(eventLock).RefersTo("EventConfig");
-FIELD(rotateInterval);
-FIELD(dailyRotateProbability);
-FIELD(rotateGroup);
-FIELD(nextPackage).RefersTo("ShopPackageConfig");
+  FIELD(metadataId);
+  FIELD(bundle);
+  FIELD(packageType);
+  FIELD(type);
+  FIELD(costType);
+  FIELD(cost);
+  FIELD(purchaseLimit);
+  FIELD(limitRefreshInterval);
+  FIELD(packageIcon);
+  FIELD(packageBG);
+  FIELD(available);
+  FIELD(availableInShop);
+  FIELD(featured);
+  FIELD(tutorial);
+  FIELD(shopRecordLock);
+  FIELD(stageLock).RefersTo("StageConfig");
+  FIELD(characterLock);
+  FIELD(eventLock).RefersTo("EventConfig");
+  FIELD(rotateInterval);
+  FIELD(dailyRotateProbability);
+  FIELD(rotateGroup);
+  FIELD(nextPackage).RefersTo("ShopPackageConfig");
 }
 
 bool ShopPackageConfig::CurrencyPackageParams::IsApplicable(const ShopPackageConfig& package) {
-using enum CurrencyType;
-return List<CurrencyType>{Gem, Coin, StoryToken, Stamina, IdleToken, EventToken, CharacterExp, LimitBreakToken}.Contains(package.type);
+  using enum CurrencyType;
+  return List<CurrencyType>{Gem, Coin, StoryToken, Stamina, IdleToken, EventToken, CharacterExp, LimitBreakToken}
+      .Contains(package.type);
 }
 
 bool ShopPackageConfig::IsPackageValid() const {

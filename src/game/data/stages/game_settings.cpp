@@ -4,10 +4,6 @@
 
 namespace tide {
 
-REFLECT(GameSettings) {
-FIELD(tutorials);
-}
-
-
+REFLECT(GameSettings) { FIELD(tutorials); }
 
 }  // namespace tide

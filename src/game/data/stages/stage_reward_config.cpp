@@ -1,22 +1,17 @@
 #include "game/data/stages/stage_reward_config.h"
 
-
 namespace tide {
 
 REFLECT(DifficultyRewards) {
-FIELD(difficulty);
-FIELD(rewards);
+  FIELD(difficulty);
+  FIELD(rewards);
 }
 
 REFLECT(StageRewardMultiplierSettings) {
-FIELD(difficulty);
-FIELD(multiplier);
+  FIELD(difficulty);
+  FIELD(multiplier);
 }
 
-REFLECT(StageRewardConfig) {
-FIELD(rewards);
-}
-
-
+REFLECT(StageRewardConfig) { FIELD(rewards); }
 
 }  // namespace tide

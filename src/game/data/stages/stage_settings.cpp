@@ -5,18 +5,16 @@
 namespace tide {
 
 REFLECT(StageAchievementSettings) {
-FIELD(id);
-FIELD(desc);
-FIELD(rewards);
+  FIELD(id);
+  FIELD(desc);
+  FIELD(rewards);
 }
 
 REFLECT(StageSettings) {
-FIELD(triggers);
-FIELD(switchNames);
-FIELD(variableNames);
-FIELD(achievementSettings);
+  FIELD(triggers);
+  FIELD(switchNames);
+  FIELD(variableNames);
+  FIELD(achievementSettings);
 }
-
-
 
 }  // namespace tide

@@ -3,18 +3,18 @@
 namespace tide {
 
 REFLECT(EntityZoneValue) {
-FIELD(Key);
-FIELD(Min);
-FIELD(Max);
-FIELD(GroupSize);
+  FIELD(Key);
+  FIELD(Min);
+  FIELD(Max);
+  FIELD(GroupSize);
 }
 
 REFLECT(SurvivalZoneData) {
-FIELD(mode);
-FIELD(entities);
-FIELD(baseArea);
-FIELD(includePathPoints);
-FIELD(includePaddingPoints);
+  FIELD(mode);
+  FIELD(entities);
+  FIELD(baseArea);
+  FIELD(includePathPoints);
+  FIELD(includePaddingPoints);
 }
 
 }  // namespace tide

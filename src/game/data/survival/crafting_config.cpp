@@ -6,15 +6,17 @@
 namespace tide {
 
 REFLECT(CraftingConfig) {
-FIELD(result_id).RefersTo("SurvivalItemConfig");
-FIELD(result_quantity);
+  FIELD(result_id).RefersTo("SurvivalItemConfig");
+  FIELD(result_quantity);
 }
 
 void CraftingConfig::Validate() const {
-Super::Validate();
-ValidateId(result_id, GameConfigManager::Instance()->itemConfig.GetIds());
+  Super::Validate();
+  ValidateId(result_id, GameConfigManager::Instance()->itemConfig.GetIds());
 }
 
-Ref<SurvivalItemConfig> CraftingConfig::ResultItem() const { return GameConfigManager::Instance()->itemConfig[result_id]; }
+Ref<SurvivalItemConfig> CraftingConfig::ResultItem() const {
+  return GameConfigManager::Instance()->itemConfig[result_id];
+}
 
 }  // namespace tide

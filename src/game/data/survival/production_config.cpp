@@ -6,16 +6,16 @@
 namespace tide {
 
 REFLECT(ProductionConfig) {
-FIELD(ingredients).RefersTo("SurvivalItemConfig");
-FIELD(time_cost);
-FIELD(unlockType);
-FIELD(level);
-FIELD(sortingOrder);
+  FIELD(ingredients).RefersTo("SurvivalItemConfig");
+  FIELD(time_cost);
+  FIELD(unlockType);
+  FIELD(level);
+  FIELD(sortingOrder);
 }
 
 void ProductionConfig::Validate() const {
-Super::Validate();
-ValidateIdArray(ingredients.Keys(), GameConfigManager::Instance()->itemConfig.GetIds());
+  Super::Validate();
+  ValidateIdArray(ingredients.Keys(), GameConfigManager::Instance()->itemConfig.GetIds());
 }
 
 }  // namespace tide

@@ -1,12 +1,7 @@
 #include "game/data/survival/special_production_config.h"
 
-
 namespace tide {
 
-REFLECT(SpecialProductionConfig) {
-
-}
-
-
+REFLECT(SpecialProductionConfig) {}
 
 }  // namespace tide

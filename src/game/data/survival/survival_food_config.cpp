@@ -1,12 +1,7 @@
 #include "game/data/survival/survival_food_config.h"
 
-
 namespace tide {
 
-REFLECT(SurvivalFoodConfig) {
-
-}
-
-
+REFLECT(SurvivalFoodConfig) {}
 
 }  // namespace tide

@@ -22,7 +22,8 @@ void JsonStringObject::ReadJson(const Json& json, JsonReader&) {
 void JsonStringObject::WriteJson(JsonWriter& writer) const { writer.Write(ToDictionary()); }
 
 bool JsonStringObject::Populate(const TypeInfo& type, void* value) const {
-  return PopulateFromJson(stringPresentation, type, value, GameJsonSerializationSettings::GameConfigParametersSerializationSettings);
+  return PopulateFromJson(stringPresentation, type, value,
+                          GameJsonSerializationSettings::GameConfigParametersSerializationSettings);
 }
 
 }  // namespace tide

@@ -1,5 +1,7 @@
+#include "engine/nav/nav_ground.h"
 #include "engine/nav/nav_tag_shape.h"
 #include "engine/nav/pathfinder.h"
+#include "engine/physics/physics.h"
 #include "support/nav_scene.h"
 #include "support/runtime_test.h"
 
@@ -135,6 +137,32 @@ TEST_F(NavigationMesh, DamagedBytesAreRefusedAndTheMeshStays) {
     ASSERT_EQ(finder->Serialize(), whole) << "byte " << i;
   }
   EXPECT_TRUE(OnMesh({}));
+}
+
+TEST_F(NavigationMesh, WellFormedBytesOfSenselessGroundDoNoHarm) {
+  RandomGenerator random(11);
+  for (int spread : {1, 3, 12, 30'000}) {
+    NavGround ground;
+    for (int tile = 0; tile < 64; ++tile) {
+      for (int16_t& height : ground.TileAt({tile % 8 - 4, tile / 8 - 4})) {
+        if (random.Range(0, 64) >= tile) height = random.Range(-spread, spread);
+      }
+    }
+    ASSERT_TRUE(finder->Load(ground.Serialize()));
+    for (int i = 0; i < 20; ++i) Navigation::FindPath(random.InsideUnitSphere() * 40, random.InsideUnitSphere() * 40);
+  }
+}
+
+TEST_F(NavigationMesh, ABakedIslandIsWalkableWithoutItsSeaAndCliffs) {
+  DestroyNow(floor->object());
+  Instantiate(Assets::LoadTemplate("look/island"));
+  finder->Scan();
+  EXPECT_THAT(Navigation::FindNearest({-3, 5, 4})->position, IsNear({-3, 0, 4}));
+  EXPECT_THAT(Physics::Raycast({{-3, 100, 4}, Vec3::down})->point, IsNear({-3, 0, 4}));
+  EXPECT_FALSE(OnMesh({5, 0, 17}));
+  EXPECT_FALSE(OnMesh({10, 0, -12}));
+  const NavPath path = Navigation::FindPath({-14, 0, -5}, {6, 0, 3});
+  EXPECT_FALSE(path.error || path.partial);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class MobilePostEffect : public ImageEffect {
  public:
   void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
 
-  float saturation = 1.08f;
+  float saturation = 1.04f;
   float contrast = 1.04f;
   float vignette = 0.22f;
 

@@ -22,7 +22,7 @@ REFLECT(IconDescription) {
 
 namespace {
 
-constexpr const char* kPainterVersion = "icon 1";
+constexpr const char* kPainterVersion = "icon 2";
 constexpr int kLargestIcon = 2048;
 
 void BakeIcon(Pack& pack, const SourceDocument& document) {

@@ -92,7 +92,7 @@ class Lighting {
   Color Shade(const MeshVertex& point) const {
     const Vec3 normal = toView_ * point.normal;
     const float key = std::max(Dot(normal, kToLight), 0.0f) * Visibility(point);
-    const float sky = 0.4f + 0.08f * normal.y + 0.16f * std::max(normal.x, 0.0f);
+    const float sky = 0.48f + 0.08f * normal.y + 0.16f * std::max(normal.x, 0.0f);
     const auto channel = [&](float skyTint, float keyTint) {
       return Lerp(std::sqrt(sky * skyTint + key * keyTint), 1.05f, point.glow / 255.0f);
     };

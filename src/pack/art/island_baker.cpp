@@ -7,7 +7,7 @@
 namespace tide {
 namespace {
 
-constexpr const char* kMesherVersion = "island 1";
+constexpr const char* kMesherVersion = "island 2";
 constexpr const char* kLayerFolder = "terrain/";
 constexpr float kMostCells = 250'000;
 
@@ -33,7 +33,10 @@ IslandRecipe RecipeOf(Pack& pack, const SourceDocument& document) {
   }
   for (const Scatter& scatter : recipe.island.scatter) {
     const Shape model{.use = scatter.use, .with = scatter.with, .recolor = scatter.recolor};
-    recipe.scatterModels.Add(ModelBuilder(pack).Build(List<Shape>{model}));
+    MeshData mesh = ModelBuilder(pack).Build(List<Shape>{model});
+    // Lit almost as the ground is, so that small things do not turn into dark specks.
+    for (MeshVertex& vertex : mesh.vertices) vertex.normal = (vertex.normal + Vec3::up * 1.4f).normalized();
+    recipe.scatterModels.Add(std::move(mesh));
   }
   return recipe;
 }

@@ -123,6 +123,14 @@ float IslandDescription::DistanceToCoast(Vec2 point) const {
   return distance;
 }
 
+float IslandDescription::DistanceToPaint(Vec2 point, const std::string& layer) const {
+  float distance = 1e6f;
+  for (const Region& region : paint) {
+    if (region.layer == layer) distance = SmoothMin(distance, region.DistanceTo(point, seed + 4));
+  }
+  return distance;
+}
+
 Rect IslandDescription::Extent() const {
   if (land.empty()) throw Error("An island needs 'land'");
   List<Vec2> corners;

@@ -44,6 +44,8 @@ struct IslandDescription {
 
   /// The distance to the edge of the level ground; below 0 inland.
   float DistanceToCoast(Vec2 point) const;
+  /// The same for the regions that paint that layer.
+  float DistanceToPaint(Vec2 point, const std::string& layer) const;
   /// Around the land with its shores and cliffs.
   Rect Extent() const;
   /// The names of its terrain layers, in the order of the ground's materials.

@@ -8,7 +8,7 @@ namespace tide {
 namespace {
 
 constexpr float kChunkSize = 16;
-constexpr float kEdgeBand = 0.28f;
+constexpr float kEdgeBand = 0.2f;
 constexpr float kCliffFoot = 0.55f;
 constexpr float kFacetTint = 0.014f;
 
@@ -105,8 +105,10 @@ class IslandMesher {
  private:
   int LayerIndex(const std::string& name) const { return layerNames_.IndexOf(name.empty() ? island_.ground : name); }
 
-  Field FieldOf(const Region& region, int salt) const {
-    return [&region, seed = island_.seed + salt](Vec2 point) { return region.DistanceTo(point, seed); };
+  Field OutlineOf(const Region& cliff) const {
+    return [&cliff, seed = island_.seed + 8](Vec2 point) {
+      return cliff.DistanceTo(point, seed) + 0.45f * Noise(point / 2.3f, seed + 2);
+    };
   }
 
   Facets LayTriangles(Rect extent) const {
@@ -162,10 +164,13 @@ class IslandMesher {
   }
 
   void AddLevelGround(Facets rest, const Field& coast) {
-    for (int i = island_.paint.count() - 1; i >= 0; --i) {
-      const Field outline = FieldOf(island_.paint[i], 4);
+    // Later paint covers earlier paint, and all regions of one layer are one patch with one border.
+    Set<std::string> painted;
+    for (auto region = island_.paint.rbegin(); region != island_.paint.rend(); ++region) {
+      if (!painted.Add(region->layer)) continue;
+      const Field outline = [&](Vec2 point) { return island_.DistanceToPaint(point, region->layer); };
       Cut cut = CutAlong(rest, outline);
-      AddPatch(ground_, cut.inside, LayerIndex(island_.paint[i].layer), 0, outline);
+      AddPatch(ground_, cut.inside, LayerIndex(region->layer), 0, outline);
       rest = std::move(cut.outside);
     }
     const Field inland = [&](Vec2 point) {
@@ -194,7 +199,7 @@ class IslandMesher {
   }
 
   void AddWalkable(Facets facets) {
-    for (const Region& cliff : island_.cliffs) facets = CutAlong(facets, FieldOf(cliff, 8), kCliffFoot).outside;
+    for (const Region& cliff : island_.cliffs) facets = CutAlong(facets, OutlineOf(cliff), kCliffFoot).outside;
     AddFacets(walkable_, facets, 0, [](Vec2) { return 0.0f; }, [](Vec2) { return Color::white; });
   }
 
@@ -203,7 +208,7 @@ class IslandMesher {
     List<Region> cliffs = island_.cliffs;
     cliffs.SortBy([](const Region& cliff) { return -cliff.height; });
     for (const Region& cliff : cliffs) {
-      const Field outline = FieldOf(cliff, 8);
+      const Field outline = OutlineOf(cliff);
       Cut cut = CutAlong(rest, outline);
       AddPatch(cliffs_, cut.inside, LayerIndex(cliff.layer), cliff.height, nullptr);
       for (const auto& [from, to] : cut.edges)
@@ -218,13 +223,13 @@ class IslandMesher {
     const Vec2 dx(0.4f, 0), dy(0, 0.4f);
     const Vec2 outwards =
         Vec2(outline(rim + dx) - outline(rim - dx), outline(rim + dy) - outline(rim - dy)).normalized();
-    const auto wander = [&](int salt) { return Noise(rim / 1.7f, island_.seed + 50 + salt); };
+    const auto wander = [&](int salt) { return Noise(rim / 1.3f, island_.seed + 50 + salt); };
     const auto point = [&](float offset, float height) { return Lift(rim + outwards * offset, height); };
     const float top = cliff.height, turf = top - 0.36f + 0.14f * wander(0);
     return {point(0, top),
             point(0.2f, turf),
             point(-0.05f, turf - 0.04f),
-            point(0.16f + 0.3f * wander(1), top * (0.52f + 0.16f * wander(2))),
+            point(0.22f + 0.42f * wander(1), top * (0.52f + 0.22f * wander(2))),
             point(kCliffFoot * (0.75f + 0.4f * wander(3)), top * (0.16f + 0.1f * wander(4))),
             point(kCliffFoot + 0.25f, kSeaLevel - 0.4f)};
   }
@@ -235,7 +240,7 @@ class IslandMesher {
                            rock.color, Lerp(rock.color, rock.edgeColor, 0.5f)};
     MeshData& mesh = cliffs_.At(left[0].xz());
     for (int i = 0; i + 1 < left.count(); ++i) {
-      const MeshVertex style{.color = Color32::From((bands[i] * (1 + 0.04f * Hash(left[i], 0))).WithAlpha(1))};
+      const MeshVertex style{.color = Color32::From((bands[i] * (1 + 0.06f * Hash(left[i], 0))).WithAlpha(1))};
       mesh.AddTriangle(left[i], left[i + 1], right[i], style);
       mesh.AddTriangle(right[i], left[i + 1], right[i + 1], style);
     }

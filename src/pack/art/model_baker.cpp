@@ -49,7 +49,12 @@ void BakeModel(Pack& pack, const SourceDocument& document) {
   pack.EmitTemplate(document.path, std::move(root));
 }
 
+void BakeQuad(Pack& pack, const SourceDocument& document) {
+  pack.EmitBytes(document.path, Mesh::StaticType(), Mesh::Quad()->data().Serialize());
+}
+
 PACK_KIND("model", BakeModel);
+PACK_KIND("quad", BakeQuad);
 
 }  // namespace
 }  // namespace tide

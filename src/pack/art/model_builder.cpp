@@ -29,9 +29,9 @@ MeshData Transformed(const MeshData& mesh, const Mat4& matrix) {
 
 void CheckKind(const Shape& shape) {
   const int kinds = !!shape.box + !!shape.ball + !!shape.rock + !!shape.cylinder + !!shape.cone + !!shape.lathe +
-                    !!shape.prism + !!shape.tube + !!shape.leaf + !!shape.use + !shape.group.empty();
+                    !!shape.prism + !!shape.decal + !!shape.tube + !!shape.leaf + !!shape.use + !shape.group.empty();
   if (kinds != 1)
-    throw Error("A shape is one of: box, ball, rock, cylinder, cone, lathe, prism, tube, leaf, use, group");
+    throw Error("A shape is one of: box, ball, rock, cylinder, cone, lathe, prism, decal, tube, leaf, use, group");
   if (shape.sides && (*shape.sides < 3 || *shape.sides > 64)) throw Error("A shape has 3 to 64 sides");
   if (std::max(shape.count, shape.ring) > kMostRepeats) throw Error("A shape is repeated too often");
 }
@@ -44,6 +44,7 @@ MeshData PrimitiveOf(const Shape& shape) {
   if (shape.cone) return Primitives::Cone(shape.cone->value, shape.sides.value_or(6));
   if (shape.lathe) return Primitives::Lathe(*shape.lathe, shape.sides.value_or(7));
   if (shape.prism) return Primitives::Prism(*shape.prism, shape.depth);
+  if (shape.decal) return Primitives::Decal(*shape.decal);
   if (shape.tube) return Primitives::Tube(*shape.tube, shape.sides.value_or(5));
   return Primitives::Leaf(*shape.leaf, shape.bend);
 }

@@ -12,6 +12,7 @@ REFLECT(Shape) {
   FIELD(cone);
   FIELD(lathe);
   FIELD(prism);
+  FIELD(decal);
   FIELD(tube);
   FIELD(leaf);
   FIELD(use);

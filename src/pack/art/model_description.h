@@ -23,7 +23,7 @@ struct Shape {
 
   // What it is: exactly one of these.
   std::optional<Extent> box, ball, rock, cylinder, cone;
-  std::optional<List<Vec2>> lathe, prism;
+  std::optional<List<Vec2>> lathe, prism, decal;
   std::optional<List<Vec4>> tube;
   std::optional<Vec2> leaf;
   std::optional<std::string> use;

@@ -61,6 +61,13 @@ Ring Rectangle(Vec2 half, float height, float chamfer) {
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
+List<Vec2> CounterClockwise(const List<Vec2>& outline) {
+  if (outline.count() < 3) throw Error("An outline needs three points or more");
+  float area = 0;
+  for (int i = 2; i < outline.count(); ++i) area += Turn(outline[0], outline[i - 1], outline[i]);
+  return area > 0 ? outline : List<Vec2>(outline.rbegin(), outline.rend());
+}
+
 /// Cuts a counter-clockwise outline, convex or not, into triangles.
 List<std::array<Vec2, 3>> Triangulate(List<Vec2> outline) {
   List<std::array<Vec2, 3>> triangles;
@@ -72,7 +79,7 @@ List<std::array<Vec2, 3>> Triangulate(List<Vec2> outline) {
       outline.RemoveAt((i + 1) % outline.count());
       misses = 0;
     } else if (++i, ++misses > outline.count()) {
-      throw Error("The outline of a prism crosses itself");
+      throw Error("The outline crosses itself");
     }
   }
   return triangles;
@@ -132,17 +139,18 @@ MeshData Primitives::Tube(const List<Vec4>& points, int sides) {
 }
 
 MeshData Primitives::Prism(const List<Vec2>& outline, float depth) {
-  if (outline.count() < 3) throw Error("A prism needs three points or more");
-  float area = 0;
-  for (int i = 2; i < outline.count(); ++i) area += Turn(outline[0], outline[i - 1], outline[i]);
-  const List<Vec2> ordered = area > 0 ? outline : List<Vec2>(outline.rbegin(), outline.rend());
-  const auto front = [&](Vec2 point) { return Vec3(point.x, point.y, depth / 2); };
-  const auto back = [&](Vec2 point) { return Vec3(point.x, point.y, -depth / 2); };
+  const List<Vec2> ordered = CounterClockwise(outline);
+  const auto ringAt = [&](float z) { return ordered.Select([z](Vec2 point) { return Vec3(point.x, point.y, z); }); };
   MeshData mesh;
-  Bridge(mesh, ordered.Select(front), ordered.Select(back));
-  for (const auto& [a, b, c] : Triangulate(ordered)) {
-    mesh.AddTriangle(front(a), front(b), front(c));
-    mesh.AddTriangle(back(a), back(c), back(b));
+  Bridge(mesh, ringAt(depth / 2), ringAt(-depth / 2));
+  for (float side : {1, -1}) mesh.Append(Decal(ordered), Mat4::TRS({0, 0, side * depth / 2}, {}, {1, 1, side}));
+  return mesh;
+}
+
+MeshData Primitives::Decal(const List<Vec2>& outline) {
+  MeshData mesh;
+  for (const auto& [a, b, c] : Triangulate(CounterClockwise(outline))) {
+    mesh.AddTriangle({a.x, a.y, 0}, {b.x, b.y, 0}, {c.x, c.y, 0});
   }
   return mesh;
 }

@@ -16,6 +16,8 @@ MeshData Lathe(const List<Vec2>& profile, int sides);
 MeshData Tube(const List<Vec4>& points, int sides);
 /// An outline in the x-y plane, made `depth` thick along z.
 MeshData Prism(const List<Vec2>& outline, float depth);
+/// The same outline as one face, seen from +z.
+MeshData Decal(const List<Vec2>& outline);
 /// A folded blade of (width, length) that starts along z and droops by `bend` degrees.
 MeshData Leaf(Vec2 size, float bend);
 

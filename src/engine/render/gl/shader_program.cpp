@@ -61,9 +61,10 @@ void main() {
 )";
 
 constexpr const char* kVertexEnd = R"(
-  // The ground throws warm light back up, and a slant keeps the facets in the shade apart.
-  fromSky = skyLight * mix(vec3(0.62, 0.5, 0.4), vec3(1.0), normal.y * 0.5 + 0.5) * (1.0 - 0.16 * normal.x - 0.12 * normal.z);
-  fromSun = sunLight * max(dot(normal, toSun), 0.0);
+  // The ground throws warm light back up, and a fill from the viewer's side keeps the facets in the shade apart.
+  float fill = 0.9 + 0.3 * dot(normal.xz, vec2(-0.3, -0.95));
+  fromSky = skyLight * (mix(vec3(1.05, 0.85, 0.62), vec3(1.1), normal.y * 0.5 + 0.5) * fill);
+  fromSun = sunLight * max(dot(normal, toSun) * 0.88 + 0.12, 0.0);
   shadowPoint = (worldToShadow * vec4(position + normal * shadowTexelSize * 2.2, 1.0)).xyz;
 #ifdef FULL_SCREEN
   gl_Position = vec4(meshPosition.xy * 2.0, 0.0, 1.0);
@@ -112,7 +113,7 @@ vec3 Lit(vec3 albedo) {
     light += pointLights[i].rgb * (falloff * falloff * falloff * facing);
   }
 #endif
-  return albedo * mix(sqrt(light), vec3(1.0), glow);
+  return albedo * mix(sqrt(min(light, 1.3)), vec3(1.0), glow);
 }
 )";
 

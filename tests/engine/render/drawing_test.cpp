@@ -1,0 +1,240 @@
+#include "engine/render/camera.h"
+#include "engine/render/command_buffer.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/terrain.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+MATCHER_P(Looks, expected, "") {
+  *result_listener << "it is #" << arg.ToHexRgb() << ", not #" << expected.ToHexRgb();
+  return Distance(Vec3(arg.r, arg.g, arg.b), Vec3(expected.r, expected.g, expected.b)) < 0.06f;
+}
+
+class HaloEffect : public ImageEffect {
+  REFLECTED(HaloEffect, ImageEffect)
+
+ public:
+  void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+    Graphics::Blit(source, destination, Material::Create(Assets::Load<Shader>("Shader/GlowComposite")));
+  }
+};
+REFLECT(HaloEffect) {}
+
+/// Looks straight down on 20 by 20 units of black, with +z at the top.
+class Drawing : public RuntimeTest {
+ protected:
+  Drawing() {
+    options.screenshots = true;
+    options.screenSize = {160, 160};
+    Restart();
+    camera = Spawn<Camera>();
+    camera->object()->tag = "MainCamera";
+    camera->object()->SetPosition({0, 30, 0});
+    camera->object()->SetEulerAngles({90, 0, 0});
+    camera->orthographic = true;
+    camera->orthographicSize = 10;
+    camera->backgroundColor = Color::black;
+  }
+
+  /// Lying flat, and facing up.
+  template <class T>
+  Handle<T> Lay(Vec3 position, float scale = 1) {
+    const Handle<T> renderer = Spawn<T>();
+    renderer->object()->SetPosition(position);
+    renderer->object()->SetEulerAngles({90, 0, 0});
+    renderer->object()->SetLocalScale(Vec3::one * scale);
+    return renderer;
+  }
+
+  Handle<MeshRenderer> Tile(Vec3 position, float size, Color color, Ref<Material> material = Material::Unlit()) {
+    const Handle<MeshRenderer> tile = Lay<MeshRenderer>(position, size);
+    tile->mesh = Mesh::Quad();
+    tile->color = color;
+    tile->SetSharedMaterial(material);
+    return tile;
+  }
+
+  Color At(float x, float z) {
+    const Vec3 pixel = camera->WorldToScreenPoint({x, 0, z});
+    return Screenshot::Capture().At(ToInt(pixel.x), ToInt(pixel.y)).ToColor();
+  }
+
+  Handle<Camera> camera;
+};
+
+TEST_F(Drawing, EveryShaderCompiles) {
+  for (const std::string& path : Assets::PathsIn("", Shader::StaticType())) {
+    EXPECT_NO_THROW(Assets::Load<Shader>(path)->WarmUp()) << path;
+  }
+}
+
+TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndBlendFromBackToFront) {
+  Tile({5, 2, 5}, 4, Color::blue.WithAlpha(0.5f));
+  Tile({5, 0, 5}, 4, Color::red);
+  const Handle<MeshRenderer> hidden = Tile({-5, 0, 5}, 4, Color::green);
+  hidden->object()->SetLayer(3);
+  camera->cullingMask = ~LayerMask::OfLayer(3);
+  for (int samples : {1, 4}) {
+    Quality::SetAntiAliasing(samples);
+    EXPECT_THAT(At(5, 5), Looks(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(-5, 5), Looks(Color::black));
+  }
+  Display::SetResolution({80, 80});
+  EXPECT_THAT(At(5, 5), Looks(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, TheSunCastsShadowsAndAPointLightHasARange) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 20, Color::white, Material::Lit());
+  const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_GT(At(-1, 5).r, 0.7f);
+  roof->castShadows = false;
+  EXPECT_GT(At(-1, 0).r, 0.7f);
+
+  light->type = LightType::Point;
+  light->color = Color::red;
+  light->range = 5;
+  light->object()->SetPosition({5, 1, 5});
+  EXPECT_GT(At(5, 5).r, 0.7f);
+  EXPECT_THAT(At(5, -1), Looks(Color::black));
+}
+
+TEST_F(Drawing, EqualMeshesShareACallAndUnseenOnesCostNothing) {
+  for (int i = 0; i < 40; ++i) Tile({i * 0.2f, 0, i % 2 ? 0.0f : 50.0f}, 1, Color::white, Material::Lit());
+  Quality::SetAntiAliasing(1);
+  Screenshot::Capture();
+  EXPECT_EQ(Graphics::lastFrame().drawCalls, 1);
+  EXPECT_EQ(Graphics::lastFrame().triangles, 40);
+}
+
+TEST_F(Drawing, AStaticBatchKeepsThePictureInFewerCalls) {
+  const Handle<SceneObject> scenery = SceneObject::Create("Scenery");
+  scenery->SetPosition({2, 0, 1});
+  float x = -9;
+  for (const char* model : {"models/nature/rock", "models/nature/stump", "models/camp/crate"}) {
+    Instantiate(Assets::LoadTemplate(model), {x += 4, 0, 0}, Quat::Euler(0, 40, 0), scenery);
+  }
+  Quality::SetAntiAliasing(1);
+  const List<Color> before{At(-5, 0), At(-1, 0), At(3, 0)};
+  scenery->AddComponent<StaticBatch>();
+  RunFrames();
+  EXPECT_THAT((List<Color>{At(-5, 0), At(-1, 0), At(3, 0)}),
+              testing::ElementsAre(Looks(before[0]), Looks(before[1]), Looks(before[2])));
+  EXPECT_EQ(Graphics::lastFrame().drawCalls, 1);
+}
+
+TEST_F(Drawing, AFigureFollowsItsPartsAndHidesInactiveOnes) {
+  const Handle<SceneObject> head = Instantiate(Assets::LoadTemplate("models/figures/hero"))->FindRecursive("Head");
+  EXPECT_THAT(At(4, 4), Looks(Color::black));
+  head->SetPosition({4, 1, 4});
+  EXPECT_THAT(At(4, 4), testing::Not(Looks(Color::black)));
+  head->SetActive(false);
+  EXPECT_THAT(At(4, 4), Looks(Color::black));
+}
+
+TEST_F(Drawing, FadingOneRenderersMaterialLeavesTheSharedOneAlone) {
+  Ambient::SetColor(Color::gray);
+  const Handle<MeshRenderer> fading = Tile({-5, 0, 0}, 4, Color::white, Material::Lit());
+  Tile({5, 0, 0}, 4, Color::white, Material::Lit());
+  const Color solid = At(5, 0);
+  fading->material()->SetShader(Assets::Load<Material>("Material/Fade")->shader());
+  fading->material()->SetColor(Color::white.WithAlpha(0.5f));
+  EXPECT_THAT(At(-5, 0), Looks(solid * 0.5f));
+  EXPECT_THAT(At(5, 0), Looks(solid));
+  fading->SetSharedMaterial(Material::Lit());
+  EXPECT_THAT(At(-5, 0), Looks(solid));
+}
+
+TEST_F(Drawing, APhotographShownAsASpriteLiesAsTheWorldDid) {
+  const Handle<MeshRenderer> tile = Tile({5, 0, -5}, 4, Color::green);
+  camera->targetTexture = RenderTexture::Create({64, 64});
+  RunFrames();
+  const Ref<Texture> photograph = Texture::Create(camera->targetTexture->ReadPixels());
+  camera->targetTexture = nullptr;
+  tile->SetEnabled(false);
+  Lay<SpriteRenderer>({})->sprite = Sprite::Create(photograph, {0.5f, 0.5f}, 64 / 20.0f);
+  EXPECT_THAT(At(5, -5), Looks(Color::green));
+  EXPECT_THAT(At(5, 5), Looks(Color::black));
+}
+
+TEST_F(Drawing, FogCoversEvenWhatStandsAboveIt) {
+  Tile({0, 5, 0}, 20, Color::white, Material::Lit());
+  Bitmap fogged({2, 1});
+  fogged.At(1, 0).a = 255;
+  const Ref<Material> fog = Tile({}, 20, Color::white, Assets::Load<Material>("render/materials/fog_of_war"))->material();
+  fog->SetTexture("_Alpha", Texture::Create(fogged));
+  fog->SetColor(Color::blue);
+  EXPECT_THAT(At(8, 0), Looks(Color::blue));
+  EXPECT_GT(At(-8, 0).r, 0.5f);
+}
+
+TEST_F(Drawing, LinesAreDrawnAndDebugLinesExpire) {
+  const Handle<LineRenderer> line = Spawn<LineRenderer>();
+  line->positions = {{-8, 0, 3}, {0, 0, 3}, {0, 0, 3}, {0, 0, 8}};
+  line->startWidth = line->endWidth = 1;
+  EXPECT_THAT(At(-4, 3), Looks(Color::white));
+  EXPECT_THAT(At(0, 6), Looks(Color::white));
+
+  DebugDraw::Line({-8, 0, -4.06f}, {8, 0, -4.06f}, Color::red, 1);
+  Advance(0.5);
+  EXPECT_GT(At(0, -4.06f).r, 0.2f);
+  Advance(0.6);
+  EXPECT_THAT(At(0, -4.06f), Looks(Color::black));
+}
+
+TEST_F(Drawing, ACommandBufferAndAnEffectMakeAHalo) {
+  const Handle<MeshRenderer> glowing = Tile({}, 4, Color::blue);
+  const Ref<Material> blur = Material::Create(Assets::Load<Shader>("Shader/Blur"));
+  const Ref<CommandBuffer> buffer = MakeRef<CommandBuffer>("Halo");
+  buffer->GetTemporaryTexture("_GlowPrePassTex", Screen::size());
+  buffer->SetRenderTarget("_GlowPrePassTex");
+  buffer->ClearRenderTarget(Color::clear);
+  buffer->SetGlobalColor("_GlowColor", Color::red);
+  buffer->DrawRenderer(glowing, Material::Create(Assets::Load<Shader>("Shader/GlowCmdShader")));
+  for (const char* name : {"_GlowBlurredTex", "_TempTex0"}) buffer->GetTemporaryTexture(name, {40, 40});
+  buffer->SetGlobalVector("_BlurSize", {0.005f, 0.005f});
+  buffer->Blit("_GlowPrePassTex", "_TempTex0", blur, 0);
+  buffer->Blit("_TempTex0", "_GlowBlurredTex", blur, 1);
+  camera->commandBuffers.Add(buffer);
+  camera->object()->AddComponent<HaloEffect>();
+  camera->object()->AddComponent<PostProcessLayer>()->bloomIntensity = 0;
+
+  EXPECT_GT(At(2.2f, 0).r, 0.4f);
+  EXPECT_THAT(At(0, 0), Looks(Color::blue));
+  EXPECT_THAT(At(7, 0), Looks(Color::black));
+}
+
+TEST_F(Drawing, TheSeaIsShallowAtTheShoreAndTerrainLayersTakeTextures) {
+  camera->orthographicSize = 60;
+  Instantiate(Assets::LoadTemplate("look/island"));
+  EXPECT_GT(At(-12, -13).g, At(-12, -40).g + 0.1f);
+  EXPECT_GT(At(-14, 14).g, 0.3f);
+  FindComponent<Terrain>()->layers[0]->diffuseTexture = Texture::Create(Bitmap({1, 1}, {255, 0, 0, 255}));
+  FindObject("Cover")->SetActive(false);
+  EXPECT_LT(At(-14, 14).g, 0.05f);
+}
+
+TEST_F(Drawing, TheOverlayIsDrawnWithoutAnyCamera) {
+  int overlays = 0;
+  Graphics::Overlay().Add(this, [&] { ++overlays; });
+  camera->backgroundColor = Color::red;
+  camera->SetEnabled(false);
+  EXPECT_THAT(At(0, 0), Looks(Color::black));
+  EXPECT_EQ(overlays, 1);
+}
+
+}  // namespace
+}  // namespace tide

@@ -174,7 +174,8 @@ TEST_F(Drawing, FogCoversEvenWhatStandsAboveIt) {
   Tile({0, 5, 0}, 20, Color::white, Material::Lit());
   Bitmap fogged({2, 1});
   fogged.At(1, 0).a = 255;
-  const Ref<Material> fog = Tile({}, 20, Color::white, Assets::Load<Material>("render/materials/fog_of_war"))->material();
+  const Ref<Material> fog =
+      Tile({}, 20, Color::white, Assets::Load<Material>("render/materials/fog_of_war"))->material();
   fog->SetTexture("_Alpha", Texture::Create(fogged));
   fog->SetColor(Color::blue);
   EXPECT_THAT(At(8, 0), Looks(Color::blue));

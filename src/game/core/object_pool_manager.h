@@ -57,6 +57,8 @@ class ObjectPoolManager : public Singleton<ObjectPoolManager> {
   void EnsurePoolSize(Handle<SceneObject> original, int target);
   /// None if the template has no pool.
   Ref<ObjectPool> FindPool(Handle<SceneObject> original) const { return pools_.Get(original); }
+  /// The parent of new copies.
+  Handle<SceneObject> root() const { return root_; }
   void PrintStatus() const;
 
  protected:

@@ -25,6 +25,7 @@ class CollisionTrigger : public Component, public ITriggerListener {
   List<Handle<Collider>> colliders;
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
   bool Accepts(const Collider& other) const { return enableTrigger && mask.Contains(other.layer()); }
 };

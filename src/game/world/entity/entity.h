@@ -36,7 +36,6 @@ struct DamageEventArgs;
 struct EntityFsmStateProperty;
 struct StageEventArgs;
 struct StatChangeEventArgs;
-enum class EntityPropertyFlag : int;
 
 /// The root component of everything that lives in a stage. It carries the identity and the basic saved state,
 /// finds the sibling components, and takes the object from creation through death back to its pool.
@@ -296,8 +295,6 @@ class Entity : public Component,
   /// What the renderers showed before `SetModelMaterial`.
   Map<Handle<Renderer>, List<Ref<Material>>> modelMaterials;
 
-  void CheckContent(ContentCheck& check) const override;
-
  protected:
   void OnWake() override;
   virtual void OnEnterFog();
@@ -306,11 +303,13 @@ class Entity : public Component,
   mutable Ref<List<Ref<CommandButtonConfig>>> availableCommands_;
 
  private:
+  void AdoptCollider();
   void UpdateLayers();
   void UpdateFogUnit();
   void AnnounceState(const std::string& state);
 
   void OnPlacedEntityRestore(const StageEventArgs& args);
+  void ForgetFormerLife();
   void OnSaveRestore();
   void ApplyRowDefaults();
   void CreateSubentities();

@@ -26,11 +26,10 @@ class DataSynchronizerGroup : public Component {
   /// False keeps the entity out of save points.
   bool saveData = true;
 
- protected:
-  void OnWake() override;
-
  private:
-  Handle<Entity> entity_;
+  Handle<Entity> entity() const;
+
+  mutable Handle<Entity> entity_;
   List<Handle<IComponentDataSynchronizer>> synchronizers_;
   bool subscribed_ = false;
 };

@@ -26,9 +26,14 @@ class TransformDataSynchronizer : public ComponentDataSynchronizer<TransformData
  public:
   void ApplyConfig(const EntityConfig&) override {}
   Ref<IComponentData> ExtractData() override;
+  void ForgetData() override;
 
  protected:
+  void OnWake() override { templateScale_ = object()->localScale(); }
   void ApplyData(const Ref<TransformData>& record) override;
+
+ private:
+  Vec3 templateScale_ = Vec3::one;
 };
 
 /// Sets hit points and armour from the row, and saves what is left of the former.

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "game/data/entities/entity_type.h"
 
 namespace tide {
+
+class EntityConfig;
 
 /// A set of entities, described by what they must be. The defaults restrict nothing.
 struct EntityQuery {
   REFLECTED_STRUCT(EntityQuery)
 
   bool hasConfigId() const { return entityConfigId && !entityConfigId->empty(); }
+  /// Tests the row id, the kind and the flags.
+  bool MatchesRow(const EntityConfig& config) const;
   int GetHashCode() const;
   /// Queries are equal when their hashes are.
   bool operator==(const EntityQuery& other) const { return GetHashCode() == other.GetHashCode(); }

@@ -1,0 +1,17 @@
+#include "game/combat/damage_modifiers.h"
+
+#include "game/combat/attack_damage_info.h"
+#include "game/data/combat/armor_config.h"
+
+namespace tide {
+
+void UnitArmorDamageModifier::ModifiyDamage(AttackDamageInfo& info) {
+  if (info.attackType.empty() || !armorConfig) return;
+  if (const float* multiplier = armorConfig->damageMultiplierLookup.Find(info.attackType)) {
+    info.damage *= *multiplier;
+  } else {
+    Log::Error("Attack type {} not exist in armor table: {}", info.attackType, armorConfig->id);
+  }
+}
+
+}  // namespace tide

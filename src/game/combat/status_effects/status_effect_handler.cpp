@@ -1,0 +1,7 @@
+#include "game/combat/status_effects/status_effect_handler.h"
+
+namespace tide {
+
+REFLECT(StatusEffectHandler) {}
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/survival/facilities/survival_campfire.h"
+
+namespace tide {
+
+REFLECT(SurvivalCampfire) {}
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/survival/facilities/survival_repairable.h"
+
+namespace tide {
+
+REFLECT(SurvivalRepairable) {}
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/survival/items/survival_item_manager.h"
+
+namespace tide {
+
+REFLECT(SurvivalItemManager) {}
+
+}  // namespace tide

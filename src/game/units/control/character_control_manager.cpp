@@ -1,0 +1,7 @@
+#include "game/units/control/character_control_manager.h"
+
+namespace tide {
+
+REFLECT(CharacterControlManager) {}
+
+}  // namespace tide

@@ -1,0 +1,16 @@
+#include "game/units/control/selection_manager.h"
+
+#include "game/world/entity/entity_ref.h"
+#include "game/world/records/savable_object.h"
+
+namespace tide {
+
+REFLECT(SelectionManager) {}
+
+void SelectionManager::CaptureSelectedEntities() {
+  temp_selectedEntities_ = SavableListHelper::ToEntityListRef(selectedEntities);
+}
+
+void SelectionManager::ResumeSelectedEntities() { selectedEntities = temp_selectedEntities_->value(); }
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/units/movement/survival_movement_controller.h"
+
+namespace tide {
+
+REFLECT(SurvivalMovementController) {}
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/world/entity/activatable.h"
+
+namespace tide {
+
+REFLECT(Activatable) {}
+
+}  // namespace tide

@@ -1,0 +1,97 @@
+#include "game/core/startup/remote_config_manager.h"
+
+#include "game/core/game_json_serialization_settings.h"
+#include "game/core/scenes/scene_loading_manager.h"
+#include "game/core/startup/application_controller.h"
+#include "game/core/startup/application_settings.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/general_config.h"
+#include "game/persistence/game_version.h"
+#include "game/services/analytics/ostrel_utils.h"
+#include "game/ui/framework/popups/message_popup.h"
+#include "platform/device.h"
+
+namespace tide {
+namespace {
+
+void ShowUpdatePopup() {
+  const auto info = MakeRef<MessagePopupInfo>();
+  info->title = "update_app_title";
+  info->message = "update_app_msg";
+  info->buttonActions.Add({{nullptr, [] { ApplicationController::Instance()->RedirectToStore(); }}, "OK"});
+  info->hideBackButton = true;
+  info->tapBgToClose = false;
+  PopupManager::Instance()->ShowPopup<MessagePopup>("MessagePopup", info);
+}
+
+}  // namespace
+
+REFLECT(RemoteConfigManager) {
+  FIELD(retryInterval);
+  FIELD(maxRetryInterval);
+  FIELD(DebugSimulateFailToFetch);
+}
+
+void RemoteConfigManager::SingletonInitialize() {
+  Scenes::MakePersistent(object());
+  RemoteConfig::Current().FetchCompleted.Add(this, &RemoteConfigManager::OnFetchCompleted);
+}
+
+void RemoteConfigManager::FetchRemoteConfig(float delay) {
+  const Ref<ApplicationSettings> settings = ApplicationSettings::Load();
+  const bool debugBuild = Runtime::Current().options().debugBuild;
+  RemoteConfig::Current().SetEnvironment(debugBuild ? settings->debug_env_id : settings->prod_env_id);
+  stopped_ = false;
+  StopAllRoutines();
+  StartRoutine(Fetch(delay));
+}
+
+void RemoteConfigManager::StopFetchingRemoteConfig() {
+  StopAllRoutines();
+  stopped_ = true;
+}
+
+Routine RemoteConfigManager::Fetch(float delay) {
+  co_await WaitRealSeconds(delay);
+  appAttributes_ = {};
+  RemoteConfig::Current().Fetch(appAttributes_);
+}
+
+void RemoteConfigManager::OnFetchCompleted(const ConfigResponse& response) {
+  if (SceneLoadingManager::applicationQuiting() || stopped_) return;
+  Log::Info("Config origin: {0} status:{1}", response.origin, response.status);
+  const bool succeeded = response.origin == ConfigOrigin::Remote && response.status == ConfigRequestStatus::Success;
+  if (!succeeded || DebugSimulateFailToFetch) return RetryLater();
+  OstrelUtils::LogEvent("Fetch Remote Config success");
+  fetched_ = true;
+  FetchCompleted.SafeInvoke(response);
+  ApplyRemoteConfig();
+}
+
+void RemoteConfigManager::RetryLater() {
+  if (!std::exchange(failed_, true)) OstrelUtils::LogEvent("Fetch Remote Config fail");
+  FetchRemoteConfig(retryInterval);
+  retryInterval = std::min(retryInterval * 2, maxRetryInterval);
+}
+
+void RemoteConfigManager::ApplyRemoteConfig() {
+  if (std::exchange(applied_, true)) return;
+  const std::optional<Json>& values = RemoteConfig::Current().appConfig();
+  if (!values) return;
+  Guarded([&] {
+    PopulateFromJson(values->ToString(), *GameConfigManager::Instance()->generalConfig(),
+                     GameJsonSerializationSettings::GameConfigJsonSerializationSettings);
+  });
+}
+
+void RemoteConfigManager::CheckAppVersion() {
+  const std::optional<Json>& values = RemoteConfig::Current().appConfig();
+  if (!values) return;
+  const Json& minimum = (*values)["appVersion"];
+  const GameVersion required(minimum.isText() || minimum.isNumber() ? minimum.AsText() : "");
+  if (GameVersion(Device::Current().applicationVersion()) >= required) return;
+  OstrelUtils::LogEvent("Remote Config: < min game version");
+  ShowUpdatePopup();
+}
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/ui/framework/cells/option_cell_container.h"
+
+namespace tide {
+
+REFLECT(OptionCellContainer) {}
+
+}  // namespace tide

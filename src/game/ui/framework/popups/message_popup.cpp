@@ -1,0 +1,7 @@
+#include "game/ui/framework/popups/message_popup.h"
+
+namespace tide {
+
+REFLECT(MessagePopup) {}
+
+}  // namespace tide

@@ -17,6 +17,15 @@ class SurvivalTimeManager : public Singleton<SurvivalTimeManager> {
 
  private:
   Ref<DayTimeMode> currentMode_;
+
+  /// Whether open interface holds the game.
+  bool RuntimeGamePaused() const;
+  /// How many screens hold the game; never below 0.
+  int UIGamePauseCount() const { return uiGamePauseCount_; }
+  void SetUIGamePauseCount(int count);
+
+ private:
+  int uiGamePauseCount_ = 0;
 };
 
 }  // namespace tide

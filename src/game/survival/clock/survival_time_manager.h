@@ -15,9 +15,6 @@ class SurvivalTimeManager : public Singleton<SurvivalTimeManager> {
   /// None before the first phase is entered.
   const Ref<DayTimeMode>& CurrentMode() const { return currentMode_; }
 
- private:
-  Ref<DayTimeMode> currentMode_;
-
   /// Whether open interface holds the game.
   bool RuntimeGamePaused() const;
   /// How many screens hold the game; never below 0.
@@ -25,6 +22,7 @@ class SurvivalTimeManager : public Singleton<SurvivalTimeManager> {
   void SetUIGamePauseCount(int count);
 
  private:
+  Ref<DayTimeMode> currentMode_;
   int uiGamePauseCount_ = 0;
 };
 

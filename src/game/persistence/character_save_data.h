@@ -82,6 +82,7 @@ class CharacterSaveData : public Record {
   Ref<CharacterRarityConfig> rarity() const;
   Ref<AwakenEffectConfig> AwakenConfigAt(int atAwakenLevel) const;
   float HPAt(int atLevel) const;
+  float UpkeepAt(int atLevel) const;
   int SumLevelupCosts(const List<int>& costs, int levelToAdd) const;
 };
 

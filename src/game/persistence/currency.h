@@ -18,4 +18,9 @@ struct Currency {
   int value = 0;
 };
 
+/// Stops at the limits of an int, so that a balance never wraps round.
+constexpr int SaturatedSum(int balance, int64_t change) {
+  return static_cast<int>(Clamp<int64_t>(balance + change, kMinInt, kMaxInt));
+}
+
 }  // namespace tide

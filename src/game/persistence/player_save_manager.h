@@ -361,6 +361,9 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
   /// None for a text that holds no record.
   static Ref<PlayerSaveData> ParseRecord(std::string_view text);
   Ref<PlayerSaveData> ReadRecord() const;
+  void AnnounceAndStore(const char* name, int& field, int value);
+  /// Writes the file once, after `work`, and not at all if that throws.
+  void SaveAfter(const std::function<void()>& work);
   void SaveFileMetadata();
   void NewGameSaveInitialize();
   void UpdateGameData();
@@ -368,7 +371,6 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
   void ConvertCharacterPoints();
   void MarkFeaturedBundles();
 
-  void SetBalance(const char* name, int& balance, int value);
   /// Of a currency that the profile keeps as a plain number; false for any other.
   bool AddToBalance(CurrencyType type, int64_t amount);
   List<Ref<CharacterSaveData>> OwnedCharactersInTable() const;
@@ -402,7 +404,7 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
 
   Ref<PlayerSaveData> playerSave_ = MakeRef<PlayerSaveData>();
   SaveFileHandler<PlayerSaveData> saveFileHandler_;
-  /// False while the record is being loaded.
+  /// False while the record is being loaded, or is in the middle of a change.
   bool enableSave_ = true;
   Ref<GameControlConfig> playerGameControlConfig_;
   List<std::string> temporarySelectedCharacters_;

@@ -50,6 +50,7 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
   // Writing.
 
   /// With `async` a worker writes the file; the records are turned into text at once either way.
+  /// Does nothing until the restore has ended.
   void CreateSavePoint(int savePoint, bool async);
   void AutoSave();
   void Save();
@@ -99,7 +100,9 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
   static void LogDamagedRecord(const std::string& id, std::string_view fault);
 
   Routine RestoreSavePointDataRoutine(int savePoint);
+  void ReadSavePoint(const std::string& fileName);
   void InstantiateEntities();
+  Routine AutoSaveRoutine();
 
   YieldRoutineQueue<StageEventArgs> onSaveRestoredRoutines_;
   /// None until a save point has been read.

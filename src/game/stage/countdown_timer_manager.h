@@ -5,6 +5,8 @@
 
 namespace tide {
 
+struct SurvivalTimeEventArgs;
+
 /// Runs the countdowns that triggers start. They live in the stage record, and stay there when they run out.
 class CountdownTimerManager : public Singleton<CountdownTimerManager> {
   REFLECTED(CountdownTimerManager, Singleton<CountdownTimerManager>)
@@ -22,7 +24,7 @@ class CountdownTimerManager : public Singleton<CountdownTimerManager> {
   void OnWake() override;
 
  private:
-  void Tick(float seconds);
+  void OnRealTimeTicked(const SurvivalTimeEventArgs& tick);
 };
 
 }  // namespace tide

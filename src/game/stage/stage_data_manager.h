@@ -8,6 +8,7 @@
 namespace tide {
 
 class EntityConfig;
+class FogOfWar;
 class PlaySFX;
 class StageConfig;
 
@@ -105,6 +106,8 @@ class StageDataManager : public Singleton<StageDataManager>, public ISceneDataRe
   void SetHasResourceBox(bool has);
   bool UseFog() const { return !FogRemoval() && EnableFog() && !EnablePowerSave(); }
 
+  /// The scene's fog of war, or none.
+  Handle<FogOfWar> fogOfWar() const;
   void UpdateFog();
   void UpdatePlayerInput();
   void UpdateFortressVisualEffects();
@@ -178,6 +181,8 @@ class StageDataManager : public Singleton<StageDataManager>, public ISceneDataRe
 
   Ref<StageData> data_;
   Ref<EnterStageArgs> tempEnterStageArgs_;
+  /// Looked for once.
+  mutable std::optional<Handle<FogOfWar>> fogOfWar_;
   bool runtimeGamePaused_ = false;
   Map<std::string, Handle<PlaySFX>> bgmOverrideObjects_;
 };

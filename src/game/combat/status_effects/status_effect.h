@@ -11,6 +11,9 @@ class StatusEffect : public Object {
  public:
   explicit StatusEffect(Ref<StatusEffectData> data) : data(std::move(data)) {}
 
+  /// With a new record.
+  StatusEffect(const std::string& configId, Handle<Entity> source);
+
   Handle<Entity> source() const { return data->source.Value(); }
   Handle<Entity> target() const { return data->target.Value(); }
   const std::string& statusEffectConfigId() const { return data->statusEffectConfigId; }

@@ -2,11 +2,17 @@
 
 namespace tide {
 
+REFLECT(StatusEffectData::StatusEffectCustomData) {
+  FIELD(customValue);
+  FIELD(customPercentage);
+}
+
 REFLECT(StatusEffectData) {
   FIELD(id);
   FIELD(source);
   FIELD(target);
   FIELD(statusEffectConfigId);
+  FIELD(customData);
 }
 
 }  // namespace tide

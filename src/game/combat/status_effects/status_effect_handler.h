@@ -11,6 +11,9 @@ class StatusEffectHandler : public RTSEntityBehavior {
   REFLECTED(StatusEffectHandler, RTSEntityBehavior)
 
  public:
+  /// Answers whether the effect was applied. `registered` is for an effect that is in the list already.
+  bool AddStatus(Ref<StatusEffect> effect, bool registered);
+
   /// In the order in which they were added.
   List<Ref<StatusEffect>> statusEffectList;
 };

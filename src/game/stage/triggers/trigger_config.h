@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "game/stage/triggers/trigger_action_config.h"
 
 namespace tide {
 
@@ -15,6 +15,7 @@ class TriggerConfig : public Record {
   /// When false, only a direct run starts it.
   bool enabled = true;
   bool onceOnly = true;
+  List<TriggerActionConfig> actions;
 };
 
 }  // namespace tide

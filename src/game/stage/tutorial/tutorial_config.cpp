@@ -6,6 +6,7 @@ REFLECT(TutorialConfig) {
   FIELD(id);
   FIELD(name);
   FIELD(isCheckPoint);
+  FIELD(conditions);
 }
 
 }  // namespace tide

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "game/stage/tutorial/tutorial_condition_config.h"
 
 namespace tide {
 
@@ -14,6 +14,8 @@ class TutorialConfig : public Record {
   std::string id;
   std::string name;
   bool isCheckPoint = false;
+  /// All must hold.
+  List<TutorialConditionConfig> conditions;
 };
 
 }  // namespace tide

@@ -5,11 +5,22 @@
 
 namespace tide {
 
+/// One tick of the stage's clock. Game time is in minutes, real time in seconds.
+struct SurvivalTimeEventArgs {
+  float deltaGameTime = 0;
+  float deltaRealTime = 0;
+  float dayTime = 0;
+  float elapsedGameTime = 0;
+};
+
 /// The stage's clock.
 class SurvivalTimeManager : public Singleton<SurvivalTimeManager> {
   REFLECTED(SurvivalTimeManager, Singleton<SurvivalTimeManager>)
 
  public:
+  /// On every tick; while game time is paused, with deltas of 0.
+  Event<SurvivalTimeManager&, const SurvivalTimeEventArgs&> RealTimeTicked;
+
   /// The scaled seconds that have passed while game time ran.
   float ElapsedRealTime() const;
   /// None before the first phase is entered.

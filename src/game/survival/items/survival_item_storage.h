@@ -13,6 +13,9 @@ class SurvivalItemStorage : public RTSEntityBehavior {
  public:
   /// Answers how many units were added.
   int AddItem(const std::string& key, float quantity);
+  void AddItemCollection(const Map<std::string, float>& items) {
+    for (const auto& [itemId, quantity] : items) AddItem(itemId, quantity);
+  }
   void SetItemData(const List<Ref<SurvivalItemData>>& items) { data = items; }
 
   List<Ref<SurvivalItemData>> data;

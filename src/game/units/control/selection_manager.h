@@ -7,11 +7,21 @@ namespace tide {
 class Entity;
 class EntityListRef;
 
+ENUM(SelectionMode, Normal, SelectEntity, SelectEntityAsTarget, SelectPositionAsTarget, Building);
+
 /// Turns what the player touches into a selection, a target and chosen positions.
 class SelectionManager : public Singleton<SelectionManager> {
   REFLECTED(SelectionManager, Singleton<SelectionManager>)
 
  public:
+  SelectionMode selectionMode() const { return selectionMode_; }
+  /// A skill's target or position is being picked.
+  bool IsSpecialSelectionMode() const {
+    return selectionMode_ == SelectionMode::SelectEntityAsTarget ||
+           selectionMode_ == SelectionMode::SelectPositionAsTarget;
+  }
+  void ExitSpecialSelectionMode() { selectionMode_ = SelectionMode::Normal; }
+
   /// These two carry the selection over a morph.
   void CaptureSelectedEntities();
   void ResumeSelectedEntities();
@@ -20,6 +30,7 @@ class SelectionManager : public Singleton<SelectionManager> {
   List<Handle<Entity>> selectedEntities;
 
  private:
+  SelectionMode selectionMode_ = SelectionMode::Normal;
   Ref<EntityListRef> temp_selectedEntities_;
 };
 

@@ -11,10 +11,17 @@ class UIPanel : public Component {
  public:
   bool hideContentOnClickClose = false;
 
+  /// False while a cut-scene hides the panel, whether or not it is shown.
+  bool PanelVisible() const { return panelVisible_; }
+  void SetPanelVisible(bool visible) { panelVisible_ = visible; }
+
   virtual void HandleOnClickCloseAction();
   /// Answers whether the panel used the back key.
   virtual bool HandleBackButton() { return false; }
   virtual void HideContent();
+
+ private:
+  bool panelVisible_ = true;
 };
 
 }  // namespace tide

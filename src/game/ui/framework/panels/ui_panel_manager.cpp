@@ -19,4 +19,19 @@ bool UIPanelManager::CloseLastPanel() {
   return false;
 }
 
+void UIPanelManager::HideAllPanel(Handle<UIPanel> exclude) {
+  if (std::exchange(panelHide_, true)) return;
+  cutSceneHidePanels_ = GetComponentsInChildren<UIPanel>();
+  for (Handle<UIPanel> panel : cutSceneHidePanels_) {
+    if (panel != exclude) panel->SetPanelVisible(false);
+  }
+}
+
+void UIPanelManager::ShowAllPanel() {
+  panelHide_ = false;
+  for (Handle<UIPanel> panel : std::exchange(cutSceneHidePanels_, {})) {
+    if (panel) panel->SetPanelVisible(true);
+  }
+}
+
 }  // namespace tide

@@ -22,6 +22,10 @@ class UIPanelManager : public Singleton<UIPanelManager> {
   /// Offers the back key to the shown panels, newest first, and answers whether one used it.
   bool CloseLastPanel();
 
+  /// Hides the panels for a cut-scene, until `ShowAllPanel`. A second call meanwhile does nothing.
+  void HideAllPanel(Handle<UIPanel> exclude);
+  void ShowAllPanel();
+
  protected:
   void SingletonInitialize() override;
 
@@ -30,6 +34,8 @@ class UIPanelManager : public Singleton<UIPanelManager> {
   Map<std::string, Handle<UIPanel>> uiPanelDictionary_;
   /// Oldest first.
   List<std::string> currentShowingPanels_;
+  bool panelHide_ = false;
+  List<Handle<UIPanel>> cutSceneHidePanels_;
 };
 
 }  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/mapgen/survival_dungeon.h"
+
+namespace tide {
+
+REFLECT(SurvivalDungeon) {}
+
+}  // namespace tide

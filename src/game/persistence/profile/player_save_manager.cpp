@@ -1,0 +1,199 @@
+#include "game/persistence/player_save_manager.h"
+
+#include "engine/base/files.h"
+#include "engine/render/display.h"
+#include "game/core/files/file_io.h"
+#include "game/core/property_changing_notifier.h"
+#include "game/core/quality/game_quantity_level.h"
+#include "game/core/timing/device_time_manager.h"
+#include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/game_control_config.h"
+#include "game/data/general_config.h"
+#include "game/data/stages/stage_config.h"
+#include "game/data/survival/crafting_config.h"
+#include "game/persistence/stage_save_manager.h"
+
+namespace tide {
+namespace {
+
+/// Moves the file to the first free name of the form "PlayerSaveFile.sav.damaged1".
+void KeepAside(const std::string& path) {
+  std::string aside;
+  for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
+    aside = fmt::format("{}.damaged{}", path, number);
+  Files::Move(path, aside);
+  Log::Warning("The player save cannot be read and was kept as {}", aside);
+}
+
+void RevealByDefault(PlayerSaveData& save, const StageConfig& stage) {
+  Ref<StageProgressData>& progress = save.stageProgressData[stage.id];
+  if (!progress) {
+    if (!stage.groupId.empty() && stage.category != StageCategory::Special) save.newStageFlags.Add(stage.id);
+    progress = MakeRef<StageProgressData>(stage.id);
+  }
+  progress->revealed = true;
+  if (stage.unlockCost <= 0) progress->unlocked = true;
+}
+
+void DropPicksWithoutStages(List<Ref<DailyEventStageData>>& picks) {
+  picks.RemoveAll([](const Ref<DailyEventStageData>& pick) {
+    return !pick || GameConfigManager::Instance()->GetStagesWithGroupId(pick->groupId).empty();
+  });
+}
+
+}  // namespace
+
+REFLECT(PlayerSaveManager) {}
+
+void PlayerSaveManager::SingletonInitialize() {
+  Super::SingletonInitialize();
+  enableSave_ = false;
+  SetPlayerSave(ReadRecord());
+  Log::Info(Format("Loading player save: {0} New Save: {1}", GetSaveFileName(), playerSave_->isNewGame));
+
+  SetQualityLevel(QualityLevel());
+  InitFlags();
+  for (const std::string& feature : GameConfigManager::Instance()->generalConfig()->defaultUnlockedFeatures) {
+    UnlockFeature(feature);
+  }
+  playerSave_->sessionCount = ToInt(playerSave_->sessionCount + 1.0);
+  enableSave_ = true;
+  Save();
+}
+
+Ref<PlayerSaveData> PlayerSaveManager::ParseRecord(std::string_view text) {
+  return text.empty() ? nullptr : FromJson<Ref<PlayerSaveData>>(text, SaveFileHandlerBase::serializeSettings());
+}
+
+Ref<PlayerSaveData> PlayerSaveManager::ReadRecord() const {
+  const std::string path = saveFileHandler_.saveFilePath() + GetSaveFileName();
+  if (!Files::Exists(path) || Files::SizeOf(path) == 0) return MakeRef<PlayerSaveData>();
+
+  Ref<PlayerSaveData> record;
+  Guarded([&] { record = ParseRecord(FileIO::LoadFileData<std::string>(path).value_or("")); });
+  if (record) return record;
+  KeepAside(path);
+  return MakeRef<PlayerSaveData>();
+}
+
+void PlayerSaveManager::SetPlayerSave(Ref<PlayerSaveData> record) {
+  playerSave_ = std::move(record);
+  // A write from inside these steps would stamp the current version on a record that is not migrated yet.
+  SaveAfter([this] {
+    NewGameSaveInitialize();
+    UpdateGameData();
+    HandlePlayerSaveVersion();
+  });
+}
+
+void PlayerSaveManager::NewGameSaveInitialize() {
+  if (!playerSave_->isNewGame) return;
+  playerSave_->isNewGame = false;
+  SetStamina(GameConfigManager::Instance()->generalConfig()->defaultMaxStamina);
+  playerSave_->staminaLastRecoverTime = DeviceTimeManager::Instance()->QueryDeviceTimeInSecond();
+  SetStoryToken(0);
+  playerSave_->lastPlayingStageId.clear();
+}
+
+void PlayerSaveManager::UpdateGameData() {
+  const Handle<GameConfigManager> tables = GameConfigManager::Instance();
+  PlayerSaveData& save = *playerSave_;
+
+  for (const Ref<CharacterConfig>& character : tables->defaultAvailableCharacters()) {
+    if (save.characterData.Contains(character->id)) continue;
+    save.newCharacterFlags.Add(character->id);
+    AddCharacterFragment(character->id, 1);
+  }
+  for (const Ref<StageConfig>& stage : tables->stageConfig.GetValues()) {
+    if (stage->defaultRevealed) RevealByDefault(save, *stage);
+  }
+  // A table that failed to load reads as empty, and must not cost the player every stage.
+  if (tables->stageConfig.GetDict().empty()) return;
+
+  for (const std::string& stageId : save.stageProgressData.Keys()) {
+    if (!tables->stageConfig.GetDict().Contains(stageId)) save.stageProgressData.Remove(stageId);
+  }
+  if (save.pickedDailyEventSchedule) {
+    for (auto& [day, picks] : *save.pickedDailyEventSchedule) DropPicksWithoutStages(picks);
+  }
+  for (auto& [eventId, event] : save.gameEventData) {
+    if (event.pickedEvents) DropPicksWithoutStages(*event.pickedEvents);
+  }
+}
+
+void PlayerSaveManager::Save(bool async) {
+  if (!enableSave_) return;
+  SaveFileMetadata();
+  Log::Info("Writing player save: {}", GetSaveFileName());
+  saveFileHandler_.WriteSaveFile(GetSaveFileName(), playerSave_, async);
+}
+
+void PlayerSaveManager::SaveAfter(const std::function<void()>& work) {
+  const bool wasEnabled = std::exchange(enableSave_, false);
+  try {
+    work();
+  } catch (const std::exception&) {
+    enableSave_ = wasEnabled;
+    throw;
+  }
+  enableSave_ = wasEnabled;
+  Save();
+}
+
+void PlayerSaveManager::SaveFileMetadata() { playerSave_->version = playerSaveVersion; }
+
+void PlayerSaveManager::DeletePlayerSave() {
+  saveFileHandler_.DeleteSaveFile(GetSaveFileName());
+  SetPlayerSave(MakeRef<PlayerSaveData>());
+}
+
+void PlayerSaveManager::DeleteAllStageSaveFiles() {
+  const std::string pattern = fmt::format("{}*.sav", StageSaveManager::StageSaveFilePrefix);
+  for (const std::string& path : Files::Find(SaveFileHandlerBase::saveFilePath(), pattern, true)) {
+    Files::Delete(path);
+    Log::Info("Deleted {}", path);
+  }
+}
+
+void PlayerSaveManager::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  playerSave_->lastGameVictory = false;
+  Save();
+}
+
+void PlayerSaveManager::OnApplicationQuit() { Save(); }
+
+void PlayerSaveManager::UnlockFeature(const std::string& feature) {
+  if (!IsFeatureUnlocked(feature)) playerSave_->featuredUnlocked.Add(feature);
+}
+
+void PlayerSaveManager::UnlockRecipe(const CraftingConfig& recipe) {
+  if (!playerSave_->unlockedRecipeList.Contains(recipe.id)) playerSave_->unlockedRecipeList.Add(recipe.id);
+  Save();
+}
+
+void PlayerSaveManager::SetQualityLevel(int level) {
+  if (level == QualityLevel() && level == Quality::level()) return;
+  AnnounceAndStore("QualityLevel", playerSave_->gameOptionsData.qualityLevel, level);
+  Quality::SetLevel(level);
+}
+
+GameQuantityLevelAttribute PlayerSaveManager::qualityLevelaAttr() const {
+  return GetAttribute(static_cast<GameQuantityLevel>(QualityLevel()));
+}
+
+Ref<GameControlConfig> PlayerSaveManager::PlayerGameControlConfig() {
+  if (!playerGameControlConfig_) playerGameControlConfig_ = GameConfigManager::Instance()->DefaultGameControlConfig();
+  return playerGameControlConfig_;
+}
+
+void PlayerSaveManager::AnnounceAndStore(const char* name, int& field, int value) {
+  // A listener may replace the record that holds the field.
+  const Ref<PlayerSaveData> record = playerSave_;
+  if (const auto notifier = PropertyChangingNotifier::Instance())
+    notifier->NotifyPropertyChanging(this, name, field, value);
+  field = value;
+}
+
+}  // namespace tide

@@ -1,0 +1,195 @@
+#include "game/persistence/stage_save_manager.h"
+
+#include "game/core/files/save_file_handler.h"
+#include "game/core/global_var.h"
+#include "game/data/entities/entity_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/general_config.h"
+#include "game/data/stages/stage_config.h"
+#include "game/services/analytics/ostrel_utils.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/stage/stage_state_manager.h"
+#include "game/world/records/entity_data.h"
+#include "game/world/registry/entity_factory.h"
+
+namespace tide {
+namespace {
+
+constexpr SaveFileHandler<StageSaveManager::StageSaveData> saveFileHandler;
+constexpr const char* kVersionKey = "version";
+
+const StageConfig& CurrentStage() { return *StageStateManager::Instance()->currentStage; }
+
+}  // namespace
+
+REFLECT(StageSaveManager) { FIELD(enableSaveLoad); }
+
+void StageSaveManager::OnWake() {
+  Super::OnWake();
+  AddSaveRestoreRoutine({this, &StageSaveManager::InstantiateEntities}, GlobalVar::SaveRestoreExecuteOrder::Entity);
+}
+
+void StageSaveManager::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void StageSaveManager::OnApplicationQuit() { Save(); }
+
+void StageSaveManager::CreateSavePoint(int savePoint, bool async) {
+  // Half a restored stage must never replace the whole one in the file.
+  if (!enableSaveLoad || saveRestoreState_ != SaveRestoreState::Ended) return;
+  entityData().clear();
+  generalData().clear();
+  SaveGameData.Invoke();
+  SetSaveFileMetadata();
+  saveFileHandler.WriteSaveFile(GetSaveFileName(CurrentStage(), savePoint), saveFileData_, async);
+}
+
+void StageSaveManager::AutoSave() { CreateSavePoint(SavePoint::kRunning, true); }
+void StageSaveManager::Save() { CreateSavePoint(SavePoint::kRunning, false); }
+
+void StageSaveManager::SaveGeneralData(const std::string& id, AnyValue record) {
+  generalData()[id] = std::move(record);
+}
+
+void StageSaveManager::SaveUnitComponentData(const std::string& unitId, Ref<EntityData> record) {
+  AnyValue& stored = entityData()[unitId];
+  if (!stored.isNull()) Log::Error("unit id duplicated {}", unitId);
+  stored = record;
+}
+
+void StageSaveManager::SetSaveFileMetadata() { SaveGeneralData(kVersionKey, stageSaveVersion); }
+
+std::optional<std::string> StageSaveManager::GetSaveFileVersion() {
+  const AnyValue version = generalData().Get(kVersionKey);
+  return version.json().isText() ? std::optional(version.json().AsText()) : std::nullopt;
+}
+
+void StageSaveManager::LogDamagedRecord(const std::string& id, std::string_view fault) {
+  Log::Error("The saved record {} cannot be read: {}", id, fault);
+}
+
+void StageSaveManager::ReceiveSceneData(const SceneData& data) {
+  const Ref<EnterStageArgs> args = EnterStageArgs::FromSceneData(data);
+  if (!args) return;
+  const bool afresh = args->savePoint == SavePoint::kFresh;
+  if (afresh) Guarded([] { DeleteSavePoint(SavePoint::kRunning); });
+  RestoreSavePointData(afresh ? SavePoint::kRunning : args->savePoint);
+}
+
+void StageSaveManager::RestoreSavePointData(int savePoint) { StartRoutine(RestoreSavePointDataRoutine(savePoint)); }
+
+Routine StageSaveManager::RestoreSavePointDataRoutine(int savePoint) {
+  co_await NextFrame();
+  const std::string stageId = CurrentStage().id;
+  OstrelUtils::LogEvent("Stage loading start", {{"Stage id", stageId}});
+  ReadSavePoint(GetSaveFileName(stageId, savePoint));
+
+  co_await NextFrame();
+  saveRestoreState_ = SaveRestoreState::Restoring;
+  co_await onSaveRestoredRoutines_.StartRoutineQueue(this, {isNewSave_});
+  saveRestoreState_ = SaveRestoreState::Ended;
+  Log::Info("Stage restore steps ended");
+  OnSaveRestored.SafeInvoke();
+  Log::Info("Stage save restore completed");
+
+  StartRoutine(AutoSaveRoutine());
+  OstrelUtils::LogEvent("Stage loading finish", {{"Stage id", stageId}});
+}
+
+void StageSaveManager::ReadSavePoint(const std::string& fileName) {
+  // Whatever fails here, the restore must go on: the loading screen waits for its end.
+  saveFileData_ = MakeRef<StageSaveData>();
+  Guarded([&] { saveFileData_ = saveFileHandler.ReadSaveFile(fileName); });
+  isNewSave_ = saveFileData_->empty();
+  Log::Info("Stage file loaded");
+  OnGeneralDataLoaded.SafeInvoke();
+  Log::Info("General data loaded");
+}
+
+Routine StageSaveManager::AutoSaveRoutine() {
+  const float interval = GameConfigManager::Instance()->generalConfig()->autoSaveInterval;
+  while (true) {
+    co_await WaitSeconds(interval);
+    Guarded([this] { AutoSave(); });
+  }
+}
+
+void StageSaveManager::InstantiateEntities() {
+  const Handle<EntityFactory> factory = EntityFactory::Default();
+  List<Handle<SceneObject>> objects;
+  for (const AnyValue& value : entityData().Values()) {
+    const Ref<EntityData> record = value.object().As<EntityData>();
+    if (!record) continue;
+    if (record->templatePath().empty()) {
+      Log::Error("{} not found", record->entityConfigId);
+      continue;
+    }
+    Handle<SceneObject> object;
+    const bool made = Guarded([&] {
+      object = factory->InstantiateEntityObject(*record->entityConfig());
+      factory->SetObjectData(object, record);
+    });
+    made ? objects.Add(object) : DestroyNow(object);
+  }
+  for (Handle<SceneObject> object : objects) {
+    if (!Guarded([&] { factory->RunEntitySetupPipeline(object); })) DestroyNow(object);
+  }
+}
+
+void StageSaveManager::LoadSavePoint(int savePoint) {
+  const Ref<EnterStageArgs> args = StageDataManager::Instance()->enterStageArgs();
+  args->savePoint = savePoint;
+  Log::Info("LoadSavePoint{}", args->stageId);
+  StageStateManager::Instance()->EnterStage(args);
+}
+
+bool StageSaveManager::HasPassed(int priority) const {
+  return saveRestoreStarted() && priority < onSaveRestoredRoutines_.currentRunningPriority();
+}
+
+void StageSaveManager::AddSaveRestoreRoutine(const RestoreHandler& handler, int priority, bool isBlocking) {
+  RemoveSaveRestoreRoutine(handler);
+  if (HasPassed(priority)) {
+    handler(*this, {isNewSave_});
+  } else {
+    onSaveRestoredRoutines_.AddRoutine(handler, priority, isBlocking);
+  }
+}
+
+void StageSaveManager::AddSaveRestoreRoutine(Ref<RestoreItem> item, int priority) {
+  if (HasPassed(priority)) {
+    item->eventHandler(*this, {isNewSave_});
+  } else {
+    onSaveRestoredRoutines_.AddRoutine(item, priority);
+  }
+}
+
+void StageSaveManager::RemoveSaveRestoreRoutine(const RestoreHandler& handler) {
+  onSaveRestoredRoutines_.RemoveRoutine(handler);
+}
+
+std::string StageSaveManager::GetSaveFileName(const std::string& stageId, int savePoint) {
+  return fmt::format("{}_{}_{}.sav", StageSaveFilePrefix, stageId, savePoint);
+}
+
+std::string StageSaveManager::GetSaveFileName(const StageConfig& stage, int savePoint) {
+  return GetSaveFileName(stage.id, savePoint);
+}
+
+bool StageSaveManager::IsSavePointExists(int savePoint, const StageConfig& stage) {
+  return saveFileHandler.IsSaveFileExists(GetSaveFileName(stage, savePoint));
+}
+
+void StageSaveManager::DeleteSavePoint(int savePoint) { DeleteSavePoint(savePoint, CurrentStage().id); }
+
+void StageSaveManager::DeleteSavePoint(int savePoint, const std::string& stageId) {
+  // The id may come from a downloaded profile.
+  if (stageId.find_first_of(std::string_view("/\\\0", 3)) != stageId.npos) {
+    Log::Error("Not a stage id: {}", ToJson(stageId));
+    return;
+  }
+  saveFileHandler.DeleteSaveFile(GetSaveFileName(stageId, savePoint));
+}
+
+}  // namespace tide

@@ -1,0 +1,10 @@
+#include "game/stage/entity_modifier_data.h"
+
+namespace tide {
+
+REFLECT(EntityModifierData) {
+  FIELD(entities);
+  FIELD(statusEffectLookup);
+}
+
+}  // namespace tide

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/world/entity/entity_listeners.h"
+#include "game/world/entity/rts_entity_behavior.h"
+
+namespace tide {
+
+/// On an entity whose death loses the stage: the camera jumps to it, and the stage ends a moment later.
+class OnDeathGameOver : public RTSEntityBehavior, public IEntityCreatedListener {
+  REFLECTED(OnDeathGameOver, RTSEntityBehavior)
+
+ public:
+  void OnEntityCreated() override;
+
+  /// In scaled seconds.
+  float gameOverDelay = 2;
+
+ private:
+  void OnEntityDeath();
+};
+
+}  // namespace tide

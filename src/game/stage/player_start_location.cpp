@@ -1,0 +1,7 @@
+#include "game/stage/player_start_location.h"
+
+namespace tide {
+
+REFLECT(PlayerStartLocation) {}
+
+}  // namespace tide

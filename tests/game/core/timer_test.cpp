@@ -1,0 +1,130 @@
+#include "game/core/timing/animated_value.h"
+#include "game/core/timing/interval_action.h"
+#include "game/core/timing/timer_manager.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+
+class TimerTest : public RuntimeTest {
+ protected:
+  Action<> Note(std::string text) {
+    return {this, [this, text] { notes.Add(text); }};
+  }
+  Ref<IIntervalAction> Step(std::string text, float seconds) { return MakeRef<TimerIntervalAction>(Note(text), seconds); }
+  Ref<IIntervalAction> Watched(Ref<IIntervalAction> action) {
+    action->actionStarted.Add(Note("started"));
+    action->actionStopped.Add(Note("stopped"));
+    return action;
+  }
+  using Actions = List<Ref<IIntervalAction>>;
+
+  List<std::string> notes;
+};
+
+TEST_F(TimerTest, FiresForEachIntervalThatHasStrictlyPassed) {
+  struct Case {
+    float interval, delay;
+    int repeatCount;
+    float elapsed;
+    int firings;
+    bool running;
+  };
+  for (const Case& c : {Case{1, 0, 0, 1, 0, true}, Case{1, 0, 0, 5, 1, false}, Case{0.1f, 0, -1, 0.35f, 3, true},
+                        Case{1, 0, 2, 9, 3, false}, Case{1, 2, 0, 3, 0, true}, Case{0.01f, 0, -1, 0.05f, 2, true}}) {
+    Timer timer(c.interval, c.repeatCount);
+    timer.SetDelay(c.delay);
+    EXPECT_EQ(timer.Update(c.elapsed), c.running);
+    EXPECT_EQ(timer.ElapsedCount(), c.firings);
+  }
+  EXPECT_FALSE(Timer::StartSimpleTimerForever(Note("never"), 0));
+}
+
+TEST_F(TimerTest, IsSavedWithItsProgressAndReadBackInactive) {
+  const auto timer = MakeRef<Timer>(1, 5);
+  timer->SetDelay(2);
+  timer->Start();
+  timer->Update(3.5f);
+  const auto restored = FromJson<Ref<Timer>>(ToJson(timer));
+  EXPECT_EQ(ToJson(restored), ToJson(timer));
+  EXPECT_EQ(restored->CurrentTime(), 0.5f);
+  EXPECT_EQ(restored->ElapsedCount(), 1);
+  EXPECT_FALSE(restored->Active());
+}
+
+TEST_F(TimerTest, StartCancelsEveryPendingStop) {
+  const Ref<Timer> timer = Timer::StartSimpleTimer(Note("fired"), 0.5f);
+  Advance(0.4);
+  timer->Stop();
+  timer->Stop();
+  timer->Start();
+  Advance(0.2);
+  EXPECT_THAT(notes, ElementsAre("fired"));
+  EXPECT_FALSE(timer->Active());
+}
+
+TEST_F(TimerTest, AnActionThatThrowsIsLoggedAndItsTimerGoesOn) {
+  const Ref<Timer> timer = Timer::StartSimpleTimerForever({this, [] { throw Error("slipped"); }}, 0.1f);
+  Timer::StartSimpleTimer(Note("other"), 0.1f);
+  Advance(0.28);
+  EXPECT_EQ(TakeErrors("Timer error: slipped"), 2);
+  EXPECT_THAT(notes, ElementsAre("other"));
+}
+
+TEST_F(TimerTest, ComposedActionsRunToTheirEndThoughNobodyKeepsThem) {
+  const auto steps = MakeRef<SequenceIntervalAction>(Actions{Step("a", 0.1f), Step("b", 0), Step("c", 0.1f)});
+  const Handle<IIntervalAction> attack = [&] {
+    const auto parallel = Watched(MakeRef<ParallelIntervalAction>(Actions{Step("cooldown", 0.5f), steps}));
+    parallel->Start();
+    return Handle<IIntervalAction>(parallel);
+  }();
+  Advance(0.4);
+  EXPECT_EQ(steps->currentRunningIndex(), -1);
+  EXPECT_TRUE(attack->IsExecuting());
+  Advance(0.2);
+  EXPECT_THAT(notes, ElementsAre("started", "a", "b", "c", "cooldown", "stopped"));
+  EXPECT_FALSE(attack);
+}
+
+TEST_F(TimerTest, StoppingAParallelActionStopsItsPartsAndSaysSoOnce) {
+  const auto steps = MakeRef<SequenceIntervalAction>(Actions{Step("a", 0.1f), Step("b", 0.1f)});
+  const auto attack = Watched(MakeRef<ParallelIntervalAction>(Actions{Step("cooldown", 0.5f), steps}));
+  attack->Start();
+  attack->Stop();
+  Advance(1);
+  EXPECT_THAT(notes, ElementsAre("started", "stopped"));
+}
+
+TEST_F(TimerTest, ActionsThatEndWithinStartKeepTheirOrderOfEvents) {
+  const std::pair<Ref<IIntervalAction>, List<std::string>> cases[] = {
+      {Step("work", 0), {"work", "started", "stopped"}},
+      {MakeRef<SequenceIntervalAction>(), {"stopped", "started"}},
+      {MakeRef<ParallelIntervalAction>(), {}},
+      {MakeRef<ParallelIntervalAction>(Actions{Step("now", 0), Step("later", 1)}), {"now", "stopped", "started"}},
+  };
+  for (const auto& [action, expected] : cases) {
+    notes.clear();
+    Watched(action)->Start();
+    EXPECT_EQ(notes, expected);
+  }
+}
+
+TEST_F(TimerTest, AnAnimatedValueOvershootsAndFinishesAFrameLaterUnlessRestarted) {
+  RunFrames();
+  float last = 0;
+  const auto value = MakeRef<AnimatedValue>(TimerManager::Instance(),
+                                            Action<float>(this, [&](float progress) { last = progress; }), Note("done"));
+  value->StartAnimatingValue(0.04f);
+  RunFrames(2);
+  EXPECT_NEAR(last, 1.25, 0.001);
+  value->StartAnimatingValue(0);
+  EXPECT_EQ(last, 1);
+  EXPECT_TRUE(notes.empty());
+  RunFrames(5);
+  EXPECT_THAT(notes, ElementsAre("done"));
+}
+
+}  // namespace
+}  // namespace tide

@@ -117,6 +117,7 @@ TEST_F(RemoteConfigTest, OnlyAnOlderApplicationIsAskedToUpdate) {
     EXPECT_EQ(Logged("Remote Config: < min game version"), asked);
   }
   TakeErrors("MessagePopup");
+  TakeErrors("ui/popup");
 }
 
 class DeviceClockTest : public GameTest {

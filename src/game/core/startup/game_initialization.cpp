@@ -4,6 +4,7 @@
 #include "game/core/quality/game_quantity_level.h"
 #include "game/core/scenes/scene_loading_manager.h"
 #include "game/core/startup/remote_config_manager.h"
+#include "game/core/timing/device_time_manager.h"
 #include "game/data/bundles/asset_bundle_manager.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/localization/localization_manager.h"
@@ -103,6 +104,8 @@ Vec2Int GameInitialization::gameResolution() { return RunState<StartUp>().gameRe
 void GameInitialization::OnWake() {
   Scenes::MakePersistent(object());
   RunTask(InitializeGame());
+  // Stamina recovers from the start, whether or not anyone asks the time.
+  DeviceTimeManager::Instance();
 }
 
 Task<> GameInitialization::InitializeGame() {

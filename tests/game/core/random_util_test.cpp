@@ -15,7 +15,9 @@ List<int> Draw(int count) {
 
 // Saves and maps depend on these numbers.
 TEST_F(RandomUtilTest, SeedsGiveFixedSequences) {
-  const std::pair<int, List<int>> cases[] = {{0, {1559595546, 1755192844, 1649316166}}, {-42, {1434747710, 302596119, 269548474}}, {kMinInt, {1559595546, 1755192844, 1649316172}}};
+  const std::pair<int, List<int>> cases[] = {{0, {1559595546, 1755192844, 1649316166}},
+                                             {-42, {1434747710, 302596119, 269548474}},
+                                             {kMinInt, {1559595546, 1755192844, 1649316172}}};
   for (const auto& [seed, expected] : cases) {
     RandomUtil::SetRandom(SubtractiveRandom(seed));
     EXPECT_EQ(Draw(3), expected);

@@ -13,7 +13,9 @@ class TimerTest : public RuntimeTest {
   Action<> Note(std::string text) {
     return {this, [this, text] { notes.Add(text); }};
   }
-  Ref<IIntervalAction> Step(std::string text, float seconds) { return MakeRef<TimerIntervalAction>(Note(text), seconds); }
+  Ref<IIntervalAction> Step(std::string text, float seconds) {
+    return MakeRef<TimerIntervalAction>(Note(text), seconds);
+  }
   Ref<IIntervalAction> Watched(Ref<IIntervalAction> action) {
     action->actionStarted.Add(Note("started"));
     action->actionStopped.Add(Note("stopped"));
@@ -114,8 +116,8 @@ TEST_F(TimerTest, ActionsThatEndWithinStartKeepTheirOrderOfEvents) {
 TEST_F(TimerTest, AnAnimatedValueOvershootsAndFinishesAFrameLaterUnlessRestarted) {
   RunFrames();
   float last = 0;
-  const auto value = MakeRef<AnimatedValue>(TimerManager::Instance(),
-                                            Action<float>(this, [&](float progress) { last = progress; }), Note("done"));
+  const auto value = MakeRef<AnimatedValue>(
+      TimerManager::Instance(), Action<float>(this, [&](float progress) { last = progress; }), Note("done"));
   value->StartAnimatingValue(0.04f);
   RunFrames(2);
   EXPECT_NEAR(last, 1.25, 0.001);

@@ -28,6 +28,8 @@ class ClipPlayer : public AnimatedModel {
   bool isPlaying() const;
   bool IsPlaying(std::string_view clipName) const;
 
+  void CheckContent(ContentCheck& check) const override;
+
   /// Played whenever the player is enabled while nothing plays.
   std::string defaultClip;
 

@@ -50,6 +50,9 @@ class ParticleSystem : public Component {
   bool isEmitting() const { return emitting_ && !paused_; }
   int particleCount() const { return births_.count(); }
   List<Particle> GetParticles() const;
+  /// In the world: a box that the particles cannot have left.
+  Bounds bounds() const;
+  void CheckContent(ContentCheck& check) const override;
 
   /// Raised in the frame in which the system has neither particles left nor any to come.
   Event<> Stopped;

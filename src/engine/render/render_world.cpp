@@ -24,6 +24,7 @@ void RenderWorld::Collect(DrawList& list, LayerMask layers, bool shadowCastersOn
     Guarded([&] {
       const Bounds bounds = renderer->bounds();
       if (!list.viewpoint().Sees(bounds)) return;
+      renderer->lastSeenFrame_ = Time::frameCount();
       list.BeginGroup(bounds.center, renderer->sortingOrder);
       renderer->Collect(list);
     });

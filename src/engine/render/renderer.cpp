@@ -17,7 +17,13 @@ REFLECT(Renderer) {
   FIELD(sortingOrder);
 }
 
-void Renderer::OnEnable() { RunState<RenderWorld>().Add(*this); }
+bool Renderer::isVisible() const { return lastSeenFrame_ >= Time::frameCount() - 1; }
+
+void Renderer::OnEnable() {
+  // Until a frame has shown otherwise.
+  lastSeenFrame_ = Time::frameCount();
+  RunState<RenderWorld>().Add(*this);
+}
 
 void Renderer::OnDisable() { RunState<RenderWorld>().Remove(*this); }
 

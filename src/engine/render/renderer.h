@@ -29,6 +29,9 @@ class Renderer : public Component {
   const List<Ref<Material>>& materials();
   Ref<Material> material() { return materials().front(); }
 
+  /// Whether a view, or a shadow map, has shown it in this frame or the last.
+  bool isVisible() const;
+
   bool castShadows = true;
   /// Among blended things of one queue, higher orders are drawn later.
   int sortingOrder = 0;
@@ -48,6 +51,7 @@ class Renderer : public Component {
   mutable List<Ref<Material>> materials_;
   List<Handle<Material>> ownCopies_;
   int worldIndex_ = -1;
+  int lastSeenFrame_ = -2;
 };
 
 }  // namespace tide

@@ -112,10 +112,11 @@ class AudioManager : public Singleton<AudioManager> {
   void SetMixerVolume(const std::string& key, float volume);
   void OnPreviousSceneUnloaded();
   void StartEndTimer(const Ref<AudioObject>& ao);
-  void CancelEndTimer(AudioObject& ao);
 
   Ref<AudioObject> TakeBGMAudioObject();
   Routine ChangingBGM(Ref<AudioObject> audioObject, Ref<AudioClip> clip, float fadeTime, bool loop);
+  /// `from` and `to` are shares of the music volume.
+  Routine FadeSource(Ref<AudioObject> audioObject, float from, float to, float fadeTime);
   bool IsAnyBGMPlaying() const;
 
   Ref<AudioObject> TakeSFXAudioObject();

@@ -6,6 +6,7 @@
 namespace tide {
 
 class AudioObject;
+struct AnimationEventAction;
 
 /// The sounds of an object, played by name or index through the `AudioManager`.
 class PlaySFX : public Component {
@@ -45,6 +46,8 @@ class PlaySFX : public Component {
   /// Checks the cooldown and the play limit, and makes room if the setup replaces the last play.
   bool BeginPlay(int index);
   void StartCooldown(const PlaySFXSetup& setup) const;
+  /// Starts or ends playing the sounds that the "PlayAnimSFX" events of the clips below `model` name.
+  void ListenToAnimationEvents(Handle<SceneObject> model, bool listen);
 
   int playId_ = -1;
   Ref<AudioClip> lastClip_;
@@ -52,6 +55,7 @@ class PlaySFX : public Component {
  private:
   void PlayByName(const std::string& sfxName) { Play(sfxName); }
   void IndexNames();
+  void OnPlayAnimSFX(const AnimationEventAction& action);
   Routine StopAndDestroyAfter(float delay);
 
   Ref<AudioObject> audioObject_;

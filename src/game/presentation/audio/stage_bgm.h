@@ -6,6 +6,7 @@
 namespace tide {
 
 class PlayBGM;
+struct SurvivalDayNightModeChangedEventArgs;
 
 /// Plays the layers of the stage's day or night music.
 class StageBGM : public Component {
@@ -28,7 +29,8 @@ class StageBGM : public Component {
   void OnWake() override;
 
  private:
-  Routine ListenToDayModes();
+  void ListenToDayModes();
+  void OnModeChanged(const SurvivalDayNightModeChangedEventArgs& args);
   void StartLayer(const std::string& musicName, const Ref<AudioMixerGroup>& group);
 
   List<Handle<PlayBGM>> playingBGM_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/combat/status_effects/status_effect_type.h"
 #include "game/presentation/effects/vfx_player.h"
 
 namespace tide {
@@ -12,7 +13,6 @@ class StatusEffectVFXPlayer : public VFXPlayer {
   REFLECTED(StatusEffectVFXPlayer, VFXPlayer)
 
  public:
-  /// Both are called while the effect is among the entity's live ones.
   void HandleEnterStatusEffectVFX(StatusEffect& effect);
   void HandleExitStatusEffectVFX(StatusEffect& effect);
 
@@ -21,8 +21,8 @@ class StatusEffectVFXPlayer : public VFXPlayer {
   bool HasOthersOfType(StatusEffect& effect);
 
   Handle<Entity> entity_;
-  /// The enter effects that were started, by the type of status effect.
-  Map<int, List<Handle<VFX>>> auras_;
+  /// The templates of the enter effects that were started, by the type of status effect.
+  Map<StatusEffectType, List<Handle<VFX>>> auras_;
 };
 
 }  // namespace tide

@@ -7,6 +7,7 @@
 namespace tide {
 
 class VFX;
+struct VisualEffectEventArgs;
 
 /// The effects that can be started by name: the asset "Effects/Common/VFXDict".
 class VFXDict : public Asset {
@@ -32,7 +33,7 @@ class VFXPlayer : public Component {
 
  protected:
   void OnDisable() override { instanceDict_.clear(); }
-  void OnVisualEffectStopped(VFX& effect);
+  void OnVisualEffectStopped(VFX& effect, const VisualEffectEventArgs& args);
 
   Map<Handle<VFX>, List<Handle<VFX>>> instanceDict_;
 };

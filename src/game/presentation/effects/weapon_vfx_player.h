@@ -5,6 +5,7 @@
 namespace tide {
 
 class AttackerComponent;
+struct AttackHitEventArgs;
 
 /// Shows the effects of the attacker on its object: wind-up, muzzle, launch, hit and miss.
 class WeaponVFXPlayer : public VFXPlayer {
@@ -28,8 +29,8 @@ class WeaponVFXPlayer : public VFXPlayer {
   void OnAttackFirstLaunched();
   void OnAttackLaunched();
   void OnAttackStopped();
-  void ShowHit(Vec3 point, Quat rotation, Handle<SceneObject> victim);
-  Quat FiringRotation() const;
+  void OnAttackHit(const AttackHitEventArgs& args);
+  VisualEffectInfo AtFiringPoint() const;
 
   Handle<AttackerComponent> attacker_;
 };

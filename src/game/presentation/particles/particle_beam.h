@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/particles/particle_system.h"
+#include "game/world/entity/entity_ref.h"
 
 namespace tide {
-
-class Entity;
 
 struct ParticleEventArgs {
   Handle<ParticleSystem> particleSystem;
@@ -49,8 +48,8 @@ class ParticleBeam : public Component {
   Handle<ParticleSystem> particle_;
   float particleSpeed_ = 0;
   float paritcleLifeTime_ = 0;
-  /// Empty while the beam is stopped; a target that is gone reads as none.
-  std::optional<Handle<Entity>> attackingTarget_;
+  /// Empty while the beam is stopped.
+  std::optional<EntityRef> attackingTarget_;
   Handle<SceneObject> origin_;
   Vec3 originPosition_;
   Vec3 destination_;

@@ -13,6 +13,13 @@ struct SurvivalTimeEventArgs {
   float elapsedGameTime = 0;
 };
 
+struct SurvivalDayNightModeChangedEventArgs {
+  /// None when the first phase is entered.
+  Ref<DayTimeMode> previousMode;
+  Ref<DayTimeMode> mode;
+  bool isGameStart = false;
+};
+
 /// The stage's clock.
 class SurvivalTimeManager : public Singleton<SurvivalTimeManager> {
   REFLECTED(SurvivalTimeManager, Singleton<SurvivalTimeManager>)
@@ -20,6 +27,7 @@ class SurvivalTimeManager : public Singleton<SurvivalTimeManager> {
  public:
   /// On every tick; while game time is paused, with deltas of 0.
   Event<SurvivalTimeManager&, const SurvivalTimeEventArgs&> RealTimeTicked;
+  Event<SurvivalTimeManager&, const SurvivalDayNightModeChangedEventArgs&> ModeChanged;
 
   /// The scaled seconds that have passed while game time ran.
   float ElapsedRealTime() const;

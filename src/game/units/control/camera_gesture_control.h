@@ -12,6 +12,9 @@ class CameraGestureControl : public Singleton<CameraGestureControl> {
   REFLECTED(CameraGestureControl, Singleton<CameraGestureControl>)
 
  public:
+  /// With the zoom level that it came to rest at.
+  Event<float> OnZoomEnded;
+
   void EnableGesture(bool enable) { gestureEnabled = enable; }
   void FocusPosition(Vec3 position);
   /// In real seconds. With none, the rig is there at once and the routine takes one frame.

@@ -9,11 +9,23 @@ class EntityListRef;
 
 ENUM(SelectionMode, Normal, SelectEntity, SelectEntityAsTarget, SelectPositionAsTarget, Building);
 
+struct EntitySelectionEventArgs {
+  Handle<Entity> entity;
+};
+
+struct EntityTargetingEventArgs {
+  Handle<Entity> previousTarget;
+  Handle<Entity> newTarget;
+};
+
 /// Turns what the player touches into a selection, a target and chosen positions.
 class SelectionManager : public Singleton<SelectionManager> {
   REFLECTED(SelectionManager, Singleton<SelectionManager>)
 
  public:
+  Event<SelectionManager&, const EntitySelectionEventArgs&> EntitySelectedByTap;
+  Event<SelectionManager&, const EntityTargetingEventArgs&> EntityTargetChanged;
+
   SelectionMode selectionMode() const { return selectionMode_; }
   /// A skill's target or position is being picked.
   bool IsSpecialSelectionMode() const {

@@ -1,0 +1,196 @@
+#include "engine/anim/animated_model.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
+
+namespace tide {
+
+/// Moves every enabled model on, once a frame.
+class AnimationSystem : public System {
+ public:
+  void Add(AnimatedModel& model) {
+    if (!std::exchange(model.listed_, true)) models_.Add(&model);
+  }
+
+  void OnPhase(Phase phase) override {
+    if (phase != Phase::Animation) return;
+    models_.RemoveAll(
+        [](const Handle<AnimatedModel>& model) { return !model || !(model->listed_ = model->isActiveAndEnabled()); });
+    // By index: a clip's event may add models.
+    for (int i = 0, count = models_.count(); i < count; ++i) {
+      AnimatedModel* model = models_[i].get();
+      if (model && model->isActiveAndEnabled()) Guarded([model] { model->Advance(); });
+    }
+  }
+
+ private:
+  List<Handle<AnimatedModel>> models_;
+};
+
+RUNTIME_SYSTEM(AnimationSystem);
+
+namespace {
+
+Handle<SceneObject> FindPart(Handle<SceneObject> root, const std::string& name) {
+  if (name == ".") return root;
+  return Contains(name, "/") ? root->Find(name) : root->FindRecursive(name);
+}
+
+bool HasEnded(const AnimationState& state) {
+  return state.wrapMode == WrapMode::Once && (state.time > state.length() || state.time < 0);
+}
+
+}  // namespace
+
+REFLECT(AnimatedModel) {
+  FIELD(clips);
+  FIELD(cullingType);
+  FIELD(unscaledTime);
+}
+
+const List<Ref<AnimationState>>& AnimatedModel::states() const {
+  if (states_.empty()) {
+    for (const Ref<AnimationClip>& clip : ClipSet::Merge(clips)) states_.Add(MakeRef<AnimationState>(clip));
+    allStates_ = states_;
+  }
+  return states_;
+}
+
+const List<Ref<AnimationState>>& AnimatedModel::allStates() const {
+  states();
+  return allStates_;
+}
+
+Ref<AnimationState> AnimatedModel::GetState(std::string_view clipName) const {
+  return states().Find([&](const Ref<AnimationState>& state) { return state->name() == clipName; });
+}
+
+Ref<AnimationState> AnimatedModel::AddCopyOf(const AnimationState& state) {
+  const auto copy = MakeRef<AnimationState>(state);
+  copy->Stop();
+  allStates_.Add(copy);
+  return copy;
+}
+
+void AnimatedModel::OnEnable() { RunState<AnimationSystem>().Add(*this); }
+
+void AnimatedModel::OnDisable() {
+  if (object()->activeInHierarchy()) return;
+  for (const Ref<AnimationState>& state : allStates_) state->Stop();
+}
+
+void AnimatedModel::Advance() {
+  BeforeAdvance();
+  const float seconds = unscaledTime ? Time::unscaledDelta() : Time::delta();
+  List<ClipEvent> passed;
+  bool playing = false;
+  for (const Ref<AnimationState>& state : allStates_) {
+    if (!state->enabled) continue;
+    state->Advance(seconds, passed);
+    playing = true;
+  }
+  if (!playing) return;
+
+  if (NeedsPose()) Sample();
+  for (int i = allStates_.count() - 1; i >= 0; --i) {
+    AnimationState& state = *allStates_[i];
+    if (state.enabled && HasEnded(state)) state.Stop();
+    const bool isSpentCopy = i >= states_.count() && !state.enabled && allStates_[i].unique();
+    if (isSpentCopy) allStates_.RemoveAt(i);
+  }
+
+  const Handle<SceneObject> receiver = object();
+  for (const ClipEvent& event : passed) {
+    if (receiver) Guarded([&] { receiver->SendMessage(event.functionName, event.stringParameter); });
+  }
+}
+
+bool AnimatedModel::NeedsPose() {
+  if (cullingType == AnimationCullingType::AlwaysAnimate) return true;
+  if (!renderers_) renderers_ = GetComponentsInChildren<Renderer>(true);
+  if (renderers_->empty()) return true;
+  const RuntimeOptions& options = Runtime::Current().options();
+  // A headless run draws without notice, so it cannot go by what the last frame showed.
+  if (options.headless) return options.screenshots;
+  return renderers_->Any([](const Handle<Renderer>& renderer) { return renderer && renderer->isVisible(); });
+}
+
+int AnimatedModel::BindPart(const std::string& name) {
+  const Handle<SceneObject> found = FindPart(object(), name);
+  if (!found) return -1;
+  const int known = parts_.FindIndex([&](const Part& part) { return part.object == found; });
+  if (known >= 0) return known;
+  Part& part = parts_.emplace_back();
+  part.object = found;
+  part.restPosition = found->localPosition();
+  part.restRotation = found->localRotation();
+  part.restScale = found->localScale();
+  return parts_.count() - 1;
+}
+
+const List<int>& AnimatedModel::BindClip(const Ref<AnimationClip>& clip) {
+  if (const List<int>* known = bindings_.Find(clip)) return *known;
+  return bindings_[clip] = clip->parts.Select([&](const PartTrack& track) { return BindPart(track.part); });
+}
+
+void AnimatedModel::Sample() {
+  List<int> layers;
+  for (const Ref<AnimationState>& state : allStates()) {
+    if (state->enabled && !layers.Contains(state->layer)) layers.Add(state->layer);
+  }
+  if (layers.empty()) return;
+  std::ranges::sort(layers);
+
+  for (Part& part : parts_) part.blended = {};
+  for (int layer : layers) BlendLayer(layer);
+
+  // What no clip has moved is left to whoever else may set it.
+  for (Part& part : parts_) {
+    if (!part.object) continue;
+    const PartOffset& offset = part.blended;
+    if (offset.position != part.shown.position) part.object->SetLocalPosition(part.restPosition + offset.position);
+    if (offset.rotation != part.shown.rotation) {
+      part.object->SetLocalRotation(part.restRotation * Quat::Euler(offset.rotation));
+    }
+    if (offset.growth != part.shown.growth) part.object->SetLocalScale(part.restScale * (Vec3::one + offset.growth));
+    part.shown = offset;
+  }
+}
+
+void AnimatedModel::BlendLayer(int layer) {
+  for (const Ref<AnimationState>& state : allStates_) {
+    if (!state->enabled || state->layer != layer || state->weight <= 0) continue;
+    const List<int>& binding = BindClip(state->clip());
+    const float time = state->clipTime();
+    for (int track = 0; track < binding.count(); ++track) {
+      if (binding[track] < 0) continue;
+      Part& part = parts_[binding[track]];
+      if (!part.object || !state->Moves(*part.object)) continue;
+      part.layerSum = part.layerSum + state->clip()->parts[track].Evaluate(time) * state->weight;
+      part.layerWeight += state->weight;
+    }
+    ApplyFields(*state);
+  }
+  for (Part& part : parts_) {
+    const float weight = std::exchange(part.layerWeight, 0);
+    const PartOffset sum = std::exchange(part.layerSum, {});
+    part.blended = weight > 1 ? sum * (1 / weight) : part.blended * (1 - weight) + sum;
+  }
+}
+
+void AnimatedModel::ApplyFields(const AnimationState& state) {
+  for (const FieldTrack& track : state.clip()->fields) {
+    const Handle<SceneObject> part = FindPart(object(), track.part);
+    const Handle<Component> component = part ? part->GetComponent(*TypeInfo::Find(track.component)) : nullptr;
+    if (!component) continue;
+    Json value = track.curve.Evaluate(state.clipTime());
+    if (!track.member.empty()) {
+      Json whole = GetFieldValue(*component, track.field);
+      whole.Set(track.member, value);
+      value = whole;
+    }
+    SetFieldValue(*component, track.field, value);
+  }
+}
+
+}  // namespace tide

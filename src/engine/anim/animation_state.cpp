@@ -1,0 +1,58 @@
+#include "engine/anim/animation_state.h"
+
+namespace tide {
+
+AnimationState::AnimationState(Ref<AnimationClip> clip) : wrapMode(clip->wrapMode), clip_(std::move(clip)) {}
+
+float AnimationState::clipTime() const {
+  return wrapMode == WrapMode::Loop ? Repeat(time, length()) : Clamp(time, 0, length());
+}
+
+bool AnimationState::Moves(const SceneObject& part) const {
+  return mixingParts_.empty() || mixingParts_.Any([&](Handle<SceneObject> root) { return part.IsChildOf(root); });
+}
+
+void AnimationState::Advance(float seconds, List<ClipEvent>& passed) {
+  const float from = time;
+  time += seconds * speed;
+  CollectEvents(from, time, passed);
+
+  if (fadeRemaining_ <= 0) return;
+  weight = Lerp(weight, targetWeight_, seconds / fadeRemaining_);
+  fadeRemaining_ -= seconds;
+  if (fadeRemaining_ <= 0) FadeTo(targetWeight_, 0);
+}
+
+void AnimationState::FadeTo(float targetWeight, float seconds) {
+  targetWeight_ = targetWeight;
+  fadeRemaining_ = seconds;
+  if (seconds > 0) return;
+  weight = targetWeight;
+  if (weight <= 0) Stop();
+}
+
+void AnimationState::Stop() {
+  enabled = false;
+  time = 0;
+  weight = 0;
+  fadeRemaining_ = 0;
+}
+
+void AnimationState::CollectEvents(float from, float to, List<ClipEvent>& passed) const {
+  if (clip_->events.empty() && addedEvents_.empty()) return;
+  List<ClipEvent> due;
+  const auto collect = [&](const List<ClipEvent>& events) {
+    for (const ClipEvent& event : events) {
+      // However many rounds of a loop one frame covers, an event fires once in it.
+      const float rounds = wrapMode == WrapMode::Loop ? std::fmax(std::ceil((from - event.time) / length()), 0.0f) : 0;
+      const float moment = event.time + rounds * length();
+      if (moment >= from && moment < to) due.Add({moment, event.functionName, event.stringParameter});
+    }
+  };
+  collect(clip_->events);
+  collect(addedEvents_);
+  if (due.count() > 1) due.SortBy([](const ClipEvent& event) { return event.time; });
+  passed.AddRange(due);
+}
+
+}  // namespace tide

@@ -1,0 +1,54 @@
+#include "engine/particles/particle_renderer.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/draw_list.h"
+
+namespace tide {
+
+REFLECT(ParticleRenderer) {
+  FIELD(mesh);
+  FIELD(texture);
+  FIELD(facing);
+  FIELD(stretch);
+}
+
+Handle<ParticleSystem> ParticleRenderer::system() const {
+  if (!system_) system_ = GetComponent<ParticleSystem>();
+  return system_;
+}
+
+Bounds ParticleRenderer::bounds() const { return system() ? system()->bounds() : Bounds{position(), {}}; }
+
+void ParticleRenderer::Collect(DrawList& list) {
+  if (!system()) return;
+  DrawItem item;
+  item.mesh = mesh ? mesh.get() : Mesh::Quad().get();
+  item.material = MaterialAt(0);
+  item.texture = texture.get();
+  for (const Particle& particle : system()->GetParticles()) {
+    item.matrix = Place(particle, list.viewpoint());
+    item.color = particle.color;
+    list.Add(item);
+  }
+}
+
+Mat4 ParticleRenderer::Place(const Particle& particle, const Viewpoint& viewpoint) const {
+  Vec3 scale = Vec3::one * particle.size;
+  const float angle = particle.rotation;
+  Quat rotation;
+  switch (facing) {
+    case ParticleFacing::Camera: rotation = viewpoint.rotation * Quat::Euler(0, 0, angle); break;
+    case ParticleFacing::Velocity: {
+      const Vec2 onScreen = (viewpoint.rotation.inverse() * particle.velocity).xy();
+      rotation = viewpoint.rotation * Quat::Euler(0, 0, std::atan2(onScreen.y, onScreen.x) * kRadToDeg);
+      scale.x += onScreen.magnitude() * stretch;
+      break;
+    }
+    case ParticleFacing::Ground: rotation = Quat::Euler(90, angle, 0); break;
+    case ParticleFacing::Upright: rotation = Quat::Euler(0, angle, 0); break;
+    case ParticleFacing::Tumble: rotation = Quat::Euler(angle, angle * 1.7f, angle * 0.6f); break;
+  }
+  return Mat4::TRS(particle.position, rotation, scale);
+}
+
+}  // namespace tide

@@ -1,0 +1,89 @@
+#include "game/presentation/materials/glow_controller.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/command_buffer.h"
+#include "engine/render/graphics.h"
+#include "game/data/bundles/asset_bundle_manager.h"
+#include "game/presentation/materials/glow_object_cmd.h"
+
+namespace tide {
+
+namespace {
+
+constexpr const char* kPrePassTexture = "_GlowPrePassTex";
+constexpr const char* kBlurredTexture = "_GlowBlurredTex";
+constexpr const char* kTemporaryTexture = "_TempTex0";
+constexpr int kBlurRounds = 4;
+
+Ref<Material> MaterialOf(const std::string& shaderPath) {
+  return Material::Create(AssetBundleManager::Instance()->LoadAsset<Shader>(shaderPath));
+}
+
+}  // namespace
+
+REFLECT(GlowController) {}
+
+REFLECT(GlowComposite) { FIELD(Intensity); }
+
+void GlowController::RegisterObject(Handle<GlowObjectCmd> glowObj) {
+  if (const auto controller = RunState<Handle<GlowController>>()) controller->glowableObjects_.Add(glowObj);
+}
+
+void GlowController::OnWake() {
+  RunState<Handle<GlowController>>() = this;
+  glowMat_ = MaterialOf("Shader/GlowCmdShader");
+  blurMaterial_ = MaterialOf("Shader/Blur");
+  commandBuffer_ = MakeRef<CommandBuffer>("Glowing Objects Buffer");
+  GetComponent<Camera>()->commandBuffers.Add(commandBuffer_);
+  MeasureScreen();
+}
+
+void GlowController::MeasureScreen() {
+  const float wideness = InverseLerp(840, 2960, static_cast<float>(Screen::width()));
+  const int divisor = ToInt(Lerp(4, 10, wideness));
+  renderSize_ = {std::max(Screen::width() / divisor, 1), std::max(Screen::height() / divisor, 1)};
+  const float blurAmount = Lerp(0.1f, 0.4f, wideness);
+  blurTexelSize_ = {blurAmount / static_cast<float>(renderSize_.x), blurAmount / static_cast<float>(renderSize_.y)};
+}
+
+bool GlowController::HasHalos() const { return commandBuffer_ && commandBuffer_->count() > 0; }
+
+bool GlowController::IsAnythingGlowing() const {
+  return glowableObjects_.Any(
+      [](Handle<GlowObjectCmd> glowing) { return glowing && glowing->CurrentColor().WithAlpha(0) != Color::clear; });
+}
+
+void GlowController::OnFrame() {
+  CommandBuffer& buffer = *commandBuffer_;
+  buffer.Clear();
+  if (!IsAnythingGlowing()) return;
+
+  buffer.GetTemporaryTexture(kPrePassTexture, Screen::size());
+  buffer.SetRenderTarget(kPrePassTexture);
+  buffer.ClearRenderTarget(Color::clear);
+  for (Handle<GlowObjectCmd> glowing : glowableObjects_) {
+    if (!glowing) continue;
+    buffer.SetGlobalColor("_GlowColor", glowing->CurrentColor());
+    for (Handle<Renderer> renderer : glowing->Renderers) buffer.DrawRenderer(renderer, glowMat_);
+  }
+
+  buffer.GetTemporaryTexture(kBlurredTexture, renderSize_);
+  buffer.GetTemporaryTexture(kTemporaryTexture, renderSize_);
+  buffer.Blit(kPrePassTexture, kBlurredTexture);
+  buffer.SetGlobalVector("_BlurSize", {blurTexelSize_.x, blurTexelSize_.y});
+  for (int round = 0; round < kBlurRounds; ++round) {
+    buffer.Blit(kBlurredTexture, kTemporaryTexture, blurMaterial_, 0);
+    buffer.Blit(kTemporaryTexture, kBlurredTexture, blurMaterial_, 1);
+  }
+}
+
+void GlowComposite::OnEnable() { compositeMat_ = MaterialOf("Shader/GlowComposite"); }
+
+void GlowComposite::OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
+  const auto controller = RunState<Handle<GlowController>>();
+  const bool hasHalos = controller && controller->HasHalos();
+  compositeMat_->SetFloat("_Intensity", Intensity);
+  Graphics::Blit(source, destination, hasHalos ? compositeMat_ : nullptr);
+}
+
+}  // namespace tide

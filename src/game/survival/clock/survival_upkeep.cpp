@@ -1,0 +1,7 @@
+#include "game/survival/clock/survival_upkeep.h"
+
+namespace tide {
+
+REFLECT(SurvivalUpkeep) {}
+
+}  // namespace tide

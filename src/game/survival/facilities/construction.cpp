@@ -1,0 +1,7 @@
+#include "game/survival/facilities/construction.h"
+
+namespace tide {
+
+REFLECT(Construction) {}
+
+}  // namespace tide

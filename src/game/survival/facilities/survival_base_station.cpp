@@ -1,0 +1,7 @@
+#include "game/survival/facilities/survival_base_station.h"
+
+namespace tide {
+
+REFLECT(SurvivalBaseStation) {}
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/survival/resources/survival_resource.h"
+
+namespace tide {
+
+REFLECT(SurvivalResource) {}
+
+}  // namespace tide

@@ -38,25 +38,43 @@ Vec2 Crossing(const Field& field, Vec2 inside, Vec2 outside) {
   return (inside + outside) / 2;
 }
 
-void CutFacet(const Facet& facet, const Field& field, Cut& cut) {
+struct Corner {
+  Vec2 point;
+  bool inside;
+};
+
+/// The facet's corners, and the middle of each side that a narrow strip crosses between its ends.
+List<Corner> Probe(const Facet& facet, const Field& field) {
   const List<float> values = facet.corners.Select(field);
-  Facet in{{}, facet.tint}, out{{}, facet.tint};
-  List<Vec2> exits, entries;
+  List<Corner> corners;
   for (int i = 0; i < values.count(); ++i) {
     const int next = (i + 1) % values.count();
     const Vec2 a = facet.corners[i], b = facet.corners[next];
-    const bool leaving = values[i] < 0;
-    (leaving ? in : out).corners.Add(a);
-    if (leaving == (values[next] < 0)) continue;
-    const Vec2 crossing = leaving ? Crossing(field, a, b) : Crossing(field, b, a);
+    corners.Add({a, values[i] < 0});
+    const bool nearMiss = values[i] >= 0 && values[next] >= 0 && values[i] + values[next] < Distance(a, b);
+    if (nearMiss && field((a + b) / 2) < 0) corners.Add({(a + b) / 2, true});
+  }
+  return corners;
+}
+
+/// What lies inside stays one piece; each run of corners outside becomes a piece of its own.
+void CutFacet(const Facet& facet, const Field& field, Cut& cut) {
+  const List<Corner> corners = Probe(facet, field);
+  const int start = corners.FindIndex([](const Corner& corner) { return corner.inside; });
+  if (start < 0) return cut.outside.Add(facet);
+  Facet in{{}, facet.tint}, out{{}, facet.tint};
+  for (int i = start; i < start + corners.count(); ++i) {
+    const Corner a = corners[i % corners.count()], b = corners[(i + 1) % corners.count()];
+    (a.inside ? in : out).corners.Add(a.point);
+    if (a.inside == b.inside) continue;
+    const Vec2 crossing = a.inside ? Crossing(field, a.point, b.point) : Crossing(field, b.point, a.point);
     in.corners.Add(crossing);
     out.corners.Add(crossing);
-    (leaving ? exits : entries).Add(crossing);
+    if (a.inside) continue;
+    cut.edges.Add({out.corners.front(), crossing});
+    cut.outside.Add(std::exchange(out, {{}, facet.tint}));
   }
-  for (int i = 0; i < exits.count(); ++i)
-    cut.edges.Add({exits[i], entries[(i + (values[0] < 0 ? 0 : 1)) % exits.count()]});
-  if (!in.corners.empty()) cut.inside.Add(std::move(in));
-  if (!out.corners.empty()) cut.outside.Add(std::move(out));
+  cut.inside.Add(std::move(in));
 }
 
 Cut CutAlong(const Facets& facets, const Field& field, float level = 0) {

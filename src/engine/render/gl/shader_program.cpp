@@ -109,10 +109,13 @@ vec3 Lit(vec3 albedo) {
     vec3 toLight = pointPositions[i].xyz - position;
     float squared = dot(toLight, toLight);
     float falloff = max(1.0 - squared * pointPositions[i].w, 0.0);
-    float facing = max(dot(normal, toLight) * inversesqrt(squared + 0.01) * 0.7 + 0.3, 0.0);
+    float facing = max(dot(normal, toLight) * inversesqrt(squared + 0.01) * 0.58 + 0.42, 0.0);
     light += pointLights[i].rgb * (falloff * falloff * falloff * facing);
   }
 #endif
+  // In dim light things lose some of their own colour and take on that of the sky.
+  float dimness = max(0.45 - light.r * 0.8, 0.0) * (1.0 - glow);
+  albedo = mix(albedo, vec3(dot(albedo, vec3(0.3, 0.55, 0.15))), dimness);
   return albedo * mix(sqrt(min(light, 1.3)), vec3(1.0), glow);
 }
 )";

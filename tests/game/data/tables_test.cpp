@@ -153,6 +153,7 @@ TEST_F(Tables, FormulasKeepSinglePrecisionAndTheirSteps) {
 }
 
 TEST_F(Tables, StageBuffsNeitherPayItemsOutNorBreakTheUnbreakable) {
+  StageDataManager::Instance()->UseDummyStageData();
   StageGlobalBuffData& buffs = StageDataManager::Instance()->StageGlobalBuff();
   buffs.craftingRecipeIngredientsQuantityDiscount = -2;
   EXPECT_THAT(GameFormula::GetRecipeIngredients(*tables.craftingConfig["sample_pistol"]).Values(), ElementsAre(0, 2));

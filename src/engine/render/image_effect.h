@@ -36,8 +36,8 @@ class PostProcessLayer : public ImageEffect {
  public:
   void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
 
-  float bloomThreshold = 0.8f;
-  float bloomIntensity = 0.8f;
+  float bloomThreshold = 0.9f;
+  float bloomIntensity = 0.6f;
   float vignette = 0.35f;
 
  private:

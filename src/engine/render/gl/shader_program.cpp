@@ -114,7 +114,7 @@ vec3 Lit(vec3 albedo) {
   }
 #endif
   // In dim light things lose some of their own colour and take on that of the sky.
-  float dimness = max(0.45 - light.r * 0.8, 0.0) * (1.0 - glow);
+  float dimness = max(0.36 - light.r * 0.7, 0.0) * (1.0 - glow);
   albedo = mix(albedo, vec3(dot(albedo, vec3(0.3, 0.55, 0.15))), dimness);
   return albedo * mix(sqrt(min(light, 1.3)), vec3(1.0), glow);
 }

@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/anim/clip_player.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screenshot.h"
+#include "support/test_run.h"
+
+namespace tide {
+namespace {
+
+/// Puts `count` copies of the models, in turn, on ground that the camera sees.
+List<Handle<SceneObject>> Populate(const List<std::string>& models, int count, RandomGenerator& random) {
+  List<Handle<SceneObject>> placed;
+  for (int i = 0; i < count; ++i) {
+    const Ray ray = Camera::main()->ViewportPointToRay({random.Range(0.03f, 0.97f), random.Range(0.03f, 0.97f)});
+    placed.Add(Instantiate(Assets::LoadTemplate("models/" + models[i % models.count()]),
+                           ray.GetPoint(*Plane().Raycast(ray)), Quat::Euler(0, random.Value() * 360, 0)));
+  }
+  return placed;
+}
+
+void AddWalkers(const List<std::string>& models, const std::string& clips, int count, RandomGenerator& random) {
+  for (Handle<SceneObject> figure : Populate(models, count, random)) {
+    const Handle<ClipPlayer> player = figure->AddComponent<ClipPlayer>();
+    player->clips = {Assets::Load<ClipSet>(clips)};
+    player->Play("walk");
+  }
+}
+
+/// The look scene with 300 more props and 30 more walking figures at 1280x720, read-back included. One sample for
+/// each pixel is what a window drawn by the processor gets.
+void CrowdedView(benchmark::State& state, const char* scene, int samples) {
+  TestRun run;
+  run.options.screenshots = true;
+  run.Restart();
+  run.LoadScene(scene);
+  Quality::SetAntiAliasing(samples);
+  RandomGenerator random(1);
+  Populate({"nature/oak", "nature/pine", "nature/rock", "nature/bush", "nature/iron_ore", "nature/stump",
+            "nature/berry_bush", "nature/boulder", "nature/fern", "camp/fence"},
+           300, random);
+  AddWalkers({"heroes/scout", "heroes/warden", "creatures/bogling", "creatures/golem"}, "clips/biped", 12, random);
+  AddWalkers({"creatures/wolf", "creatures/boar", "creatures/crab"}, "clips/beast", 18, random);
+  Screenshot::Capture();
+
+  for (auto _ : state) {
+    run.RunFrames();
+    benchmark::DoNotOptimize(Screenshot::Capture());
+  }
+  const FrameStats stats = Graphics::lastFrame();
+  state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["calls"] = stats.drawCalls;
+  state.counters["triangles"] = stats.triangles;
+  state.counters["shadowTriangles"] = stats.shadowTriangles;
+}
+BENCHMARK_CAPTURE(CrowdedView, day, "look/day", 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CrowdedView, night, "look/night", 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CrowdedView, multisampled, "look/day", 4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tide

@@ -33,6 +33,8 @@ void Release(int id);
 void CancelAll();
 void Wheel(Vec2 position, float notches);
 void PressBack();
+/// The confirm key, for the selected control.
+void PressSubmit();
 
 void SetSurface(Handle<ITouchSurface> surface);
 bool IsOverInterface(Vec2 position);

@@ -32,6 +32,7 @@ class ITouchSurface {
   virtual void OnMove(const Pointer& pointer) = 0;
   virtual void OnRelease(const Pointer& pointer, bool cancelled) = 0;
   virtual void OnWheel(Vec2 position, float notches) = 0;
+  virtual void OnSubmit() = 0;
 };
 
 }  // namespace tide

@@ -36,7 +36,7 @@ class IPointerUpHandler {
   virtual void OnPointerUp(const PointerEvent& event) = 0;
 };
 
-/// After the release, if it was over the object pressed and no other object took the drag.
+/// After the release, unless the finger was dragged off the object, or an `IDragOwner` took the drag.
 class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;

@@ -2,11 +2,9 @@
 
 #include <array>
 
-#include "engine/engine.h"
+#include "engine/render/texture.h"
 
 namespace tide {
-
-class Texture;
 
 /// Four corners, going round. A triangle repeats its last one.
 struct GraphicQuad {

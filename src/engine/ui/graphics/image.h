@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/layout.h"
 
 namespace tide {
-
-class Sprite;
 
 /// `Sliced` keeps the sprite's borders at their size, and is the same as `Simple` for a sprite without any.
 ENUM(ImageType, Simple, Sliced, Filled);
@@ -19,9 +18,6 @@ class Image : public Graphic, public ILayoutElement {
   REFLECTED(Image, Graphic)
 
  public:
-  Image();
-  ~Image() override;
-
   /// Above 0, only the sprite's pixels that are at least this opaque take touches.
   float alphaHitTestMinimumThreshold = 0;
 
@@ -88,9 +84,6 @@ class RawImage : public Graphic {
   REFLECTED(RawImage, Graphic)
 
  public:
-  RawImage();
-  ~RawImage() override;
-
   const Ref<Texture>& texture() const { return texture_; }
   void SetTexture(Ref<Texture> texture);
   Rect uvRect() const { return uvRect_; }

@@ -32,7 +32,7 @@ class LayoutElement : public LayoutComponent, public ILayoutElement {
   float preferredHeight() const { return sizes_[1].preferred; }
   float flexibleWidth() const { return sizes_[0].flexible; }
   float flexibleHeight() const { return sizes_[1].flexible; }
-  void SetIgnoreLayout(bool ignore);
+  void SetIgnoreLayout(bool ignore) { Set(ignoreLayout_, ignore); }
   void SetMinWidth(float width) { Set(sizes_[0].min, width); }
   void SetMinHeight(float height) { Set(sizes_[1].min, height); }
   void SetPreferredWidth(float width) { Set(sizes_[0].preferred, width); }

@@ -45,7 +45,8 @@ class Font : public Asset {
   char32_t CodeOf(const std::string& iconName) const { return names_.Get(iconName); }
   uint32_t GlyphIndexOf(char32_t code) const;
   List<ShapedGlyph> Shape(std::u32string_view characters) const;
-  GlyphPicture RenderDistanceField(uint32_t glyphIndex) const;
+  /// At most 160 pixels to the em.
+  GlyphPicture RenderDistanceField(uint32_t glyphIndex, int pixelsPerEm) const;
 
  private:
   struct Face;

@@ -1,0 +1,98 @@
+#include "app/screen_survey.h"
+
+#include "engine/fog/fog_of_war_unit.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/text/text.h"
+#include "game/world/entity/entity.h"
+
+namespace tide {
+namespace {
+
+Rect ScreenRect() { return Rect::MinMax({}, Vec2(Screen::width(), Screen::height())); }
+
+/// The middle of the part of the object that can be seen.
+std::optional<Vec2> VisibleMiddle(const SceneObject& object, const std::optional<Rect>& clip) {
+  const RectTransform* rect = RectTransform::Of(object);
+  if (!rect) return std::nullopt;
+  const Rect seen = Intersection(Intersection(rect->worldRect(), ScreenRect()), clip.value_or(ScreenRect()));
+  return seen.width > 0 && seen.height > 0 ? std::optional(seen.center()) : std::nullopt;
+}
+
+}  // namespace
+
+ScreenSurvey::ScreenSurvey() {
+  for (const CanvasItem& item : RunState<CanvasSystem>().CollectItems()) {
+    if (item.alpha > 0 && item.root->renderMode != CanvasRenderMode::World) AddGraphic(item);
+  }
+  AddEntities();
+}
+
+void ScreenSurvey::AddGraphic(const CanvasItem& item) {
+  const Handle<SceneObject> own = item.graphic->object();
+  const std::optional<Vec2> position = VisibleMiddle(*own, item.clip);
+  if (!position) return;
+  const auto* text = dynamic_cast<const Text*>(item.graphic);
+  if (text && !text->text().empty() && text->color().a * text->tint().a > 0) {
+    texts_.Add({RichText::Strip(text->text()), *position, own});
+  }
+  for (Handle<SceneObject> object = own; object && seen_.Add(object); object = object->parent()) {
+    objects_.Add({object->path(), VisibleMiddle(*object, item.clip).value_or(*position), object});
+  }
+}
+
+void ScreenSurvey::AddEntities() {
+  const Handle<Camera> camera = Camera::main();
+  if (!camera) return;
+  for (const Handle<Entity>& entity : FindComponents<Entity>()) {
+    if (!entity->objectData || entity->isDead() || FOGGED) continue;
+    const Vec3 point = camera->WorldToScreenPoint(entity->position());
+    if (point.z > 0 && ScreenRect().Contains(point.xy())) entities_.Add({entity->entityConfigId(), point.xy()});
+  }
+  entities_.SortBy([](const Sighting& entity) { return Distance(entity.position, ScreenRect().center()); });
+}
+
+bool ScreenSurvey::IsCovered(const Sighting& sighting) {
+  const Handle<Graphic> hit = EventSystem::RaycastAll(sighting.position).ElementAtSafe(0);
+  return hit && !hit->object()->IsChildOf(sighting.object) && !sighting.object->IsChildOf(hit->object());
+}
+
+std::optional<Vec2> ScreenSurvey::Topmost(const List<Sighting>& sightings) {
+  if (sightings.empty()) return std::nullopt;
+  const List<Sighting> open = sightings.Where([](const Sighting& each) { return !IsCovered(each); });
+  return (open.empty() ? sightings : open).back().position;
+}
+
+std::optional<Vec2> ScreenSurvey::FindObject(const std::string& pathEnd) const {
+  return Topmost(objects_.Where([&](const Sighting& each) { return ("/" + each.name).ends_with("/" + pathEnd); }));
+}
+
+std::optional<Vec2> ScreenSurvey::FindText(const std::string& words) const {
+  return Topmost(texts_.Where([&](const Sighting& each) { return each.name == words; }));
+}
+
+std::optional<Vec2> ScreenSurvey::FindEntity(const std::string& rowId) const {
+  const int index = entities_.FindIndex([&](const Sighting& each) { return each.name == rowId; });
+  return index >= 0 ? std::optional(entities_[index].position) : std::nullopt;
+}
+
+Json ScreenSurvey::ToJson() const {
+  const auto describe = [](const char* key, const Sighting& sighting) {
+    return Json::MakeObject({{key, sighting.name}, {"x", RoundToInt(sighting.position.x)}, {"y", RoundToInt(Screen::height() - sighting.position.y)}});
+  };
+  Json controls = Json::MakeArray(), texts = Json::MakeArray(), entities = Json::MakeArray();
+  for (const Sighting& sighting : objects_) {
+    const Handle<Selectable> control = sighting.object->GetComponent<Selectable>();
+    if (!control) continue;
+    Json& entry = controls.Add(describe("path", sighting));
+    if (!control->IsInteractable()) entry.Set("disabled", true);
+    if (IsCovered(sighting)) entry.Set("covered", true);
+  }
+  for (const Sighting& sighting : texts_) texts.Add(describe("text", sighting));
+  for (const Sighting& sighting : entities_) entities.Add(describe("id", sighting));
+  return Json::MakeObject({{"scene", Scenes::active()->name()}, {"controls", controls}, {"texts", texts}, {"entities", entities}});
+}
+
+}  // namespace tide

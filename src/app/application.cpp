@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "app/command_line.h"
+#include "app/input_script.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
 
@@ -66,13 +69,23 @@ class FramePacer {
 };
 
 int Play(const CommandLine& line, const ApplicationSetup& setup) {
-  Runtime runtime(line.runtime);
+  const bool interactive = line.script == "-";
+  std::istringstream scriptFile(line.runtime.scripted && !interactive ? Files::Read(line.script) : "");
+  RuntimeOptions options = line.runtime;
+  options.screenshots = interactive || Contains(scriptFile.view(), "screenshot");
+
+  Runtime runtime(options);
   const Future<Handle<Scene>> firstScene = Scenes::Load(setup.firstScene);
   FramePacer pacer;
-  while (!runtime.quitRequested() && !quitSignalled) {
-    runtime.RunFrame(line.runtime.headless ? Runtime::kHeadlessFrame : pacer.NextFrame());
+  const auto runFrame = [&] {
+    const float seconds = options.headless ? Runtime::kHeadlessFrame : pacer.NextFrame();
+    runtime.RunFrame(options.scripted ? Runtime::kHeadlessFrame : seconds);
     // Ends the program if the scene could not be loaded.
     firstScene.result();
+    return !runtime.quitRequested() && !quitSignalled;
+  };
+  if (options.scripted) return runFrame() ? InputScript(runFrame).Play(interactive ? std::cin : scriptFile) : 0;
+  while (runFrame()) {
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "app/screen_survey.h"
 
-#include "engine/fog/fog_of_war_unit.h"
+#include "engine/fog/fog_notifier.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/controls/selectable.h"
@@ -47,7 +47,8 @@ void ScreenSurvey::AddEntities() {
   const Handle<Camera> camera = Camera::main();
   if (!camera) return;
   for (const Handle<Entity>& entity : FindComponents<Entity>()) {
-    if (!entity->objectData || entity->isDead() || FOGGED) continue;
+    const Handle<FogNotifier> fog = entity->GetComponent<FogNotifier>();
+    if (!entity->objectData || entity->isDead() || (fog && fog->inFog())) continue;
     const Vec3 point = camera->WorldToScreenPoint(entity->position());
     if (point.z > 0 && ScreenRect().Contains(point.xy())) entities_.Add({entity->entityConfigId(), point.xy()});
   }

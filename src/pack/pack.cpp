@@ -48,7 +48,19 @@ std::string NameInDomain(const std::string& domain, const std::string& name) {
   return domain == kAssetDomain ? Archive::KeyOf(name) : name;
 }
 
+using TemplateStep = void (*)(Pack&, Json& tree);
+
+List<TemplateStep>& TemplateSteps() {
+  static List<TemplateStep> steps;
+  return steps;
+}
+
 }  // namespace
+
+bool detail::RegisterTemplateStep(TemplateStep step) {
+  TemplateSteps().Add(step);
+  return true;
+}
 
 bool detail::RegisterBaker(const char* kind, Baker bake) { return Bakers().TryAdd(kind, bake); }
 
@@ -243,7 +255,9 @@ const Json* Pack::FindExpandedTemplate(std::string_view path) {
   Output& output = outputs_.At(Archive::KeyOf(path));
   if (!output.entry.source) {
     TemplateExpander expander([this](const std::string& used) { return FindUnexpanded(used); });
-    output.entry.source = MakeRef<Json>(expander.Expand(*source));
+    Json tree = expander.Expand(*source);
+    for (const TemplateStep step : TemplateSteps()) step(*this, tree);
+    output.entry.source = MakeRef<Json>(std::move(tree));
     if (!output.isAbstract) mounted_->Add(output.entry);
   }
   return output.entry.source.get();

@@ -146,6 +146,7 @@ namespace detail {
 bool RegisterBaker(const char* kind, void (*bake)(Pack&, const SourceDocument&));
 bool RegisterPackStep(PackStage stage, const char* name, void (*step)(Pack&));
 bool RegisterNodeShorthand(const char* key, void (*expand)(Json& node, const Json& value));
+bool RegisterTemplateStep(void (*step)(Pack&, Json& tree));
 }  // namespace detail
 
 /// `void function(Pack&, const SourceDocument&)` bakes the documents of `kind: name`.
@@ -161,6 +162,10 @@ bool RegisterNodeShorthand(const char* key, void (*expand)(Json& node, const Jso
 /// taken out of `node`, into components or other keys. It runs before the node is merged with what it uses.
 #define NODE_SHORTHAND(name, function) \
   [[maybe_unused]] static const bool TIDE_UNIQUE(registered) = ::tide::detail::RegisterNodeShorthand(name, function)
+
+/// `void function(Pack&, Json& tree)` may rewrite each template and scene once it is fully expanded.
+#define TEMPLATE_STEP(function) \
+  [[maybe_unused]] static const bool TIDE_UNIQUE(registered) = ::tide::detail::RegisterTemplateStep(function)
 
 /// Merges `overrides` into `base` as `use` does: objects member by member, anything else replaced.
 void MergeJson(Json& base, const Json& overrides);

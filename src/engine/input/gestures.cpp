@@ -12,11 +12,11 @@ constexpr float kTapSpread = 5;
 
 REFLECT(Gesture) { FIELD(area); }
 
-void Gesture::OnEnable() { RunState<InputSystem>().AddGesture(*this); }
+void Gesture::OnEnable() { RunState<InputSystem>().AddGesture(this); }
 
 void Gesture::OnDisable() {
   Cancel();
-  RunState<InputSystem>().RemoveGesture(*this);
+  RunState<InputSystem>().RemoveGesture(this);
 }
 
 void Gesture::Cancel() { pointers_.clear(); }

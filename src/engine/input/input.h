@@ -4,8 +4,7 @@
 
 namespace tide {
 
-/// Touches and the back key. What is fed in takes effect at the start of the next frame: first for the
-/// interface, then for the gestures.
+/// Touches and the back key. What is fed in takes effect at the start of the next frame.
 namespace Input {
 
 /// The fingers that are down, oldest first.

@@ -20,11 +20,6 @@ void InputSystem::OnPhase(Phase phase) {
   if (!pointers.empty()) ForEachGesture([](Gesture& gesture) { gesture.Hold(); });
 }
 
-void InputSystem::AddGesture(Gesture& gesture) {
-  gestures_.Add(&gesture);
-  gestures_.SortBy([](const Handle<Gesture>& each) { return each->rank(); });
-}
-
 void InputSystem::SetGesturesEnabled(bool enabled) {
   if (!enabled) ForEachGesture([](Gesture& gesture) { gesture.Cancel(); });
   gesturesEnabled_ = enabled;
@@ -68,6 +63,7 @@ void InputSystem::Press(const Signal& signal) {
   pointer.onInterface = static_cast<bool>(pointer.pressTarget);
   pointers.Add(pointer);
   if (pointer.onInterface) surface->OnPress(pointer);
+  gestures_.SortBy([](const Handle<Gesture>& gesture) { return gesture->rank(); });
   ForEachGesture([&](Gesture& gesture) { gesture.AddPointer(pointer); });
 }
 
@@ -85,9 +81,10 @@ void InputSystem::Release(int id, bool cancelled) {
   if (index < 0) return;
   const Pointer pointer = pointers[index];
   pointers.RemoveAt(index);
-  if (pointer.onInterface) surface->OnRelease(pointer, cancelled);
   ForEachGesture([&](Gesture& gesture) { gesture.RemovePointer(id, cancelled); });
   PointerReleased.SafeInvoke(pointer);
+  // The click comes last, so that what it opens is not closed by a listener to the same release.
+  if (pointer.onInterface) surface->OnRelease(pointer, cancelled);
 }
 
 void InputSystem::ReportMovement() {

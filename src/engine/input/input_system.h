@@ -22,8 +22,8 @@ class InputSystem : public System {
 
   void OnPhase(Phase phase) override;
 
-  void AddGesture(Gesture& gesture);
-  void RemoveGesture(Gesture& gesture) { gestures_.Remove(&gesture); }
+  void AddGesture(Handle<Gesture> gesture) { gestures_.Add(gesture); }
+  void RemoveGesture(Handle<Gesture> gesture) { gestures_.Remove(gesture); }
   void SetGesturesEnabled(bool enabled);
   bool gesturesEnabled() const { return gesturesEnabled_; }
   Handle<SceneObject> HitTest(Vec2 position) const;

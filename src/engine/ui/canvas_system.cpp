@@ -11,11 +11,6 @@ T* IfEnabled(const Handle<T>& component) {
   return component && component->enabled() ? component.get() : nullptr;
 }
 
-Rect Intersection(Rect a, Rect b) {
-  const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
-  return Rect::MinMax(min, {std::max(min.x, std::min(a.max().x, b.max().x)), std::max(min.y, std::min(a.max().y, b.max().y))});
-}
-
 void ApplyMask(RectMask& mask, Graphic* graphic, CanvasItem& inherited) {
   const RectTransform& rect = *mask.rectTransform();
   const float scale = std::abs(rect.object()->lossyScale().x);
@@ -59,6 +54,11 @@ void Collect(const SceneObject& object, CanvasItem inherited, List<CanvasItem>& 
 }
 
 }  // namespace
+
+Rect Intersection(Rect a, Rect b) {
+  const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
+  return Rect::MinMax(min, {std::max(min.x, std::min(a.max().x, b.max().x)), std::max(min.y, std::min(a.max().y, b.max().y))});
+}
 
 RUNTIME_SYSTEM(CanvasSystem);
 

@@ -22,6 +22,9 @@ struct CanvasItem {
   Image* shape = nullptr;
 };
 
+/// Without width or height if the two do not meet.
+Rect Intersection(Rect a, Rect b);
+
 /// Knows the root canvases, and lays them out once a frame.
 class CanvasSystem : public System {
  public:

@@ -67,6 +67,7 @@ void Dropdown::Show() {
   AddBlocker();
   list_ = Instantiate(listTemplate, listTemplate->parent());
   list_->SetName("List");
+  list_->AddOrGetComponent<ToggleGroup>();
   const Handle<Toggle> pattern = list_->GetComponentInChildren<Toggle>(true);
   for (int index = 0; index < options_.count(); ++index) AddItem(pattern, index);
   DestroyNow(pattern->object());
@@ -84,7 +85,8 @@ void Dropdown::AddItem(Handle<Toggle> pattern, int index) {
   item->object()->SetName(options_[index]);
   item->GetComponentInChildren<Text>(true)->SetText(options_[index]);
   item->SetIsOnWithoutNotify(index == value_);
-  item->onValueChanged.Add(this, [this, index] {
+  item->onValueChanged.Add(this, [this, index](bool on) {
+    if (!on) return;
     Hide();
     SetValue(index);
   });

@@ -21,6 +21,7 @@ Color ColorBlock::For(SelectionState state) const {
 
 REFLECT(Selectable) {
   FIELD(targetGraphic);
+  FIELD(captionGraphic);
   PROPERTY(interactable, SetInteractable);
   FIELD(colors_);
   METHOD(SetInteractable);
@@ -40,7 +41,7 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::SetColors(const ColorBlock& colors) {
   colors_ = colors;
-  if (targetGraphic) targetGraphic->CrossFadeColor(colors_.For(shownState_), 0);
+  Tint(colors_.For(shownState_), 0);
 }
 
 Handle<Image> Selectable::image() const { return targetGraphic.As<Image>(); }
@@ -99,11 +100,17 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
   pressed_ = hovered_ = selected_ = false;
   if (EventSystem::selected() == this) EventSystem::SetSelected(nullptr);
-  if (targetGraphic) targetGraphic->CrossFadeColor(Color::white, 0);
+  Tint(Color::white, 0);
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
-  if (targetGraphic) targetGraphic->CrossFadeColor(colors_.For(state), instant ? 0 : colors_.fadeDuration);
+  Tint(colors_.For(state), instant ? 0 : colors_.fadeDuration);
+}
+
+void Selectable::Tint(Color color, float duration) {
+  for (const Handle<Graphic>& graphic : {targetGraphic, captionGraphic}) {
+    if (graphic) graphic->CrossFadeColor(color, duration);
+  }
 }
 
 bool Selectable::Accepts(const PointerEvent& event) const {

@@ -32,6 +32,8 @@ class Selectable : public UIComponent,
  public:
   /// The graphic on its own object, if content names none.
   Handle<Graphic> targetGraphic;
+  /// A label or an icon that takes the same tint.
+  Handle<Graphic> captionGraphic;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
@@ -65,6 +67,7 @@ class Selectable : public UIComponent,
 
  private:
   void ShowState();
+  void Tint(Color color, float duration);
 
   bool interactable_ = true;
   ColorBlock colors_;

@@ -1,0 +1,72 @@
+#include "engine/base/files.h"
+#include "engine/render/bitmap.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class InputScriptTest : public testing::Test {
+ protected:
+  ProgramResult Play(const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    return RunProgram(fmt::format("cd {} && tidecamp_preview ui_gallery --headless --data-dir data --script script", folder.path()));
+  }
+
+  static List<std::string> Dumps(const ProgramResult& result) {
+    return Split(result.output, "\n").Where([](const std::string& line) { return line.starts_with("{"); });
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(InputScriptTest, TapsHoldsAndScrollsThroughRealHitTesting) {
+  const ProgramResult result = Play(R"(
+    until scene ui_gallery
+    dump
+    drag text "Mend the nets" to ui Tabs  # scrolls the jobs
+    wait 1
+    hold ui Footer/Equip 1
+    until text "Set sail?" 1
+    tap ui Language
+    dump
+    tap ui CloseButton
+    tap ui Language
+    tap text "Español"
+    wait 0.1
+    dump
+    screenshot gallery.png)");
+  ASSERT_EQ(result.status, 0) << result.output;
+  const List<std::string> dumps = Dumps(result);
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_THAT(dumps[0], Not(HasSubstr("Sound the bay")));
+  EXPECT_THAT(dumps[1], HasSubstr("Sound the bay"));
+  EXPECT_THAT(dumps[1], Not(HasSubstr("Español"))) << "the dialog covers the drop-down";
+  EXPECT_THAT(dumps[2], testing::AllOf(HasSubstr("Español"), Not(HasSubstr("English"))));
+
+  const Json controls = Json::Parse(dumps[2])["controls"];
+  const Json equip = controls.items().Find([](const Json& each) { return each["path"].AsText().ends_with("Equip"); });
+  const Bitmap picture = Bitmap::Decode(Files::Read(folder.path() + "/gallery.png"));
+  const Color32 face = picture.At(equip["x"].AsInt() - 90, picture.size.y - equip["y"].AsInt());
+  EXPECT_GT(face.r, face.b + 100) << "the main action is amber";
+}
+
+TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
+  for (const char* mistake : {"fly", "tap ui Nothing", "tap text \"Set sail?\"", "until entity wolf 0.1", "wait soon", "back now"}) {
+    const ProgramResult result = Play(fmt::format("wait 0.1\n{}\ndump", mistake));
+    EXPECT_EQ(result.status, 1) << mistake;
+    EXPECT_THAT(result.output, HasSubstr("script line 2: "));
+    EXPECT_TRUE(Dumps(result).empty());
+  }
+}
+
+TEST_F(InputScriptTest, ARealMouseTapsDragsAndScrollsInAWindow) {
+  const ProgramResult result = RunProgram(fmt::format("cd {} && xvfb-run -a -s '-screen 0 1280x720x24' bash {}/tests/play/mouse.sh", folder.path(), SourceFolder()));
+  ASSERT_EQ(result.status, 0) << result.output;
+}
+
+}  // namespace
+}  // namespace tide

@@ -81,7 +81,9 @@ std::optional<Vec2> ScreenSurvey::FindEntity(const std::string& rowId) const {
 
 Json ScreenSurvey::ToJson() const {
   const auto describe = [](const char* key, const Sighting& sighting) {
-    return Json::MakeObject({{key, sighting.name}, {"x", RoundToInt(sighting.position.x)}, {"y", RoundToInt(Screen::height() - sighting.position.y)}});
+    return Json::MakeObject({{key, sighting.name},
+                             {"x", RoundToInt(sighting.position.x)},
+                             {"y", RoundToInt(Screen::height() - sighting.position.y)}});
   };
   Json controls = Json::MakeArray(), texts = Json::MakeArray(), entities = Json::MakeArray();
   for (const Sighting& sighting : objects_) {
@@ -93,7 +95,8 @@ Json ScreenSurvey::ToJson() const {
   }
   for (const Sighting& sighting : texts_) texts.Add(describe("text", sighting));
   for (const Sighting& sighting : entities_) entities.Add(describe("id", sighting));
-  return Json::MakeObject({{"scene", Scenes::active()->name()}, {"controls", controls}, {"texts", texts}, {"entities", entities}});
+  return Json::MakeObject(
+      {{"scene", Scenes::active()->name()}, {"controls", controls}, {"texts", texts}, {"entities", entities}});
 }
 
 }  // namespace tide

@@ -13,7 +13,8 @@ class InputScriptTest : public testing::Test {
  protected:
   ProgramResult Play(const std::string& script) {
     Files::Write(folder.path() + "/script", script);
-    return RunProgram(fmt::format("cd {} && tidecamp_preview ui_gallery --headless --data-dir data --script script", folder.path()));
+    return RunProgram(
+        fmt::format("cd {} && tidecamp_preview ui_gallery --headless --data-dir data --script script", folder.path()));
   }
 
   static List<std::string> Dumps(const ProgramResult& result) {
@@ -55,7 +56,8 @@ TEST_F(InputScriptTest, TapsHoldsAndScrollsThroughRealHitTesting) {
 }
 
 TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
-  for (const char* mistake : {"fly", "tap ui Nothing", "tap text \"Set sail?\"", "until entity wolf 0.1", "wait soon", "back now"}) {
+  for (const char* mistake :
+       {"fly", "tap ui Nothing", "tap text \"Set sail?\"", "until entity wolf 0.1", "wait soon", "back now"}) {
     const ProgramResult result = Play(fmt::format("wait 0.1\n{}\ndump", mistake));
     EXPECT_EQ(result.status, 1) << mistake;
     EXPECT_THAT(result.output, HasSubstr("script line 2: "));
@@ -64,7 +66,8 @@ TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
 }
 
 TEST_F(InputScriptTest, ARealMouseTapsDragsAndScrollsInAWindow) {
-  const ProgramResult result = RunProgram(fmt::format("cd {} && xvfb-run -a -s '-screen 0 1280x720x24' bash {}/tests/play/mouse.sh", folder.path(), SourceFolder()));
+  const ProgramResult result = RunProgram(fmt::format(
+      "cd {} && xvfb-run -a -s '-screen 0 1280x720x24' bash {}/tests/play/mouse.sh", folder.path(), SourceFolder()));
   ASSERT_EQ(result.status, 0) << result.output;
 }
 

@@ -18,7 +18,9 @@ inline void Tap(TestRun& run, Vec2 position, double seconds = 0.05) {
   run.RunFrames();
 }
 
-inline void Tap(TestRun& run, Handle<SceneObject> object, double seconds = 0.05) { Tap(run, MiddleOf(object), seconds); }
+inline void Tap(TestRun& run, Handle<SceneObject> object, double seconds = 0.05) {
+  Tap(run, MiddleOf(object), seconds);
+}
 
 /// Lets go while still moving, so it flings a list.
 inline void Drag(TestRun& run, Vec2 from, Vec2 to, int frames = 10) {

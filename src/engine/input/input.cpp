@@ -20,7 +20,9 @@ Event<>& Input::BackPressed() { return State().BackPressed; }
 void Input::SetGesturesEnabled(bool enabled) { State().SetGesturesEnabled(enabled); }
 bool Input::gesturesEnabled() { return State().gesturesEnabled(); }
 
-void Input::Press(int id, Vec2 position, PointerButton button) { State().queue.Add({Kind::Press, id, position, button}); }
+void Input::Press(int id, Vec2 position, PointerButton button) {
+  State().queue.Add({Kind::Press, id, position, button});
+}
 void Input::PressWorld(int id, Vec2 position) { State().queue.Add({Kind::PressWorld, id, position}); }
 void Input::Move(int id, Vec2 position) { State().queue.Add({Kind::Move, id, position}); }
 void Input::Release(int id) { State().queue.Add({Kind::Release, id}); }

@@ -34,21 +34,16 @@ void InputSystem::Deliver(const Signal& signal) {
   if (signal.kind != Signal::Kind::Move) ReportMovement();
   switch (signal.kind) {
     case Signal::Kind::Press:
-    case Signal::Kind::PressWorld:
-      return Press(signal);
-    case Signal::Kind::Move:
-      return Move(signal.id, signal.position);
-    case Signal::Kind::Release:
-      return Release(signal.id, false);
+    case Signal::Kind::PressWorld: return Press(signal);
+    case Signal::Kind::Move: return Move(signal.id, signal.position);
+    case Signal::Kind::Release: return Release(signal.id, false);
     case Signal::Kind::CancelAll:
       while (!pointers.empty()) Release(pointers.front().id, true);
       return;
     case Signal::Kind::Wheel:
       if (HitTest(signal.position)) surface->OnWheel(signal.position, signal.notches);
       return;
-    case Signal::Kind::Back:
-      BackPressed.SafeInvoke();
-      return;
+    case Signal::Kind::Back: BackPressed.SafeInvoke(); return;
     case Signal::Kind::Submit:
       if (surface) surface->OnSubmit();
       return;

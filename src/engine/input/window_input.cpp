@@ -31,9 +31,7 @@ class WindowInput : public System {
       case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) mouse_.Move(ToScreen(event.motion.x, event.motion.y));
         break;
-      case SDL_MOUSEWHEEL:
-        mouse_.Wheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
-        break;
+      case SDL_MOUSEWHEEL: mouse_.Wheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
       case SDL_KEYDOWN:
         if (!event.key.repeat) OnKey(event.key.keysym.sym);
         break;

@@ -15,7 +15,9 @@ void ApplyMask(RectMask& mask, Graphic* graphic, CanvasItem& inherited) {
   const RectTransform& rect = *mask.rectTransform();
   const float scale = std::abs(rect.object()->lossyScale().x);
   const Padding& padding = mask.padding;
-  const Rect area = Padding{padding.left * scale, padding.right * scale, padding.top * scale, padding.bottom * scale}.Shrink(rect.worldRect());
+  const Rect area =
+      Padding{padding.left * scale, padding.right * scale, padding.top * scale, padding.bottom * scale}.Shrink(
+          rect.worldRect());
   inherited.clip = Intersection(area, inherited.clip.value_or(area));
   if (graphic && dynamic_cast<ImageMask*>(&mask)) inherited.shape = dynamic_cast<Image*>(graphic);
 }
@@ -57,7 +59,8 @@ void Collect(const SceneObject& object, CanvasItem inherited, List<CanvasItem>& 
 
 Rect Intersection(Rect a, Rect b) {
   const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
-  return Rect::MinMax(min, {std::max(min.x, std::min(a.max().x, b.max().x)), std::max(min.y, std::min(a.max().y, b.max().y))});
+  return Rect::MinMax(
+      min, {std::max(min.x, std::min(a.max().x, b.max().x)), std::max(min.y, std::min(a.max().y, b.max().y))});
 }
 
 RUNTIME_SYSTEM(CanvasSystem);
@@ -84,9 +87,11 @@ bool CanvasSystem::HasCanvasFor(const Camera& camera) const {
 List<CanvasItem> CanvasSystem::CollectItems() const {
   List<CanvasItem> items;
   for (const Handle<Canvas>& canvas : roots_) {
-    if (canvas && canvas->root_) Collect(*canvas->object(), {.root = canvas.get(), .order = canvas->sortingOrder}, items);
+    if (canvas && canvas->root_)
+      Collect(*canvas->object(), {.root = canvas.get(), .order = canvas->sortingOrder}, items);
   }
-  items.SortBy([](const CanvasItem& item) { return std::pair(item.root->renderMode != CanvasRenderMode::World, item.order); });
+  items.SortBy(
+      [](const CanvasItem& item) { return std::pair(item.root->renderMode != CanvasRenderMode::World, item.order); });
   return items;
 }
 

@@ -7,7 +7,8 @@
 namespace tide {
 
 Tween Tweens::AnchoredMove(Handle<RectTransform> rect, Vec2 end, float duration) {
-  const TweenProperty position{[rect] { return rect->anchoredPosition(); }, [rect](Vec2 to) { rect->SetAnchoredPosition(to); }};
+  const TweenProperty position{[rect] { return rect->anchoredPosition(); },
+                               [rect](Vec2 to) { rect->SetAnchoredPosition(to); }};
   return To(rect->object(), position, end, duration);
 }
 
@@ -40,7 +41,8 @@ Tween Tweens::Fade(Handle<CanvasGroup> group, float end, float duration) {
 }
 
 Tween Tweens::Scroll(Handle<ScrollView> view, Vec2 end, float duration) {
-  const TweenProperty position{[view] { return view->normalizedPosition(); }, [view](Vec2 to) { view->SetNormalizedPosition(to); }};
+  const TweenProperty position{[view] { return view->normalizedPosition(); },
+                               [view](Vec2 to) { view->SetNormalizedPosition(to); }};
   return To(view, position, end, duration);
 }
 

@@ -19,7 +19,8 @@ float ToPolygon(Vec2 point, Rect box, const List<Vec2>& corners) {
   for (Vec2 corner : corners) {
     const Vec2 to = box.min() + corner * box.size(), edge = to - from;
     nearest = std::min(nearest, Distance(point, from + edge * Clamp01(Dot(point - from, edge) / edge.sqrMagnitude())));
-    if ((from.y > point.y) != (to.y > point.y) && point.x < from.x + edge.x * (point.y - from.y) / edge.y) inside = !inside;
+    if ((from.y > point.y) != (to.y > point.y) && point.x < from.x + edge.x * (point.y - from.y) / edge.y)
+      inside = !inside;
     from = to;
   }
   return inside ? -nearest : nearest;
@@ -28,10 +29,13 @@ float ToPolygon(Vec2 point, Rect box, const List<Vec2>& corners) {
 float ToGlyph(Vec2 point, Rect box, const Font::GlyphPicture& field) {
   const float em = std::min(box.width, box.height);
   const Vec2 inEms = (point - box.center()) / em + field.area.size() / 2;
-  const float x = inEms.x / field.area.width * field.size.x - 0.5f, y = inEms.y / field.area.height * field.size.y - 0.5f;
+  const float x = inEms.x / field.area.width * field.size.x - 0.5f,
+              y = inEms.y / field.area.height * field.size.y - 0.5f;
   const int left = FloorToInt(x), bottom = FloorToInt(y);
   if (left < 0 || bottom < 0 || left + 1 >= field.size.x || bottom + 1 >= field.size.y) return kMaxFloat;
-  const auto row = [&](int at) { return Lerp(field.pixels[at * field.size.x + left], field.pixels[at * field.size.x + left + 1], x - left); };
+  const auto row = [&](int at) {
+    return Lerp(field.pixels[at * field.size.x + left], field.pixels[at * field.size.x + left + 1], x - left);
+  };
   return (1 - Lerp(row(bottom), row(bottom + 1), y - bottom) / 128) * Font::kFieldReach * em;
 }
 
@@ -46,7 +50,8 @@ Color ColorAt(const SpriteLayer& layer, Vec2 point, Vec2 spriteSize, float pixel
   const Rect box = layer.inset.Shrink({0, 0, spriteSize.x, spriteSize.y});
   float distance = ToShape(layer, point, box);
   if (layer.stroke > 0) distance = std::max(distance, -distance - layer.stroke);
-  const float cover = layer.blur > 0 ? SmoothStep(0, 1, 0.5f - distance / (2 * layer.blur)) : Clamp01(0.5f - distance / pixel);
+  const float cover =
+      layer.blur > 0 ? SmoothStep(0, 1, 0.5f - distance / (2 * layer.blur)) : Clamp01(0.5f - distance / pixel);
   const Color color = Lerp(layer.to.value_or(layer.color), layer.color, InverseLerp(box.y, box.max().y, point.y));
   return color.WithAlpha(color.a * cover);
 }

@@ -79,7 +79,8 @@ Json FieldsOf(const PlacedSprite& sprite, const std::string& texture) {
   return Json::MakeObject({
       {"texture", texture},
       {"rect", Json::MakeArray({sprite.rect.x, sprite.rect.y, sprite.rect.width, sprite.rect.height})},
-      {"border", Json::MakeArray({pixels(border.left), pixels(border.bottom), pixels(border.right), pixels(border.top)})},
+      {"border",
+       Json::MakeArray({pixels(border.left), pixels(border.bottom), pixels(border.right), pixels(border.top)})},
       {"pixelsPerUnit", kPixelsPerUnit * 100},
       {"overhang", sprite.overhang},
   });

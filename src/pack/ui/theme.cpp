@@ -26,7 +26,8 @@ void ApplyDefaults(const Json& theme, Json::Member& component) {
     if (type->IsA(*themed)) MergeJson(fields, defaults);
   }
   if (const Json* style = component.value.Find("style")) {
-    if (!theme["styles"].Contains(style->AsText())) throw ContentError(style->location, "There is no style " + style->AsText());
+    if (!theme["styles"].Contains(style->AsText()))
+      throw ContentError(style->location, "There is no style " + style->AsText());
     MergeJson(fields, theme["styles"][style->AsText()]);
   }
   MergeJson(fields, component.value);
@@ -56,7 +57,9 @@ void CentrePivot(Json& rect) {
 void SettleRect(Json& node) {
   if (!node.Contains("components")) node.Set("components", Json::MakeObject());
   Json& components = *node.Find("components");
-  Json rect = components.Contains("RectTransform") ? components["RectTransform"] : Json::Parse(R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})");
+  Json rect = components.Contains("RectTransform")
+                  ? components["RectTransform"]
+                  : Json::Parse(R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})");
   // A control that shrinks under the finger does so about its middle.
   if (HasComponent(node, Selectable::StaticType()) && !components.Contains("ContentSizeFitter")) CentrePivot(rect);
   components.Remove("RectTransform");
@@ -74,7 +77,8 @@ bool ApplyTheme(const Json& theme, Json& node, bool inInterface) {
   }
   bool holdsInterface = false;
   if (Json* children = node.Find("children")) {
-    for (Json::Member& child : children->members()) holdsInterface |= ApplyTheme(theme, child.value, inInterface || hasRect);
+    for (Json::Member& child : children->members())
+      holdsInterface |= ApplyTheme(theme, child.value, inInterface || hasRect);
   }
   if (hasRect || (inInterface && holdsInterface)) SettleRect(node);
   return hasRect || holdsInterface;

@@ -11,7 +11,8 @@ List<Json> AsList(const Json& value) { return value.isArray() ? value.items() : 
 /// What the object's own `components` say holds over the shorthand.
 void AddComponent(Json& node, const std::string& name, Json fields, const Json& source) {
   if (!fields.location.file) fields.location = source.location;
-  Json& components = node.Contains("components") ? *node.Find("components") : node.Set("components", Json::MakeObject());
+  Json& components =
+      node.Contains("components") ? *node.Find("components") : node.Set("components", Json::MakeObject());
   if (components.Contains(name)) MergeJson(fields, components[name]);
   components.Set(name, fields);
 }
@@ -29,7 +30,10 @@ Json Fields(const Json& value, const List<std::string>& names) {
 }
 
 Json RectFields(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, std::optional<Vec2> size) {
-  Json fields = Json::MakeObject({{"anchorMin", ToArray(anchorMin)}, {"anchorMax", ToArray(anchorMax)}, {"pivot", ToArray(pivot)}, {"anchoredPosition", ToArray(position)}});
+  Json fields = Json::MakeObject({{"anchorMin", ToArray(anchorMin)},
+                                  {"anchorMax", ToArray(anchorMax)},
+                                  {"pivot", ToArray(pivot)},
+                                  {"anchoredPosition", ToArray(position)}});
   if (size) fields.Set("sizeDelta", ToArray(*size));
   return fields;
 }
@@ -46,15 +50,18 @@ Json Stretched(Vec2 anchorMin, Vec2 anchorMax, List<float> margins) {
 float Inwards(float anchor, float distance) { return anchor == 1 ? -distance : distance; }
 
 Json Pinned(Vec2 anchor, const List<float>& numbers) {
-  if (numbers.count() % 2 != 0 || numbers.count() > 4) throw FormatError("expected x and y, then perhaps width and height");
+  if (numbers.count() % 2 != 0 || numbers.count() > 4)
+    throw FormatError("expected x and y, then perhaps width and height");
   const Vec2 position{Inwards(anchor.x, numbers.ElementAtSafe(0)), Inwards(anchor.y, numbers.ElementAtSafe(1))};
-  return RectFields(anchor, anchor, anchor, position, numbers.count() == 4 ? std::optional(Vec2(numbers[2], numbers[3])) : std::nullopt);
+  return RectFields(anchor, anchor, anchor, position,
+                    numbers.count() == 4 ? std::optional(Vec2(numbers[2], numbers[3])) : std::nullopt);
 }
 
 /// Runs the length of an edge: its distance from it, its thickness, and the margins at its left and right (or top
 /// and bottom) ends.
 Json Strip(int across, float edge, const List<float>& numbers) {
-  if (numbers.count() < 2 || numbers.count() > 4) throw FormatError("expected distance, thickness and up to two margins");
+  if (numbers.count() < 2 || numbers.count() > 4)
+    throw FormatError("expected distance, thickness and up to two margins");
   const int along = 1 - across;
   const float first = numbers.ElementAtSafe(2), second = numbers.count() == 4 ? numbers[3] : first;
   Vec2 min = Vec2::zero, max = Vec2::one, position, size;
@@ -67,25 +74,31 @@ Json Strip(int across, float edge, const List<float>& numbers) {
 }
 
 Json ReadRect(const std::string& place, const List<float>& numbers) {
-  static const Map<std::string, Vec2> pins{
-      {"topLeft", {0, 1}},    {"top", {0.5f, 1}},    {"topRight", {1, 1}},   {"left", {0, 0.5f}}, {"center", {0.5f, 0.5f}},
-      {"right", {1, 0.5f}}, {"bottomLeft", {0, 0}}, {"bottom", {0.5f, 0}}, {"bottomRight", {1, 0}}};
-  static const Map<std::string, std::pair<int, float>> strips{
-      {"topStrip", {1, 1}}, {"middleStrip", {1, 0.5f}}, {"bottomStrip", {1, 0}}, {"leftStrip", {0, 0}}, {"rightStrip", {0, 1}}};
+  static const Map<std::string, Vec2> pins{{"topLeft", {0, 1}},    {"top", {0.5f, 1}},       {"topRight", {1, 1}},
+                                           {"left", {0, 0.5f}},    {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
+                                           {"bottomLeft", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottomRight", {1, 0}}};
+  static const Map<std::string, std::pair<int, float>> strips{{"topStrip", {1, 1}},
+                                                              {"middleStrip", {1, 0.5f}},
+                                                              {"bottomStrip", {1, 0}},
+                                                              {"leftStrip", {0, 0}},
+                                                              {"rightStrip", {0, 1}}};
   if (pins.Contains(place)) return Pinned(pins.At(place), numbers);
   if (strips.Contains(place)) return Strip(strips.At(place).first, strips.At(place).second, numbers);
   if (place == "fill") return Stretched(Vec2::zero, Vec2::one, numbers);
   if (place == "span" && numbers.count() >= 4) {
-    return Stretched({numbers[0], numbers[1]}, {numbers[2], numbers[3]}, List<float>(numbers.begin() + 4, numbers.end()));
+    return Stretched({numbers[0], numbers[1]}, {numbers[2], numbers[3]},
+                     List<float>(numbers.begin() + 4, numbers.end()));
   }
-  throw FormatError(fmt::format("expected fill, span with four shares, {} or {}", Join(pins.Keys(), ", "), Join(strips.Keys(), ", ")));
+  throw FormatError(fmt::format("expected fill, span with four shares, {} or {}", Join(pins.Keys(), ", "),
+                                Join(strips.Keys(), ", ")));
 }
 
 void ExpandRect(Json& node, const Json& value) {
   List<Json> values = AsList(value);
   const std::string place = values.ElementAtSafe(0).AsText();
   values.RemoveAt(0);
-  AddComponent(node, "RectTransform", ReadRect(place, values.Select([](const Json& number) { return number.AsFloat(); })), value);
+  AddComponent(node, "RectTransform",
+               ReadRect(place, values.Select([](const Json& number) { return number.AsFloat(); })), value);
 }
 
 void ExpandSize(Json& node, const Json& value) {
@@ -107,7 +120,9 @@ void ExpandText(Json& node, const Json& value) {
   AddComponent(node, "Text", Fields(value, {"text", "style", "alignment", "color"}), value);
 }
 
-void ExpandGlyph(Json& node, const Json& value) { AddComponent(node, "Glyph", Fields(value, {"icon", "color"}), value); }
+void ExpandGlyph(Json& node, const Json& value) {
+  AddComponent(node, "Glyph", Fields(value, {"icon", "color"}), value);
+}
 
 void ExpandRow(Json& node, const Json& value) {
   AddComponent(node, "HorizontalLayoutGroup", Fields(value, {"spacing", "childAlignment", "padding"}), value);
@@ -134,15 +149,23 @@ void ExpandGrid(Json& node, const Json& value) {
 void ExpandFit(Json& node, const Json& value) {
   const std::string axes = value.AsText();
   if (axes != "width" && axes != "height" && axes != "both") throw FormatError("expected width, height or both");
-  const auto mode = [&](const char* axis) { return axes == axis || axes == "both" ? "PreferredSize" : "Unconstrained"; };
-  AddComponent(node, "ContentSizeFitter", Json::MakeObject({{"horizontalFit", mode("width")}, {"verticalFit", mode("height")}}), value);
+  const auto mode = [&](const char* axis) {
+    return axes == axis || axes == "both" ? "PreferredSize" : "Unconstrained";
+  };
+  AddComponent(node, "ContentSizeFitter",
+               Json::MakeObject({{"horizontalFit", mode("width")}, {"verticalFit", mode("height")}}), value);
 }
 
 void ExpandLayout(Json& node, const Json& value) {
-  AddComponent(node, "LayoutElement", value == "ignore" ? Json::MakeObject({{"ignoreLayout", true}}) : Fields(value, {"preferredWidth", "preferredHeight"}), value);
+  AddComponent(node, "LayoutElement",
+               value == "ignore" ? Json::MakeObject({{"ignoreLayout", true}})
+                                 : Fields(value, {"preferredWidth", "preferredHeight"}),
+               value);
 }
 
-void ExpandOnClick(Json& node, const Json& value) { AddComponent(node, "Button", Json::MakeObject({{"onClick", value}}), value); }
+void ExpandOnClick(Json& node, const Json& value) {
+  AddComponent(node, "Button", Json::MakeObject({{"onClick", value}}), value);
+}
 
 NODE_SHORTHAND("rect", ExpandRect);
 NODE_SHORTHAND("size", ExpandSize);

@@ -99,7 +99,8 @@ TEST_F(GesturesTest, TheInterfaceKeepsItsTouchesFromTheWorldUnlessALayerSaysOthe
   const Handle<SceneObject> image = Spawn<Image>(canvas)->object();
   const Handle<LongPressGesture> onCanvas = canvas->AddComponent<LongPressGesture>();
   onCanvas->area = GestureArea::Interface;
-  onCanvas->Recognized.Add(this, [this](Gesture& gesture) { heard.Add(gesture.activePointers()[0].pressTarget->name()); });
+  onCanvas->Recognized.Add(this,
+                           [this](Gesture& gesture) { heard.Add(gesture.activePointers()[0].pressTarget->name()); });
   Tap(*this, image, 1);
   EXPECT_EQ(Heard(), "Image");
   Spawn<TouchLayer>()->hitsInterface = false;

@@ -92,8 +92,10 @@ TEST_F(ControlsTest, AListScrollsUnderAButtonThatListensToDragsAndSpringsBack) {
   const Handle<ScrollView> list = FromKit<ScrollView>("scroll_list");
   Vec2 dragged;
   for (int i = 0; i < 20; ++i) {
-    AddButton("row", list->content->object())->object()->AddComponent<EventTrigger>()->onDrag.Add(
-        this, [&](const PointerEvent& event) { dragged += event.delta; });
+    AddButton("row", list->content->object())
+        ->object()
+        ->AddComponent<EventTrigger>()
+        ->onDrag.Add(this, [&](const PointerEvent& event) { dragged += event.delta; });
   }
   RunFrames();
   EXPECT_NEAR(list->verticalNormalizedPosition(), 1, 0.0001f);
@@ -118,7 +120,8 @@ TEST_F(ControlsTest, AGroupReportsOffBeforeOnAndItsToggleAgainWhenTapped) {
   List<Handle<Toggle>> tabs;
   for (const char* name : {"a", "b"}) {
     tabs.Add(FromKit<Toggle>("tab", group->object()));
-    tabs.back()->onValueChanged.Add(this, [this, name](bool on) { heard.Add(fmt::format("{}{}", name, on ? "+" : "-")); });
+    tabs.back()->onValueChanged.Add(this,
+                                    [this, name](bool on) { heard.Add(fmt::format("{}{}", name, on ? "+" : "-")); });
   }
   tabs[0]->SetIsOn(true);
   tabs[0]->SetIsOn(true);

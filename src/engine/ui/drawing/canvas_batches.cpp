@@ -16,7 +16,8 @@ bool IsOutOfSight(const CanvasItem& item, Rect screen) {
 
 bool CanShare(const CanvasBatches::Batch& a, const CanvasBatches::Batch& b) {
   return (!a.texture || !b.texture || a.texture == b.texture) && a.clip == b.clip && a.shape == b.shape &&
-         a.shapeIsHole == b.shapeIsHole && a.additive == b.additive && a.inWorld == b.inWorld && !a.effects && !b.effects;
+         a.shapeIsHole == b.shapeIsHole && a.additive == b.additive && a.inWorld == b.inWorld && !a.effects &&
+         !b.effects;
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ class CanvasRenderer : public System {
   void Upload() {
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
-    glBufferData(GL_ARRAY_BUFFER, geometry_.vertices.size() * sizeof(Vertex), geometry_.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, geometry_.vertices.size() * sizeof(Vertex), geometry_.vertices.data(),
+                 GL_STREAM_DRAW);
     const auto attribute = [](int index, int count, GLenum type, size_t offset) {
       glEnableVertexAttribArray(index);
       glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -126,7 +127,8 @@ class CanvasRenderer : public System {
 
   GlProgram& ProgramFor(bool effects) {
     std::optional<GlProgram>& program = programs_[effects];
-    if (!program) program.emplace(kCanvasVertexShader, std::string(effects ? "#define EFFECTS\n" : "") + kCanvasFragmentShader);
+    if (!program)
+      program.emplace(kCanvasVertexShader, std::string(effects ? "#define EFFECTS\n" : "") + kCanvasFragmentShader);
     return *program;
   }
 
@@ -136,7 +138,8 @@ class CanvasRenderer : public System {
     const bool effects = batch.effects || batch.shape;
     GlProgram& program = ProgramFor(effects);
     program.Use();
-    program.Set("toClip", worldCamera ? worldCamera->viewProjection() : Mat4::Ortho(0, ScreenRect().width, 0, ScreenRect().height, -1, 1));
+    program.Set("toClip", worldCamera ? worldCamera->viewProjection()
+                                      : Mat4::Ortho(0, ScreenRect().width, 0, ScreenRect().height, -1, 1));
     program.Set("picture", kPictureUnit);
     program.Set("glyphs", kGlyphUnit);
     program.Set("premultiplied", dynamic_cast<RenderTexture*>(batch.texture) ? 1.0f : 0.0f);
@@ -147,7 +150,8 @@ class CanvasRenderer : public System {
     }
     (batch.texture ? batch.texture : Texture::White().get())->Bind(kPictureUnit);
     SetClip(batch.inWorld ? std::nullopt : batch.clip, viewport);
-    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(batch.firstQuad * 6 * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstQuad * 6 * sizeof(uint32_t)));
   }
 
   CanvasBatches geometry_;

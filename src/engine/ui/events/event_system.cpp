@@ -79,7 +79,8 @@ class TouchRouter : public System, public ITouchSurface {
     PointerEvent& event = touch.event;
     event.delta = Vec2::zero;
     event.hitObject = cancelled ? nullptr : HitTest(event.position);
-    const bool clicks = !cancelled && touch.clickable && (NearestWith<IPointerClickHandler>(event.hitObject) == touch.clickable || !event.dragging);
+    const bool clicks = !cancelled && touch.clickable &&
+                        (NearestWith<IPointerClickHandler>(event.hitObject) == touch.clickable || !event.dragging);
     Send<IPointerUpHandler>(event.pressedObject, &IPointerUpHandler::OnPointerUp, event);
     if (clicks) Send<IPointerClickHandler>(touch.clickable, &IPointerClickHandler::OnPointerClick, event);
     if (event.dragging) {
@@ -118,7 +119,8 @@ class TouchRouter : public System, public ITouchSurface {
       if (!now.Contains(object)) Send<IPointerExitHandler>(object, &IPointerExitHandler::OnPointerExit, touch.event);
     }
     for (const Handle<SceneObject>& object : now) {
-      if (!before.Contains(object)) Send<IPointerEnterHandler>(object, &IPointerEnterHandler::OnPointerEnter, touch.event);
+      if (!before.Contains(object))
+        Send<IPointerEnterHandler>(object, &IPointerEnterHandler::OnPointerEnter, touch.event);
     }
   }
 
@@ -128,7 +130,8 @@ class TouchRouter : public System, public ITouchSurface {
     event.dragging = true;
     for (Handle<SceneObject> object = touch.pressHit; object && !touch.dragOwner; object = object->parent()) {
       const List<Handle<IDragOwner>> owners = HandlersOn<IDragOwner>(object);
-      if (owners.Any([&](const Handle<IDragOwner>& owner) { return owner->WantsDrag(event); })) touch.dragOwner = object;
+      if (owners.Any([&](const Handle<IDragOwner>& owner) { return owner->WantsDrag(event); }))
+        touch.dragOwner = object;
       const bool onlyListens = owners.empty() && !HandlersOn<IDragHandler>(object).empty();
       if (touch.dragOwner || (onlyListens && touch.dragListeners.empty())) touch.dragListeners.Add(object);
     }

@@ -32,7 +32,9 @@ void Graphic::CrossFadeColor(Color tint, float duration) {
   fadeDuration_ = duration;
 }
 
-bool Graphic::IsHit(Vec2 localPoint) const { return raycastPadding.Shrink(rectTransform()->rect()).Contains(localPoint); }
+bool Graphic::IsHit(Vec2 localPoint) const {
+  return raycastPadding.Shrink(rectTransform()->rect()).Contains(localPoint);
+}
 
 const GraphicMesh& Graphic::mesh() {
   if (std::exchange(meshDirty_, false) || IsMeshStale()) {

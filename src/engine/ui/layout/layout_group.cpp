@@ -56,7 +56,8 @@ LayoutSize LinearLayoutGroup::MeasureChildren(int axis, const Children& children
   LayoutSize total{0, 0, 0};
   for (const Handle<RectTransform>& child : children) {
     const LayoutSize size = SizeOf(*child, axis);
-    total = {combine(total.min, size.min), combine(total.preferred, size.preferred), combine(total.flexible, size.flexible)};
+    total = {combine(total.min, size.min), combine(total.preferred, size.preferred),
+             combine(total.flexible, size.flexible)};
   }
   const float extra = padding().Total(axis) + (inLine ? spacing_ * std::max(children.count() - 1, 0) : 0);
   return {total.min + extra, total.preferred + extra, total.flexible};
@@ -108,7 +109,8 @@ int GridLayoutGroup::CellsThatFit(int axis, float length) const {
 }
 
 std::array<int, 2> GridLayoutGroup::ShapeFor(int childCount) const {
-  const int fixed = constraint_ == GridConstraint::Flexible ? CellsThatFit(0, rectTransform()->size().x) : constraintCount_;
+  const int fixed =
+      constraint_ == GridConstraint::Flexible ? CellsThatFit(0, rectTransform()->size().x) : constraintCount_;
   const int other = CeilToInt(static_cast<double>(childCount) / fixed), filled = std::min(fixed, childCount);
   return constraint_ == GridConstraint::FixedRowCount ? std::array{other, filled} : std::array{filled, other};
 }

@@ -41,7 +41,8 @@ void Font::LoadBytes(std::string_view bytes) {
   face_ = std::make_unique<Face>();
   const std::string& file = face_->file = bytes.substr(lineEnd + 1);
   if (FT_Init_FreeType(&face_->library) ||
-      FT_New_Memory_Face(face_->library, reinterpret_cast<const FT_Byte*>(file.data()), file.size(), 0, &face_->outlines)) {
+      FT_New_Memory_Face(face_->library, reinterpret_cast<const FT_Byte*>(file.data()), file.size(), 0,
+                         &face_->outlines)) {
     throw FormatError("Not a font file");
   }
   hb_blob_t* blob = hb_blob_create(file.data(), file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
@@ -65,7 +66,8 @@ Font& Font::FontFor(char32_t code) {
 
 List<Font::ShapedGlyph> Font::Shape(std::u32string_view characters) const {
   // Without ligatures every character keeps a place of its own.
-  static constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  static constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                             HB_FEATURE_GLOBAL_END};
   const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
   const int length = static_cast<int>(characters.size());
   hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(characters.data()), length, 0, length);
@@ -77,7 +79,9 @@ List<Font::ShapedGlyph> Font::Shape(std::u32string_view characters) const {
   const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
   List<ShapedGlyph> glyphs;
   for (unsigned i = 0; i < count; ++i) {
-    glyphs.Add({infos[i].codepoint, static_cast<int>(infos[i].cluster), face_->ToEms(places[i].x_advance),
+    glyphs.Add({infos[i].codepoint,
+                static_cast<int>(infos[i].cluster),
+                face_->ToEms(places[i].x_advance),
                 {face_->ToEms(places[i].x_offset), face_->ToEms(places[i].y_offset)}});
   }
   return glyphs;
@@ -95,7 +99,8 @@ Font::GlyphPicture Font::RenderDistanceField(uint32_t glyphIndex, int pixelsPerE
   }
   GlyphPicture picture{{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)}};
   const float em = static_cast<float>(pixelsPerEm);
-  picture.area = {slot->bitmap_left / em, (slot->bitmap_top - picture.size.y) / em, picture.size.x / em, picture.size.y / em};
+  picture.area = {slot->bitmap_left / em, (slot->bitmap_top - picture.size.y) / em, picture.size.x / em,
+                  picture.size.y / em};
   for (int row = picture.size.y - 1; row >= 0; --row) {
     const uint8_t* start = slot->bitmap.buffer + row * slot->bitmap.pitch;
     picture.pixels.insert(picture.pixels.end(), start, start + picture.size.x);

@@ -51,7 +51,8 @@ void GlyphAtlas::Bind(int unit) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   } else if (staleFrom_) {
     const int rows = std::min(cursor_.y + shelfHeight_, kSide) - *staleFrom_;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, *staleFrom_, kSide, rows, GL_RED, GL_UNSIGNED_BYTE, &pixels_[*staleFrom_ * kSide]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, *staleFrom_, kSide, rows, GL_RED, GL_UNSIGNED_BYTE,
+                    &pixels_[*staleFrom_ * kSide]);
   }
   staleFrom_.reset();
 }

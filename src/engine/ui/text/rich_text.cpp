@@ -33,7 +33,11 @@ std::optional<Color> ParseColor(std::string_view text) {
   if (text.starts_with('#')) return Color::FromHex(text);
   const std::string name = ToLower(text);
   if (const std::optional<Color> color = Assets::FindPaletteColor(name)) return color;
-  static const Map<std::string, Color> plain{{"red", Color::red}, {"green", Color::green}, {"blue", Color::blue}, {"yellow", Color::yellow}, {"grey", Color::gray}};
+  static const Map<std::string, Color> plain{{"red", Color::red},
+                                             {"green", Color::green},
+                                             {"blue", Color::blue},
+                                             {"yellow", Color::yellow},
+                                             {"grey", Color::gray}};
   return plain.Contains(name) ? std::optional(plain.At(name)) : std::nullopt;
 }
 

@@ -51,7 +51,9 @@ const TextLayout& Text::layout() {
 
 float Text::preferredWidth() { return std::ceil(WidestOf(layout().BreakLines(kInfinity)) * largestSize()); }
 
-float Text::preferredHeight() { return std::ceil(HeightOf(std::max(LinesAt(largestSize()).count(), 1), largestSize())); }
+float Text::preferredHeight() {
+  return std::ceil(HeightOf(std::max(LinesAt(largestSize()).count(), 1), largestSize()));
+}
 
 LayoutSize Text::Measure(int axis) { return {.preferred = axis == 0 ? preferredWidth() : preferredHeight()}; }
 
@@ -121,7 +123,8 @@ void Text::BuildMesh(GraphicMesh& mesh) {
   for (const TextLayout::Mark& mark : layout().marks) {
     if (!pens.HasIndex(mark.cell)) continue;
     const RichText::Character& character = layout().cells[mark.cell].character;
-    glyphs.Add({mark.font, mark.index, pens[mark.cell] + mark.offset * size, character.bold, character.italic, character.color});
+    glyphs.Add({mark.font, mark.index, pens[mark.cell] + mark.offset * size, character.bold, character.italic,
+                character.color});
   }
   AddGlyphs(mesh, glyphs, size);
 }

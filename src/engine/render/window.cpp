@@ -49,11 +49,11 @@ void Window::Open() {
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoContext(SDL_GetError());
-  // Without a display SDL falls back on a window that nobody can see or close.
-  if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    ThrowNoContext("there is no display; try --headless");
+  // Left to itself, SDL ends up with a window that nobody can see when there is no display. SDL_VIDEODRIVER still wins.
+  if (SDL_GetPlatform() == std::string_view("Linux")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoContext(fmt::format("there is no display ({})", SDL_GetError()));
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -7,7 +7,7 @@
 namespace tide {
 namespace {
 
-constexpr const char* kMesherVersion = "island 3";
+constexpr const char* kMesherVersion = "island 4";
 constexpr const char* kLayerFolder = "terrain/";
 constexpr float kMostCells = 250'000;
 

@@ -103,7 +103,7 @@ float Region::DistanceTo(Vec2 point, int seed) const {
                       : rectangle     ? DistanceToRectangle(local, *rectangle / 2)
                       : !path.empty() ? DistanceToPath(local, path) - width / 2
                                       : DistanceToPolygon(local, polygon);
-  const float span = 5 * std::max(rough, 1.0f);
+  const float span = 5 * std::sqrt(std::max(rough, 1.0f));
   return plain + rough * (0.8f * Noise(point / span, seed) + 0.2f * Noise(point * 2.7f / span, seed + 1));
 }
 

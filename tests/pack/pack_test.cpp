@@ -1,6 +1,7 @@
 #include "pack/pack.h"
 
 #include "engine/base/files.h"
+#include "engine/ui/text/text.h"
 #include "support/runtime_test.h"
 
 namespace tide {
@@ -24,6 +25,11 @@ REFLECT(PackedLamp) {
   FIELD(manual);
 }
 
+class PackedCaption : public Text {
+  REFLECTED(PackedCaption, Text)
+};
+REFLECT(PackedCaption) {}
+
 /// Packs the given files, and answers the mistakes that lie in them.
 List<std::string> PackFiles(const TemporaryFolder& folder, const Map<std::string, std::string>& files,
                             Json* tree = nullptr) {
@@ -34,6 +40,31 @@ List<std::string> PackFiles(const TemporaryFolder& folder, const Map<std::string
   if (tree) *tree = *pack.FindExpandedTemplate("a");
   return mistakes.Where([&](const std::string& line) { return line.starts_with(content); })
       .Select([&](const std::string& line) { return line.substr(content.size()); });
+}
+
+TEST(Pack, TheThemeSwapsClassesAndLiesUnderWhatATemplateSays) {
+  Json tree;
+  const List<std::string> mistakes = PackFiles({},
+                                               {{"ui/theme.yaml", R"(
+kind: theme
+classes: {Text: PackedCaption}
+defaults: {Text: {fontSize: 10, weight: 1, outline: 1}}
+styles: {loud: {fontSize: 20, weight: 2}}
+)"},
+                                                {"a.yaml", R"(
+use: base
+text: {fontSize: 30}
+children: {Plain: {text: {class: Text}, rect: [topRight, 10, 20, 30, 40]}}
+---
+asset: base
+text: [Ahoy, loud]
+)"}},
+                                               &tree);
+  EXPECT_THAT(mistakes, testing::IsEmpty());
+  EXPECT_EQ(tree["components"]["PackedCaption"].ToString(), R"({"fontSize":30,"weight":2,"outline":1,"text":"Ahoy"})");
+  const Json& plain = tree["children"]["Plain"]["components"];
+  EXPECT_TRUE(plain.Contains("Text"));
+  EXPECT_EQ(FromJsonTree<Vec2>(plain["RectTransform"]["anchoredPosition"]), Vec2(-10, -20));
 }
 
 TEST(Pack, TemplatesUseAndOverrideEachOther) {

@@ -30,7 +30,9 @@ TEST_F(InputScriptTest, TapsHoldsAndScrollsThroughRealHitTesting) {
     dump
     drag text "Mend the nets" to ui Tabs  # scrolls the jobs
     wait 1
-    hold ui Footer/Equip 1
+    hold ui Cell 1
+    until text "Washed up at dawn" 0
+    tap ui Footer/Equip
     until text "Set sail?" 1
     tap ui Language
     dump
@@ -65,7 +67,7 @@ TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
   }
 }
 
-TEST_F(InputScriptTest, ARealMouseTapsDragsAndScrollsInAWindow) {
+TEST_F(InputScriptTest, ARealMouseDragsScrollsHoldsAndTapsInAWindow) {
   const ProgramResult result = RunProgram(fmt::format(
       "cd {} && xvfb-run -a -s '-screen 0 1280x720x24' bash {}/tests/play/mouse.sh", folder.path(), SourceFolder()));
   ASSERT_EQ(result.status, 0) << result.output;

@@ -30,10 +30,13 @@ point_at 'Sound the bay'
 xdotool click --repeat 10 --delay 10 4
 look 'until text "Gather driftwood" 5'
 
-point_at Equip
+point_at 250
 xdotool mousedown 1
-look 'wait 0.6'
+look 'until text "Washed up at dawn" 5'
 xdotool mouseup 1
+
+point_at Equip
+xdotool click 1
 look 'until text "Set sail?" 5'
 
 echo quit >&"${GAME[1]}"

@@ -10,7 +10,10 @@ constexpr float kTapSpread = 5;
 
 }  // namespace
 
-REFLECT(Gesture) { FIELD(area); }
+REFLECT(Gesture) {
+  FIELD(area);
+  FIELD(Recognized);
+}
 
 void Gesture::OnEnable() { RunState<InputSystem>().AddGesture(this); }
 

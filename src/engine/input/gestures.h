@@ -14,7 +14,7 @@ class Gesture : public Component {
 
  public:
   GestureArea area = GestureArea::World;
-  Event<Gesture&> Recognized;
+  AuthoredEvent<Gesture&> Recognized;
 
   /// The centre of the fingers, in pixels; after the touch, where it ended.
   Vec2 screenPosition() const { return position_; }

@@ -24,6 +24,8 @@ struct StartUp {
   bool mediationInitialized = false;
   bool gameInitialized = false;
   std::optional<Vec2Int> gameResolution;
+  /// Held so that releasing unused assets does not undo their warm-up.
+  List<Ref<Shader>> warmShaders;
 };
 
 void ReportFirstLaunch() {
@@ -49,6 +51,8 @@ void PickDefaultQuality() {
   }
   Log::Info("Default quality base on memory: {0}", static_cast<GameQuantityLevel>(profile->QualityLevel()));
 }
+
+void NoteResolution() { RunState<StartUp>().gameResolution = Screen::size(); }
 
 void OnSocialInitialized() {
   if (!Social::Current().isInitialized()) return Log::Info("The social service could not be initialised");
@@ -117,7 +121,8 @@ Task<> GameInitialization::InitializeGame() {
     PickDefaultQuality();
     co_await NextFrame();
 
-    RunState<StartUp>().gameResolution = Screen::size();
+    NoteResolution();
+    Screen::Changed().Add(this, &NoteResolution);
     StartPlatformServices();
     co_await LoadDefaultBundles();
     co_await LoadTablesAndTexts();
@@ -139,6 +144,7 @@ void GameInitialization::LoadShaders() {
   if (const auto variants = Assets::Load<ShaderVariantCollection>("ShaderVariants")) {
     Log::Info("Shaders/variants: {}/{}", variants->shaderCount(), variants->variantCount());
     variants->WarmUp();
+    RunState<StartUp>().warmShaders = variants->shaders;
   }
   OstrelUtils::LogEvent("Shader loaded");
 }

@@ -52,8 +52,6 @@ void PickDefaultQuality() {
   Log::Info("Default quality base on memory: {0}", static_cast<GameQuantityLevel>(profile->QualityLevel()));
 }
 
-void NoteResolution() { RunState<StartUp>().gameResolution = Screen::size(); }
-
 void OnSocialInitialized() {
   if (!Social::Current().isInitialized()) return Log::Info("The social service could not be initialised");
   Log::Info("The social service is initialised");
@@ -121,8 +119,7 @@ Task<> GameInitialization::InitializeGame() {
     PickDefaultQuality();
     co_await NextFrame();
 
-    NoteResolution();
-    Screen::Changed().Add(this, &NoteResolution);
+    RunState<StartUp>().gameResolution = Screen::size();
     StartPlatformServices();
     co_await LoadDefaultBundles();
     co_await LoadTablesAndTexts();

@@ -16,7 +16,7 @@ class GameInitialization : public Component {
   static bool MediationInitialized();
   /// From just before the title scene is loaded.
   static bool GameInitialized();
-  /// The screen's size one frame after the start, or since the window was last resized.
+  /// The screen's size one frame after the start.
   static Vec2Int gameResolution();
 
   static void LoadShaders();

@@ -12,6 +12,7 @@ class LocalizeText : public Text {
  public:
   using TextFunction = std::function<std::string(const std::string&)>;
 
+  /// Unless set, the text that content gave the label.
   std::string key;
 
   void SetText(const std::string& newKey) override;
@@ -23,6 +24,7 @@ class LocalizeText : public Text {
   std::string ProcessTextFormat(const std::string& localized) const;
 
  protected:
+  void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
 

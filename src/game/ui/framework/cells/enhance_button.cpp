@@ -1,0 +1,7 @@
+#include "game/ui/framework/cells/enhance_button.h"
+
+namespace tide {
+
+REFLECT(EnhanceButton) {}
+
+}  // namespace tide

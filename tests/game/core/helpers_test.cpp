@@ -106,7 +106,8 @@ TEST_F(HelpersTest, APreferredSizeFollowsAnotherRectangleWithinLimits) {
   const auto control = box->AddComponent<UIContentSizeControl>();
   control->refRect = Spawn<RectTransform>();
   control->targetLayout = Spawn<LayoutElement>();
-  PopulateFromJson(R"({"sizeFacter": [1, 0.5], "minSize": [0, 100], "maxSize": [500, 300], "offset": [10, 0]})", *control);
+  PopulateFromJson(R"({"sizeFacter": [1, 0.5], "minSize": [0, 100], "maxSize": [500, 300], "offset": [10, 0]})",
+                   *control);
   box->SetActive(true);
   control->refRect->SetSize({600, 100});
   EXPECT_EQ(control->targetLayout->preferredWidth(), 510);

@@ -23,7 +23,9 @@ namespace {
 class QualityTest : public GameTest {
  protected:
   QualityTest() { LoadScene("core/PowerSaving"); }
-  static void SetLevel(GameQuantityLevel level) { PlayerSaveManager::Instance()->SetQualityLevel(static_cast<int>(level)); }
+  static void SetLevel(GameQuantityLevel level) {
+    PlayerSaveManager::Instance()->SetQualityLevel(static_cast<int>(level));
+  }
   static Handle<Camera> camera() { return StageSharedObjects::instance()->mainCam; }
 };
 
@@ -63,6 +65,7 @@ TEST_F(QualityTest, TheMeasurementSkipsPausesAndKeepsALevelThatIsFastEnough) {
 
 TEST_F(QualityTest, PowerSavingCountsDownAndBothWaysOutClearTheSavedFlag) {
   const Handle<PowerSaveUI> overlay = PowerSave::Instance()->powerSaveUI;
+  StageDataManager::Instance()->UseDummyStageData();
   SceneLoadingManager::SetInitSceneUnloaded(true);
   const std::function<void()> waysOut[] = {[&] { overlay->GetComponent<Button>()->onClick.Invoke(); },
                                            [] { BackButtonHandler::Instance()->HandleBackButton(); }};
@@ -87,7 +90,9 @@ using CountdownTextTest = GameTest;
 TEST_F(CountdownTextTest, RunsASecondAheadAndStopsAtZero) {
   const auto countdown = Spawn<TimeSpanUpdateText>();
   const auto label = countdown->timeLeftText = Spawn<Text>();
-  const auto shown = [](double seconds) { return LocalizationManager::LocalizeTimeSpan(TimeSpan::FromSeconds(seconds)); };
+  const auto shown = [](double seconds) {
+    return LocalizationManager::LocalizeTimeSpan(TimeSpan::FromSeconds(seconds));
+  };
   countdown->StartRefreshTimer(ToDateTime(DeviceTimeManager::Instance()->QueryDeviceTimeInSecond() + 3.25));
   Advance(0.2);
   EXPECT_EQ(label->text(), "");

@@ -54,7 +54,8 @@ TEST_F(SceneLoadingTest, RaisesItsEventsInOrderAndIgnoresASecondRequest) {
 }
 
 TEST_F(SceneLoadingTest, EndsCleanlyAfterFailingListenersAndAMissingScene) {
-  for (auto* event : {&loader->PreviosuSceneUnloaded, &loader->SceneLoaded}) event->Add(this, [] { throw Error("slipped"); });
+  for (auto* event : {&loader->PreviosuSceneUnloaded, &loader->SceneLoaded})
+    event->Add(this, [] { throw Error("slipped"); });
   loader->LoadScene("Atlantis");
   Finish();
   EXPECT_EQ(TakeErrors("slipped"), 2);
@@ -85,12 +86,14 @@ TEST_F(SceneLoadingTest, DataReachesRootsAndTheActiveObjectsBelowAParent) {
   const auto below = Spawn<SceneDataProbe>(parent), inactive = Spawn<SceneDataProbe>(parent);
   inactive->object()->SetActive(false);
   loader->DebugSceneLoaded(Scenes::active(), SceneData{{"gift", 7}});
-  EXPECT_THAT((List<int>{root->received, unreached->received, below->received, inactive->received}), ElementsAre(7, 0, 7, 0));
+  EXPECT_THAT((List<int>{root->received, unreached->received, below->received, inactive->received}),
+              ElementsAre(7, 0, 7, 0));
 }
 
 TEST_F(SceneLoadingTest, OnlyPersistentPropertyListenersOutlastTheScene) {
   const auto notifier = PropertyChangingNotifier::Instance();
-  const PropertyListener<int> scene(this, Note("scene")), lasting(this, Note("lasting")), demoted(this, Note("demoted"));
+  const PropertyListener<int> scene(this, Note("scene")), lasting(this, Note("lasting")),
+      demoted(this, Note("demoted"));
   notifier->ListenToProperty(this, "Gem", scene);
   notifier->ListenToProperty(this, "Gem", scene);
   notifier->ListenToPropertyPersistent(this, "Gem", lasting);

@@ -1,6 +1,7 @@
 #include "game/core/timing/animated_value.h"
 #include "game/core/timing/interval_action.h"
 #include "game/core/timing/timer_manager.h"
+#include "game/core/timing/tweens_to_sequence.h"
 #include "support/runtime_test.h"
 
 namespace tide {
@@ -126,6 +127,17 @@ TEST_F(TimerTest, AnAnimatedValueOvershootsAndFinishesAFrameLaterUnlessRestarted
   EXPECT_TRUE(notes.empty());
   RunFrames(5);
   EXPECT_THAT(notes, ElementsAre("done"));
+}
+
+TEST_F(TimerTest, AuthoredTweensAreChainedWithAPauseAfterEach) {
+  const auto chain = Spawn<TweensToSequence>();
+  chain->interval = 0.5f;
+  const Handle<SceneObject> lamp = Assets::LoadTemplate("tween/lamp");
+  const auto first = Instantiate(lamp, chain->object()), second = Instantiate(lamp, chain->object());
+  Advance(2);
+  EXPECT_EQ(first->localScale(), Vec3::one);
+  EXPECT_EQ(second->localScale(), Vec3::zero);
+  EXPECT_FLOAT_EQ(chain->Sequence().duration(), 2 * (0.5f + 0.5f + 1 + 0.5f));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/input_script.h"
+#include "app/stage_shortcut.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
 
@@ -76,12 +77,14 @@ int Play(const CommandLine& line, const ApplicationSetup& setup) {
 
   Runtime runtime(options);
   const Future<Handle<Scene>> firstScene = Scenes::Load(setup.firstScene);
+  const Future<> stageEntry = line.stage.empty() ? Future<>::Completed() : RunTask(EnterStageAfterStartUp(line.stage));
   FramePacer pacer;
   const auto runFrame = [&] {
     const float seconds = options.headless ? Runtime::kHeadlessFrame : pacer.NextFrame();
     runtime.RunFrame(options.scripted ? Runtime::kHeadlessFrame : seconds);
-    // Ends the program if the scene could not be loaded.
+    // Ends the program if the scene could not be loaded, or the stage not be entered.
     firstScene.result();
+    if (stageEntry.done()) stageEntry.result();
     return !runtime.quitRequested() && !quitSignalled;
   };
   if (options.scripted) return runFrame() ? InputScript(runFrame).Play(interactive ? std::cin : scriptFile) : 0;

@@ -8,4 +8,9 @@ REFLECT(SurvivalTimeManager) {}
 
 float SurvivalTimeManager::ElapsedRealTime() const { return StageDataManager::Instance()->ElapsedRealTime(); }
 
+void SurvivalTimeManager::SetDefaultTimeScale(float scale) {
+  defaultTimeScale_ = scale;
+  Time::SetScale(RuntimeGamePaused() || StageDataManager::Instance()->GamePaused() ? 0 : scale);
+}
+
 }  // namespace tide

@@ -39,8 +39,12 @@ class SurvivalTimeManager : public Singleton<SurvivalTimeManager> {
   /// How many screens hold the game; never below 0.
   int UIGamePauseCount() const { return uiGamePauseCount_; }
   void SetUIGamePauseCount(int count);
+  /// The game speed while nothing pauses the game.
+  float DefaultTimeScale() const { return defaultTimeScale_; }
+  void SetDefaultTimeScale(float scale);
 
  private:
+  float defaultTimeScale_ = 1;
   Ref<DayTimeMode> currentMode_;
   int uiGamePauseCount_ = 0;
 };

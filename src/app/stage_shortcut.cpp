@@ -1,0 +1,50 @@
+#include "app/stage_shortcut.h"
+
+#include "game/core/startup/game_initialization.h"
+#include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/stages/stage_config.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/persistence/stage_save_manager.h"
+#include "game/stage/enter_stage_args.h"
+#include "game/stage/tutorial/tutorial_manager.h"
+
+namespace tide {
+namespace {
+
+Ref<StageConfig> FindStage(const std::string& stageId) {
+  LazyGameConfig<StageConfig>& stages = GameConfigManager::Instance()->stageConfig;
+  if (const Ref<StageConfig> stage = stages.GetDict().Get(stageId)) return stage;
+  throw Error(fmt::format("There is no stage {}. The stages are: {}", stageId, Join(stages.GetIds(), ", ")));
+}
+
+void FillEmptySquad(PlayerSaveManager& profile) {
+  if (!profile.SelectedCharacters().empty()) return;
+  for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters()) {
+    profile.SelectCharacter(character->id);
+  }
+}
+
+bool Enter(PlayerSaveManager& profile, const StageConfig& stage) {
+  const bool newStage = !StageSaveManager::IsSavePointExists(SavePoint::kRunning, stage);
+  if (stage.characterSlot > 0) return profile.EnterStage(stage, false, newStage);
+  // The hub, for one, takes no squad.
+  const auto args = MakeRef<EnterStageArgs>();
+  args->stageId = stage.id;
+  return profile.EnterStage(args, false, newStage);
+}
+
+}  // namespace
+
+Task<> EnterStageAfterStartUp(std::string stageId) {
+  co_await WaitUntil([] { return Scenes::active()->name() == GameInitialization::NextSceneName; });
+  const Ref<StageConfig> stage = FindStage(stageId);
+  const Handle<TutorialManager> tutorial = TutorialManager::Instance();
+  if (tutorial->GetStageCheckPointId(stageId).empty()) tutorial->DebugEndTutorial();
+
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  FillEmptySquad(profile);
+  if (!Enter(profile, *stage)) throw Error("There are no characters to take into " + stageId);
+}
+
+}  // namespace tide

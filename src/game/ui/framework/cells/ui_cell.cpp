@@ -1,0 +1,7 @@
+#include "game/ui/framework/cells/ui_cell.h"
+
+namespace tide {
+
+REFLECT(UICell) {}
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/ui/framework/graphic_switch.h"
+
+namespace tide {
+
+REFLECT(GraphicSwitch) {}
+
+}  // namespace tide

@@ -1,0 +1,170 @@
+#include "engine/scene/preferences.h"
+#include "game/persistence/cloud/cloud_save_manager.h"
+#include "support/profile_test.h"
+
+namespace tide {
+namespace {
+
+using enum PlayerSaveManager::CloudSyncDirection;
+
+/// The real folder-backed service, of which one operation fails a number of times.
+class FlakySavedGames : public LocalSavedGames {
+ public:
+  using LocalSavedGames::LocalSavedGames;
+
+  void SignIn(Action<SignInStatus> done) override {
+    Fails("SignIn") ? done(SignInStatus::NetworkError) : LocalSavedGames::SignIn(done);
+  }
+  void FetchAll(ListCallback done) override {
+    if (Fails("NoList")) return done(true, std::nullopt);
+    Fails("FetchAll") ? done(false, std::nullopt) : LocalSavedGames::FetchAll(done);
+  }
+  void Open(const std::string& fileName, MetadataCallback done) override {
+    Fails("Open") ? done(std::nullopt) : LocalSavedGames::Open(fileName, done);
+  }
+  void Read(const SavedGameMetadata& game, Action<const std::optional<Bytes>&> done) override {
+    Fails("Read") ? done(std::nullopt) : LocalSavedGames::Read(game, done);
+  }
+  void Commit(const SavedGameMetadata& game, const std::string& description, Bytes data,
+              MetadataCallback done) override {
+    Fails("Commit") ? done(std::nullopt) : LocalSavedGames::Commit(game, description, data, done);
+  }
+
+  std::string failing;
+  int failures = 0;
+
+ private:
+  bool Fails(std::string_view operation) { return operation == failing && failures-- > 0; }
+};
+
+class CloudSaveTest : public ProfileTest {
+ protected:
+  CloudSaveTest() { SwitchTo(phone_); }
+  ~CloudSaveTest() override { Quit(); }
+
+  void SwitchTo(const TemporaryFolder& device) {
+    options.dataFolder = device.path();
+    options.seed = *options.seed + 1;
+    Restart(TimeSpan::FromMinutes(1));
+    Preferences::SetString(LocalSavedGames::kFolderPreference, account_.path());
+  }
+
+  void RestartFailing(const std::string& operation, int times) {
+    Restart();
+    auto& service = SavedGamesService::Replace<FlakySavedGames>(account_.path());
+    service.failing = operation;
+    service.failures = times;
+  }
+
+  bool Transfer(PlayerSaveManager::CloudSyncDirection direction, bool onConflictPush = false) {
+    const Future<bool> outcome;
+    profile().TransferCloudSave(direction, onConflictPush,
+                                {this, [outcome](bool succeeded) { outcome.Complete(succeeded); }}, 3);
+    const bool succeeded = Await(outcome);
+    TakeErrors("[CloudSave] Retrying...");
+    return succeeded;
+  }
+
+  TemporaryFolder account_, phone_, tablet_;
+};
+
+TEST_F(CloudSaveTest, AProfileGoesUpFromOneDeviceAndDownIntoAnother) {
+  profile().AddGem(70);
+  ASSERT_TRUE(Transfer(FORCE_PUSH));
+  const Ref<PlayerSaveData> uploaded = SavedProfile();
+  EXPECT_TRUE(uploaded->isLinkedToCloud);
+  EXPECT_EQ(uploaded->cloudSaveID->size(), 36u);
+
+  SwitchTo(tablet_);
+  EXPECT_EQ(profile().Gem(), 0);
+  ASSERT_TRUE(Transfer(FORCE_PULL));
+  EXPECT_EQ(profile().Gem(), 70);
+  EXPECT_EQ(SavedProfile()->gem, 70);
+  EXPECT_EQ(SavedProfile()->cloudSaveID, uploaded->cloudSaveID);
+  EXPECT_EQ(SavedProfile()->cloudSaveTime, uploaded->cloudSaveTime);
+}
+
+TEST_F(CloudSaveTest, DivergedCopiesAreSettledAsTheCallerAsks) {
+  profile().AddGem(1);
+  ASSERT_TRUE(Transfer(AUTO));
+  SwitchTo(phone_);
+  profile().AddGem(1);
+  ASSERT_TRUE(Transfer(AUTO));
+  EXPECT_FALSE(Logged("require human intervention")) << "nobody else has written meanwhile";
+
+  SwitchTo(tablet_);
+  ASSERT_TRUE(Transfer(AUTO));
+  EXPECT_TRUE(Logged("New save - require"));
+  EXPECT_EQ(profile().Gem(), 2);
+  profile().AddGem(10);
+  ASSERT_TRUE(Transfer(AUTO));
+
+  SwitchTo(phone_);
+  ASSERT_TRUE(Transfer(AUTO, true));
+  EXPECT_TRUE(Logged("Timestamp mismatch"));
+  profile().UnlinkFromCloud();
+  ASSERT_TRUE(Transfer(FORCE_PUSH));
+
+  SwitchTo(tablet_);
+  ASSERT_TRUE(Transfer(AUTO));
+  EXPECT_TRUE(Logged("SaveID mismatch"));
+  EXPECT_EQ(SavedProfile()->gem, 2);
+}
+
+TEST_F(CloudSaveTest, EveryFailureButASignInIsRetriedThreeTimes) {
+  ASSERT_TRUE(Transfer(FORCE_PUSH));
+  const struct {
+    const char* operation;
+    PlayerSaveManager::CloudSyncDirection direction;
+    const char* error;
+  } cases[] = {{"FetchAll", FORCE_PULL, "FETCH_FAILED"},
+               {"NoList", AUTO, "FETCH_FAILED"},
+               {"Open", FORCE_PULL, "LOAD_FAILED"},
+               {"Read", AUTO, "LOAD_FAILED"},
+               {"Open", FORCE_PUSH, "CONFLICT_RESOLUTION_FAILED"},
+               {"Commit", FORCE_PUSH, "CONFLICT_RESOLUTION_FAILED"}};
+  for (const auto& [operation, direction, error] : cases) {
+    for (int failures : {3, 4}) {
+      SCOPED_TRACE(fmt::format("{} fails {} times", operation, failures));
+      RestartFailing(operation, failures);
+      EXPECT_EQ(Transfer(direction), failures == 3);
+      EXPECT_EQ(TakeErrors(error), failures);
+    }
+  }
+  RestartFailing("SignIn", 1);
+  EXPECT_FALSE(Transfer(FORCE_PUSH));
+  EXPECT_EQ(TakeErrors("AUTHENTICATION_FAILED"), 1);
+}
+
+TEST_F(CloudSaveTest, AMissingEmptyOrDamagedCopyNeverReplacesTheProfile) {
+  profile().AddGem(70);
+  const auto expectRefusal = [&] {
+    EXPECT_FALSE(Transfer(FORCE_PULL));
+    EXPECT_EQ(TakeErrors("LOAD_FAILED - Failed to load remote save."), 4);
+    TakeErrors("Deserialization error");
+    EXPECT_EQ(profile().Gem(), 70);
+    EXPECT_EQ(SavedProfile()->gem, 70);
+  };
+  expectRefusal();
+  for (std::string_view content : {"", "null", "{\"gem\": 1", "[1]"}) {
+    SCOPED_TRACE(content);
+    const Future<> written;
+    CloudSaveManager::Instance()->WriteSave(PlayerSaveManager::GetSaveFileName(), content,
+                                            {this, [written] { written.Complete(); }});
+    Await(written);
+    expectRefusal();
+  }
+}
+
+TEST_F(CloudSaveTest, ADownloadThatCannotBeWrittenChangesNothing) {
+  ASSERT_TRUE(Transfer(FORCE_PUSH));
+  profile().AddGem(70);
+  Files::SetFaultInjector([](const std::string&) { return true; });
+  EXPECT_FALSE(Transfer(FORCE_PULL));
+  Files::SetFaultInjector(nullptr);
+  TakeErrors("");
+  EXPECT_EQ(profile().Gem(), 70);
+}
+
+}  // namespace
+}  // namespace tide

@@ -35,8 +35,11 @@ REFLECT(AudioManager) {
 }
 
 void AudioManager::SingletonInitialize() {
-  for (int i = 0; i < preloadBgmAudioObjectQty; ++i) AddToPool(bgmAudioObjects_, bgmAudioSourceSetup, "BGM_");
-  for (int i = 0; i < preloadSfxAudioObjectQty; ++i) AddToPool(sfxAudioObjects_, sfxAudioSourceSetup, "SFX_");
+  Scenes::MakePersistent(object());
+  for (int i = 0; i < preloadBgmAudioObjectQty; ++i)
+    AddToPool(bgmAudioObjects_, bgmAudioSourceSetup, "BGM_AudioObject");
+  for (int i = 0; i < preloadSfxAudioObjectQty; ++i)
+    AddToPool(sfxAudioObjects_, sfxAudioSourceSetup, "SFX_AudioObject");
   SceneLoadingManager::Instance()->PreviosuSceneUnloaded.Add(this, &AudioManager::OnPreviousSceneUnloaded);
 }
 
@@ -71,7 +74,7 @@ Ref<AudioObject> AudioManager::MakeAudioObject(Handle<AudioSource> setup, const 
 
 void AudioManager::AddToPool(List<Ref<AudioObject>>& pool, Handle<AudioSource> setup, std::string_view prefix) {
   const int index = pool.count();
-  pool.Add(MakeAudioObject(setup, fmt::format("{}AudioObject{:03}", prefix, index), AudioSourceContainer()));
+  pool.Add(MakeAudioObject(setup, fmt::format("{}{:03}", prefix, index), AudioSourceContainer()));
   pool.back()->playId = index;
 }
 

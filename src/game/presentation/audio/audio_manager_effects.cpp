@@ -5,7 +5,7 @@ namespace tide {
 Ref<AudioObject> AudioManager::TakeSFXAudioObject() {
   if (auto idle = sfxAudioObjects_.Find([](const Ref<AudioObject>& ao) { return !ao->inUse; })) return idle;
   if (sfxAudioObjects_.count() >= maxSfxAudioObjectQty) return sfxAudioObjects_[0];
-  AddToPool(sfxAudioObjects_, sfxAudioSourceSetup, "");
+  AddToPool(sfxAudioObjects_, sfxAudioSourceSetup, "AudioObject");
   return sfxAudioObjects_.back();
 }
 

@@ -54,7 +54,13 @@ void VFX::StartEffect(const VisualEffectInfo& info) {
   info_ = info;
   running_ = true;
   StopTimers();
-  effectDelay > 0 ? delayTimer_->Restart() : Begin();
+  if (effectDelay <= 0) {
+    Begin();
+    return;
+  }
+  // Systems that began to play as the object left the pool must wait too.
+  if (particlePlayer_) particlePlayer_->Stop(ParticleStopBehavior::StopEmittingAndClear);
+  delayTimer_->Restart();
 }
 
 void VFX::Begin() {
@@ -98,7 +104,7 @@ void VFX::Untint() {
 }
 
 void VFX::OnParticleSystemStopped() {
-  if (running_) stopEffectTimer_->Restart();
+  if (running_ && !delayTimer_->Active()) stopEffectTimer_->Restart();
 }
 
 void VFX::StopEffect() {

@@ -7,6 +7,7 @@ namespace tide {
 
 class HitPoint;
 class IAttackableDamageModifier;
+class StatusEffectHandler;
 
 class IAttackable {
  public:
@@ -23,6 +24,7 @@ class AttackableComponent : public RTSEntityBehavior, public IAttackable {
 
   Handle<HitPoint> hp() const;
   bool isDead() const;
+  Handle<StatusEffectHandler> effectHandler() const;
 
   /// After scaling, before the hit points drop.
   Event<Object&, const DamageEventArgs&> BeingAttacked;
@@ -32,6 +34,9 @@ class AttackableComponent : public RTSEntityBehavior, public IAttackable {
   bool isTargetable = true;
 
  private:
+  /// The share of a hit that the entity and its weapon let through.
+  float DefenseFactor() const;
+
   mutable Handle<HitPoint> hp_;
 };
 

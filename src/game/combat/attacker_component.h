@@ -133,6 +133,7 @@ class AttackerComponent : public RTSEntityBehavior {
  private:
   void InitCooldownTimer();
   void ShowAttachments(bool shown);
+  Handle<SceneObject> FiringObject();
 
   Ref<IIntervalAction> attackAction_;
   Ref<TimerIntervalAction> attackIdleAction_;

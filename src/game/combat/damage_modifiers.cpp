@@ -6,12 +6,14 @@
 namespace tide {
 
 void UnitArmorDamageModifier::ModifiyDamage(AttackDamageInfo& info) {
-  if (info.attackType.empty() || !armorConfig) return;
+  if (info.attackType.empty()) return;
   if (const float* multiplier = armorConfig->damageMultiplierLookup.Find(info.attackType)) {
     info.damage *= *multiplier;
   } else {
     Log::Error("Attack type {} not exist in armor table: {}", info.attackType, armorConfig->id);
   }
 }
+
+void BossArmorDamageModifier::ModifiyDamage(AttackDamageInfo& info) { info.damage *= mulitplier; }
 
 }  // namespace tide

@@ -23,4 +23,13 @@ class UnitArmorDamageModifier : public IAttackableDamageModifier {
   Ref<ArmorConfig> armorConfig;
 };
 
+/// Scales every hit while a boss defends.
+class BossArmorDamageModifier : public IAttackableDamageModifier {
+ public:
+  explicit BossArmorDamageModifier(float multiplier = 1) : mulitplier(multiplier) {}
+  void ModifiyDamage(AttackDamageInfo& info) override;
+
+  float mulitplier;
+};
+
 }  // namespace tide

@@ -11,6 +11,10 @@ class CommandReceiver : public RTSEntityBehavior {
   REFLECTED(CommandReceiver, RTSEntityBehavior)
 
  public:
+  bool IssueCommand(Ref<UnitCommandArgs> newCommand, bool finishPreviousCommand, bool validation);
+  void IssueAttackFollowCommand(Handle<Entity> target);
+  void FinishCommand();
+
   Event<CommandReceiver&, const UnitCommandEventArgs&> CommandIssued;
   Event<CommandReceiver&, const UnitCommandEventArgs&> CommandFinished;
 

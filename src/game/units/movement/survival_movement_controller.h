@@ -8,6 +8,9 @@ namespace tide {
 /// Walks a unit along its paths.
 class SurvivalMovementController : public NavAgent {
   REFLECTED(SurvivalMovementController, NavAgent)
+
+ public:
+  void StopPath();
 };
 
 }  // namespace tide

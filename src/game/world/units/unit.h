@@ -183,7 +183,9 @@ class Unit : public Entity {
  private:
   void OnCurrentTargetDied();
   void CallAlliesForHelp();
-  void TakeBackItemsFromCorpse();
+  void SetUpSurvivalActor();
+  void AddSkillCommand();
+  void PrepareHeroRevival();
   bool MayEnterState(const EntityFsmStateProperty& requested);
   bool CanReceiveSurvivalCommand(const Ref<UnitCommandArgs>& args);
   bool CanWorkAt(const Ref<UnitCommandArgs>& args);
@@ -200,6 +202,7 @@ class Unit : public Entity {
   void OnAttackLaunched();
   void OnAttackStopped();
   void OnAttackHit(AttackerComponent& weapon, const AttackHitEventArgs& args);
+  void WearWeapon();
   void WearArmor();
 
   Ref<IIntervalAction> RecordRoutine(RoutineType type, Ref<IIntervalAction> interval, Handle<Entity> target = nullptr);

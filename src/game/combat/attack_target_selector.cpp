@@ -1,0 +1,102 @@
+#include "game/combat/attack_target_selector.h"
+
+#include "game/combat/attacker_component.h"
+#include "game/core/global_var.h"
+#include "game/data/combat/weapon_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/general_config.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/world/entity/entity_scanner.h"
+#include "game/world/entity/hit_point.h"
+#include "game/world/game_utils.h"
+#include "game/world/stats/entity_stat_modifier_collection.h"
+#include "game/world/units/unit.h"
+
+namespace tide {
+namespace {
+
+constexpr float kArmedScore = 100;
+constexpr int kScorePerWeaponPriority = 100;
+
+}  // namespace
+
+REFLECT(AttackTargetSelector) {
+  FIELD(selectTargetMode);
+  FIELD(sightMode);
+  FIELD(sightAngle);
+}
+
+Handle<EntityScanner> AttackTargetSelector::scanner() {
+  if (!scanner_) scanner_ = unit()->GetComponentInChildren<EntityScanner>();
+  return scanner_;
+}
+
+Handle<Entity> AttackTargetSelector::SelectBestTarget() {
+  if (!unit()->activeWeapon()) return nullptr;
+  Handle<Entity> best;
+  if (unit()->hostileType == HostileType::Hostile) {
+    Entities candidates = scanner()->Scan();
+    FilterCandidates(candidates);
+    best = GetBestTargetByScore(candidates, [this](Handle<Entity> candidate) { return SelectTargetScore(candidate); });
+  }
+  if (!IsLastHitByValid(unit())) return best;
+  const Handle<Entity> attacker = unit()->lastHitBy();
+  return best && SelectTargetScore(best) >= SelectTargetScore(attacker) ? best : attacker;
+}
+
+void AttackTargetSelector::FilterCandidates(Entities& candidates) const {
+  const Handle<Unit> self = unit();
+  candidates.RemoveAll([&](Handle<Entity> candidate) {
+    return candidate->team() == GlobalVar::Team::NeutralTeam || !self->CanTargetEntity(candidate) || !IsInSight(*candidate) ||
+           !GameUtils::CanAttackTargetInFog(self, candidate->position());
+  });
+}
+
+bool AttackTargetSelector::IsInSight(const Entity& candidate) const {
+  if (sightMode != SightMode::Require || unit()->behaviourTarget->isValid()) return true;
+  const Handle<SceneObject> body = unit()->object();
+  return Angle(body->forward(), candidate.object()->position() - body->position()) < sightAngle;
+}
+
+Handle<Entity> AttackTargetSelector::GetBestTargetByScore(const Entities& candidates, const std::function<float(Handle<Entity>)>& score) {
+  Handle<Entity> best;
+  float bestScore = -kInfinity;
+  for (const Handle<Entity>& candidate : candidates) {
+    if (const float candidateScore = score(candidate); candidateScore > bestScore) {
+      best = candidate;
+      bestScore = candidateScore;
+    }
+  }
+  return best;
+}
+
+float AttackTargetSelector::SelectTargetScore(Handle<Entity> target) const {
+  if (selectTargetMode == SelectTargetMode::LowestHpAlly) {
+    const Handle<HitPoint> hp = target->hitPoint();
+    return hp && hp->value() < hp->maxValue() ? 1 : 0;
+  }
+  float score = 0;
+  if (selectTargetMode != SelectTargetMode::None) {
+    const Handle<Unit> fighter = target.As<Unit>();
+    score = (fighter && fighter->activeWeapon() ? kArmedScore : 0) - GetTargetDistance(target);
+  }
+  score += GetCurrentTargetBonus(target);
+  score += target->statModifiers->attackTargetPriorityModifier;
+  const Handle<AttackerComponent> weapon = unit()->GetPreferredWeapon(target);
+  return weapon ? score + static_cast<float>(kScorePerWeaponPriority * weapon->weaponConfig->priority) : score;
+}
+
+float AttackTargetSelector::GetCurrentTargetBonus(Handle<Entity> target) const {
+  if (const Handle<Entity> current = unit()->currentTargetEntity()) return current == target ? 1 : 0;
+  return unit()->behaviourTarget->entityValue() == target ? 0.5f : 0;
+}
+
+float AttackTargetSelector::GetTargetDistance(Handle<Entity> target) const { return Distance(position(), target->object()->position()); }
+
+bool AttackTargetSelector::IsLastHitByValid(Handle<Unit> owner) const {
+  if (!owner->lastHitBy()) return false;
+  const double sinceHit = SurvivalTimeManager::Instance()->ElapsedRealTime() - owner->lastHitTime();
+  return sinceHit < GameConfigManager::Instance()->generalConfig()->lastHitByChasingDuration && owner->CanTargetEntity(owner->lastHitBy());
+}
+
+}  // namespace tide

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/combat/attacker_component.h"
+
+namespace tide {
+
+class ParticleBeam;
+
+/// Holds a beam on its target until it is stopped, and hits harder the longer it lasts.
+class LavaGun : public AttackerComponent {
+  REFLECTED(LavaGun, AttackerComponent)
+
+ public:
+  AttackDamageInfo GetDamageInfo(Handle<Entity> victim) override;
+
+ protected:
+  void OnWake() override;
+  Ref<IIntervalAction> GetAttackIntervalAction() override;
+  Steps GetAttackActions() override;
+  void OnAttackSequenceStopped() override;
+
+ private:
+  void StartBeam();
+  void Burn();
+
+  Handle<ParticleBeam> beam_;
+  int hitCount_ = 0;
+};
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "game/units/movement/movement_ai.h"
+
+namespace tide {
+
+REFLECT(MovementAI) {}
+
+}  // namespace tide

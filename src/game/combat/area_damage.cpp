@@ -9,7 +9,8 @@ namespace tide {
 
 List<Handle<Entity>> EntitiesInSphere(Vec3 center, float radius) {
   List<Handle<Entity>> entities;
-  for (const Handle<Collider>& collider : Physics::OverlapSphere(center, radius, GlobalVar::LayerMasks::entityLayer())) {
+  for (const Handle<Collider>& collider :
+       Physics::OverlapSphere(center, radius, GlobalVar::LayerMasks::entityLayer())) {
     if (const Handle<Entity> entity = RTSExtensions::GetRootEntity(collider)) entities.Add(entity);
   }
   return entities;

@@ -47,8 +47,8 @@ Handle<Entity> AttackTargetSelector::SelectBestTarget() {
 void AttackTargetSelector::FilterCandidates(Entities& candidates) const {
   const Handle<Unit> self = unit();
   candidates.RemoveAll([&](Handle<Entity> candidate) {
-    return candidate->team() == GlobalVar::Team::NeutralTeam || !self->CanTargetEntity(candidate) || !IsInSight(*candidate) ||
-           !GameUtils::CanAttackTargetInFog(self, candidate->position());
+    return candidate->team() == GlobalVar::Team::NeutralTeam || !self->CanTargetEntity(candidate) ||
+           !IsInSight(*candidate) || !GameUtils::CanAttackTargetInFog(self, candidate->position());
   });
 }
 
@@ -58,7 +58,8 @@ bool AttackTargetSelector::IsInSight(const Entity& candidate) const {
   return Angle(body->forward(), candidate.object()->position() - body->position()) < sightAngle;
 }
 
-Handle<Entity> AttackTargetSelector::GetBestTargetByScore(const Entities& candidates, const std::function<float(Handle<Entity>)>& score) {
+Handle<Entity> AttackTargetSelector::GetBestTargetByScore(const Entities& candidates,
+                                                          const std::function<float(Handle<Entity>)>& score) {
   Handle<Entity> best;
   float bestScore = -kInfinity;
   for (const Handle<Entity>& candidate : candidates) {
@@ -91,12 +92,15 @@ float AttackTargetSelector::GetCurrentTargetBonus(Handle<Entity> target) const {
   return unit()->behaviourTarget->entityValue() == target ? 0.5f : 0;
 }
 
-float AttackTargetSelector::GetTargetDistance(Handle<Entity> target) const { return Distance(position(), target->object()->position()); }
+float AttackTargetSelector::GetTargetDistance(Handle<Entity> target) const {
+  return Distance(position(), target->object()->position());
+}
 
 bool AttackTargetSelector::IsLastHitByValid(Handle<Unit> owner) const {
   if (!owner->lastHitBy()) return false;
   const double sinceHit = SurvivalTimeManager::Instance()->ElapsedRealTime() - owner->lastHitTime();
-  return sinceHit < GameConfigManager::Instance()->generalConfig()->lastHitByChasingDuration && owner->CanTargetEntity(owner->lastHitBy());
+  return sinceHit < GameConfigManager::Instance()->generalConfig()->lastHitByChasingDuration &&
+         owner->CanTargetEntity(owner->lastHitBy());
 }
 
 }  // namespace tide

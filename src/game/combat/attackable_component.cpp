@@ -41,7 +41,8 @@ void AttackableComponent::AttackBy(AttackDamageInfo& info) {
 
 float AttackableComponent::DefenseFactor() const {
   const Handle<AttackerComponent> weapon = unit() ? unit()->activeWeapon() : nullptr;
-  const float weaponFactor = weapon ? weapon->statModifiers->defenseAdditiveMultiplier + weapon->weaponConfig->damageMultiplier : 1;
+  const float weaponFactor =
+      weapon ? weapon->statModifiers->defenseAdditiveMultiplier + weapon->weaponConfig->damageMultiplier : 1;
   return weaponFactor + entity()->statModifiers->defenseDamageAdditiveMultiplier;
 }
 

@@ -25,7 +25,8 @@ List<Ref<IWeaponEffect>> StatusEffectsOf(const List<std::string>& ids) {
 }
 
 void Restrict(EntityQuery& query, EntityType type, EntityPropertyFlag property) {
-  if (type != EntityType::None || property != EntityPropertyFlag::None) query = {.entityType = type, .propertyFlag = property};
+  if (type != EntityType::None || property != EntityPropertyFlag::None)
+    query = {.entityType = type, .propertyFlag = property};
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void AttackerComponent::OnUnequipped() {
   StopAttack();
   ShowAttachments(false);
   if (weaponConfig->removeStatusEffectWhenUnequip && entity()->effectHandler()) {
-    for (const std::string& id : weaponConfig->userStatusEffectIds) entity()->effectHandler()->RemoveStatusByConfigId(id);
+    for (const std::string& id : weaponConfig->userStatusEffectIds)
+      entity()->effectHandler()->RemoveStatusByConfigId(id);
   }
   statModifiers = MakeRef<WeaponStatModifierCollection>(this);
 }
@@ -160,7 +162,8 @@ AttackerComponent::Steps AttackerComponent::GetAttackActions() {
 void AttackerComponent::HandleAttackLaunched(int index) {
   if (index == 0) {
     if (const Handle<AttackableComponent> user = entity()->attackable()) {
-      for (const Ref<IWeaponEffect>& effect : launchAttackUserStatusEffects.Copy()) effect->ApplyEffect(*user, entity());
+      for (const Ref<IWeaponEffect>& effect : launchAttackUserStatusEffects.Copy())
+        effect->ApplyEffect(*user, entity());
     }
     RaiseAttackFirstLaunchedEvent();
   }
@@ -231,7 +234,9 @@ AttackDamageInfo AttackerComponent::GetDamageInfo(Handle<Entity> victim) {
           .damageEffects = damageEffects};
 }
 
-Handle<Entity> AttackerComponent::GetAttackSource() const { return RTSExtensions::IsValid(overridedSource) ? overridedSource : entity(); }
+Handle<Entity> AttackerComponent::GetAttackSource() const {
+  return RTSExtensions::IsValid(overridedSource) ? overridedSource : entity();
+}
 
 bool AttackerComponent::CanTargetEntity(Handle<Entity> other) const {
   return GameUtils::CanWeaponTargetEntity(*weaponConfig, GetAttackSource(), other, targetingEntityQuery);

@@ -9,7 +9,8 @@ namespace tide {
 
 void WeaponStatusEffect::ApplyEffect(IAttackable& target, Handle<Entity> source) {
   const Handle<Entity> victim = RTSExtensions::GetRootEntity(target);
-  if (victim && victim->effectHandler()) ApplyStatusEffect(*victim->effectHandler(), MakeRef<StatusEffect>(effectId, source));
+  if (victim && victim->effectHandler())
+    ApplyStatusEffect(*victim->effectHandler(), MakeRef<StatusEffect>(effectId, source));
 }
 
 void WeaponStatusEffect::ApplyStatusEffect(StatusEffectHandler& handler, const Ref<StatusEffect>& statusEffect) {

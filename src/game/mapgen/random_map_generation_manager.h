@@ -12,6 +12,7 @@ class RandomMapGenerationManager : public Singleton<RandomMapGenerationManager> 
   REFLECTED(RandomMapGenerationManager, Singleton<RandomMapGenerationManager>)
 
  public:
+  Bounds GetMapBounds() const;
   static constexpr const char* mapPathSaveFolder = "/MapPathData/";
 
   void StartGenerate(Ref<StageConfig> stageConfig, bool isNewGame, int randomSeed);

@@ -15,7 +15,9 @@ REFLECT(WeaponEntityEffectData) {
   FIELD(sourceTeam);
 }
 
-Ref<WeaponConfig> WeaponEntityEffectData::weaponConfig() const { return GameConfigManager::Instance()->weaponConfig[weaponConfigId]; }
+Ref<WeaponConfig> WeaponEntityEffectData::weaponConfig() const {
+  return GameConfigManager::Instance()->weaponConfig[weaponConfigId];
+}
 
 REFLECT(DOTEntityEffect) {}
 

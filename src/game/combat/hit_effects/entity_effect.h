@@ -32,7 +32,9 @@ class EntityEffect : public ComponentDataSynchronizer<D, C>, public IEntityCreat
   }
   virtual void EffectAction() = 0;
 
-  void StartEffect() { StartIntervalTimer({this, &EntityEffect::EffectAction}, this->data()->interval, this->data()->duration); }
+  void StartEffect() {
+    StartIntervalTimer({this, &EntityEffect::EffectAction}, this->data()->interval, this->data()->duration);
+  }
 
   /// The action runs at least once.
   void StartIntervalTimer(Action<Timer&> action, float interval, float duration) {

@@ -13,6 +13,7 @@ class StatusEffectHandler : public RTSEntityBehavior {
  public:
   /// Answers whether the effect was applied. `registered` is for an effect that is in the list already.
   bool AddStatus(Ref<StatusEffect> effect, bool registered);
+  void RemoveStatusByConfigId(const std::string& configId);
 
   /// In the order in which they were added.
   List<Ref<StatusEffect>> statusEffectList;

@@ -17,7 +17,9 @@ void AttackShapeWeapon::OnWake() {
   attackArea->layerMask = GlobalVar::LayerMasks::entityLayer();
 }
 
-Ref<IIntervalAction> AttackShapeWeapon::AttackRoutine(Handle<Entity> victim) { return AttackRoutine(victim->position()); }
+Ref<IIntervalAction> AttackShapeWeapon::AttackRoutine(Handle<Entity> victim) {
+  return AttackRoutine(victim->position());
+}
 
 AttackShapeWeapon::Steps AttackShapeWeapon::GetAttackActions() { return TimedSteps({this, &AttackShapeWeapon::Sweep}); }
 

@@ -34,7 +34,8 @@ REFLECT(Attack_Boss01_roll) {}
 
 Vec3 Attack_Boss01_roll::GetDestination(Vec3 start, Vec3 direction) const {
   float length = distance();
-  for (int halvings = 0; halvings < kMaxHalvings && !GameUtils::IsInNavmesh(start + direction * length); ++halvings) length /= 2;
+  for (int halvings = 0; halvings < kMaxHalvings && !GameUtils::IsInNavmesh(start + direction * length); ++halvings)
+    length /= 2;
   return start + direction * length;
 }
 

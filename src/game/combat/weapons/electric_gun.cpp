@@ -64,9 +64,11 @@ ElectricGun::Steps ElectricGun::GetAttackActions() {
   nextChainTarget_ = nullptr;
   lastChainTarget_ = targetEntity();
 
-  Steps steps{Step({this, &ElectricGun::StartFirstBeam}, attackInterval), Step({this, &ElectricGun::HitFirstTarget}, beamTravelTime)};
+  Steps steps{Step({this, &ElectricGun::StartFirstBeam}, attackInterval),
+              Step({this, &ElectricGun::HitFirstTarget}, beamTravelTime)};
   for (int i = 0; i < bounceCount_; ++i) {
-    steps.AddRange(Steps{Step({this, &ElectricGun::ChooseJump}), Step({this, &ElectricGun::StartJumpBeam}), JumpHitStep()});
+    steps.AddRange(
+        Steps{Step({this, &ElectricGun::ChooseJump}), Step({this, &ElectricGun::StartJumpBeam}), JumpHitStep()});
   }
   steps.AddRange(Steps{Step({this, &ElectricGun::PrepareLastBeam}), Step({this, &ElectricGun::StartJumpBeam})});
   return steps;
@@ -94,10 +96,12 @@ void ElectricGun::HitFirstTarget() {
 }
 
 Handle<Entity> ElectricGun::FindBounceTarget() const {
-  const List<Handle<Entity>> inReach = EntitiesInSphere(previousChainPosition_, bounceRadius_).Where([this](Handle<Entity> other) {
-    return !chosen_.Contains(other) && CanAffectEntity(other);
-  });
-  return MinByOrDefault(inReach, [this](Handle<Entity> other) { return Distance(other->position(), previousChainPosition_); });
+  const List<Handle<Entity>> inReach =
+      EntitiesInSphere(previousChainPosition_, bounceRadius_).Where([this](Handle<Entity> other) {
+        return !chosen_.Contains(other) && CanAffectEntity(other);
+      });
+  return MinByOrDefault(inReach,
+                        [this](Handle<Entity> other) { return Distance(other->position(), previousChainPosition_); });
 }
 
 void ElectricGun::ChooseJump() {

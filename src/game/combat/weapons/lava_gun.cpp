@@ -21,7 +21,9 @@ void LavaGun::OnWake() {
   beam_ = GetComponentInChildren<ParticleBeam>(true);
 }
 
-Ref<IIntervalAction> LavaGun::GetAttackIntervalAction() { return MakeRef<TimerIntervalAction>(nullptr, attackInterval, 0.0f, kForever); }
+Ref<IIntervalAction> LavaGun::GetAttackIntervalAction() {
+  return MakeRef<TimerIntervalAction>(nullptr, attackInterval, 0.0f, kForever);
+}
 
 LavaGun::Steps LavaGun::GetAttackActions() {
   hitCount_ = 0;

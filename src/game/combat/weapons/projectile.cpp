@@ -30,7 +30,8 @@ void Projectile::OnWake() {
 void Projectile::InitWeapon() {
   Super::InitWeapon();
   // An explosion also catches those that the projectile itself would pass by.
-  if (weaponOnHitEffect) weaponOnHitEffect->Init(this, [this](Handle<Entity> other) { return Super::CanAffectEntity(other); });
+  if (weaponOnHitEffect)
+    weaponOnHitEffect->Init(this, [this](Handle<Entity> other) { return Super::CanAffectEntity(other); });
 }
 
 void Projectile::Fire(Handle<AttackerComponent> launcher, const ActionTarget& aim) {
@@ -79,7 +80,8 @@ void Projectile::MoveTo(Vec3 next) {
 void Projectile::MoveForwardToTarget() {
   destination = target->targetPosition();
   const Vec3 next = NextPosition();
-  if (Distance(next, position()) <= Distance(next, destination) && !Approximately(position(), destination)) return MoveTo(next);
+  if (Distance(next, position()) <= Distance(next, destination) && !Approximately(position(), destination))
+    return MoveTo(next);
   object()->SetPosition(destination);
   if (!targetHit_) OnHit(ActionTarget(targetEntity()));
   StopAttack();

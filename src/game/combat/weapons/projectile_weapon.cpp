@@ -22,10 +22,14 @@ ProjectileWeapon::Steps ProjectileWeapon::GetAttackActions() {
                      }});
 }
 
-void ProjectileWeapon::LaunchProjectile(const ActionTarget& aim) { CreateProjectile(firingPosition())->Fire(this, aim); }
+void ProjectileWeapon::LaunchProjectile(const ActionTarget& aim) {
+  CreateProjectile(firingPosition())->Fire(this, aim);
+}
 
 Handle<Projectile> ProjectileWeapon::CreateProjectile(Vec3 start) {
-  const auto projectile = ObjectPoolManager::Instance()->SpawnObject(projectileTemplate, start, firingRotation())->GetComponent<Projectile>();
+  const auto projectile = ObjectPoolManager::Instance()
+                              ->SpawnObject(projectileTemplate, start, firingRotation())
+                              ->GetComponent<Projectile>();
   projectile->damage = damage;
   projectile->bonusDamage = bonusDamage;
   projectile->attackType = attackType;
@@ -41,7 +45,8 @@ Handle<Projectile> ProjectileWeapon::CreateProjectile(Vec3 start) {
 void ProjectileWeapon::LendPresentation(Projectile& projectile) const {
   const auto effects = GetComponent<WeaponVFXPlayer>();
   const auto projectileEffects = projectile.GetComponent<WeaponVFXPlayer>();
-  if (effects && projectileEffects && effects->weaponHitEffect) projectileEffects->weaponHitEffect = effects->weaponHitEffect;
+  if (effects && projectileEffects && effects->weaponHitEffect)
+    projectileEffects->weaponHitEffect = effects->weaponHitEffect;
 
   const auto sounds = GetComponent<WeaponSFX>();
   const auto projectileSounds = projectile.GetComponent<WeaponSFX>();
@@ -60,7 +65,8 @@ void Shotgun::LaunchProjectile(const ActionTarget& aim) {
   const Vec3 farPoint = muzzle + direction * (range + fan.distanceOffset);
   float yaw = fan.angle * static_cast<float>(fan.count - 1) * -0.5f;
   for (int i = 0; i < fan.count; ++i, yaw += fan.angle) {
-    LaunchSubprojectile(muzzle + direction * Random::Range(0.0f, 1.0f), MathUtil::RotateAroundPivot(farPoint, muzzle, {0, yaw, 0}));
+    LaunchSubprojectile(muzzle + direction * Random::Range(0.0f, 1.0f),
+                        MathUtil::RotateAroundPivot(farPoint, muzzle, {0, yaw, 0}));
   }
 }
 

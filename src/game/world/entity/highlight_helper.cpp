@@ -18,7 +18,8 @@ void HighlightHelper::Highlight(bool isActive) {
 
 void HighlightHelper::SetHighlightColor(Color color) {
   if (!HighlightGO()) return;
-  for (const Handle<SpriteRenderer>& sprite : highlight_->GetComponentsInChildren<SpriteRenderer>(true)) sprite->color = color;
+  for (const Handle<SpriteRenderer>& sprite : highlight_->GetComponentsInChildren<SpriteRenderer>(true))
+    sprite->color = color;
 }
 
 void HighlightHelper::SetSize(Vec2 size) {

@@ -31,7 +31,8 @@ void MapLocation::OnEntityEnter(Handle<Entity> entity) {
 }
 
 void MapLocation::OnEntityExit(Handle<Entity> entity) {
-  if (shouldNotifyEntityManager && EntityManager::Exists()) EntityManager::Instance()->RemoveEntityFromLocation(entity, id_);
+  if (shouldNotifyEntityManager && EntityManager::Exists())
+    EntityManager::Instance()->RemoveEntityFromLocation(entity, id_);
   TriggerExit.Invoke(*this, {this, entity});
   ClearCachedQueryResult();
 }

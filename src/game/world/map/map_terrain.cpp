@@ -31,7 +31,8 @@ Handle<Terrain> MapTerrain::terrain() {
 
 Handle<SceneObject> MapTerrain::floor() {
   if (floor_) return floor_;
-  const List<Handle<SceneObject>> floors = GameUtils::FindSceneObjectsByLayer(object()->scene(), GlobalVar::Layers::floorLayer());
+  const List<Handle<SceneObject>> floors =
+      GameUtils::FindSceneObjectsByLayer(object()->scene(), GlobalVar::Layers::floorLayer());
   floor_ = floors.Find([](Handle<SceneObject> candidate) { return candidate->GetComponent<Renderer>() != nullptr; });
   if (!floor_) floor_ = floors.ElementAtSafe(0);
   return floor_;

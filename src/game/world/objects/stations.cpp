@@ -40,7 +40,8 @@ void HealingStation::ExecuteHealingEffect() {
   for (const Handle<Entity>& hero : effectAura->affectingEntities()) {
     if (!CanApplyTo(hero) || !hero->attackable()) continue;
     const Handle<HitPoint> hp = hero->attackable()->hp();
-    hp->Add(parameters_->amount > 0 ? parameters_->amount : parameters_->percentage * hp->maxValue(), hero->entityConfigId());
+    hp->Add(parameters_->amount > 0 ? parameters_->amount : parameters_->percentage * hp->maxValue(),
+            hero->entityConfigId());
   }
 }
 

@@ -128,7 +128,8 @@ void UnitHabitatDataSynchronizer::ApplyConfig(const EntityConfig& config) {
   const auto& parameters = *config.GetParameters<EntityConfig::SpawnPointParams>();
   UnitHabitat& habitat = *component();
   habitat.spawner()->spawnInterval = parameters.spawnInterval;
-  habitat.spawner()->spawnDict = parameters.spawnDict.value_or(Map<std::string, int>{{parameters.spawnId, parameters.spawnCount}});
+  habitat.spawner()->spawnDict =
+      parameters.spawnDict.value_or(Map<std::string, int>{{parameters.spawnId, parameters.spawnCount}});
   habitat.inhabitantMaxCount = parameters.spawnMax;
   habitat.radius = parameters.spawnRadius;
   habitat.spawnMaxAtGameStart = parameters.spawnMaxAtGameStart;

@@ -43,7 +43,8 @@ void UnitSpawner::Spawn() {
 
 Handle<SceneObject> UnitSpawner::SpawnOnce(const std::string& objectConfigId) {
   const Vec3 place = spawnPoint ? spawnPoint->position() : position();
-  const Handle<SceneObject> spawned = EntityFactory::Default()->CreateEntityWithConfig(objectConfigId, GlobalVar::Team::Default, place, false);
+  const Handle<SceneObject> spawned =
+      EntityFactory::Default()->CreateEntityWithConfig(objectConfigId, GlobalVar::Team::Default, place, false);
   if (spawned) {
     OnUnitSpawned.Invoke(spawned);
   } else {

@@ -46,7 +46,8 @@ void EntityStatModifierCollection::UpdateMaxHp() {
 
 void EntityStatModifierCollection::UpdateMovementSpeed() {
   if (!unit() || !unit()->CanMove()) return;
-  if (const auto controller = unit()->movementController) controller->maxSpeed = GameFormula::GetUnitMovementMaxSpeed(*entity);
+  if (const auto controller = unit()->movementController)
+    controller->maxSpeed = GameFormula::GetUnitMovementMaxSpeed(*entity);
   Announce();
 }
 

@@ -65,7 +65,8 @@ void Unit::RestoreEntityState() {
   if (unitData->targetPosition.isFinite()) SetCurrentTargetPosition(unitData->targetPosition);
   SetLastHitBy(entityData->lastHitBy.Value());
 
-  if (!newEntity() && entityData->entityState == EntityFsmStateName::Transforming) entityData->entityState = EntityFsmStateName::Idle;
+  if (!newEntity() && entityData->entityState == EntityFsmStateName::Transforming)
+    entityData->entityState = EntityFsmStateName::Idle;
   const std::string savedState = entityData->entityState;
   if (!savedState.empty() && savedState != entityState()) entityStateFsm()->SetState(savedState);
 

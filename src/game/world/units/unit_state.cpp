@@ -21,8 +21,9 @@ constexpr int kUninterruptibleLead = 3;
 constexpr int kTeleportTries = 100;
 
 /// The kinds of command that need a survival actor.
-constexpr UnitCommandType kSurvivalCommand[] = {UnitCommandType::Collect, UnitCommandType::Deploy, UnitCommandType::CastSkill,
-                                               UnitCommandType::InteractWithFacility, UnitCommandType::ExchangeResource};
+constexpr UnitCommandType kSurvivalCommand[] = {UnitCommandType::Collect, UnitCommandType::Deploy,
+                                                UnitCommandType::CastSkill, UnitCommandType::InteractWithFacility,
+                                                UnitCommandType::ExchangeResource};
 
 const GeneralConfig& Settings() { return *GameConfigManager::Instance()->generalConfig(); }
 
@@ -100,13 +101,15 @@ bool Unit::CanReceiveCommand(const Ref<UnitCommandArgs>& args) {
 
 void Unit::UpdateCurrentTarget() {
   currentTarget->CopyValue(*behaviourTarget);
-  if (const auto command = currentCommand().As<UnitTargetingCommandArgs>()) currentTargetPositionOffset = command->offset;
+  if (const auto command = currentCommand().As<UnitTargetingCommandArgs>())
+    currentTargetPositionOffset = command->offset;
 }
 
 float Unit::AttackRange() const { return activeWeapon_ ? activeWeapon_->range : 0; }
 
 float Unit::MaxAttackRange() const {
-  return selectWeaponMode == SelectPreferredWeaponMode::Range ? std::max(AttackRange(), defaultWeaponMaxRange()) : AttackRange();
+  return selectWeaponMode == SelectPreferredWeaponMode::Range ? std::max(AttackRange(), defaultWeaponMaxRange())
+                                                              : AttackRange();
 }
 
 float Unit::CollectRange() const {

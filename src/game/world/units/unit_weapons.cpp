@@ -68,7 +68,8 @@ void Unit::Equip(AttackerComponent& weapon) {
 
 void Unit::SetWeaponComponentActive(AttackerComponent& weapon, bool active) {
   if (weapon.model) weapon.model->SetActive(active);
-  if (const auto sounds = weapon.GetComponent<WeaponSFX>()) active ? sounds->SetupUnitEvent(this) : sounds->RemoveUnitEvent(this);
+  if (const auto sounds = weapon.GetComponent<WeaponSFX>())
+    active ? sounds->SetupUnitEvent(this) : sounds->RemoveUnitEvent(this);
 }
 
 void Unit::HandleWeaponModifiers(bool equip) {
@@ -132,7 +133,9 @@ void Unit::ForgetDefaultWeapons() {
 
 Weapon Unit::AddWeapon(const Ref<WeaponConfig>& config, bool applyWeaponData, bool enable) {
   if (config->weaponTemplate.empty()) return nullptr;
-  const Weapon weapon = EntityFactory::Default()->InstantiateComponent(object(), config->weaponTemplate)->GetComponent<AttackerComponent>();
+  const Weapon weapon = EntityFactory::Default()
+                            ->InstantiateComponent(object(), config->weaponTemplate)
+                            ->GetComponent<AttackerComponent>();
   weapon->weaponConfig = config;
   if (!config->weaponModel.empty()) AttachWeaponModel(*weapon, config->weaponModel);
   if (applyWeaponData) {
@@ -184,12 +187,17 @@ void Unit::SetDefaultWeaponAsActive() { SetActiveWeapon(weapons.ElementAtSafe(0)
 
 Weapon Unit::GetPreferredWeapon(Handle<Entity> target) const {
   using enum SelectPreferredWeaponMode;
-  if (selectWeaponMode == None || !RTSExtensions::IsValid(target) || defaultWeapons().count() <= 1) return activeWeapon_;
-  const List<Weapon> candidates = defaultWeapons().Where([target](Weapon weapon) { return weapon->CanTargetEntity(target); });
+  if (selectWeaponMode == None || !RTSExtensions::IsValid(target) || defaultWeapons().count() <= 1)
+    return activeWeapon_;
+  const List<Weapon> candidates =
+      defaultWeapons().Where([target](Weapon weapon) { return weapon->CanTargetEntity(target); });
   if (selectWeaponMode == Cooldown) return MinByOrDefault(candidates, [](Weapon weapon) { return weapon->cooldown(); });
-  if (selectWeaponMode == Priority) return MaxByOrDefault(candidates, [](Weapon weapon) { return weapon->weaponConfig->priority; });
+  if (selectWeaponMode == Priority)
+    return MaxByOrDefault(candidates, [](Weapon weapon) { return weapon->weaponConfig->priority; });
   const float distance = Distance(target->object()->position(), object()->position());
-  return MinByOrDefault(candidates, [distance](Weapon weapon) { return weapon->range >= distance ? weapon->range - distance : kOutOfReach; });
+  return MinByOrDefault(candidates, [distance](Weapon weapon) {
+    return weapon->range >= distance ? weapon->range - distance : kOutOfReach;
+  });
 }
 
 bool Unit::CanSwitchWeapon() const {
@@ -200,7 +208,9 @@ bool Unit::CanSwitchWeapon() const {
   return !currentCommand() || currentCommand()->CanSwitchWeapon();
 }
 
-bool Unit::CanAffectEntity(Handle<Entity> entity) const { return activeWeapon_ && activeWeapon_->CanAffectEntity(entity); }
+bool Unit::CanAffectEntity(Handle<Entity> entity) const {
+  return activeWeapon_ && activeWeapon_->CanAffectEntity(entity);
+}
 
 bool Unit::CanTargetEntity(Handle<Entity> entity) const {
   const Weapon weapon = GetPreferredWeapon(entity);

@@ -3,6 +3,7 @@
 #include "game/combat/attackable_component.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
+#include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/world/registry/entity_factory.h"
@@ -18,6 +19,8 @@ void StageDriver::EnterStage(const std::string& stageId, int savePoint) {
 }
 
 void StageDriver::EnterStage(Ref<EnterStageArgs> args) {
+  // As at start-up. Loaded any later, a new profile would delete the stage's saves.
+  PlayerSaveManager::Instance();
   StageStateManager& state = *StageStateManager::Instance();
   state.enterStageArgs = args;
   state.currentStage = args->stage();

@@ -153,7 +153,8 @@ TEST_F(EntityLifeTest, ARevivableEntityStaysRegisteredAndComesBack) {
 
   hut->KillIt();
   EXPECT_EQ(StageDataManager::Instance()->PlayerDeathCount().Get("test_hut"), 2);
-  EXPECT_EQ(StageDataManager::Instance()->EnemyKillCount().Get("test_hut"), 1) << "the old killer is not credited again";
+  EXPECT_EQ(StageDataManager::Instance()->EnemyKillCount().Get("test_hut"), 1)
+      << "the old killer is not credited again";
 }
 
 TEST_F(EntityLifeTest, SubEntitiesFollowTheirParentAndLeaveWithIt) {
@@ -186,8 +187,11 @@ TEST_F(EntityLifeTest, LayersFollowKindAndTeam) {
     const char* row;
     int team;
     const char* layer;
-  } cases[] = {{"test_hut", 0, "Facility"},    {"test_hut", 1, "EnemyFacility"}, {"test_walker", 0, "Unit"},
-               {"test_walker", 2, "EnemyUnit"}, {"test_rock", 0, "Resource"}};
+  } cases[] = {{"test_hut", 0, "Facility"},
+               {"test_hut", 1, "EnemyFacility"},
+               {"test_walker", 0, "Unit"},
+               {"test_walker", 2, "EnemyUnit"},
+               {"test_rock", 0, "Resource"}};
   for (const auto& [row, team, layer] : cases) {
     const Handle<Entity> entity = SpawnEntity(row);
     entity->SetTeam(team);
@@ -200,7 +204,8 @@ TEST_F(EntityLifeTest, StateLivesInTheMachineOrElseInTheRecord) {
     const Handle<Entity> entity = SpawnEntity(row);
     EXPECT_EQ(entity->entityState(), "Idle");
     heard.clear();
-    entity->EntityStateChanged.Add(this, [this](const EntityStateChangedEventArgs& change) { heard.Add(*change.from + ">" + change.to); });
+    entity->EntityStateChanged.Add(
+        this, [this](const EntityStateChangedEventArgs& change) { heard.Add(*change.from + ">" + change.to); });
     entity->SetEntityState("Stun");
     EXPECT_THAT(heard, ElementsAre("Idle>Stun")) << row;
     EXPECT_EQ(entity->entityState(), "Stun");
@@ -220,8 +225,9 @@ TEST_F(EntityLifeTest, TheStateDecidesWhichCommandsPass) {
     const char* state;
     Ref<UnitCommandArgs> args;
     bool accepted;
-  } cases[] = {{"Idle", nullptr, true}, {"Idle", move, true}, {"Idle", popup, false},        {"Stun", nullptr, false},
-               {"Stun", move, false},   {"Stun", pack, true}, {"BaseUpgrading", pack, false}, {"BaseUpgrading", popup, true}};
+  } cases[] = {{"Idle", nullptr, true},        {"Idle", move, true},          {"Idle", popup, false},
+               {"Stun", nullptr, false},       {"Stun", move, false},         {"Stun", pack, true},
+               {"BaseUpgrading", pack, false}, {"BaseUpgrading", popup, true}};
   const Handle<Entity> hut = SpawnEntity("test_hut");
   for (const auto& [state, args, accepted] : cases) {
     hut->SetEntityState(state);

@@ -110,7 +110,8 @@ TEST_F(EntityQueryTest, ModifiersReachExistingAndLaterEntitiesUntilRemoved) {
 TEST_F(EntityQueryTest, ARestoredModifierCanStillTakeBackWhatItGave) {
   int exits = 0;
   const auto make = [&] {
-    return MakeRef<EntityModifier>("source", [](Entity&) { return true; }, nullptr, EntityModifier::Handler(this, [&] { ++exits; }), false);
+    return MakeRef<EntityModifier>(
+        "source", [](Entity&) { return true; }, nullptr, EntityModifier::Handler(this, [&] { ++exits; }), false);
   };
   SpawnEntity("test_hut");
   manager().AddEntityModifier(make(), true);
@@ -137,9 +138,11 @@ TEST_F(EntityQueryTest, WithoutStackingAnEntityTakesTheNearestFreeSpot) {
 
 TEST_F(EntityQueryTest, TargetingAndAffectingFollowTeamsAndFlags) {
   const Handle<Entity> self = SpawnEntity("test_walker", {}, 0);
-  const Entities targets{self, SpawnEntity("test_walker", {}, 0), SpawnEntity("test_walker", {}, 1), SpawnEntity("test_rock"), nullptr};
-  const Map<std::string, std::string> expected{{"Enemy", "00100"}, {"Ally", "11000"},          {"AllyExceptSelf", "01000"},
-                                               {"Self", "10000"},  {"AllExceptSelf", "01100"}, {"All", "11100"}};
+  const Entities targets{self, SpawnEntity("test_walker", {}, 0), SpawnEntity("test_walker", {}, 1),
+                         SpawnEntity("test_rock"), nullptr};
+  const Map<std::string, std::string> expected{{"Enemy", "00100"},          {"Ally", "11000"},
+                                               {"AllyExceptSelf", "01000"}, {"Self", "10000"},
+                                               {"AllExceptSelf", "01100"},  {"All", "11100"}};
   for (const auto& [type, flags] : expected) {
     std::string targeted, affected;
     for (const Handle<Entity>& target : targets) {
@@ -159,7 +162,8 @@ TEST_F(EntityQueryTest, AGroupKeepsItsFormationAroundThePoint) {
   const Handle<Unit> south = SpawnEntity<Unit>("test_walker", {0, 0, -2});
   const Handle<Unit> north = SpawnEntity<Unit>("test_walker", {0, 0, 2});
   Map<Handle<Unit>, Vec3> places;
-  GameUtils::IssueGroupCommand({south, north}, {10, 0, 0}, {this, [&](Handle<Unit> unit, Vec3 place) { places[unit] = place; }});
+  GameUtils::IssueGroupCommand({south, north}, {10, 0, 0},
+                               {this, [&](Handle<Unit> unit, Vec3 place) { places[unit] = place; }});
   EXPECT_THAT(places.At(north), IsNear({10, 0, 1.5f}));
   EXPECT_THAT(places.At(south), IsNear({10, 0, -1.5f}));
 }

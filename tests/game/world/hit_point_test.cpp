@@ -12,16 +12,23 @@ class HitPointTest : public RuntimeTest {
     hp->SetValue(value);
     hp->OnChangedHealth.Add(this, [this](float now) { heard += fmt::format("value:{} ", now); });
     hp->OnChangedMaxHealth.Add(this, [this](float now) { heard += fmt::format("max:{} ", now); });
-    Watch({{"added", &hp->OnHealthAdded}, {"subtracted", &hp->OnHealthSubtracted}, {"revived", &hp->OnRevived},
-           {"first", &hp->OnFirstDamaged}, {"heal", &hp->OnHeal}, {"damage", &hp->OnDamaged},
-           {"full", &hp->OnFullyRestored}, {"death", &hp->OnDeath}});
+    Watch({{"added", &hp->OnHealthAdded},
+           {"subtracted", &hp->OnHealthSubtracted},
+           {"revived", &hp->OnRevived},
+           {"first", &hp->OnFirstDamaged},
+           {"heal", &hp->OnHeal},
+           {"damage", &hp->OnDamaged},
+           {"full", &hp->OnFullyRestored},
+           {"death", &hp->OnDeath}});
     heard.clear();
     return hp;
   }
 
   void Watch(const Map<std::string, HitPoint::EngineHealthEvent*>& events) {
     for (const auto& [name, event] : events) {
-      event->Add(this, [this, name](const StatChangeEventArgs& change) { heard += fmt::format("{}:{} ", name, change.amount); });
+      event->Add(this, [this, name](const StatChangeEventArgs& change) {
+        heard += fmt::format("{}:{} ", name, change.amount);
+      });
     }
   }
 

@@ -82,15 +82,21 @@ int Play(const CommandLine& line, const ApplicationSetup& setup) {
   const auto runFrame = [&] {
     const float seconds = options.headless ? Runtime::kHeadlessFrame : pacer.NextFrame();
     runtime.RunFrame(options.scripted ? Runtime::kHeadlessFrame : seconds);
-    // Ends the program if the scene could not be loaded, or the stage not be entered.
+    // Ends the program if the scene could not be loaded.
     firstScene.result();
-    if (stageEntry.done()) stageEntry.result();
-    return !runtime.quitRequested() && !quitSignalled;
+    const bool stageRefused = stageEntry.done() && !stageEntry.succeeded();
+    return !runtime.quitRequested() && !quitSignalled && !stageRefused;
   };
-  if (options.scripted) return runFrame() ? InputScript(runFrame).Play(interactive ? std::cin : scriptFile) : 0;
-  while (runFrame()) {
+  int status = 0;
+  if (!options.scripted) {
+    while (runFrame()) {
+    }
+  } else if (runFrame()) {
+    status = InputScript(runFrame).Play(interactive ? std::cin : scriptFile);
   }
-  return 0;
+  // Throws the reason why the stage could not be entered.
+  if (stageEntry.done()) stageEntry.result();
+  return status;
 }
 
 }  // namespace

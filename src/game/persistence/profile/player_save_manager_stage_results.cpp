@@ -1,3 +1,4 @@
+#include "game/core/scenes/scene_loading_manager.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
 #include "game/data/survival/survival_item_config.h"
@@ -46,6 +47,8 @@ bool PlayerSaveManager::EnterStage(const StageConfig& stage, bool needStamina, b
 }
 
 bool PlayerSaveManager::EnterStage(Ref<EnterStageArgs> args, bool needStamina, bool newStage) {
+  // The loader drops a request while it unloads, so a second tap would be charged for nothing.
+  if (SceneLoadingManager::sceneUnloading()) return false;
   const bool charged = needStamina && newStage;
   if (charged && !IsStagePlayable(args->stageId)) return false;
   if (args->selectedCharacters && args->selectedCharacters->empty()) return false;

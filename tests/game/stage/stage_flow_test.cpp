@@ -1,0 +1,315 @@
+#include "engine/fog/fog_of_war.h"
+#include "game/core/random_util.h"
+#include "game/core/scenes/scene_loading_manager.h"
+#include "game/core/startup/game_initialization.h"
+#include "game/data/stages/stage_config.h"
+#include "game/debug/menu/on_gui_debug_manager.h"
+#include "game/debug/stage/basic_island_test.h"
+#include "game/persistence/stage_save_manager.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/stage/stage_state_manager.h"
+#include "game/world/registry/entity_manager.h"
+#include "game/world/units/unit.h"
+#include "support/profile_test.h"
+
+namespace tide {
+namespace {
+
+using GameState = StageData::GameState;
+using testing::ElementsAre;
+
+constexpr const char* kStage = "ledger_one";
+
+/// Enters stages as the menus do: through the profile and the loading screen.
+class StageFlowTest : public ProfileTest {
+ protected:
+  StageFlowTest() { profile().RevealStage(kStage); }
+
+  static StageDataManager& stage() { return *StageDataManager::Instance(); }
+  static StageSaveManager& saves() { return *StageSaveManager::Instance(); }
+  static StageStateManager& state() { return *StageStateManager::Instance(); }
+  std::string SavePath(int savePoint = 0) const { return PathOf(StageSaveManager::GetSaveFileName(kStage, savePoint)); }
+
+  bool Request(bool newStage, const std::string& stageId = kStage) {
+    const auto args = MakeRef<EnterStageArgs>();
+    args->stageId = stageId;
+    state().OnStageCompleted.AddOnce(this, &StageFlowTest::OnCompleted);
+    return profile().EnterStage(args, true, newStage);
+  }
+  void AwaitLoading() { ASSERT_TRUE(AdvanceUntil(&SceneLoadingManager::sceneLoaded)); }
+  void Start(const std::string& stageId = kStage) {
+    ASSERT_TRUE(Request(true, stageId));
+    AwaitLoading();
+  }
+  void Resume() {
+    ASSERT_TRUE(Request(false));
+    AwaitLoading();
+  }
+  /// Ends the run without a last save of the stage.
+  void Crash() {
+    saves().enableSaveLoad = false;
+    Restart();
+  }
+
+  List<CompleteStageArgs> results_;
+
+ private:
+  void OnCompleted(const CompleteStageArgs& args) { results_.Add(args); }
+};
+
+TEST_F(StageFlowTest, AStageIsAutosavedAndResumedAfterACrash) {
+  profile().SetStamina(4);
+  EXPECT_FALSE(Request(true));
+  profile().SetStamina(10);
+  EXPECT_TRUE(Request(true));
+  EXPECT_FALSE(Request(true)) << "a second tap";
+  AwaitLoading();
+  EXPECT_EQ(SavedProfile()->stamina, 5);
+  EXPECT_EQ(SavedProfile()->lastPlayingStageId, kStage);
+  EXPECT_TRUE(saves().isNewSave() && !stage().isNewGame());
+  EXPECT_TRUE(FindObject("Driftwood"));
+  EXPECT_EQ(stage().fogOfWar()->mapSize, 171);
+  EXPECT_EQ(stage().fogOfWar()->mapResolution, (Vec2Int{75, 75}));
+
+  stage().SetFood(12);
+  const int lastId = stage().NewEntityId();
+  stage().StageGlobalBuff().craftingRecipeIngredientsQuantityDiscount = -1;
+  stage().fogOfWar()->Unfog({0, 0}, {75, 75});
+  EXPECT_FALSE(Files::Exists(SavePath()));
+  ASSERT_TRUE(AdvanceUntil([&] { return Files::Exists(SavePath()); }, 6));
+  const int nextDraw = RandomUtil::Random().Next();
+  stage().SetFood(99);
+
+  Crash();
+  Resume();
+  EXPECT_EQ(profile().Stamina(), 5);
+  EXPECT_FALSE(saves().isNewSave());
+  EXPECT_FALSE(FindObject("Driftwood"));
+  EXPECT_EQ(saves().GetSaveFileVersion(), "1.0.0");
+  EXPECT_EQ(stage().Food(), 12);
+  EXPECT_EQ(stage().NewEntityId(), lastId + 1);
+  EXPECT_EQ(stage().StageGlobalBuff().craftingRecipeIngredientsQuantityDiscount, 0);
+  EXPECT_FALSE(stage().fogOfWar()->IsInCompleteFog({}));
+  EXPECT_EQ(RandomUtil::Random().Next(), nextDraw);
+}
+
+TEST_F(StageFlowTest, TheSquadStartsOnACircleAndComesBackFromTheSave) {
+  StageConfig& row = *tables().stageConfig[kStage];
+  row.characterSlot = 2;
+  profile().SetSelectedCharacters({});
+  EXPECT_FALSE(profile().EnterStage(row, true, true));
+
+  row.presetCharacters = {"ledger_bo"};
+  profile().SetSelectedCharacters({"ledger_ann", "ledger_bo", "ledger_ann"});
+  const auto places = [] {
+    return EntityManager::Instance()->GetUnits({}).Select([](Handle<Unit> hero) { return hero->object()->position(); });
+  };
+  const auto onTheCircle = ElementsAre(IsNear({7, 0, 5}, 0.3f), IsNear({3, 0, 5}, 0.3f));
+  ASSERT_TRUE(profile().EnterStage(row, true, true));
+  AwaitLoading();
+  EXPECT_THAT(places(), onTheCircle);
+
+  Restart();
+  Resume();
+  EXPECT_THAT(places(), onTheCircle);
+}
+
+TEST_F(StageFlowTest, RestoreStepsRunByPriorityAndLateOnesAtOnce) {
+  std::string trace;
+  const auto step = [&](std::string name) {
+    return StageSaveManager::RestoreHandler(this, [&trace, name] { trace += name + " "; });
+  };
+  const StageSaveManager::RestoreHandler moved = step("moved");
+  SceneLoadingManager::Instance()->SceneLoaded.Add(this, [&] {
+    saves().OnSaveRestored.Add(this, [&] { trace += "restored "; });
+    saves().OnGeneralDataLoaded.Add(this, [&] { trace += "general "; });
+    saves().AddSaveRestoreRoutine(moved, 3);
+    saves().AddSaveRestoreRoutine({this,
+                                   [&] {
+                                     saves().AddSaveRestoreRoutine(step("spawn"), 5);
+                                     trace += "trigger ";
+                                     Runtime::Current().SetPaused(true);
+                                     Runtime::Current().SetPaused(false);
+                                   }},
+                                  99);
+    saves().AddSaveRestoreRoutine(moved, 7);
+    saves().AddSaveRestoreRoutine(step("entity"), 5);
+  });
+  Start();
+  saves().AddSaveRestoreRoutine(step("never"), 10000);
+  saves().AddSaveRestoreRoutine(step("late"), 6);
+  EXPECT_EQ(trace, "general entity moved spawn trigger restored late ");
+  EXPECT_FALSE(Files::Exists(SavePath())) << "a pause during the restore must write nothing";
+}
+
+TEST_F(StageFlowTest, AVictoryPaysItsRewardsOnce) {
+  Start();
+  stage().GetStageData()->stageRewardMultiplier = 1.5f;
+  stage().GetStageData()->bonusReward->Add(GameReward({CurrencyType::Coin, 2}));
+  state().DebugVictory({true, true});
+  state().Victory(false);
+  state().GameOver();
+  ASSERT_EQ(results_.count(), 1);
+  EXPECT_TRUE(results_[0].completionData->victory && results_[0].completionData->firstTime);
+  Advance(6);
+  Restart();
+  EXPECT_FALSE(Files::Exists(SavePath())) << "a finished stage is not saved";
+
+  const Ref<StageCompletionData> result = profile().GetStageCompletionData(kStage);
+  for (int i = 0; i < 2; ++i) profile().ProcessStageReward(kStage);
+  Restart();
+  profile().ProcessStageReward(kStage);
+  EXPECT_EQ(profile().Gem(), 50);
+  EXPECT_EQ(profile().Coin(), 10 + 3);
+  EXPECT_EQ(profile().CharacterExp(), 15);
+  EXPECT_EQ(profile().EventToken(), 3);
+  EXPECT_EQ(profile().DailyStageCompleted(), 1);
+  EXPECT_TRUE(profile().IsStageClearedBefore(kStage) && profile().IsStageRevealed("ledger_two"));
+
+  result->boostedCoinReward = true;
+  for (int i = 0; i < 2; ++i) profile().ProcessStageBoostedReward(*result);
+  EXPECT_EQ(profile().Coin(), 26);
+
+  Start();
+  state().DebugVictory({true, false, true});
+  profile().ProcessStageReward(kStage);
+  EXPECT_EQ(profile().Gem(), 50);
+  EXPECT_EQ(profile().Coin(), 33);
+  EXPECT_EQ(profile().EventToken(), 103);
+}
+
+TEST_F(StageFlowTest, ADoubleRewardIsSpentByItsVictoryAndAnIdleStagePaysForWhatWasGathered) {
+  const auto pick = MakeRef<DailyEventStageData>();
+  pick->groupId = "ledger_event";
+  pick->isDoubleReward = true;
+  profile().SetNewPickedSpecialGameModeStages({{0, {pick}}});
+  profile().RevealStage("ledger_easy");
+  tables().stageConfig["ledger_easy"]->type = StageType::Idle;
+
+  for (int coins : {14, 21}) {
+    Start("ledger_easy");
+    stage().IncrementResourceGatheredCount("ledger_shell", 2.9f);
+    state().Victory(false);
+    profile().ProcessStageReward("ledger_easy");
+    EXPECT_EQ(profile().Coin(), coins);
+  }
+  EXPECT_EQ(profile().IdleToken(), 2 * 6);
+  EXPECT_EQ(profile().DailyEventCompleted(), 2);
+}
+
+TEST_F(StageFlowTest, AStageSavedWithItsBaseDestroyedEndsAsItResumes) {
+  for (bool disableGameOver : {false, true}) {
+    Start();
+    stage().SetGameState(GameState::BaseDestroyed);
+    state().Victory(false);
+    Restart();
+    tables().stageConfig[kStage]->disableGameOver = disableGameOver;
+    results_.clear();
+    Resume();
+    ASSERT_EQ(results_.count(), 1);
+    EXPECT_EQ(results_[0].completionData->victory, disableGameOver);
+    EXPECT_EQ(results_[0].instant, !disableGameOver);
+    profile().ProcessStageReward(kStage);
+    EXPECT_EQ(profile().IsStageClearedBefore(kStage), disableGameOver);
+    EXPECT_EQ(profile().Coin(), disableGameOver ? 7 : 0);
+  }
+}
+
+TEST_F(StageFlowTest, ADamagedSavePointStillEndsTheLoadingScreen) {
+  const std::string damaged[] = {
+      "noise",
+      FileIO::EncodeContainer(Bytes{1}),
+      FileIO::EncodeContainer(R"({"GeneralData": {"StageData")"),
+      FileIO::EncodeContainer(R"({"GeneralData": {"StageData": null}})"),
+      FileIO::EncodeContainer(R"({"GeneralData": {"StageData": {"$type": "EnterStageArgs"}}})"),
+      FileIO::EncodeContainer(R"({"GeneralData": {"StageData": {"$type": "StageData", "fogOfWarData": "AAAA"}}})"),
+      FileIO::EncodeContainer(R"({"EntityData": {"1": {"$type": "EntityData", "entityConfigId": "sunken"}, "2": 5}})")};
+  for (const std::string& content : damaged) {
+    SCOPED_TRACE(content);
+    Files::Write(SavePath(), content);
+    Resume();
+    EXPECT_GT(TakeErrors(""), 0);
+    EXPECT_EQ(stage().enterStageArgs()->stageId, kStage);
+    EXPECT_FALSE(stage().isNewGame());
+  }
+}
+
+TEST_F(StageFlowTest, SaveOperationsTakeEffectInOrderAndAFailedOneLeavesThePreviousFile) {
+  Start();
+  saves().AutoSave();
+  StageSaveManager::DeleteSavePoint(0);
+  RunFrames();
+  EXPECT_FALSE(Files::Exists(SavePath()));
+
+  saves().AutoSave();
+  stage().SetFood(5);
+  saves().Save();
+  stage().SetFood(6);
+  saves().SaveGameData.Add(this, [] { throw Error("no record"); });
+  Advance(11);
+  EXPECT_EQ(TakeErrors("no record"), 2) << "the autosave keeps trying";
+  Crash();
+  Resume();
+  EXPECT_EQ(stage().Food(), 5);
+}
+
+TEST_F(StageFlowTest, LeavingForTheHubSavesTheStageOrForfeitsIt) {
+  Start();
+  auto& stages = const_cast<LazyGameConfig<StageConfig>::Dict&>(tables().stageConfig.GetDict());
+  const Ref<StageConfig> hub = stages[StageStateManager::kRecruitIslandStageId] = stages.At("ledger_hard");
+  hub->id = StageStateManager::kRecruitIslandStageId;
+
+  for (bool forfeit : {false, true}) {
+    state().GoToRecruitIslandStage(forfeit);
+    saves().AutoSave();
+    AwaitLoading();
+    EXPECT_EQ(state().currentStage, hub);
+    EXPECT_EQ(Files::Exists(SavePath()), !forfeit);
+    EXPECT_EQ(SavedProfile()->lastPlayingStageId, forfeit ? "" : kStage);
+    EXPECT_TRUE(SavedProfile()->recruitIslandUnlocked);
+    Resume();
+  }
+}
+
+TEST_F(StageFlowTest, TheCheatButtonsRestartFromEachSavePoint) {
+  const auto press = [this](const std::string& label) {
+    if (!FindComponent<BasicIslandTest>()) Spawn<BasicIslandTest>();
+    RunFrames();
+    const auto& buttons = OnGuiDebugManager::Instance()->OriginalGUIActions;
+    buttons.Find([&](const Ref<OnGUIData>& button) { return button->label.value() == label; })->buttonAction();
+    AwaitLoading();
+  };
+  Start();
+  stage().SetDayCount(1);
+  press("SavePoint");
+  EXPECT_FALSE(Files::Exists(SavePath()));
+  stage().SetDayCount(2);
+  press("Restart");
+  EXPECT_EQ(stage().DayCount(), 2);
+  press("LoadSave\nPoint");
+  EXPECT_EQ(stage().DayCount(), 1);
+  press("Restart&\nDelete");
+  EXPECT_EQ(stage().DayCount(), 0);
+
+  press("+Spd");
+  EXPECT_EQ(Time::scale(), 2);
+  press("-Spd");
+  EXPECT_EQ(Time::scale(), 1);
+  press("Win TTT");
+  EXPECT_THAT(stage().MissionData()->achievements.Keys(), ElementsAre("swift", "unharmed"));
+  press("GG");
+  EXPECT_FALSE(profile().GetStageCompletionData(kStage)->victory);
+}
+
+TEST_F(StageFlowTest, AStageSceneOpenedDirectlyMakesUpItsEntry) {
+  LoadScene(GameInitialization::InitSceneName);
+  ASSERT_TRUE(AdvanceUntil([] { return Scenes::active()->name() == GameInitialization::NextSceneName; }));
+  LoadScene("ledger_stage");
+  ASSERT_TRUE(AdvanceUntil([] { return saves().saveRestoreState() == StageSaveManager::SaveRestoreState::Ended; }));
+  EXPECT_EQ(state().currentStage->id, kStage);
+  EXPECT_EQ(stage().enterStageArgs()->stageId, kStage);
+  EXPECT_FALSE(state().GetStageFromCurrentScene(false)) << "several stages share the scene";
+}
+
+}  // namespace
+}  // namespace tide

@@ -94,6 +94,9 @@ void Entity::ForgetFormerLife() {
   availableCommands_ = nullptr;
   campfireAuraCount_ = 0;
   currentTargetPositionOffset = Vec3::zero;
+  // So that the row's effect is started again.
+  vfxPlayer = nullptr;
+  if (const Handle<TransformFollow> follower = GetComponent<TransformFollow>()) follower->SetTarget(nullptr);
   ResetModelMaterial();
   for (const auto& synchronizer : dataSynchronizerGroup()->componentDataSynchronizerList()) {
     if (synchronizer) synchronizer->ForgetData();

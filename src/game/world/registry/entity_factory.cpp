@@ -48,12 +48,6 @@ Ref<CharacterSaveData> OwnedOrGrantedCharacter(const std::string& characterId) {
   return profile->characterData().Get(characterId);
 }
 
-Handle<SceneObject> LoadEntityTemplate(const EntityConfig& config) {
-  const Handle<SceneObject> original = AssetBundleManager::Instance()->LoadTemplate(config.templatePath);
-  if (!original) Log::Error("Entity template not found: {}", config.templatePath);
-  return original;
-}
-
 int PoolSizeFor(const EntityConfig& config) {
   if (config.movementType != EntityMovementType::Enemy) return 0;
   return GetAttribute(static_cast<GameQuantityLevel>(PlayerSaveManager::Instance()->QualityLevel()))
@@ -74,6 +68,18 @@ REFLECT(EntityFactory) {}
 Handle<EntityFactory> EntityFactory::Default() { return RunState<CurrentFactory>().factory; }
 
 void EntityFactory::OnWake() { RunState<CurrentFactory>().factory = this; }
+
+Handle<SceneObject> EntityFactory::LoadTemplate(const std::string& path) {
+  Handle<SceneObject>& original = templates_[path];
+  if (!original) original = AssetBundleManager::Instance()->LoadTemplate(path);
+  return original;
+}
+
+Handle<SceneObject> EntityFactory::LoadEntityTemplate(const EntityConfig& config) {
+  const Handle<SceneObject> original = LoadTemplate(config.templatePath);
+  if (!original) Log::Error("Entity template not found: {}", config.templatePath);
+  return original;
+}
 
 // Creation.
 

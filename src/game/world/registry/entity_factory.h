@@ -68,6 +68,8 @@ class EntityFactory : public Component {
   void OnWake() override;
 
  private:
+  Handle<SceneObject> LoadTemplate(const std::string& path);
+  Handle<SceneObject> LoadEntityTemplate(const EntityConfig& config);
   void PreloadEntity(const EntityConfig& config);
   void CreateComponentsFromConfig(Entity& entity, const EntityConfig& config);
   void AddAttackable(Entity& entity, const EntityConfig& config);
@@ -75,6 +77,8 @@ class EntityFactory : public Component {
 
   /// By row id, the templates of the behaviour trees that the row's command machine starts.
   Map<std::string, List<std::string>> entityBehaviourTreeLookup_;
+  /// By path. Asking the bundles may open a file, which takes longer than all the rest of a creation.
+  Map<std::string, Handle<SceneObject>> templates_;
 };
 
 }  // namespace tide

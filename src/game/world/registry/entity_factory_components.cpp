@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/global_var.h"
-#include "game/data/bundles/asset_bundle_manager.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/entities/loot_table_config.h"
 #include "game/presentation/effects/general_hit_effect.h"
@@ -126,7 +125,7 @@ void EntityFactory::AddBTUsedInFsm(Handle<SceneObject> object, Handle<StateMachi
 }
 
 Handle<SceneObject> EntityFactory::InstantiateComponent(Handle<SceneObject> parent, const std::string& path) {
-  const Handle<SceneObject> original = AssetBundleManager::Instance()->LoadTemplate(path);
+  const Handle<SceneObject> original = LoadTemplate(path);
   if (!original) {
     Log::Error("Cannot instantiate component: {}", path);
     return nullptr;
@@ -152,7 +151,7 @@ void EntityFactory::ReleaseComponent(Handle<SceneObject> object) {
 
 Handle<SceneObject> EntityFactory::CloneModel(const std::string& templatePath, Handle<Entity> entity,
                                               bool cloneCollider, bool disableAnimator) {
-  const Handle<Entity> original = AssetBundleManager::Instance()->LoadTemplate<Entity>(templatePath);
+  const Handle<Entity> original = LoadTemplate(templatePath)->GetComponent<Entity>();
   const Handle<SceneObject> model = Instantiate(ModelOf(original->object()), entity->object());
   entity->SetModel(model);
   entity->fadeMaterial()->SearchRenderers();

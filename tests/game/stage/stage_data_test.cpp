@@ -4,6 +4,7 @@
 #include "game/data/stages/stage_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_save_manager.h"
+#include "game/presentation/audio/stage_bgm.h"
 #include "game/stage/countdown_timer_manager.h"
 #include "game/stage/on_death_game_over.h"
 #include "game/stage/stage_data_manager.h"
@@ -139,6 +140,20 @@ TEST_F(StageDataTest, TheKeyObjectsDeathLosesTheStageUnlessItIsWon) {
   destroyBase();
   Advance(3);
   EXPECT_TRUE(PlayerSaveManager::Instance()->GetStageCompletionData("ledger_one")->victory);
+}
+
+TEST_F(StageDataTest, OverrideMusicReplacesTheStagesOwnAndOutlastsAResume) {
+  const auto isPlaying = [](const std::string& name) { return static_cast<bool>(FindObject(name + "(Clone)")); };
+  stage().GetStageData()->bgmOverride = {"audio/BossMusic", "audio/MusicPlayer"};
+  SaveAndResume();
+  Instantiate(Assets::LoadTemplate("audio/StageAudio"));
+  EXPECT_TRUE(isPlaying("BossMusic") && isPlaying("MusicPlayer"));
+
+  stage().GetStageData()->bgmOverride.Remove("audio/MusicPlayer");
+  stage().UpdateBGM();
+  EXPECT_TRUE(AdvanceUntil([&] { return !isPlaying("MusicPlayer"); }));
+  EXPECT_TRUE(isPlaying("BossMusic"));
+  EXPECT_TRUE(StageBGM::instance()->playingBGM().empty());
 }
 
 TEST(SeasonTest, OrdersAndGroupIdsConvert) {

@@ -19,6 +19,8 @@ Ref<Material> MaterialOf(const std::string& shaderPath) {
   return Material::Create(AssetBundleManager::Instance()->LoadAsset<Shader>(shaderPath));
 }
 
+bool IsLit(Handle<GlowObjectCmd> glowing) { return glowing && glowing->CurrentColor().WithAlpha(0) != Color::clear; }
+
 }  // namespace
 
 REFLECT(GlowController) {}
@@ -48,21 +50,16 @@ void GlowController::MeasureScreen() {
 
 bool GlowController::HasHalos() const { return commandBuffer_ && commandBuffer_->count() > 0; }
 
-bool GlowController::IsAnythingGlowing() const {
-  return glowableObjects_.Any(
-      [](Handle<GlowObjectCmd> glowing) { return glowing && glowing->CurrentColor().WithAlpha(0) != Color::clear; });
-}
-
 void GlowController::OnFrame() {
   CommandBuffer& buffer = *commandBuffer_;
   buffer.Clear();
-  if (!IsAnythingGlowing()) return;
+  if (!glowableObjects_.Any(IsLit)) return;
 
   buffer.GetTemporaryTexture(kPrePassTexture, Screen::size());
   buffer.SetRenderTarget(kPrePassTexture);
   buffer.ClearRenderTarget(Color::clear);
   for (Handle<GlowObjectCmd> glowing : glowableObjects_) {
-    if (!glowing) continue;
+    if (!IsLit(glowing)) continue;
     buffer.SetGlobalColor("_GlowColor", glowing->CurrentColor());
     for (Handle<Renderer> renderer : glowing->Renderers) buffer.DrawRenderer(renderer, glowMat_);
   }

@@ -27,7 +27,6 @@ class GlowController : public Component {
 
  private:
   void MeasureScreen();
-  bool IsAnythingGlowing() const;
 
   Ref<CommandBuffer> commandBuffer_;
   List<Handle<GlowObjectCmd>> glowableObjects_;

@@ -1,0 +1,161 @@
+#include "support/stage_test.h"
+
+#include "engine/anim/clip_player.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/combat/attacker_component.h"
+#include "game/combat/status_effects/status_effect.h"
+#include "game/combat/status_effects/status_effect_handler.h"
+#include "game/data/stages/stage_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
+#include "game/presentation/audio/audio_manager.h"
+#include "game/presentation/audio/facility_sfx.h"
+#include "game/presentation/audio/play_bgm.h"
+#include "game/presentation/audio/stage_bgm.h"
+#include "game/presentation/effects/status_effect_vfx_player.h"
+#include "game/presentation/effects/vfx.h"
+#include "game/presentation/effects/weapon_vfx_player.h"
+#include "game/presentation/materials/base_station_glow_indicator.h"
+#include "game/presentation/materials/glow_object_cmd.h"
+#include "game/presentation/particles/particle_beam.h"
+#include "game/stage/stage_state_manager.h"
+#include "game/survival/facilities/survival_base_station.h"
+#include "game/survival/facilities/survival_production_facility.h"
+#include "game/units/animation/animation_state_handler.h"
+#include "game/units/control/selection_manager.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StagePresentation : public StageTest {
+ protected:
+  /// The templates of the effects that are running.
+  static List<std::string> Showing() {
+    return FindComponents<VFX>()
+        .Where([](Handle<VFX> effect) { return effect->running(); })
+        .Select([](Handle<VFX> effect) { return Split(effect->name(), "(")[0]; });
+  }
+  static bool Sounding(const std::string& name) { return AudioManager::Instance()->IsSfxPlaying(name); }
+  static Handle<VFX> Effect(const std::string& name) { return Assets::LoadTemplate<VFX>("effects/" + name); }
+
+  Handle<Entity> performer = SpawnEntity("test_performer", {4, 0, 0});
+};
+
+TEST_F(StagePresentation, AUnitSoundsAsItComesFlashesWhenHitAndPuffsAsItDies) {
+  EXPECT_TRUE(Sounding("EntityCreated"));
+  const Handle<Renderer> body = performer->GetComponentInChildren<SkinnedMeshRenderer>();
+  Hit(performer, 10);
+  EXPECT_NE(body->sharedMaterial()->color(), Color::white);
+  Advance(0.3);
+  EXPECT_EQ(body->sharedMaterial()->color(), Color::white);
+  EXPECT_THAT(Showing(), IsEmpty());
+
+  Hit(performer, 1000);
+  Advance(0.3);
+  EXPECT_THAT(Showing(), ElementsAre("Death"));
+  EXPECT_TRUE(Sounding("UnitDeath"));
+}
+
+TEST_F(StagePresentation, OnlyTheCurrentClipsEventsPlayTheirSoundAndEffect) {
+  const Handle<ClipPlayer> clips = performer->modelAnimation;
+  clips->Play("chop");
+  Advance(0.6);
+  EXPECT_FALSE(Sounding("chop"));
+
+  performer->animationStateHandler->SetCurrentAnimationState(clips->GetState("chop"));
+  Advance(1);
+  EXPECT_TRUE(Sounding("chop"));
+  ASSERT_THAT(Showing(), ElementsAre("WoodChips"));
+  EXPECT_THAT(FindComponent<VFX>()->position(), IsNear({4, 0.58f, 1}, 0.1f));
+}
+
+TEST_F(StagePresentation, OneAuraLastsFromTheFirstEffectOfATypeToTheLastWhateverTheirIds) {
+  Instantiate(Assets::LoadTemplate("motion/auras"));
+  List<Ref<StatusEffect>>& live = performer->effectHandler()->statusEffectList;
+  for (const char* id : {"test_aura_venom", "test_aura_flame"}) {
+    live.Add(MakeRef<StatusEffect>(id, performer));
+    performer->effectVFXPlayer()->HandleEnterStatusEffectVFX(*live.back());
+    EXPECT_THAT(Showing(), ElementsAre("Poisoned"));
+  }
+  EXPECT_TRUE(performer->GetComponentInChildren<VFX>());
+  for (const char* shown : {"Poisoned", "Dust"}) {
+    performer->effectVFXPlayer()->HandleExitStatusEffectVFX(*live.front());
+    live.RemoveAt(0);
+    EXPECT_THAT(Showing(), ElementsAre(shown));
+  }
+}
+
+TEST_F(StagePresentation, AWeaponShowsMissesOnlyIfItShowsHitsAndEndsItsAttackEffectsAsItStops) {
+  const auto weapon = Spawn<AttackerComponent>(performer->object());
+  const auto player = weapon->object()->AddComponent<WeaponVFXPlayer>();
+  player->weaponMissEffect = Effect("Miss");
+  player->weaponAttackEffect = Effect("Burning");
+  weapon->AttackHit.Invoke(*weapon, {});
+  EXPECT_THAT(Showing(), IsEmpty());
+
+  player->weaponHitEffect = Effect("Hit");
+  weapon->AttackFirstLaunched.Invoke(*weapon, {});
+  weapon->AttackFirstLaunched.Invoke(*weapon, {});
+  EXPECT_THAT(Showing(), ElementsAre("Burning", "Burning"));
+  weapon->AttackHit.Invoke(*weapon, {});
+  weapon->AttackStopped.Invoke(*weapon, {});
+  EXPECT_THAT(Showing(), ElementsAre("Miss"));
+}
+
+TEST_F(StagePresentation, ABeamStretchesToItsTargetAndKeepsItsShapeWhenThatDies) {
+  const auto beam = Instantiate(Assets::LoadTemplate<ParticleBeam>("effects/Beam"));
+  beam->StartBeam(performer, Vec3(0, 1, 0));
+  beam->LookAtDestination();
+  EXPECT_THAT(beam->object()->TransformPoint(Vec3::forward), IsNear({4, 1, 0}));
+  performer->object()->SetPosition({7, 0, 0});
+  RunFrames();
+  performer->KillIt();
+  RunFrames(3);
+  EXPECT_NEAR(beam->object()->localScale().z, 7, 0.01f);
+  EXPECT_GT(beam->GetComponentInChildren<ParticleSystem>()->particleCount(), 0);
+  beam->StopBeam();
+  EXPECT_FALSE(beam->GetComponentInChildren<ParticleSystem>());
+}
+
+TEST_F(StagePresentation, StageMusicStartedAgainReplacesTheOldLayers) {
+  StageStateManager::Instance()->currentStage->bgm = {"", "loading"};
+  const auto music = Instantiate(Assets::LoadTemplate<StageBGM>("audio/StageAudio"));
+  music->StartStageBGM();
+  ASSERT_EQ(music->playingBGM().count(), 1);
+  const Handle<PlayBGM> old = music->playingBGM()[0];
+  music->StartStageBGM();
+  Advance(0.9);
+  EXPECT_TRUE(old->HasRunningPlay());
+  Advance(2.3);
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(music->playingBGM()[0]->HasRunningPlay());
+}
+
+TEST_F(StagePresentation, AFacilityTellsAnUpgradeFromAProduct) {
+  const auto facility = Spawn<SurvivalProductionFacility>(performer->object());
+  const auto sounds = facility->object()->AddComponent<FacilitySFX>();
+  sounds->SetSfxSetups(Assets::LoadTemplate<FacilitySFX>("audio/FacilitySounds")->SfxSetups());
+  facility->OnProductFinished.Invoke(*facility, {MakeRef<FacilityUpgradeConfig>()});
+  EXPECT_EQ(sounds->LastPlayedName, "UpgradeFinished");
+  facility->OnProductFinished.Invoke(*facility, {MakeRef<ProductionConfig>()});
+  EXPECT_EQ(sounds->LastPlayedName, "ProductFinished");
+}
+
+TEST_F(StagePresentation, TheTargetedPartOfTheStationGlowsUntilTheTargetChangesOrItCloses) {
+  const auto station = Spawn<SurvivalBaseStation>(performer->object());
+  const auto indicator = station->object()->AddComponent<BaseStationGlowIndicator>();
+  const auto part = indicator->craftingGlowCmd = Spawn<GlowObjectCmd>();
+  const Handle<Entity> workshop = SpawnEntity("test_lodge", {10, 0, 10});
+  const Handle<SelectionManager> selection = SelectionManager::Instance();
+  for (Handle<Entity> target : {workshop, performer, workshop, workshop}) {
+    selection->EntityTargetChanged.Invoke(*selection, {nullptr, target});
+    EXPECT_EQ(part->isGlow, target == workshop);
+  }
+  station->StartClose.Invoke();
+  EXPECT_FALSE(part->isGlow);
+}
+
+}  // namespace
+}  // namespace tide

@@ -10,7 +10,16 @@ class SurvivalRepairable : public SurvivalProductionFacility {
   REFLECTED(SurvivalRepairable, SurvivalProductionFacility)
 
  public:
+  /// With the old entity. Its listeners are dropped afterwards.
   Event<Object&, const EntityEventArgs&> EntityRepaired;
+
+  RecipeTable defaultAvailableRecipes() override;
+  void SetData(const ProductionFacilityData& data) override;
+
+  std::string repairConfigId;
+
+ protected:
+  void ProduceProduct(const Ref<ProductionConfig>& recipe) override;
 };
 
 }  // namespace tide

@@ -8,6 +8,8 @@ namespace tide {
 
 REFLECT(StatusEffectHandler) {}
 
+void StatusEffectHandler::OnEntityCreated() {}
+
 bool StatusEffectHandler::AddStatus(Ref<StatusEffect> effect, bool registered) {
   if (!effect->statusEffectConfig() || entity()->isDead()) return false;
   effect->data->target = entity();

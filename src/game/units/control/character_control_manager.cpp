@@ -4,4 +4,6 @@ namespace tide {
 
 REFLECT(CharacterControlManager) {}
 
+void CharacterControlManager::SingletonInitialize() {}
+
 }  // namespace tide

@@ -7,6 +7,10 @@ namespace tide {
 
 REFLECT(SelectionManager) {}
 
+void SelectionManager::SingletonInitialize() {}
+
+void SelectionManager::ExitSpecialSelectionMode() { selectionMode_ = SelectionMode::Normal; }
+
 void SelectionManager::CaptureSelectedEntities() {
   temp_selectedEntities_ = SavableListHelper::ToEntityListRef(selectedEntities);
 }

@@ -1,0 +1,171 @@
+#include "game/combat/attack_target_selector.h"
+#include "game/combat/attackable_component.h"
+#include "game/combat/attacker_component.h"
+#include "game/combat/damage_modifiers.h"
+#include "game/combat/weapon_modifier.h"
+#include "game/combat/weapon_stat_modifier_collection.h"
+#include "game/core/timing/interval_action.h"
+#include "game/data/combat/weapon_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/world/entity/hit_point.h"
+#include "game/world/stats/entity_stat_modifier_collection.h"
+#include "game/world/units/unit.h"
+#include "support/stage_test.h"
+
+namespace tide {
+namespace {
+
+class WeaponTest : public StageTest {
+ protected:
+  /// A unit of the player's team at the origin, facing +z.
+  Handle<AttackerComponent> Wield(const std::string& weaponId) { return Arm(SpawnEntity<Unit>("test_fighter", {}, 0), weaponId); }
+  static Handle<AttackerComponent> Arm(Handle<Unit> unit, const std::string& weaponId) {
+    unit->SetActiveWeapon(unit->AddWeapon(GameConfigManager::Instance()->weaponConfig[weaponId], true, true));
+    return unit->activeWeapon();
+  }
+  Handle<Unit> Foe(float x, float z, const std::string& row = "test_fighter") { return SpawnEntity<Unit>(row, {x, 0, z}, 1); }
+  static float Lost(Handle<Entity> entity) { return entity->hitPoint()->maxValue() - entity->hitPoint()->value(); }
+};
+
+struct Volley {
+  const char* weapon;
+  /// By the target at (0, 3), a foe behind it at (0, 4.5), one to the side at (3.5, 0) and an ally at (0, 1.5).
+  std::array<float, 4> losses;
+};
+
+class WeaponKindTest : public WeaponTest, public testing::WithParamInterface<Volley> {};
+
+TEST_P(WeaponKindTest, HitsWhomItShould) {
+  const Handle<AttackerComponent> weapon = Wield(GetParam().weapon);
+  const std::array<Handle<Entity>, 4> field{Foe(0, 3), Foe(0, 4.5f), Foe(3.5f, 0), SpawnEntity("test_fighter", {0, 0, 1.5f}, 0)};
+  weapon->AttackRoutine(field[0]);
+  Advance(4.5);
+  for (size_t i = 0; i < field.size(); ++i) EXPECT_EQ(Lost(field[i]), GetParam().losses[i]) << "entity " << i;
+}
+
+TEST_P(WeaponKindTest, SurvivesLosingItsTargetOrItself) {
+  for (const bool targetGoes : {true, false}) {
+    const Handle<AttackerComponent> weapon = Wield(GetParam().weapon);
+    const Handle<Unit> foe = Foe(0, 5);
+    weapon->AttackRoutine(foe);
+    Advance(0.35);
+    targetGoes ? foe->KillIt() : weapon->unit()->DestroyWeapon(weapon);
+    Advance(3);
+  }
+}
+
+constexpr Volley kVolleys[] = {
+    {"test_flurry", {20, 0, 0, 0}},   {"test_stomp", {20, 0, 20, 0}}, {"test_wave", {10, 10, 0, 0}},
+    {"test_laser", {10, 10, 0, 0}},   {"test_charge", {10, 10, 0, 0}}, {"test_roll", {10, 10, 0, 0}},
+    {"test_burst", {10, 0, 10, 0}},   {"test_cone", {10, 10, 0, 0}},  {"test_thrust", {10, 0, 0, 0}},
+    {"test_gun", {10, 0, 0, 0}},      {"test_sling", {10, 0, 0, 0}},  {"test_shotgun", {10, 0, 0, 0}},
+    {"test_rifle", {10, 5, 0, 0}},    {"test_cannon", {13, 10, 0, 0}}, {"test_pot", {30, 30, 0, 0}},
+    {"test_lightning", {10, 10, 0, 0}}, {"test_lava", {11, 0, 0, 0}},
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, WeaponKindTest, testing::ValuesIn(kVolleys), [](const auto& info) { return info.param.weapon; });
+
+TEST_F(WeaponTest, AnAttackHitsOnItsTimingsAndThenCoolsDown) {
+  const Handle<AttackerComponent> weapon = Wield("test_flurry");
+  const Handle<Unit> foe = Foe(0, 2);
+  const double start = Time::now();
+  List<double> moments;
+  weapon->AttackHit.Add(this, [&] { moments.Add(Time::now() - start); });
+  weapon->AttackStopped.Add(this, [&] { moments.Add(Time::now() - start); });
+  weapon->AttackRoutine(foe);
+  Advance(1.5);
+  using testing::DoubleNear;
+  EXPECT_THAT(moments, testing::ElementsAre(DoubleNear(0.3, 0.06), DoubleNear(0.5, 0.06), DoubleNear(1, 0.06)));
+  EXPECT_EQ(weapon->AttackRoutine(foe), TimerIntervalAction::instantAction());
+  EXPECT_NEAR(weapon->cooldown(), 1.5, 0.06);
+
+  Advance(1.6);
+  weapon->skipNextCD = true;
+  weapon->AttackRoutine(foe);
+  foe->KillIt();
+  EXPECT_EQ(moments.count(), 4) << "a death before the first hit ends the attack";
+  EXPECT_EQ(weapon->cooldown(), 0);
+}
+
+TEST_F(WeaponTest, DamagePassesThroughModifiersArmourAndDefence) {
+  const Handle<AttackerComponent> weapon = Wield("test_pierce");
+  weapon->entity()->statModifiers->damageMultipliers.AddBuff(MultiplierSet::CharStats, 1);
+  weapon->entity()->statModifiers->damageMultipliers.AddBuff(MultiplierSet::Skill, 0.25f);
+  weapon->statModifiers->damageMultipliers.AddBuff(MultiplierSet::Item, 0.25f);
+  weapon->bonusDamage = 3;
+  const Handle<Unit> foe = Foe(0, 2, "test_armoured");
+  Arm(foe, "test_shield");
+  foe->statModifiers->defenseDamageAdditiveMultiplier.AddBuff(-0.25f);
+  weapon->DealDamage(foe);
+  const float expected = 10 * 2 * 1.5f * 1.25f * 0.25f + 3;
+  EXPECT_FLOAT_EQ(Lost(foe), expected);
+
+  foe->attackable()->damageModifiers.Add(MakeRef<BossArmorDamageModifier>(0.0f));
+  weapon->DealDamage(foe);
+  EXPECT_FLOAT_EQ(Lost(foe), expected + 3) << "the bonus is never scaled";
+  weapon->DealDamage(foe, -5);
+  EXPECT_FLOAT_EQ(Lost(foe), expected - 2);
+}
+
+TEST_F(WeaponTest, ADamageAreaGoesOnAfterAResume) {
+  const std::string foeId = Foe(0, 3)->id();
+  Wield("test_pot")->AttackRoutine(FindEntity(foeId));
+  ASSERT_TRUE(AdvanceUntil([&] { return Lost(FindEntity(foeId)) > 0; }));
+  SaveAndResume();
+  Advance(4);
+  EXPECT_EQ(Lost(FindEntity(foeId)), 30);
+  EXPECT_TRUE(EntitiesOfRow("burning_ground").empty());
+}
+
+TEST_F(WeaponTest, AUnitPrefersAWeaponByItsMode) {
+  const Handle<Unit> duelist = SpawnEntity<Unit>("test_duelist", {}, 0);
+  const auto preferredAt = [&](float distance) { return duelist->GetPreferredWeapon(Foe(0, distance))->weaponConfig->id; };
+  EXPECT_EQ(preferredAt(3), "test_near");
+  EXPECT_EQ(preferredAt(8), "test_far");
+  EXPECT_EQ(preferredAt(20), "test_near");
+  EXPECT_EQ(duelist->MaxAttackRange(), 12);
+  EXPECT_FALSE(duelist->GetPreferredWeapon(SpawnEntity("test_fighter", {2, 0, 0}, 0)));
+  duelist->selectWeaponMode = Unit::SelectPreferredWeaponMode::Priority;
+  EXPECT_EQ(preferredAt(8), "test_near");
+}
+
+TEST_F(WeaponTest, AWeaponModifierFollowsTheActiveWeapon) {
+  const Handle<Unit> duelist = SpawnEntity<Unit>("test_duelist", {}, 0);
+  const Handle<AttackerComponent> near = duelist->weapons[0], far = duelist->weapons[1];
+  duelist->AddWeaponModifier(MakeRef<WeaponModifier>(WeaponModifier{
+      [](AttackerComponent& weapon) { return weapon.range < 10; },
+      {this, [](AttackerComponent& weapon) { weapon.bonusDamage += 4; }},
+      {this, [](AttackerComponent& weapon) { weapon.bonusDamage -= 4; }}}));
+  EXPECT_EQ(near->bonusDamage, 4);
+  duelist->SetActiveWeapon(far);
+  EXPECT_EQ(near->bonusDamage + far->bonusDamage, 0);
+  duelist->DestroyWeapon(far);
+  EXPECT_EQ(duelist->activeWeapon(), near);
+  EXPECT_EQ(near->bonusDamage, 4);
+}
+
+TEST_F(WeaponTest, TheSelectorPrefersArmedFoesAndRemembersItsAttacker) {
+  const Handle<Unit> duelist = SpawnEntity<Unit>("test_duelist", {}, 0);
+  const Handle<AttackTargetSelector> selector = duelist->attackTargetSelector;
+  SpawnEntity("test_fighter", {1, 0, 0}, 2);
+  EXPECT_FALSE(selector->SelectBestTarget());
+  const Handle<Unit> unarmed = Foe(0, 2), armed = Foe(0, -4, "test_duelist");
+  EXPECT_EQ(selector->SelectBestTarget(), armed);
+  selector->sightMode = AttackTargetSelector::SightMode::Require;
+  selector->sightAngle = 60;
+  EXPECT_EQ(selector->SelectBestTarget(), unarmed);
+  duelist->hostileType = HostileType::NonHostile;
+  EXPECT_FALSE(selector->SelectBestTarget());
+  Hit(duelist, 1, armed);
+  EXPECT_EQ(selector->SelectBestTarget(), armed);
+}
+
+TEST_F(WeaponTest, AnEnemyThatIsHitCallsThoseNearIt) {
+  const Handle<Entity> attacker = Wield("test_gun")->entity();
+  const Handle<Unit> victim = Foe(0, 5, "test_duelist"), near = Foe(1, 5, "test_duelist"), far = Foe(0, 40, "test_duelist");
+  Hit(victim, 1, attacker);
+  EXPECT_EQ(near->lastHitBy(), attacker);
+  EXPECT_FALSE(far->lastHitBy());
+}
+
+}  // namespace
+}  // namespace tide

@@ -18,12 +18,16 @@ namespace {
 class WeaponTest : public StageTest {
  protected:
   /// A unit of the player's team at the origin, facing +z.
-  Handle<AttackerComponent> Wield(const std::string& weaponId) { return Arm(SpawnEntity<Unit>("test_fighter", {}, 0), weaponId); }
+  Handle<AttackerComponent> Wield(const std::string& weaponId) {
+    return Arm(SpawnEntity<Unit>("test_fighter", {}, 0), weaponId);
+  }
   static Handle<AttackerComponent> Arm(Handle<Unit> unit, const std::string& weaponId) {
     unit->SetActiveWeapon(unit->AddWeapon(GameConfigManager::Instance()->weaponConfig[weaponId], true, true));
     return unit->activeWeapon();
   }
-  Handle<Unit> Foe(float x, float z, const std::string& row = "test_fighter") { return SpawnEntity<Unit>(row, {x, 0, z}, 1); }
+  Handle<Unit> Foe(float x, float z, const std::string& row = "test_fighter") {
+    return SpawnEntity<Unit>(row, {x, 0, z}, 1);
+  }
   static float Lost(Handle<Entity> entity) { return entity->hitPoint()->maxValue() - entity->hitPoint()->value(); }
 };
 
@@ -37,7 +41,8 @@ class WeaponKindTest : public WeaponTest, public testing::WithParamInterface<Vol
 
 TEST_P(WeaponKindTest, HitsWhomItShould) {
   const Handle<AttackerComponent> weapon = Wield(GetParam().weapon);
-  const std::array<Handle<Entity>, 4> field{Foe(0, 3), Foe(0, 4.5f), Foe(3.5f, 0), SpawnEntity("test_fighter", {0, 0, 1.5f}, 0)};
+  const std::array<Handle<Entity>, 4> field{Foe(0, 3), Foe(0, 4.5f), Foe(3.5f, 0),
+                                            SpawnEntity("test_fighter", {0, 0, 1.5f}, 0)};
   weapon->AttackRoutine(field[0]);
   Advance(4.5);
   for (size_t i = 0; i < field.size(); ++i) EXPECT_EQ(Lost(field[i]), GetParam().losses[i]) << "entity " << i;
@@ -55,14 +60,15 @@ TEST_P(WeaponKindTest, SurvivesLosingItsTargetOrItself) {
 }
 
 constexpr Volley kVolleys[] = {
-    {"test_flurry", {20, 0, 0, 0}},   {"test_stomp", {20, 0, 20, 0}}, {"test_wave", {10, 10, 0, 0}},
-    {"test_laser", {10, 10, 0, 0}},   {"test_charge", {10, 10, 0, 0}}, {"test_roll", {10, 10, 0, 0}},
-    {"test_burst", {10, 0, 10, 0}},   {"test_cone", {10, 10, 0, 0}},  {"test_thrust", {10, 0, 0, 0}},
-    {"test_gun", {10, 0, 0, 0}},      {"test_sling", {10, 0, 0, 0}},  {"test_shotgun", {10, 0, 0, 0}},
-    {"test_rifle", {10, 5, 0, 0}},    {"test_cannon", {13, 10, 0, 0}}, {"test_pot", {30, 30, 0, 0}},
+    {"test_flurry", {20, 0, 0, 0}},     {"test_stomp", {20, 0, 20, 0}},  {"test_wave", {10, 10, 0, 0}},
+    {"test_laser", {10, 10, 0, 0}},     {"test_charge", {10, 10, 0, 0}}, {"test_roll", {10, 10, 0, 0}},
+    {"test_burst", {10, 0, 10, 0}},     {"test_cone", {10, 10, 0, 0}},   {"test_thrust", {10, 0, 0, 0}},
+    {"test_gun", {10, 0, 0, 0}},        {"test_sling", {10, 0, 0, 0}},   {"test_shotgun", {10, 0, 0, 0}},
+    {"test_rifle", {10, 5, 0, 0}},      {"test_cannon", {13, 10, 0, 0}}, {"test_pot", {30, 30, 0, 0}},
     {"test_lightning", {10, 10, 0, 0}}, {"test_lava", {11, 0, 0, 0}},
 };
-INSTANTIATE_TEST_SUITE_P(Kinds, WeaponKindTest, testing::ValuesIn(kVolleys), [](const auto& info) { return info.param.weapon; });
+INSTANTIATE_TEST_SUITE_P(Kinds, WeaponKindTest, testing::ValuesIn(kVolleys),
+                         [](const auto& info) { return info.param.weapon; });
 
 TEST_F(WeaponTest, AnAttackHitsOnItsTimingsAndThenCoolsDown) {
   const Handle<AttackerComponent> weapon = Wield("test_flurry");
@@ -118,7 +124,9 @@ TEST_F(WeaponTest, ADamageAreaGoesOnAfterAResume) {
 
 TEST_F(WeaponTest, AUnitPrefersAWeaponByItsMode) {
   const Handle<Unit> duelist = SpawnEntity<Unit>("test_duelist", {}, 0);
-  const auto preferredAt = [&](float distance) { return duelist->GetPreferredWeapon(Foe(0, distance))->weaponConfig->id; };
+  const auto preferredAt = [&](float distance) {
+    return duelist->GetPreferredWeapon(Foe(0, distance))->weaponConfig->id;
+  };
   EXPECT_EQ(preferredAt(3), "test_near");
   EXPECT_EQ(preferredAt(8), "test_far");
   EXPECT_EQ(preferredAt(20), "test_near");
@@ -131,10 +139,10 @@ TEST_F(WeaponTest, AUnitPrefersAWeaponByItsMode) {
 TEST_F(WeaponTest, AWeaponModifierFollowsTheActiveWeapon) {
   const Handle<Unit> duelist = SpawnEntity<Unit>("test_duelist", {}, 0);
   const Handle<AttackerComponent> near = duelist->weapons[0], far = duelist->weapons[1];
-  duelist->AddWeaponModifier(MakeRef<WeaponModifier>(WeaponModifier{
-      [](AttackerComponent& weapon) { return weapon.range < 10; },
-      {this, [](AttackerComponent& weapon) { weapon.bonusDamage += 4; }},
-      {this, [](AttackerComponent& weapon) { weapon.bonusDamage -= 4; }}}));
+  duelist->AddWeaponModifier(
+      MakeRef<WeaponModifier>(WeaponModifier{[](AttackerComponent& weapon) { return weapon.range < 10; },
+                                             {this, [](AttackerComponent& weapon) { weapon.bonusDamage += 4; }},
+                                             {this, [](AttackerComponent& weapon) { weapon.bonusDamage -= 4; }}}));
   EXPECT_EQ(near->bonusDamage, 4);
   duelist->SetActiveWeapon(far);
   EXPECT_EQ(near->bonusDamage + far->bonusDamage, 0);
@@ -161,7 +169,8 @@ TEST_F(WeaponTest, TheSelectorPrefersArmedFoesAndRemembersItsAttacker) {
 
 TEST_F(WeaponTest, AnEnemyThatIsHitCallsThoseNearIt) {
   const Handle<Entity> attacker = Wield("test_gun")->entity();
-  const Handle<Unit> victim = Foe(0, 5, "test_duelist"), near = Foe(1, 5, "test_duelist"), far = Foe(0, 40, "test_duelist");
+  const Handle<Unit> victim = Foe(0, 5, "test_duelist"), near = Foe(1, 5, "test_duelist"),
+                     far = Foe(0, 40, "test_duelist");
   Hit(victim, 1, attacker);
   EXPECT_EQ(near->lastHitBy(), attacker);
   EXPECT_FALSE(far->lastHitBy());

@@ -83,7 +83,8 @@ TEST_F(WorldObjectsTest, APortalSendsWhomItAdmitsToALocationThatThenListsThem) {
   const Handle<Portal> portal = gate->AddComponent<Portal>();
   portal->destinationLocation = beach;
   portal->canEnter = &Entity::IsPlayerTeam;
-  const Handle<Entity> friendly = SpawnEntity("test_fighter", {1, 0, 0}, 0), hostile = SpawnEntity("test_fighter", {-1, 0, 0}, 1);
+  const Handle<Entity> friendly = SpawnEntity("test_fighter", {1, 0, 0}, 0),
+                       hostile = SpawnEntity("test_fighter", {-1, 0, 0}, 1);
   Advance(0.2);
   EXPECT_EQ(beach->GetCollidingEntities(), List<Handle<Entity>>{friendly});
   EXPECT_THAT(hostile->object()->position(), IsNear({-1, 0, 0}, 0.2f));

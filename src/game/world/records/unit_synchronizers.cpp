@@ -42,7 +42,7 @@ REFLECT(PlayerCharDataSynchronizer) {}
 REFLECT(WeaponDataSynchronizer) { FIELD(weaponIndex); }
 
 void WeaponDataSynchronizer::ApplyConfig(const EntityConfig& config) {
-  ApplyWeaponConfig(config.weaponConfigs()[weaponIndex]);
+  if (weaponIndex) ApplyWeaponConfig(config.weaponConfigs()[*weaponIndex]);
 }
 
 void WeaponDataSynchronizer::ApplyWeaponConfig(const Ref<WeaponConfig>& weaponConfig) {

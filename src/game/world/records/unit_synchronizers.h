@@ -55,8 +55,8 @@ class WeaponDataSynchronizer : public ComponentDataSynchronizer<WeaponData, Atta
   void ApplyWeaponConfig(const Ref<WeaponConfig>& weaponConfig);
   Ref<IComponentData> ExtractData() override;
 
-  /// The weapon's place among those of the unit's row.
-  int weaponIndex = 0;
+  /// The weapon's place among those of the unit's row; none for one that was added later.
+  std::optional<int> weaponIndex;
 
  protected:
   void ApplyData(const Ref<WeaponData>& record) override;

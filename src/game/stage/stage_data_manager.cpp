@@ -58,7 +58,7 @@ void StageDataManager::SaveGameData() {
   data_->rngData = RandomUtil::SerializeRandom();
   data_->fogOfWarData = fogOfWar() ? std::optional(fogOfWar()->fogValues()) : std::nullopt;
   if (const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance()) {
-    data_->storageData = SavableListHelper::ToSavableList(camp->data);
+    data_->storageData = SavableListHelper::ToSavableList(camp->GetItemData());
   }
   data_->lastSaveTime = ElapsedRealTime();
   StageSaveManager::Instance()->SaveGeneralData(kRecordKey, data_);

@@ -1,7 +1,84 @@
 #include "game/survival/clock/survival_upkeep.h"
 
+#include "game/core/global_var.h"
+#include "game/data/entities/entity_config.h"
+#include "game/data/game_balance_helper.h"
+#include "game/data/game_formula.h"
+#include "game/data/general_config.h"
+#include "game/persistence/stage_save_manager.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/world/entity/entity.h"
+#include "game/world/registry/entity_manager.h"
+
 namespace tide {
 
-REFLECT(SurvivalUpkeep) {}
+REFLECT(SurvivalUpkeep) { FIELD(warningThreshold); }
+
+void SurvivalUpkeep::OnWake() {
+  Super::OnWake();
+  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &SurvivalUpkeep::OnSaveRestore},
+                                                      GlobalVar::SaveRestoreExecuteOrder::DayNight + 1);
+  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
+  clock->DayTimeTicked.Add(this, &SurvivalUpkeep::DayTimeTicked);
+  clock->GameTimeJumped.Add(this, &SurvivalUpkeep::GameTimeJumped);
+  const Handle<EntityManager> registry = EntityManager::Instance();
+  registry->EntityCreated.Add(this, [this](const EntityEventArgs& args) { OnEaterChanged(*args.entity, true); });
+  registry->EntityDisappearing.Add(this, [this](const EntityEventArgs& args) { OnEaterChanged(*args.entity, false); });
+}
+
+float SurvivalUpkeep::upkeepValue() const { return StageDataManager::Instance()->Food(); }
+void SurvivalUpkeep::SetUpkeepValue(float food) { StageDataManager::Instance()->SetFood(food); }
+float SurvivalUpkeep::lastUpdatedDayTime() const { return StageDataManager::Instance()->UpkeepLastUpdateTime(); }
+
+float SurvivalUpkeep::upkeepConsumeInterval() const {
+  return GameFormula::generalConfig().upkeepConsumeIntervalInMinutes;
+}
+
+void SurvivalUpkeep::OnSaveRestore() {
+  if (!StageDataManager::Instance()->isNewGame()) return;
+  SetUpkeepValue(GameFormula::generalConfig().initialUpkeepValue);
+  NoteClockReading();
+}
+
+void SurvivalUpkeep::NoteClockReading() {
+  StageDataManager::Instance()->SetUpkeepLastUpdateTime(SurvivalTimeManager::Instance()->TotalDayTimeInMinutes());
+}
+
+void SurvivalUpkeep::OnEaterChanged(Entity& entity, bool present) {
+  if (entity.entityConfig()->upkeep <= 0) return;
+  UpdateUpkeepConsumption();
+  if (!entity.IsHero()) return;
+  PropertyChangingNotifier::Instance()->ListenToProperty<float>(&entity, "upkeep",
+                                                                {this, &SurvivalUpkeep::OnUpkeepChanged}, present);
+}
+
+void SurvivalUpkeep::UpdateUpkeepConsumption() {
+  float sum = 0;
+  for (const Handle<Entity>& entity : EntityManager::Instance()->GetAllEntities()) {
+    if (entity->IsPlayerTeam() && !entity->isDead()) sum += entity->upkeep();
+  }
+  if (GameBalanceHelper::Exists()) sum *= GameBalanceHelper::Instance()->upkeepConsumptionMultiplier;
+  sum *= 1 + StageDataManager::Instance()->StageGlobalBuff().upkeepConsumptionModifier;
+  if (Approximately(sum, upkeepConsumption_)) return;
+  PropertyChangingNotifier::Instance()->NotifyPropertyChanging<float>(this, "upkeepConsumption", upkeepConsumption_,
+                                                                      sum);
+  upkeepConsumption_ = sum;
+}
+
+void SurvivalUpkeep::DayTimeTicked() {
+  const float now = SurvivalTimeManager::Instance()->TotalDayTimeInMinutes();
+  const float interval = upkeepConsumeInterval();
+  if (interval <= 0 || std::floor(now / interval) == std::floor(lastUpdatedDayTime() / interval)) return;
+  NoteClockReading();
+  ConsumeUpkeep();
+}
+
+void SurvivalUpkeep::ConsumeUpkeep() {
+  SetUpkeepValue(std::max(0.0f, upkeepValue() - std::max(0.0f, upkeepConsumption_)));
+  if (upkeepValue() <= warningThreshold) WarnOfHunger();
+}
+
+void SurvivalUpkeep::WarnOfHunger() { UpkeepRunningLow.Invoke(*this); }
 
 }  // namespace tide

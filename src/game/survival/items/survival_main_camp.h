@@ -4,7 +4,7 @@
 
 namespace tide {
 
-/// The storage of the player's camp.
+/// The storage of the player's camp, shared by the whole squad and saved with the stage's record.
 class SurvivalMainCamp : public SurvivalItemStorage {
   REFLECTED(SurvivalMainCamp, SurvivalItemStorage)
 
@@ -12,8 +12,16 @@ class SurvivalMainCamp : public SurvivalItemStorage {
   /// The one that woke last.
   static Handle<SurvivalMainCamp> Instance();
 
+  int GetSlotMaxQuantity(const SurvivalItemConfig& row) const override;
+  void PlayOpenCloseAnimation();
+
  protected:
   void OnWake() override;
+
+ private:
+  Routine OpenCloseRoutine();
+
+  RoutineHandle animation_;
 };
 
 }  // namespace tide

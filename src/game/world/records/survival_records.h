@@ -5,7 +5,9 @@
 
 namespace tide {
 
+class ActiveSkillData;
 class SurvivalActorProfile;
+class SurvivalWeaponData;
 class Timer;
 
 /// Travels inside the "Actor" record, like the next.
@@ -29,6 +31,28 @@ class SurvivalConsumptionData : public IComponentData {
   DateTime lastHungerMaxTime;
 };
 
+class SurvivalDeployingData : public IComponentData {
+  REFLECTED(SurvivalDeployingData, IComponentData)
+
+ public:
+  SurvivalDeployingData() : IComponentData("Deploy") {}
+
+  SavableSurvivalItem deployable;
+  /// None unless a deploy is in progress.
+  Ref<Timer> deployTimer;
+};
+
+ENUM(CharacterReviveState, None, ManualReviveCountdown, AutoReviveCountdown, Dead);
+
+/// Where a fallen hero stands on the way back.
+class CharacterStageData : public Record {
+  REFLECTED(CharacterStageData, Record)
+
+ public:
+  CharacterReviveState reviveState = CharacterReviveState::None;
+  Ref<Timer> timer;
+};
+
 /// The survival state of a hero or other actor, which uses this very record as its live state.
 class SurvivalActorData : public IComponentData {
   REFLECTED(SurvivalActorData, IComponentData)
@@ -36,9 +60,20 @@ class SurvivalActorData : public IComponentData {
  public:
   SurvivalActorData() : IComponentData("Actor") {}
 
+  Ref<SurvivalWeaponData> equippedWeapon() const;
+  void SetEquippedWeapon(const Ref<SurvivalWeaponData>& weapon);
+
   Ref<SurvivalActorProfile> actorProfile;
+  Ref<ActiveSkillData> activeSkillData;
   Ref<SurvivalInventoryData> inventory;
   Ref<SurvivalConsumptionData> consumptionData;
+  Ref<SurvivalDeployingData> deployData;
+  /// The item to return to after a job with a tool.
+  std::optional<std::string> lastWeaponId;
+  Ref<CharacterStageData> characterStageData = MakeRef<CharacterStageData>();
+
+ private:
+  SavableSurvivalItem equippedWeaponSavable_;
 };
 
 class PlayerCorpseData : public IComponentData {

@@ -5,7 +5,7 @@
 #include "game/data/characters/character_config.h"
 #include "game/data/characters/character_rarity_config.h"
 #include "game/data/game_config_manager.h"
-#include "game/meta/game_event_manager.h"
+#include "game/meta/events/game_event_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/services/analytics/ostrel_utils.h"
 

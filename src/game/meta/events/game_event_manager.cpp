@@ -1,4 +1,4 @@
-#include "game/meta/game_event_manager.h"
+#include "game/meta/events/game_event_manager.h"
 
 #include "game/core/timing/device_time_manager.h"
 #include "game/data/game_config_manager.h"

@@ -7,6 +7,7 @@ namespace tide {
 
 class ActiveSkillConfig;
 class AttackerComponent;
+struct SurvivalTimeEventArgs;
 
 /// The saved state of a hero's skill.
 class ActiveSkillData : public Record {
@@ -39,6 +40,9 @@ class ActiveSkill : public RTSEntityBehavior, public IEntityCreatedListener, pub
   /// In full, at the hero's level.
   float cooldown = 0;
   Handle<AttackerComponent> activeSkillWeapon;
+
+ private:
+  void OnGameTimeTicked(const SurvivalTimeEventArgs& tick);
 };
 
 }  // namespace tide

@@ -24,6 +24,7 @@ class SurvivalItemStorage;
 class SurvivalProductionFacility;
 class SurvivalResource;
 class SurvivalSpecialActionBehaviour;
+enum class WeaponModelPosition : int;
 
 /// The value and the percentage are those of the healing effect's row.
 struct HealingItemUsedEventArgs {
@@ -50,6 +51,8 @@ class SurvivalActorBehaviour : public RTSEntityBehavior,
   virtual void InitializeActorData();
   void OnEntityCreated() override;
   void OnEntityDisappearing() override;
+  /// The pooled unit is about to stand for another actor.
+  void ForgetFormerLife();
 
   /// None for an actor that is no character.
   Ref<SurvivalActorProfile> actorProfile() const { return actorData ? actorData->actorProfile : nullptr; }
@@ -140,11 +143,13 @@ class SurvivalActorBehaviour : public RTSEntityBehavior,
   static Ref<SurvivalActorData> NewActorData(Ref<SurvivalActorProfile> profile);
 
  private:
-  void OnRoutineChanged(bool collecting, Handle<Entity> target);
+  void StopListeningToUnit();
+  void OnRoutineChanged(Handle<Entity> collectTarget);
   bool CanUseWeaponType(const WeaponConfig& row) const;
   List<std::string> characterWeaponTypes() const;
   void BreakEquippedWeapon();
   Handle<SceneObject> FindMount(Handle<SceneObject>& cache, std::string_view name) const;
+  Handle<SceneObject> MountFor(WeaponModelPosition place) const;
 
   void UseEquipment(const Ref<SurvivalWeaponData>& weapon);
   void ExplainRefusedEquipment();

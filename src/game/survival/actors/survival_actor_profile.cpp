@@ -18,4 +18,8 @@ Ref<CharacterSaveData> SurvivalActorProfile::characterData() const {
   return characterData_;
 }
 
+void SurvivalActorProfile::UseDummyUnlessOwned() {
+  if (!characterData()) characterData_ = PlayerSaveManager::Instance()->CreateDummyCharacterSaveData(characterId);
+}
+
 }  // namespace tide

@@ -16,6 +16,9 @@ class SurvivalActorProfile : public Record {
   /// None while the player does not own the character.
   Ref<CharacterSaveData> characterData() const;
 
+  /// From now on `characterData` is an unsaved character at its first level, if the player does not own it.
+  void UseDummyUnlessOwned();
+
   std::string characterId;
 
  private:

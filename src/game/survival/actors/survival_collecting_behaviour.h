@@ -34,9 +34,8 @@ class SurvivalCollectingBehaviour : public RTSEntityBehavior {
  private:
   float GetCollectingInterval() const;
   bool EquipCorrectTool(Handle<SurvivalResource> resource);
-  bool IsResourceThere() const;
   void OnCollectTick();
-  Task<> CollectWhenAllowed(Ref<TimerIntervalAction> run);
+  Routine CollectWhenAllowed(Ref<TimerIntervalAction> run, Handle<SurvivalResource> resource);
   void Collect(SurvivalResource& resource);
   void OnCollectStopped(Handle<SurvivalResource> resource);
 

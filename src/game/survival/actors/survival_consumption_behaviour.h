@@ -25,6 +25,7 @@ class SurvivalConsumptionBehaviour : public RTSEntityBehavior,
   Ref<SurvivalConsumptionData> data;
 
  private:
+  void ListenToCampfires(bool listen);
   void ChangeHP();
 
   bool cold_ = false;

@@ -14,6 +14,7 @@ REFLECT(DayTimeMode) {
   FIELD(fogOfWarPartialFogModifier);
   FIELD(lightColor);
   FIELD(lightIntensity);
+  FIELD(ambientColor);
 }
 
 }  // namespace tide

@@ -21,6 +21,8 @@ class DayTimeMode : public Record {
   float fogOfWarPartialFogModifier = 0;
   Color lightColor;
   float lightIntensity = 0;
+  /// The light of the whole sky; none leaves it as it is.
+  std::optional<Color> ambientColor;
   Action<> OnModeStart;
   Action<> OnModeEnd;
 };

@@ -4,6 +4,7 @@
 
 namespace tide {
 
+class AnimatedValue;
 class Light;
 
 /// Fades the scene's light, the fog of war and the units' vision to each phase of the day.
@@ -22,9 +23,12 @@ class SurvivalDayNightMode : public Component {
 
  private:
   void OnModeChanged(const SurvivalDayNightModeChangedEventArgs& args);
+  void Fade(float duration, const Action<float>& step);
   void FadeFog(const DayTimeMode& mode, float duration);
   void FadeLight(const DayTimeMode& mode, float duration);
   void FadeVision(float duration);
+
+  List<Ref<AnimatedValue>> fades_;
 };
 
 }  // namespace tide

@@ -8,7 +8,13 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
-#include "game/world/entity/entity.h"
+#include "game/core/random_util.h"
+#include "game/data/localization/localization_manager.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/ui/stage/alert_info_ui.h"
+#include "game/units/control/camera_gesture_control.h"
+#include "game/units/control/character_control_manager.h"
+#include "game/world/units/unit.h"
 #include "game/world/registry/entity_manager.h"
 
 namespace tide {
@@ -79,6 +85,17 @@ void SurvivalUpkeep::ConsumeUpkeep() {
   if (upkeepValue() <= warningThreshold) WarnOfHunger();
 }
 
-void SurvivalUpkeep::WarnOfHunger() { UpkeepRunningLow.Invoke(*this); }
+void SurvivalUpkeep::WarnOfHunger() {
+  constexpr const char* kAlert = "log_msg_hungry";
+  UpkeepRunningLow.Invoke(*this);
+  if (const Handle<AlertInfoUI> alerts = AlertInfoUI::instance()) {
+    alerts->ShowMessage(LocalizationManager::Localize(kAlert), kAlert);
+  }
+  const List<Handle<Unit>> heroesInView = CharacterControlManager::Instance()->aliveSurvivalCharacters.Where(
+      [](Handle<Unit> hero) { return CameraGestureControl::Instance()->IsTargetInViewFrustum(hero->object()); });
+  if (const Handle<Unit> hero = RandomUtil::GetRandomElement(heroesInView)) {
+    hero->survivalActor->CreateActorMessageNonSpam("char_msg_hungry");
+  }
+}
 
 }  // namespace tide

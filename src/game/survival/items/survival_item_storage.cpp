@@ -6,6 +6,8 @@
 #include "game/data/survival/production_config.h"
 #include "game/data/survival/survival_item_config.h"
 #include "game/survival/items/survival_item_manager.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/world/entity/entity.h"
 
 namespace tide {
 namespace {
@@ -21,6 +23,12 @@ bool RemoveFromLookup(Map<Key, SurvivalItemStorage::Items>& lookup, const Key& k
 }  // namespace
 
 REFLECT(SurvivalItemStorage) {}
+
+Handle<SurvivalItemStorage> SurvivalItemStorage::Of(Handle<Entity> entity) {
+  if (!entity) return nullptr;
+  if (entity->IsMainCamp()) return SurvivalMainCamp::Instance();
+  return entity->GetComponentInChildren<SurvivalItemStorage>();
+}
 
 int SurvivalItemStorage::AddItem(Ref<SurvivalItemData> item) {
   const std::string key = item->itemConfigId;
@@ -38,9 +46,25 @@ int SurvivalItemStorage::AddItem(const std::string& key, float quantity, Ref<Sur
   const int units = ToInt(quantity);
   int added = ConcatToStackPile(*row, units);
   if (quantity > 0 && static_cast<float>(added) != quantity) added += AddNewStacks(key, units - added, item);
-  StorageItemQuantityChanged.SafeInvoke(*this, {row, added});
-  StorageItemChanged.SafeInvoke(*this, {item});
+  Announce(row, added, item);
   return added;
+}
+
+void SurvivalItemStorage::UseUpOneOf(Ref<SurvivalItemData> stack) {
+  if (!ContainsItem(stack)) return;
+  if (--stack->quantity == 0) DiscardStack(stack);
+  Announce(stack->itemConfig(), -1, nullptr);
+}
+
+void SurvivalItemStorage::Announce(const Ref<SurvivalItemConfig>& row, int quantityChanged,
+                                   const Ref<SurvivalItemData>& item) {
+  StorageItemQuantityChanged.SafeInvoke(*this, {row, quantityChanged});
+  StorageItemChanged.SafeInvoke(*this, {item});
+}
+
+void SurvivalItemStorage::DiscardStack(const Ref<SurvivalItemData>& stack) {
+  RemoveItemInternal(stack);
+  SurvivalItemManager::Instance()->DiscardItem(stack);
 }
 
 int SurvivalItemStorage::ConcatToStackPile(const SurvivalItemConfig& row, int quantity) {
@@ -56,10 +80,7 @@ int SurvivalItemStorage::ConcatToStackPile(const SurvivalItemConfig& row, int qu
     remaining -= moved;
     if (stack->quantity == 0) emptied.Add(stack);
   }
-  for (const Ref<SurvivalItemData>& stack : emptied) {
-    RemoveItemInternal(stack);
-    SurvivalItemManager::Instance()->DiscardItem(stack);
-  }
+  for (const Ref<SurvivalItemData>& stack : emptied) DiscardStack(stack);
   return quantity - remaining;
 }
 

@@ -28,6 +28,9 @@ class SurvivalItemStorage : public RTSEntityBehavior {
   using Items = List<Ref<SurvivalItemData>>;
   using Amounts = Map<std::string, float>;
 
+  /// An entity's own storage, or the camp's for the main camp. None if it has neither.
+  static Handle<SurvivalItemStorage> Of(Handle<Entity> entity);
+
   Event<SurvivalItemStorage&, const StorageItemChangedEventArgs&> StorageItemChanged;
   Event<SurvivalItemStorage&, const StorageItemQuantityChangedEventArgs&> StorageItemQuantityChanged;
 
@@ -43,6 +46,8 @@ class SurvivalItemStorage : public RTSEntityBehavior {
   bool RemoveItem(Ref<SurvivalItemData> item);
   /// False, with nothing changed, unless this storage holds the stack and the stack that many units.
   bool RemoveItem(Ref<SurvivalItemData> item, int quantity);
+  /// Takes one unit from this very stack, as `AddItem` would from the first of its row.
+  void UseUpOneOf(Ref<SurvivalItemData> stack);
   /// Takes as much of a material as finds room, and any other item whole or not at all.
   void TransferItemFromStorage(SurvivalItemStorage& fromStorage, Ref<SurvivalItemData> item);
   virtual bool CanAddItem(const Ref<SurvivalItemData>&) const { return true; }
@@ -83,6 +88,8 @@ class SurvivalItemStorage : public RTSEntityBehavior {
   const Items* StacksOf(const std::string& itemConfigId) const { return itemConfigIdLookup_.Find(itemConfigId); }
 
  private:
+  void Announce(const Ref<SurvivalItemConfig>& row, int quantityChanged, const Ref<SurvivalItemData>& item);
+  void DiscardStack(const Ref<SurvivalItemData>& stack);
   bool HoldsAll(const Amounts& amounts) const;
   int ConcatToStackPile(const SurvivalItemConfig& row, int quantity);
   int AddNewStacks(const std::string& key, int units, Ref<SurvivalItemData>& item);

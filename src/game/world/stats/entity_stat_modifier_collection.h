@@ -17,6 +17,9 @@ class EntityStatModifierCollection : public Object {
   /// None if the entity is no unit.
   Handle<Unit> unit() const;
 
+  /// Passes the collecting speed on to the unit's work and animation.
+  void UpdateCollectingTime();
+
   Handle<Entity> entity;
 
   StatModifierFloat collectingSpeedMultiplier{1};
@@ -57,7 +60,6 @@ class EntityStatModifierCollection : public Object {
   void UpdateVision();
   void UpdateMaxHp();
   void UpdateMovementSpeed();
-  void UpdateCollectingTime();
   void UpdateHunger();
   void UpdateUpkeep();
   void UpdateWeaponDurability();

@@ -5,10 +5,12 @@
 
 namespace tide {
 
-class AddResourceBubble;
+class AddResBubble;
 class CommandReceiver;
 class HighlightHelper;
-class TalkingBubble;
+class HUDTalkingBubble;
+struct CollectEventArgs;
+struct MsgEventArgs;
 
 /// Connects a hero to the bubbles over its head: what it has just gathered, and what it has to say.
 class PlayerChar : public RTSEntityBehavior, public IEntityDisappearingListener {
@@ -20,9 +22,13 @@ class PlayerChar : public RTSEntityBehavior, public IEntityDisappearingListener 
   void ShowAddResource(const std::string& targetResourceId);
 
   Handle<HighlightHelper> highlight;
-  Handle<TalkingBubble> talkingBubble;
-  Handle<AddResourceBubble> addResBubble;
+  Handle<HUDTalkingBubble> talkingBubble;
+  Handle<AddResBubble> addResBubble;
   Handle<CommandReceiver> commandReceiver;
+
+ private:
+  void OnResourceCollected(const CollectEventArgs& args);
+  void OnActorMessage(const MsgEventArgs& args);
 };
 
 }  // namespace tide

@@ -1,0 +1,34 @@
+#include "game/survival/clock/day_time_object_activator.h"
+
+#include "game/presentation/materials/fade_material.h"
+#include "game/world/entity/entity.h"
+
+namespace tide {
+
+REFLECT(DayTimeObjectActivator) {
+  FIELD(startTime);
+  FIELD(endTime);
+}
+
+void DayTimeObjectActivator::OnEntityCreated() {
+  SurvivalTimeManager::Instance()->GameTimeTicked.AddOnce(this, &DayTimeObjectActivator::OnGameTimeTicked);
+  SetActive(false);
+}
+
+void DayTimeObjectActivator::OnEntityDisappearing() { SurvivalTimeManager::Instance()->GameTimeTicked.RemoveAll(this); }
+
+void DayTimeObjectActivator::OnGameTimeTicked(const SurvivalTimeEventArgs& tick) {
+  const bool started = tick.dayTime >= startTime;
+  const bool notEnded = tick.dayTime <= endTime;
+  const bool wanted = startTime < endTime ? started && notEnded : started || notEnded;
+  // A hidden object is not told when its entity disappears.
+  if (wanted != activeState_ && !entity()->isDead()) SetActive(wanted);
+}
+
+void DayTimeObjectActivator::SetActive(bool active) {
+  activeState_ = active;
+  AddOrGetComponent<FadeMaterial>()->StartFading(active);
+  if (!active) entity()->MorphGetNewId();
+}
+
+}  // namespace tide

@@ -45,7 +45,8 @@ void SurvivalActorBehaviour::InitializeActorData() {
 void SurvivalActorBehaviour::OnEntityCreated() {
   const Handle<Unit> owner = unit();
   StopListeningToUnit();
-  owner->UnitRoutineChanged.Add(this, [this](const Unit::UnitRoutineEventArgs& args) { OnRoutineChanged(args.target); });
+  owner->UnitRoutineChanged.Add(this,
+                                [this](const Unit::UnitRoutineEventArgs& args) { OnRoutineChanged(args.target); });
   owner->UnitWeaponChanged.Add(
       this, [this](const Unit::UnitWeaponChangedEventArgs& args) { ChangeWeaponTransform(args.weapon); });
 
@@ -82,7 +83,8 @@ void SurvivalActorBehaviour::OnRoutineChanged(Handle<Entity> collectTarget) {
 
 void SurvivalActorBehaviour::SetReviveState(CharacterReviveState state) {
   const CharacterReviveState before = std::exchange(actorData->characterStageData->reviveState, state);
-  PropertyChangingNotifier::Instance()->NotifyPropertyChanging<CharacterReviveState>(this, "reviveState", before, state);
+  PropertyChangingNotifier::Instance()->NotifyPropertyChanging<CharacterReviveState>(this, "reviveState", before,
+                                                                                     state);
 }
 
 bool SurvivalActorBehaviour::IsIngredientsEnough(const ProductionConfig& recipe) const {

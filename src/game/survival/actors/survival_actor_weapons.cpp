@@ -170,8 +170,9 @@ Handle<SceneObject> SurvivalActorBehaviour::MountFor(WeaponModelPosition place) 
 
 void SurvivalActorBehaviour::ChangeWeaponTransform(Handle<AttackerComponent> weaponComponent) {
   if (!weaponComponent || !weaponComponent->model) return;
-  const WeaponModelPosition place =
-      NeedsWeaponInHand(unit()->CurrentRoutine()) ? WeaponModelPosition::InUse : weaponComponent->weaponConfig->modelPos;
+  const WeaponModelPosition place = NeedsWeaponInHand(unit()->CurrentRoutine())
+                                        ? WeaponModelPosition::InUse
+                                        : weaponComponent->weaponConfig->modelPos;
   Handle<SceneObject> mount = MountFor(place);
   if (!mount) {
     Log::Warning("weapon target transform is null: {}", GetName(place));

@@ -46,7 +46,8 @@ float SurvivalCollectingBehaviour::GetCollectingInterval() const {
 }
 
 void SurvivalCollectingBehaviour::UpdateActionTime(float timeModifier) {
-  if (action_ && action_->IsExecuting() && res_) action_->ActionTimer()->Interval = GetCollectingInterval() * timeModifier;
+  if (action_ && action_->IsExecuting() && res_)
+    action_->ActionTimer()->Interval = GetCollectingInterval() * timeModifier;
   unit()->collectingAnimationSpeed = 1 / timeModifier;
 }
 
@@ -87,7 +88,8 @@ Routine SurvivalCollectingBehaviour::CollectWhenAllowed(Ref<TimerIntervalAction>
 
 void SurvivalCollectingBehaviour::Collect(SurvivalResource& resource) {
   Handle<SurvivalItemStorage> storage = survivalActor_->inventory;
-  if (resource.entityConfig()->autoTransferToBase && SurvivalMainCamp::Instance()) storage = SurvivalMainCamp::Instance();
+  if (resource.entityConfig()->autoTransferToBase && SurvivalMainCamp::Instance())
+    storage = SurvivalMainCamp::Instance();
   const std::string itemId = resource.GetCollectableItemId();
   Ref<SurvivalItemData> item;
   const int added = storage->AddItem(itemId, kQuantityPerCollect, item);

@@ -53,7 +53,8 @@ void SurvivalConsumptionBehaviour::UpdateUpkeep() {
   Entity& hero = *entity();
   const EntityStatModifierCollection& stats = *hero.statModifiers;
   if (stats.noHunger) return hero.SetUpkeep(0);
-  SetCold(SurvivalTimeManager::Instance()->isNight() && !stats.unaffectedByTemperature && hero.campfireAuraCount() <= 0);
+  SetCold(SurvivalTimeManager::Instance()->isNight() && !stats.unaffectedByTemperature &&
+          hero.campfireAuraCount() <= 0);
   const float multiplier = cold_ ? GameFormula::generalConfig().coldUpkeepPenaltyMultiplier : 1;
   hero.SetUpkeep(multiplier * (static_cast<float>(hero.entityConfig()->upkeep) + stats.upkeepModifier.GetValue()));
 }

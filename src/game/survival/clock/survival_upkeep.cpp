@@ -1,21 +1,21 @@
 #include "game/survival/clock/survival_upkeep.h"
 
 #include "game/core/global_var.h"
+#include "game/core/random_util.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_balance_helper.h"
 #include "game/data/game_formula.h"
 #include "game/data/general_config.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
-#include "game/survival/clock/survival_time_manager.h"
-#include "game/core/random_util.h"
-#include "game/data/localization/localization_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/clock/survival_time_manager.h"
 #include "game/ui/stage/alert_info_ui.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
-#include "game/world/units/unit.h"
 #include "game/world/registry/entity_manager.h"
+#include "game/world/units/unit.h"
 
 namespace tide {
 

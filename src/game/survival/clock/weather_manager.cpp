@@ -50,8 +50,10 @@ void WeatherManager::CalculateStageTemperature() {
   // Negative for a phase that runs past midnight; the wave keeps the share between 0 and 1.
   const float length = mode.endTime - mode.startTime;
   const float sinceStart = SurvivalTimeManager::Instance()->DayTime() - mode.startTime;
-  float temperature = Lerp(mode.minTemperature, mode.maxTemperature, length == 0 ? 0 : TriangleWave(sinceStart / length));
-  if (currentStage_) temperature += mode.isNight ? currentStage_->nightTemperatureVar : currentStage_->dayTemperatureVar;
+  float temperature =
+      Lerp(mode.minTemperature, mode.maxTemperature, length == 0 ? 0 : TriangleWave(sinceStart / length));
+  if (currentStage_)
+    temperature += mode.isNight ? currentStage_->nightTemperatureVar : currentStage_->dayTemperatureVar;
   temperature += weatherTemperatureModifier;
 
   const bool awaitsFirstRow = !currentEffect_ && !temperatureEffectDict_.empty();

@@ -13,7 +13,8 @@ REFLECT(SurvivalActorDataSynchronizer) {}
 
 void SurvivalActorDataSynchronizer::ApplyData(const Ref<SurvivalActorData>& record) {
   SurvivalActorBehaviour& actor = *component();
-  if (const Ref<SurvivalWeaponData> replaced = actor.equippedWeapon(); replaced && replaced != record->equippedWeapon()) {
+  if (const Ref<SurvivalWeaponData> replaced = actor.equippedWeapon();
+      replaced && replaced != record->equippedWeapon()) {
     SurvivalItemManager::Instance()->DiscardItem(replaced);
     actor.actorData->SetEquippedWeapon(nullptr);
   }
@@ -24,7 +25,8 @@ void SurvivalActorDataSynchronizer::ApplyData(const Ref<SurvivalActorData>& reco
 void SurvivalActorDataSynchronizer::HandOutParts(const SurvivalActorData& record) {
   const SurvivalActorBehaviour& actor = *component();
   const SurvivalInventoryData inventory = record.inventory ? *record.inventory : SurvivalInventoryData();
-  actor.inventory->SetItemData(SavableListHelper::ToItemList(inventory.storageData.value_or(List<SavableSurvivalItem>())));
+  actor.inventory->SetItemData(
+      SavableListHelper::ToItemList(inventory.storageData.value_or(List<SavableSurvivalItem>())));
   actor.inventory->cooldownTimer = inventory.cooldownTimer;
   if (actor.consumption) actor.consumption->data = record.consumptionData;
   if (actor.deploy) actor.deploy->RestoreTimer(record.deployData ? record.deployData->deployTimer : nullptr);

@@ -85,7 +85,8 @@ void EntityStatModifierCollection::UpdateWeaponDurability() {
 void EntityStatModifierCollection::UpdateDeployableDurability() {
   const Handle<SurvivalDeployable> deployable = unit() ? unit()->GetComponentInChildren<SurvivalDeployable>() : nullptr;
   if (!deployable || !unit()->activeWeapon()) return;
-  deployable->durability = unit()->activeWeapon()->weaponConfig->durability * deployableDurabilityMultipliers.GetValue();
+  deployable->durability =
+      unit()->activeWeapon()->weaponConfig->durability * deployableDurabilityMultipliers.GetValue();
 }
 
 void EntityStatModifierCollection::UpdateHunger() {

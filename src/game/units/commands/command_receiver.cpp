@@ -77,6 +77,8 @@ void CommandReceiver::OnCommandFinished() {
   }
   Install(nullptr);
   entity()->behaviourTarget->SetValue(nullptr);
+  // Or the next walk to a point would miss it by as much.
+  entity()->currentTargetPositionOffset = {};
   CommandFinished.Invoke(*this, {finished});
 }
 

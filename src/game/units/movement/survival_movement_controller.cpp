@@ -1,6 +1,7 @@
 #include "game/units/movement/survival_movement_controller.h"
 
 #include "engine/nav/avoidance_agent.h"
+#include "engine/render/debug_draw.h"
 #include "game/core/geometry/collider_extensions.h"
 #include "game/core/geometry/math_util.h"
 #include "game/data/entities/entity_config.h"
@@ -15,7 +16,6 @@
 namespace tide {
 namespace {
 
-constexpr float kArrivalMargin = 0.1f;
 constexpr float kCornerRadius = 0.01f;
 constexpr float kPushbackAcceleration = 9999;
 constexpr int kCutRetries = 3;
@@ -43,6 +43,14 @@ REFLECT(SurvivalMovementController) {
 void SurvivalMovementController::OnWake() {
   Super::OnWake();
   reenableCutRoutine_ = RoutineWrapper(this, [this] { return ReenableCut(); });
+}
+
+void SurvivalMovementController::OnFrame() {
+  Super::OnFrame();
+  if (!debug || !destination.isFinite()) return;
+  for (const Vec3 arm : {Vec3(0.5f, 0, 0.5f), Vec3(0.5f, 0, -0.5f)}) {
+    DebugDraw::Line(destination - arm, destination + arm, Color::red);
+  }
 }
 
 void SurvivalMovementController::OnEntityCreated() {

@@ -88,11 +88,14 @@ class SurvivalMovementController : public NavAgent, public IEntityCreatedListene
 
  protected:
   void OnWake() override;
+  void OnFrame() override;
   void RequestPath() override { SubmitPathRequest(pathRequestId); }
   void OnPathComplete(const NavPath& result) override;
   Pose FinalStep(Vec3 position, float deltaTime, float remainingDistance, float slowdownFactor) override;
   void FinalizeMovement(Pose next) override;
   void OnTargetReached() override;
+
+  static constexpr float kArrivalMargin = 0.1f;
 
   Handle<Unit> unit_;
 

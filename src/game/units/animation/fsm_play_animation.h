@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/anim/clip_player.h"
+#include "game/units/states/unit_state_action.h"
+
+namespace tide {
+
+class AnimationStateHandler;
+
+/// Plays a clip on the entity's model while its state lasts. Subclasses choose the clip.
+class FsmPlayAnimation : public UnitStateAction, public IFsmStateActionStopWhenAllActionFinish {
+  REFLECTED(FsmPlayAnimation, UnitStateAction)
+
+ public:
+  bool ConsiderAsFinished() const override { return stopWhenOtherActionFinish; }
+
+  std::string animName;
+  PlayMode playMode = PlayMode::StopAll;
+  float blendTime = 0.3f;
+  /// Sent to the machine when the clip, or the rest of the state, is done.
+  std::string finishEvent;
+  bool stopOnExit = false;
+  bool stopWhenOtherActionFinish = true;
+  /// Chooses and plays anew at each end.
+  bool loop = true;
+  AnimationCullingType cullingType = AnimationCullingType::BasedOnRenderers;
+  /// Lets a clip fade into itself.
+  bool useCrossFadeQueue = false;
+
+ protected:
+  void OnEnter() override { DoPlayAnimation(); }
+  void OnUpdate() override;
+  void OnExit() override;
+
+  virtual std::string GetAnimName() { return animName; }
+  /// As a share of the clip's length.
+  virtual float GetStartTime() const { return 0; }
+  virtual float GetAnimSpeed(const std::string& clipName) const { return 1; }
+  virtual WrapMode GetWrapMode() const;
+  virtual void DoPlayAnimation();
+  virtual void FinishPlayAnimation() { Finish(); }
+  void StopAnimation();
+
+  /// None without a model, or for a model without one.
+  Handle<ClipPlayer> player() const;
+  Handle<AnimationStateHandler> animationStateHandler() const;
+
+  Ref<AnimationState> anim_;
+
+ private:
+  void StartClip(ClipPlayer& clips, const std::string& clipName);
+  void ReportEnd();
+};
+
+}  // namespace tide

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/fsm/state_action.h"
+
+namespace tide {
+
+class Entity;
+class Unit;
+
+/// An action that only accompanies the others of its state, so that nothing need wait for it.
+class IFsmStateActionStopWhenAllActionFinish {
+ public:
+  virtual ~IFsmStateActionStopWhenAllActionFinish() = default;
+  virtual bool ConsiderAsFinished() const = 0;
+};
+
+/// The base of the actions in an entity's machines.
+class UnitStateAction : public StateAction {
+  REFLECTED(UnitStateAction, StateAction)
+
+ protected:
+  Handle<Entity> entity() const;
+  /// None if the entity is no unit.
+  Handle<Unit> unit() const;
+  /// Whether every other action of the state has finished, or counts as finished.
+  bool OtherActionsDone() const;
+
+ private:
+  mutable Handle<Entity> entity_;
+  mutable Handle<Unit> unit_;
+};
+
+}  // namespace tide

@@ -2,10 +2,13 @@
 
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/menus/settings/settings_popup.h"
+#include "game/units/control/character_control_manager.h"
 
 namespace tide {
 
 REFLECT(InGameMenuControl) {}
+
+Handle<Unit> InGameMenuControl::ActiveUnit() const { return CharacterControlManager::Instance()->ActiveUnit(); }
 
 void InGameMenuControl::ShowSettingsPopup() {
   const auto info = MakeRef<SettingsPopupInfo>();

@@ -4,12 +4,21 @@
 
 namespace tide {
 
+class Entity;
+class UIPopup;
+class Unit;
+
 /// Turns what the player chooses in a stage's panels into operations of the game.
 class InGameMenuControl : public Singleton<InGameMenuControl> {
   REFLECTED(InGameMenuControl, Singleton<InGameMenuControl>)
 
  public:
+  /// None while no hero is selected.
+  Handle<Unit> ActiveUnit() const;
+
   void ShowSettingsPopup();
+  /// None for an entity that has no such popup.
+  Handle<UIPopup> ShowFacilityPopup(Handle<Entity> entity, bool onlyUpgrade, bool shouldSendCommand);
 };
 
 }  // namespace tide

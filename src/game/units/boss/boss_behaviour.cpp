@@ -16,7 +16,7 @@ namespace {
 
 bool HasAllRows(const BossData& data) {
   return data.phaseData.All([](const Ref<BossPhaseData>& phase) {
-    return phase && GameConfigManager::Instance()->bossPhaseConfig.Contains(phase->configId);
+    return phase && GameConfigManager::Instance()->bossPhaseConfig.GetDict().Contains(phase->configId);
   });
 }
 

@@ -8,7 +8,7 @@ namespace tide {
 
 REFLECT(InGameMenuControl) {}
 
-Handle<Unit> InGameMenuControl::ActiveUnit() const { return CharacterControlManager::Instance()->ActiveUnit(); }
+Handle<Unit> InGameMenuControl::ActiveUnit() const { return CharacterControlManager::Instance()->activeUnit(); }
 
 void InGameMenuControl::ShowSettingsPopup() {
   const auto info = MakeRef<SettingsPopupInfo>();

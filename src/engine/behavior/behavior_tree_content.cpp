@@ -32,6 +32,14 @@ void ExpandHeldTasks(Json& fields, const TypeInfo* type) {
   }
 }
 
+/// Whether what follows a task's name is its children rather than its fields.
+bool IsChildren(const Json& body) {
+  if (body.isArray() || body.isText()) return true;
+  if (body.members().size() != 1) return false;
+  const std::string& key = body.members().front().key;
+  return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
+}
+
 /// From `Name`, `Name: {fields}` or `Name: children` to the fields with their "$type".
 Json ExpandNode(const Json& node) {
   if (!node.isText() && node.members().size() != 1) {
@@ -43,8 +51,11 @@ Json ExpandNode(const Json& node) {
   Json fields = Json::MakeObject({{"$type", type ? type->name : name}});
   fields.location = fields.Find("$type")->location = node.location;
   const Json& body = node[name];
-  if (body.isArray() || body.isText()) fields.Set("do", body);
-  for (const auto& [key, value] : body.members()) fields.Set(key, value);
+  if (IsChildren(body)) {
+    fields.Set("do", body);
+  } else {
+    for (const auto& [key, value] : body.members()) fields.Set(key, value);
+  }
   if (Json* children = fields.Find("do")) *children = ExpandChildren(*children);
   ExpandHeldTasks(fields, type);
   return fields;

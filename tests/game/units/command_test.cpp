@@ -30,7 +30,8 @@ TEST_F(CommandTest, ANewCommandFinishesTheOldOneFirstAndIsClampedToTheMesh) {
   const Handle<CommandReceiver> receiver = SpawnUnit("test_guard")->commandReceiver;
   List<std::string> heard;
   receiver->CommandIssued.Add(this, [&] { heard.Add("issued"); });
-  receiver->CommandFinished.Add(this, [&](const UnitCommandEventArgs& args) { heard.Add(GetName(args.command->finishReason)); });
+  receiver->CommandFinished.Add(
+      this, [&](const UnitCommandEventArgs& args) { heard.Add(GetName(args.command->finishReason)); });
   receiver->IssueMoveCommand({5, 0, 0});
   Advance(0.5);
   receiver->IssueMoveCommand({500, 0, 0});
@@ -46,7 +47,8 @@ TEST_F(CommandTest, RefusedAndInstantCommandsLeaveTheCurrentOneAlone) {
   const Ref<UnitCommandArgs> walk = guard->currentCommand();
   Advance(0.5);
 
-  for (UnitCommandType kind : {UnitCommandType::ReturnToBase, UnitCommandType::CampfireRefill, UnitCommandType::ShowFacilityPopup}) {
+  for (UnitCommandType kind :
+       {UnitCommandType::ReturnToBase, UnitCommandType::CampfireRefill, UnitCommandType::ShowFacilityPopup}) {
     const auto bare = MakeRef<UnitInstantCommandArgs>();
     bare->commandType = kind;
     EXPECT_EQ(receiver.IssueCommand(bare), kind != UnitCommandType::ShowFacilityPopup) << GetName(kind);

@@ -64,7 +64,8 @@ class FsmPlayBaseAddonTransformAnimation : public FsmPlayAnimation {
   std::string GetAnimName() override {
     const Handle<Entity> base = EntityManager::Instance()->BaseStation();
     const Handle<SurvivalBaseStation> station = base ? base->GetComponentInChildren<SurvivalBaseStation>() : nullptr;
-    const bool unpacking = station && station->transformingState() == SurvivalBaseStation::TransformingState::TransformingToBase;
+    const bool unpacking =
+        station && station->transformingState() == SurvivalBaseStation::TransformingState::TransformingToBase;
     return unpacking ? transformToBaseAnim : transformToCarAnim;
   }
 };

@@ -22,7 +22,9 @@ Handle<ClipPlayer> FsmPlayAnimation::player() const {
   return entity()->model ? entity()->model->GetComponentInChildren<ClipPlayer>() : nullptr;
 }
 
-Handle<AnimationStateHandler> FsmPlayAnimation::animationStateHandler() const { return entity()->animationStateHandler; }
+Handle<AnimationStateHandler> FsmPlayAnimation::animationStateHandler() const {
+  return entity()->animationStateHandler;
+}
 
 WrapMode FsmPlayAnimation::GetWrapMode() const {
   return anim_->wrapMode == WrapMode::Loop ? WrapMode::Loop : WrapMode::ClampForever;

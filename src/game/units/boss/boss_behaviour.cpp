@@ -94,7 +94,8 @@ void BossBehaviour::StartPhase(const Ref<BossPhase>& phase) {
 }
 
 void BossBehaviour::StopCurrentPhaseRoutine() {
-  if (const Ref<BossPhase> phase = currentPhase(); phase && phase->behaviourTree) phase->behaviourTree->DisableBehavior();
+  if (const Ref<BossPhase> phase = currentPhase(); phase && phase->behaviourTree)
+    phase->behaviourTree->DisableBehavior();
 }
 
 void BossBehaviour::StopTimer() {
@@ -114,14 +115,16 @@ void BossBehaviour::NextRoutineState() {
     Log::Info("Start boss routine:{}", phase->currentRoutineState());
   }
   if (phase->currentRoutine->duration > 0) {
-    nextRountineTimer_ = Timer::StartSimpleTimer({this, &BossBehaviour::NextRoutineState}, phase->currentRoutine->duration);
+    nextRountineTimer_ =
+        Timer::StartSimpleTimer({this, &BossBehaviour::NextRoutineState}, phase->currentRoutine->duration);
   }
   if (const std::string state = phase->currentRoutineState(); !state.empty()) StartBehaviorTree(state);
 }
 
 void BossBehaviour::StartBehaviorTree(const std::string& behaviourTreeName) {
   StopCurrentPhaseRoutine();
-  const Handle<BehaviorTree> tree = FindBehaviorTree(entity()->GetComponentsInChildren<BehaviorTree>(), behaviourTreeName);
+  const Handle<BehaviorTree> tree =
+      FindBehaviorTree(entity()->GetComponentsInChildren<BehaviorTree>(), behaviourTreeName);
   if (!tree) return;
   currentPhase()->behaviourTree = tree;
   tree->EnableBehavior();

@@ -1,9 +1,9 @@
 // What a command does on the spot, without the unit's machines.
 
+#include "game/core/timing/interval_action.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/survival/fuel_config.h"
 #include "game/data/survival/special_production_config.h"
-#include "game/core/timing/interval_action.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/facilities/survival_main_camp_car.h"
 #include "game/survival/facilities/survival_transformation_facility.h"
@@ -71,7 +71,8 @@ void CommandReceiver::RunDirectAction(const Ref<UnitCommandArgs>& command) {
     case UnitCommandType::ShowFacilityPopup: return ShowPopup(command.As<UnitTargetingCommandArgs>());
     case UnitCommandType::SelfDestruct: return entity()->KillIt();
     case UnitCommandType::ReturnToBase: return ReturnToBase(*this);
-    case UnitCommandType::ExchangeResourceInstant: return ExchangeWithCamp(unit(), command.As<ExchangeResourceFromMainCampCommandArgs>());
+    case UnitCommandType::ExchangeResourceInstant:
+      return ExchangeWithCamp(unit(), command.As<ExchangeResourceFromMainCampCommandArgs>());
     default: return;
   }
 }

@@ -53,11 +53,14 @@ void CommandReceiver::IssueAttackFollowCommand(Handle<Entity> target) {
   IssueCommand(MakeCommand<AttackCommandArgs>(Kind::AttackFollow, target));
 }
 
-void CommandReceiver::IssueAttackMoveCommand(Vec3 point) { IssueCommand(MakeCommand<MoveCommandArgs>(Kind::AttackMove, point)); }
+void CommandReceiver::IssueAttackMoveCommand(Vec3 point) {
+  IssueCommand(MakeCommand<MoveCommandArgs>(Kind::AttackMove, point));
+}
 
 void CommandReceiver::IssueMoveCommand(Vec3 point) { IssueCommand(MakeCommand<MoveCommandArgs>(Kind::Move, point)); }
 
-bool CommandReceiver::IssueCastSkillCommand(const Ref<ActiveSkillConfig>& activeSkill, Handle<Entity> target, bool trial) {
+bool CommandReceiver::IssueCastSkillCommand(const Ref<ActiveSkillConfig>& activeSkill, Handle<Entity> target,
+                                            bool trial) {
   const auto command = MakeCommand<CastSkillUnitTargetingCommandArgs>(Kind::CastSkill, target);
   command->activeSkillId = activeSkill->id;
   return trial ? CanIssueComand(command) : IssueCommand(command);
@@ -80,17 +83,20 @@ void CommandReceiver::IssueCollectCommand(Handle<Entity> target) {
 
 void CommandReceiver::IssueInteractWithFacilityCommand(Handle<Entity> target) {
   const bool takesOneWorker = target->IsCraftingFacility() || target->IsCookingFacility();
-  if (takesOneWorker && InGameMenuControl::Instance()->ActiveUnit() != unit()) return IssueMoveCommand(target->object()->position());
+  if (takesOneWorker && InGameMenuControl::Instance()->ActiveUnit() != unit())
+    return IssueMoveCommand(target->object()->position());
   IssueCommand(MakeCommand<InteractWithFacilityCommandArgs>(Kind::InteractWithFacility, target));
 }
 
-void CommandReceiver::IssueExchangeCommand(Handle<Entity> target, const Items& itemTransferInto, const Items& itemTransferAway, Vec3 offset) {
+void CommandReceiver::IssueExchangeCommand(Handle<Entity> target, const Items& itemTransferInto,
+                                           const Items& itemTransferAway, Vec3 offset) {
   const auto command = MakeCommand<ExchangeResourceCommandArgs>(Kind::ExchangeResource, target);
   command->offset = offset;
   IssueCommand(WithItems(command, itemTransferInto, itemTransferAway));
 }
 
-void CommandReceiver::IssueMainCampInstantExchangeCommand(const Items& itemTransferInto, const Items& itemTransferAway) {
+void CommandReceiver::IssueMainCampInstantExchangeCommand(const Items& itemTransferInto,
+                                                          const Items& itemTransferAway) {
   const auto command = MakeCommand<ExchangeResourceFromMainCampCommandArgs>(Kind::ExchangeResourceInstant);
   IssueCommand(WithItems(command, itemTransferInto, itemTransferAway));
 }
@@ -114,9 +120,13 @@ void CommandReceiver::IssueConstructCommand(const std::string& constructId, Vec3
   IssueCommand(command);
 }
 
-void CommandReceiver::IssueConstructCommand(Handle<Entity> target) { IssueCommand(MakeCommand<ConstructCommandArgs>(Kind::Construct, target)); }
+void CommandReceiver::IssueConstructCommand(Handle<Entity> target) {
+  IssueCommand(MakeCommand<ConstructCommandArgs>(Kind::Construct, target));
+}
 
-bool CommandReceiver::IssueTransformToCarCommand() { return IssueCommand(MakeCommand<TransformToCarCommandArgs>(Kind::TransformToCar)); }
+bool CommandReceiver::IssueTransformToCarCommand() {
+  return IssueCommand(MakeCommand<TransformToCarCommandArgs>(Kind::TransformToCar));
+}
 
 bool CommandReceiver::IssueTransformToBaseCommand(Vec3 position) {
   return IssueCommand(MakeCommand<TransformToBaseCommandArgs>(Kind::TransformToBase, position));
@@ -132,6 +142,8 @@ void CommandReceiver::IssueShowFacilityPopupCommand(Handle<Entity> target) {
   IssueCommand(MakeCommand<ShowFacilityPopupCommandArgs>(Kind::ShowFacilityPopup, target));
 }
 
-void CommandReceiver::IssueSelfDestructCommand() { IssueCommand(MakeCommand<SelfDestructCommandArgs>(Kind::SelfDestruct)); }
+void CommandReceiver::IssueSelfDestructCommand() {
+  IssueCommand(MakeCommand<SelfDestructCommandArgs>(Kind::SelfDestruct));
+}
 
 }  // namespace tide

@@ -1,9 +1,9 @@
 #include "game/units/commands/unit_command_args.h"
 
-#include "game/data/combat/active_skill_config.h"
-#include "game/data/game_config_manager.h"
 #include "game/combat/active_skill.h"
 #include "game/combat/attacker_component.h"
+#include "game/data/combat/active_skill_config.h"
+#include "game/data/game_config_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/facilities/survival_main_camp_car.h"
 #include "game/world/registry/entity_manager.h"
@@ -71,10 +71,15 @@ bool TransformToCarCommandArgs::IsValid(Entity&) const {
   return static_cast<bool>(EntityManager::Instance()->TransformationFacility());
 }
 
-bool TransformToBaseCommandArgs::IsValid(Entity& receiver) const { return static_cast<bool>(receiver.GetComponentInChildren<SurvivalMainCampCar>()); }
+bool TransformToBaseCommandArgs::IsValid(Entity& receiver) const {
+  return static_cast<bool>(receiver.GetComponentInChildren<SurvivalMainCampCar>());
+}
 
-bool CastSkillUnitTargetingCommandArgs::IsValid(Entity& receiver) const { const Unit* caster = dynamic_cast<Unit*>(&receiver);
+bool CastSkillUnitTargetingCommandArgs::IsValid(Entity& receiver) const {
+  const Unit* caster = dynamic_cast<Unit*>(&receiver);
   const Handle<ActiveSkill> skill = caster && caster->survivalActor ? caster->survivalActor->activeSkill : nullptr;
-  return skill && skill->activeSkillWeapon && target.Value() && skill->activeSkillWeapon->CanTargetEntity(target.Value()); }
+  return skill && skill->activeSkillWeapon && target.Value() &&
+         skill->activeSkillWeapon->CanTargetEntity(target.Value());
+}
 
 }  // namespace tide

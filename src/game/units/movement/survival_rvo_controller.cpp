@@ -36,7 +36,8 @@ void SurvivalRVOController::UpdateLockState(float speed, float distanceToTarget)
 }
 
 void SurvivalRVOController::OnLateFrame() {
-  if (debug) DrawCylinder(position() + Vec3::up * (center - height / 2), radius, height, kDebugColor * (locked ? 0.5f : 1));
+  if (debug)
+    DrawCylinder(position() + Vec3::up * (center - height / 2), radius, height, kDebugColor * (locked ? 0.5f : 1));
 }
 
 }  // namespace tide

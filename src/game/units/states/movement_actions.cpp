@@ -1,7 +1,7 @@
 // The state actions that walk, push and turn a unit.
 
-#include "game/combat/attacker_component.h"
 #include "engine/physics/collider.h"
+#include "game/combat/attacker_component.h"
 #include "game/core/global_var.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/units/commands/command_receiver.h"
@@ -188,7 +188,8 @@ class FsmSetTarget : public FsmMovement {
   Vec3 PlaceFor(Vec3 goal) const {
     if (unit()->currentTargetPositionOffset.magnitude() > kSamePoint && GameUtils::IsInNavmesh(goal)) return goal;
     const Handle<Entity> target = unit()->currentTargetEntity();
-    if (!target || !target->entityCollider() || target->targetingPosition) return unit()->currentTarget->targetPosition();
+    if (!target || !target->entityCollider() || target->targetingPosition)
+      return unit()->currentTarget->targetPosition();
     return target->entityCollider()->ClosestPoint(unit()->position()).WithY(0);
   }
 
@@ -248,7 +249,8 @@ void FsmLookAtTarget::OnEnter() {
   startRotation_ = unit()->object()->rotation();
   targetRotation_ = RotationToTarget();
   const Handle<SurvivalMovementController> controller = unit()->movementController;
-  timeNeeded_ = Angle(startRotation_, targetRotation_) / (controller ? controller->rotationSpeed : kDefaultRotationSpeed);
+  timeNeeded_ =
+      Angle(startRotation_, targetRotation_) / (controller ? controller->rotationSpeed : kDefaultRotationSpeed);
 }
 
 void FsmLookAtTarget::OnUpdate() {

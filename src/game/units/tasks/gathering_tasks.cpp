@@ -11,9 +11,9 @@
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/actors/survival_actor_profile.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/facilities/resource_collector.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
-#include "game/survival/facilities/resource_collector.h"
 #include "game/survival/resources/survival_resource.h"
 #include "game/ui/stage/alert_info_ui.h"
 #include "game/units/commands/command_receiver.h"
@@ -35,10 +35,14 @@ Handle<SurvivalResource> ResourceOf(const SharedObject& variable) {
   return RTSExtensions::GetRootEntity(variable.value()).As<SurvivalResource>();
 }
 
-bool IsFreeFor(const SurvivalResource& resource, const Unit& unit) { return !resource.occupant || resource.occupant == unit.object(); }
+bool IsFreeFor(const SurvivalResource& resource, const Unit& unit) {
+  return !resource.occupant || resource.occupant == unit.object();
+}
 
 Handle<Entity> NearestTo(const Unit& unit, const List<Handle<Entity>>& entities) {
-  return MinByOrDefault(entities, [&](Handle<Entity> entity) { return Distance(entity->object()->position(), unit.object()->position()); });
+  return MinByOrDefault(entities, [&](Handle<Entity> entity) {
+    return Distance(entity->object()->position(), unit.object()->position());
+  });
 }
 
 bool HoldsToolFor(const SurvivalItemStorage& storage, const SurvivalResource& resource) {
@@ -128,7 +132,8 @@ class GotRequiredToolInMainCamp : public MainCampConditionl {
     const Handle<SurvivalResource> resource = ResourceOf(target);
     SurvivalActorBehaviour& actor = *unit->survivalActor;
     if (!resource || YieldsUnusable(*resource, actor)) return false;
-    if ((mainCamp && HoldsToolFor(*mainCamp, *resource)) || !unit->IsHero()) return !actor.inventory->IsInventoryFull("", 1);
+    if ((mainCamp && HoldsToolFor(*mainCamp, *resource)) || !unit->IsHero())
+      return !actor.inventory->IsInventoryFull("", 1);
     if (!resource->requireEquipmentIds().empty() && !std::exchange(messageShown_, true)) {
       actor.CreateActorMessage("char_msg_collect_fail_no_tool", NameOfItem(resource->requireEquipmentIds().front()));
       AlertAbout(actor, "log_msg_no_tool", "log_msg_no_tool");
@@ -189,8 +194,9 @@ class SetItemStorageAsTarget : public BaseConditional {
  protected:
   bool Holds() override {
     if (!unit->survivalActor->inventory->ContainsAnyResource()) return false;
-    const Handle<Entity> storage = mode == ReturnResourceMode::Master ? unit->entityData->master.Value()
-                                                                      : NearestTo(*unit, EntityManager::Instance()->ItemStorages());
+    const Handle<Entity> storage = mode == ReturnResourceMode::Master
+                                       ? unit->entityData->master.Value()
+                                       : NearestTo(*unit, EntityManager::Instance()->ItemStorages());
     if (storage) unit->behaviourTarget->SetValue(storage);
     return static_cast<bool>(storage);
   }
@@ -213,7 +219,8 @@ class FindAnotherResource : public BaseAction {
   bool TakeSearchTurn();
   List<Handle<Entity>> CandidatesForHero(const CollectCommandArgs& command) const;
   List<Handle<Entity>> CandidatesForWorker() const;
-  List<Handle<Entity>> ResourcesAround(const Entity& centre, const std::function<bool(SurvivalResource&)>& wanted) const;
+  List<Handle<Entity>> ResourcesAround(const Entity& centre,
+                                       const std::function<bool(SurvivalResource&)>& wanted) const;
 };
 REFLECT(FindAnotherResource) {
   FIELD(resourceObj);
@@ -241,8 +248,9 @@ List<Handle<Entity>> FindAnotherResource::CandidatesForHero(const CollectCommand
   const Handle<SurvivalResource> own = ResourceOf(resourceObj);
   return ResourcesAround(target ? *target : *unit, [&](SurvivalResource& resource) {
     if (!resource.IsResource() || (!ignoreOccupied && own == &resource)) return false;
-    return command.targetEntityId == GlobalVar::SpecialConfigIds::EnemyCorpse ? resource.entityConfigId() == command.targetEntityId
-                                                                              : resource.itemId() == command.targetResourceId;
+    return command.targetEntityId == GlobalVar::SpecialConfigIds::EnemyCorpse
+               ? resource.entityConfigId() == command.targetEntityId
+               : resource.itemId() == command.targetResourceId;
   });
 }
 
@@ -253,7 +261,8 @@ List<Handle<Entity>> FindAnotherResource::CandidatesForWorker() const {
   return ResourcesAround(*master, [&](SurvivalResource& resource) { return collector->IsValidTarget(&resource); });
 }
 
-List<Handle<Entity>> FindAnotherResource::ResourcesAround(const Entity& centre, const std::function<bool(SurvivalResource&)>& wanted) const {
+List<Handle<Entity>> FindAnotherResource::ResourcesAround(const Entity& centre,
+                                                          const std::function<bool(SurvivalResource&)>& wanted) const {
   const float range = GameConfigManager::Instance()->generalConfig()->collectAutoSearchRange;
   return GameUtils::QueryEntityNearby(centre.object()->position(), range, [&](Entity& entity) {
     auto* resource = dynamic_cast<SurvivalResource*>(&entity);

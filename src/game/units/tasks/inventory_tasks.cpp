@@ -45,7 +45,9 @@ REFLECT(IsInventoryIngredientEnough) {}
 
 class IsMainCampIngredientEnough : public MainCampConditionl {
   REFLECTED(IsMainCampIngredientEnough, MainCampConditionl)
-  bool Holds() override { return mainCamp && HoldsIngredients(*mainCamp, FacilityOf<SurvivalProductionFacility>(target)); }
+  bool Holds() override {
+    return mainCamp && HoldsIngredients(*mainCamp, FacilityOf<SurvivalProductionFacility>(target));
+  }
 };
 REFLECT(IsMainCampIngredientEnough) {}
 

@@ -71,7 +71,8 @@ REFLECT(IsTargetChanged) { FIELD(targetObject); }
 class IsValidCommandTarget : public BaseConditional {
   REFLECTED(IsValidCommandTarget, BaseConditional)
   bool Holds() override {
-    return !unit->currentCommand().Is<UnitTargetingCommandArgs>() || RTSExtensions::IsValid(unit->commandTargetEntity());
+    return !unit->currentCommand().Is<UnitTargetingCommandArgs>() ||
+           RTSExtensions::IsValid(unit->commandTargetEntity());
   }
 };
 REFLECT(IsValidCommandTarget) {}

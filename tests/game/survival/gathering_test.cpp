@@ -10,7 +10,7 @@ namespace {
 
 class GatheringTest : public ActorTest {
  protected:
-  GatheringTest() { SpawnEntity("base_station_lv1", {0, 0, -8}, 0); }
+  GatheringTest() { SpawnEntity("base_station1", {0, 0, -8}, 0); }
 
   Handle<SurvivalResource> StartGathering(const std::string& rowId) {
     const Handle<SurvivalResource> resource = SpawnEntity<SurvivalResource>(rowId, {0, 0, 4});
@@ -98,8 +98,9 @@ TEST_F(GatheringTest, AnExchangeSkipsWhatIsGoneAndEquipsTheLastThingTaken) {
 
 TEST_F(GatheringTest, AThiefTakesFromTheCampAndHurtsNothing) {
   camp().AddItem("wood", 14);
-  const Handle<AttackerComponent> paw = SpawnEntity<Unit>("test_walker", {20, 0, 0})
-                                            ->AddWeapon(GameConfigManager::Instance()->weaponConfig["test_paw"], true, true);
+  const Handle<AttackerComponent> paw =
+      SpawnEntity<Unit>("test_walker", {20, 0, 0})
+          ->AddWeapon(GameConfigManager::Instance()->weaponConfig["test_paw"], true, true);
   const Handle<Entity> store = EntitiesOfRow("main_camp").front();
   EXPECT_FALSE(paw->CanTargetEntity(hero()));
   ASSERT_TRUE(paw->CanTargetEntity(store));

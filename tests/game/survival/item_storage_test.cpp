@@ -55,7 +55,8 @@ TEST_F(ItemStorageTest, RemovingTakesWhatIsThereAndDiscardsEmptiedStacks) {
 TEST_F(ItemStorageTest, ATransferMovesOnlyWhatFindsRoom) {
   inventory().AddItem("axe", 5);
   camp().AddItemCollection({{"wood", 25}, {"sword", 1}});
-  for (const Ref<SurvivalItemData>& item : camp().GetItemData().Copy()) inventory().TransferItemFromStorage(camp(), item);
+  for (const Ref<SurvivalItemData>& item : camp().GetItemData().Copy())
+    inventory().TransferItemFromStorage(camp(), item);
 
   EXPECT_EQ(inventory().GetItemQuantity("wood"), 10);
   EXPECT_THAT(StackSizes(camp()), ElementsAre(15, 1));

@@ -11,6 +11,8 @@ namespace tide {
 class RuntimeTest : public TestRun, public testing::Test {
  protected:
   ~RuntimeTest() override;
+  /// Ends the run while the fixture that its callbacks may use is still whole.
+  void TearDown() override { Quit(); }
 
   /// Fails unless an error line containing `text` was logged since the last such call.
   void ExpectError(std::string_view text);

@@ -11,6 +11,7 @@
 #include "game/presentation/audio/facility_sfx.h"
 #include "game/presentation/audio/play_bgm.h"
 #include "game/presentation/audio/stage_bgm.h"
+#include "game/presentation/effects/status_effect_vfx_manager.h"
 #include "game/presentation/effects/status_effect_vfx_player.h"
 #include "game/presentation/effects/vfx.h"
 #include "game/presentation/effects/weapon_vfx_player.h"
@@ -72,6 +73,7 @@ TEST_F(StagePresentation, OnlyTheCurrentClipsEventsPlayTheirSoundAndEffect) {
 }
 
 TEST_F(StagePresentation, OneAuraLastsFromTheFirstEffectOfATypeToTheLastWhateverTheirIds) {
+  StatusEffectVFXManager::Instance()->DestroyInstance();
   Instantiate(Assets::LoadTemplate("motion/auras"));
   List<Ref<StatusEffect>>& live = performer->effectHandler()->statusEffectList;
   for (const char* id : {"test_aura_venom", "test_aura_flame"}) {

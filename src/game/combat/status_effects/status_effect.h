@@ -9,6 +9,7 @@ class EffectAura;
 class StatusEffectActions;
 class StatusEffectConditions;
 class StatusEffectConfig;
+enum class StatusEffectConditionType : int;
 
 /// A timed or lasting change to one entity, its target, on behalf of another, its source. Made with `MakeRef` and
 /// handed to the target's `StatusEffectHandler`; its row decides what it does, to whom, and when.
@@ -59,11 +60,14 @@ class StatusEffect : public Object {
 
  private:
   void Enter();
+  Ref<StatusEffectConditions> Watch(StatusEffectConditionType type, void (StatusEffect::*action)());
   void StartCountdown();
   void OnExit();
   void ApplyTo(Handle<Entity> entity);
   void ExitFrom(Handle<Entity> entity);
-  List<Handle<Entity>> GetGlobalEntities() const;
+  EntityPredicate AffectingTest() const;
+  void ApplyAura();
+  void ApplyToAuraMembers();
   void StartAuraTimer(float radius, float interval);
   void SetAuraEnterExitEffect(float radius);
   void OnEntityEnterAura(Handle<Entity> entity);

@@ -140,7 +140,7 @@ REFLECT(StatusEffectConfig::WeaponTypeDurabilityParams) {
   FIELD(value);
 }
 
-REFLECT(StatusEffectConfig::WeaponOnHitActionParams) {}
+REFLECT(StatusEffectConfig::WeaponOnHitActionParams) { FIELD(probability); }
 
 REFLECT(StatusEffectConfig::WeaponOnHitStatusEffectActionParams) {
   FIELD(target);

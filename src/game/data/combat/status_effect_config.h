@@ -185,6 +185,7 @@ class StatusEffectConfig : public StaticGameConfig {
   };
   struct WeaponOnHitActionParams : RowParams {
     REFLECTED_STRUCT(WeaponOnHitActionParams, RowParams)
+    float probability = 0;
   };
   struct WeaponOnHitStatusEffectActionParams : WeaponOnHitActionParams {
     REFLECTED_STRUCT(WeaponOnHitStatusEffectActionParams, WeaponOnHitActionParams)

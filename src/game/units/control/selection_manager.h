@@ -106,6 +106,7 @@ class SelectionManager : public Singleton<SelectionManager> {
   void UpdateAsBatch(const List<Handle<Entity>>& entities, const std::function<void(Handle<Entity>)>& update);
   void ShowTargetCursor(Vec3 point);
   void BeginSpecialSelection(const std::string& messageKey);
+  void RestorePanels();
   void OnEntityWillDisappear(const EntityEventArgs& args);
   void OnSaveRestore();
 

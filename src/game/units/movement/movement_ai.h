@@ -61,6 +61,7 @@ class SquadMovementAI : public MovementAI {
   bool CanExecuteMovementAI() const override { return movementAIWithoutLeader->CanExecuteMovementAI(); }
   Vec3 GetNextDestination() override;
   bool isLeader() const { return leader_ && leader_ == unit_; }
+  void SetLeader(Handle<Entity> leader) { leader_ = leader; }
 
   Handle<MovementAI> movementAIWithoutLeader;
 

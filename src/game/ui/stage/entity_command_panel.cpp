@@ -1,0 +1,7 @@
+#include "game/ui/stage/entity_command_panel.h"
+
+namespace tide {
+
+REFLECT(EntityCommandPanel) {}
+
+}  // namespace tide

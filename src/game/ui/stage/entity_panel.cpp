@@ -1,0 +1,7 @@
+#include "game/ui/stage/entity_panel.h"
+
+namespace tide {
+
+REFLECT(EntityPanel) {}
+
+}  // namespace tide

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/ui/framework/panels/ui_panel.h"
+
+namespace tide {
+
+/// Opens the popup that goes with the selection.
+class EntityPanel : public UIPanel {
+  REFLECTED(EntityPanel, UIPanel)
+
+ public:
+  /// Shows the selected heroes' inventory, or clears the popup slot.
+  void UpdateCharInventoryPanel();
+};
+
+}  // namespace tide

@@ -29,7 +29,8 @@ float Speed(Handle<Entity> entity) { return entity->statModifiers->movementSpeed
 float Hp(Handle<Entity> entity) { return entity->hitPoint()->value(); }
 
 List<std::string> EffectsOn(Handle<Entity> entity) {
-  return entity->effectHandler()->statusEffectList.Select([](const auto& effect) { return effect->statusEffectConfigId(); });
+  return entity->effectHandler()->statusEffectList.Select(
+      [](const auto& effect) { return effect->statusEffectConfigId(); });
 }
 
 bool Give(Handle<Entity> target, const std::string& id, Handle<Entity> source = nullptr) {
@@ -135,7 +136,10 @@ const List<LastingCase> kLastingCases = {
     {"CookSpeedBuff", OfStage<&StageStats::cookingSpeedMultiplier>, 1, 1.25f},
     {"BonusCookingFood", OfStage<&StageStats::cookingFoodQuantityMultiplier>, 1, 1.25f},
     {"CraftingRecipeIngredientsQuantity",
-     [](Unit&) -> float { return StageDataManager::Instance()->StageGlobalBuff().craftingRecipeIngredientsQuantityDiscount; }, 0, -1},
+     [](Unit&) -> float {
+       return StageDataManager::Instance()->StageGlobalBuff().craftingRecipeIngredientsQuantityDiscount;
+     },
+     0, -1},
     {"FacilityHP", [](Unit& unit) { return Hp(&unit); }, 100, 100},
 };
 

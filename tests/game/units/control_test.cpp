@@ -44,7 +44,9 @@ class Control : public StageTest {
   }
 
   void TapAt(Vec3 point) { Tap(*this, OnScreen(point)); }
-  static Handle<Entity> PickedAt(Vec3 point) { return RTSExtensions::GetRootEntity(Rig()->RayCastHitObject(OnScreen(point)).object); }
+  static Handle<Entity> PickedAt(Vec3 point) {
+    return RTSExtensions::GetRootEntity(Rig()->RayCastHitObject(OnScreen(point)).object);
+  }
 
   void Pinch(float fromSpan, float toSpan) {
     const Vec2 middle = OnScreen(Rig()->position());
@@ -108,7 +110,8 @@ TEST_F(Control, ADragKeepsTheGroundUnderTheFingerEndsAFollowAndStopsAtTheBounds)
   Drag(*this, OnScreen({4, 0, 2}), OnScreen({-2, 0, 0}), 5);
   EXPECT_THAT(Rig()->position(), IsNear({10, 0, 4}, 0.05f));
   EXPECT_FALSE(walker->focusing());
-  for (int drag = 0; drag < 5; ++drag) Drag(*this, OnScreen(Rig()->position()), OnScreen(Rig()->position() - Vec3(9, 0, 0)), 3);
+  for (int drag = 0; drag < 5; ++drag)
+    Drag(*this, OnScreen(Rig()->position()), OnScreen(Rig()->position() - Vec3(9, 0, 0)), 3);
   EXPECT_THAT(Rig()->position(), IsNear({32, 0, 4}, 0.05f));
 }
 
@@ -164,7 +167,8 @@ TEST_F(Control, HeroesAreSelectedTogetherAndAnythingElseAlone) {
   EXPECT_THAT(batched, ElementsAre(true, false));
 
   TapAt({0, 0, -4});
-  for (const Handle<Unit>& hero : {first, second}) EXPECT_NEAR(Distance(hero->commandTargetPosition().xz(), {0, -4}), 1.5f, 0.1f);
+  for (const Handle<Unit>& hero : {first, second})
+    EXPECT_NEAR(Distance(hero->commandTargetPosition().xz(), {0, -4}), 1.5f, 0.1f);
   TapAt(second->position());
   EXPECT_THAT(Characters()->selectedCharacters, ElementsAre(second));
   TapAt(hut->position());

@@ -106,7 +106,8 @@ StatusEffect::EntityPredicate StatusEffect::AffectingTest() const {
 // Auras.
 
 Handle<EffectAura> StatusEffect::effectAura() {
-  if (!effectAura_) effectAura_ = EntityFactory::Default()->InstantiateAura(target()->object())->GetComponent<EffectAura>();
+  if (!effectAura_)
+    effectAura_ = EntityFactory::Default()->InstantiateAura(target()->object())->GetComponent<EffectAura>();
   return effectAura_;
 }
 
@@ -190,7 +191,8 @@ void StatusEffect::OnExit() {
     if (*timer) std::exchange(*timer, nullptr)->Stop();
   }
   if (effectAura_) effectAura_->ClearEffect();
-  for (const auto& conditions : {statusEffectApplyConditions_, statusEffectUnapplyConditions_, statusEffectEndConditions_}) {
+  for (const auto& conditions :
+       {statusEffectApplyConditions_, statusEffectUnapplyConditions_, statusEffectEndConditions_}) {
     if (conditions) conditions->Unsubscribe();
   }
   UnapplyEffect();

@@ -119,7 +119,8 @@ void StatusEffectHandler::RemoveStatusByType(StatusEffectType type) {
 }
 
 void StatusEffectHandler::RemoveStatusByConfigId(const std::string& configId) {
-  EndAll(statusEffectList.Where([&](const Ref<StatusEffect>& effect) { return effect->statusEffectConfigId() == configId; }));
+  EndAll(statusEffectList.Where(
+      [&](const Ref<StatusEffect>& effect) { return effect->statusEffectConfigId() == configId; }));
 }
 
 void StatusEffectHandler::RemoveAllStatus(bool forceRemove) {
@@ -145,7 +146,8 @@ void StatusEffectHandler::OnEntityCreated() {
 
 void StatusEffectHandler::BuildPassives() {
   List<std::string> ids;
-  if (const auto parameters = entity()->entityConfig()->GetParameters<EntityConfig::SkillParams>()) ids = parameters->skills;
+  if (const auto parameters = entity()->entityConfig()->GetParameters<EntityConfig::SkillParams>())
+    ids = parameters->skills;
   if (entity()->IsHero()) ids.AddRange(AwakenedPassivesOf(*entity()));
   passives_ = ids.Select([this](const std::string& id) { return MakeRef<StatusEffect>(id, entity()); });
 }
@@ -160,7 +162,8 @@ void StatusEffectHandler::OnSaveRestore() {
 
   // All are listed before any is applied, so that a compound effect finds its children.
   Effects restored;
-  for (const Ref<StatusEffectData>& record : entity()->entityData->statusEffectList.value_or(List<Ref<StatusEffectData>>())) {
+  for (const Ref<StatusEffectData>& record :
+       entity()->entityData->statusEffectList.value_or(List<Ref<StatusEffectData>>())) {
     const auto effect = MakeRef<StatusEffect>(record);
     if (!record || !effect->statusEffectConfig() || FindStatus(record->id)) continue;
     Register(effect);

@@ -16,10 +16,13 @@ namespace tide {
 
 namespace {
 
-Handle<Unit> AsControllable(Handle<Entity> entity) { return entity->IsPlayerControllable() ? entity.As<Unit>() : nullptr; }
+Handle<Unit> AsControllable(Handle<Entity> entity) {
+  return entity->IsPlayerControllable() ? entity.As<Unit>() : nullptr;
+}
 
 bool IsManualReviveAvailable(const Unit& hero) {
-  return hero.isDead() && hero.entityData->adReviveCount < GameConfigManager::Instance()->generalConfig()->adRevivePerCharLimit;
+  return hero.isDead() &&
+         hero.entityData->adReviveCount < GameConfigManager::Instance()->generalConfig()->adRevivePerCharLimit;
 }
 
 }  // namespace
@@ -98,7 +101,8 @@ void CharacterControlManager::SelectCharacter(Handle<Unit> unit, bool focus) {
 }
 
 void CharacterControlManager::SelectAllCharacter() {
-  SelectionManager::Instance()->SelectAllEntities({aliveSurvivalCharacters.begin(), aliveSurvivalCharacters.end()}, true);
+  SelectionManager::Instance()->SelectAllEntities({aliveSurvivalCharacters.begin(), aliveSurvivalCharacters.end()},
+                                                  true);
 }
 
 void CharacterControlManager::SelectBaseRobot() {
@@ -119,7 +123,9 @@ bool CharacterControlManager::IsCharacterSelected(int index) const {
   return !unit->isDead() && unit->Selected();
 }
 
-void CharacterControlManager::FocusCharacter(int index) { FocusCharacter(aliveSurvivalCharacters.ElementAtSafe(index)); }
+void CharacterControlManager::FocusCharacter(int index) {
+  FocusCharacter(aliveSurvivalCharacters.ElementAtSafe(index));
+}
 
 void CharacterControlManager::FocusCharacter(Handle<Unit> unit) { CameraGestureControl::Instance()->FocusEntity(unit); }
 
@@ -156,7 +162,8 @@ void CharacterControlManager::SetCharacterReviveState(Handle<Unit> unit, Charact
 
   if (state == ManualReviveCountdown) {
     const Action<> giveUp{this, [this, unit] { SetCharacterReviveState(unit, AutoReviveCountdown, true); }};
-    Timer::StartOrResumeTimer(record->timer, giveUp, GameConfigManager::Instance()->generalConfig()->adReviveInterval, false);
+    Timer::StartOrResumeTimer(record->timer, giveUp, GameConfigManager::Instance()->generalConfig()->adReviveInterval,
+                              false);
   } else if (state == AutoReviveCountdown) {
     const Action<> revive{this, [this, unit] { AutoRevive(unit); }};
     Timer::StartOrResumeTimer(record->timer, revive, GameFormula::GetAutoReviveTime(*unit), false);

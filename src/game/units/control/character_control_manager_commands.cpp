@@ -22,7 +22,8 @@ bool CommandTowards(Unit& unit, Handle<Entity> target) {
     receiver.IssueCollectCommand(target);
   } else if (target->IsMainCamp()) {
     if (unit.survivalActor) {
-      receiver.IssueMainCampInstantExchangeCommand(std::nullopt, unit.survivalActor->inventory->GetAutoPutInCampItems());
+      receiver.IssueMainCampInstantExchangeCommand(std::nullopt,
+                                                   unit.survivalActor->inventory->GetAutoPutInCampItems());
     }
   } else if (target->IsBuilding() && target->IsPlayerTeam()) {
     receiver.IssueInteractWithFacilityCommand(target);

@@ -57,7 +57,8 @@ void SelectionManager::RestorePanels() {
   const Handle<UIPanelManager> panels = UIPanelManager::Instance();
   panels->ShowAllPanel();
   const Handle<EntityPanel> entityPanel = panels->GetPanel<EntityPanel>();
-  if (entityPanel && !CharacterControlManager::Instance()->selectedCharacters.empty()) entityPanel->UpdateCharInventoryPanel();
+  if (entityPanel && !CharacterControlManager::Instance()->selectedCharacters.empty())
+    entityPanel->UpdateCharInventoryPanel();
 }
 
 }  // namespace tide

@@ -76,7 +76,8 @@ void GiveTeamCopies(const Args& args) {
   // The copies made before a save come back by themselves.
   if (!source || args.statusEffect->restoring) return;
   const auto parameters = args.GetParameters<StatusEffectConfig::ApplyStatusEffectToParams>();
-  for (const Handle<Entity>& mate : EntityManager::Instance()->entityTypeLookup()[parameters->targetEntityType].Copy()) {
+  for (const Handle<Entity>& mate :
+       EntityManager::Instance()->entityTypeLookup()[parameters->targetEntityType].Copy()) {
     if (mate->team() != source->team() || !mate->effectHandler()) continue;
     const Ref<StatusEffect> copy = args.CreateChild(parameters->statusEffectId);
     copy->data->forceApply = true;

@@ -64,7 +64,8 @@ Undo HideUnit(const Args& args) {
 
 void FinishNearbyCrafting(const Args& args) {
   const auto finish = [](Handle<Entity> facility) {
-    if (const auto production = facility->GetComponentInChildren<SurvivalProductionFacility>()) production->IncreaseProgress(1);
+    if (const auto production = facility->GetComponentInChildren<SurvivalProductionFacility>())
+      production->IncreaseProgress(1);
   };
   args.statusEffect->ExecuteEffectAura(
       kInstantCraftingRadius, [](Handle<Entity> entity) { return entity->IsCraftingFacility(); }, {nullptr, finish});

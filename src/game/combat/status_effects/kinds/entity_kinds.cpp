@@ -62,7 +62,9 @@ Undo AddQueryRule(const Args& args) {
                           .entityType = parameters->entityType,
                           .propertyFlag = parameters->propertyFlag,
                           .team = parameters->team};
-  const auto matches = [query](Entity& entity) { return EntityManager::Instance()->IsEntityMatchQuery(query, &entity); };
+  const auto matches = [query](Entity& entity) {
+    return EntityManager::Instance()->IsEntityMatchQuery(query, &entity);
+  };
   const Undo undo = AddRule(args, matches, GiveChild, TakeChildrenBack, args.customData().statusEffectActivated);
   args.customData().statusEffectActivated = true;
   return undo;
@@ -80,8 +82,10 @@ Undo AddCarSpeedRule(const Args& args) {
 
 // Summons and add-ons.
 
-Handle<Entity> CreateMinion(const Args& args, const std::string& configId, int team, Vec3 position, bool allowStacking) {
-  const Handle<SceneObject> object = EntityFactory::Default()->CreateEntityWithConfig(configId, team, position, allowStacking);
+Handle<Entity> CreateMinion(const Args& args, const std::string& configId, int team, Vec3 position,
+                            bool allowStacking) {
+  const Handle<SceneObject> object =
+      EntityFactory::Default()->CreateEntityWithConfig(configId, team, position, allowStacking);
   if (!object) return nullptr;
   const Handle<Entity> minion = object->GetComponent<Entity>();
   args.customData().summonedMinionIds.Add(minion->id());

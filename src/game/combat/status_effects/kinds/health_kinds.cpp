@@ -74,7 +74,9 @@ Undo ReviveAtZero(const Args& args) {
 
 void SpreadHealing(const Args& args, const HealingItemUsedEventArgs& use) {
   const auto parameters = args.GetParameters<StatusEffectConfig::HealingItemAuraParams>();
-  const auto affected = [&](Entity& entity) { return GameUtils::CanStatusEffectAffectEntity(*args.statusEffect, &entity); };
+  const auto affected = [&](Entity& entity) {
+    return GameUtils::CanStatusEffectAffectEntity(*args.statusEffect, &entity);
+  };
   const Vec3 center = use.source->entity()->object()->position();
   for (const Handle<Entity>& entity : GameUtils::QueryEntityNearby(center, parameters->radius, affected)) {
     const float amount = use.value > 0 ? use.value : use.percentage * entity->hitPoint()->maxValue();

@@ -117,7 +117,8 @@ class WeaponSwitch : public Object {
   void HandleState(const std::string& state) {
     if (std::exchange(lastState_, state) == state) return;
     SwitchBack();
-    if (lastState_ == parameters_->state) args_.statusEffect->StartIntervalTimer({this, &WeaponSwitch::SwitchIn}, parameters_->delay);
+    if (lastState_ == parameters_->state)
+      args_.statusEffect->StartIntervalTimer({this, &WeaponSwitch::SwitchIn}, parameters_->delay);
   }
 
   void SwitchIn() {
@@ -166,7 +167,8 @@ void SetWeaponHandlers(StatusEffectActions& actions) {
     case WeaponDefenseMultiplier: return modify(BuffWeaponStat<&WeaponStats::defenseAdditiveMultiplier>);
     case WeaponRangeModifier: return modify(BuffWeaponStat<&WeaponStats::rangeModifier>);
     case ActionSpeedBuff: return actions.SetReversible(Hasten);
-    case SkipDurabiltyConsumption: return actions.SetOneWay(SetOnActiveWeapon<&AttackerComponent::skipNextDurabilityConsumption>);
+    case SkipDurabiltyConsumption:
+      return actions.SetOneWay(SetOnActiveWeapon<&AttackerComponent::skipNextDurabilityConsumption>);
     case SkipCD: return actions.SetOneWay(SetOnActiveWeapon<&AttackerComponent::skipNextCD>);
     case ExtraDamageToCertainArmor: return actions.SetReversible(PierceArmors);
     case UnitStateSwitchWeapon: return actions.SetReversible(SwitchWeaponInState);

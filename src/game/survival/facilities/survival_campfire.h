@@ -5,6 +5,8 @@
 
 namespace tide {
 
+struct SurvivalTimeEventArgs;
+
 /// A fire whose hit points are its fuel. While it burns it warms the heroes in its aura and lifts the fog.
 class SurvivalCampfire : public RTSEntityBehavior, public IEntityCreatedListener, public IEntityDisappearingListener {
   REFLECTED(SurvivalCampfire, RTSEntityBehavior)
@@ -26,10 +28,9 @@ class SurvivalCampfire : public RTSEntityBehavior, public IEntityCreatedListener
 
  private:
   void OnHealthChanged();
-  void BurnDown(float gameMinutes);
+  void BurnDown(const SurvivalTimeEventArgs& tick);
   void OnAuraCrossed(const EffectAura::EntityAuraEventArgs& args);
   void UpdateVisibleState();
-  void StopWarming();
 
   bool activated_ = false;
   /// A hero is listed once for each count that this fire has given it.

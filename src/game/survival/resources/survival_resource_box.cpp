@@ -1,0 +1,24 @@
+#include "game/survival/resources/survival_resource_box.h"
+
+#include "game/survival/items/survival_item_storage.h"
+#include "game/world/entity/entity.h"
+
+namespace tide {
+
+REFLECT(SurvivalResourceBox) {}
+
+Handle<SurvivalItemStorage> SurvivalResourceBox::storage() const {
+  return entity()->GetComponentInChildren<SurvivalItemStorage>(true);
+}
+
+void SurvivalResourceBox::OnWake() {
+  storage()->StorageItemChanged.Add(this, &SurvivalResourceBox::OnStorageItemChanged);
+}
+
+void SurvivalResourceBox::OnStorageItemChanged() {
+  // A pooled box is also emptied on its way to being filled again.
+  const bool standing = entity()->initializeState == Entity::EntityInitializeState::Initialized;
+  if (standing && storage()->data.empty()) entity()->KillIt();
+}
+
+}  // namespace tide

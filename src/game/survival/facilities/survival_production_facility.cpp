@@ -79,9 +79,9 @@ bool SurvivalProductionFacility::AddRecipeToQueue(Ref<ProductionConfig> recipe, 
   std::string lastId;
   const int groups = GetQueueCount(lastId);
   if (groups > queueMaxCount() || (groups == queueMaxCount() && recipe->id != lastId)) return false;
-  if (!SurvivalItemStorage::IsIngredientsEnough(storage, *recipe)) return false;
+  if (!storage->IsIngredientsEnough(*recipe)) return false;
 
-  SurvivalItemStorage::ConsumeIngredients(storage, *recipe, false);
+  storage->ConsumeIngredients(*recipe, false);
   productionQueue_.Add(recipe);
   OnQueueChanged.SafeInvoke();
   if (!requireWorker() && !isActionExecuting()) StartProduction();
@@ -92,7 +92,7 @@ bool SurvivalProductionFacility::RemoveRecipeFromQueue(Handle<SurvivalItemStorag
                                                        bool refund) {
   if (!productionQueue_.HasIndex(queueIndex)) return false;
   if (queueIndex == 0) ResetProgress();
-  SurvivalItemStorage::ConsumeIngredients(storage, *productionQueue_[queueIndex], refund);
+  storage->ConsumeIngredients(*productionQueue_[queueIndex], refund);
   productionQueue_.RemoveAt(queueIndex);
   OnQueueChanged.SafeInvoke();
   if (productionQueue_.empty()) StopProduction();
@@ -193,7 +193,7 @@ Ref<FacilityUpgradeConfig> SurvivalProductionFacility::GetUpgrade() const {
 bool SurvivalProductionFacility::CanUpgrade() {
   const Ref<FacilityUpgradeConfig> upgrade = GetUpgrade();
   return upgrade && productionQueue_.empty() &&
-         SurvivalItemStorage::IsIngredientsEnough(SurvivalMainCamp::Instance(), *upgrade);
+         SurvivalMainCamp::Instance()->IsIngredientsEnough(*upgrade);
 }
 
 bool SurvivalProductionFacility::UpgradeTargetFacility() {

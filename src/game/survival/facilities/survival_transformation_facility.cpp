@@ -42,7 +42,7 @@ bool SurvivalTransformationFacility::AddRecipeToQueue(Ref<ProductionConfig> reci
   if (!Super::AddRecipeToQueue(recipe, storage)) return false;
   // An upgrade that takes no time has left the queue again.
   if (recipe.Is<FacilityUpgradeConfig>() && productionQueue_.Contains(recipe)) {
-    SetBaseState(EntityFsmStateName::BaseUpgrading);
+    SetBaseState(EntityFsmStateName::Upgrading);
   }
   return true;
 }

@@ -19,7 +19,7 @@ namespace {
 
 bool StageReplenishes() {
   const Ref<EnterStageArgs>& entry = StageDataManager::Instance()->enterStageArgs();
-  const Ref<StageConfig> stage = entry ? entry->stageConfig() : nullptr;
+  const Ref<StageConfig> stage = entry ? entry->stage() : nullptr;
   return stage && stage->replenishResource;
 }
 

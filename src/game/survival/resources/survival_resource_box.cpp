@@ -16,9 +16,7 @@ void SurvivalResourceBox::OnWake() {
 }
 
 void SurvivalResourceBox::OnStorageItemChanged() {
-  // A pooled box is also emptied on its way to being filled again.
-  const bool standing = entity()->initializeState == Entity::EntityInitializeState::Initialized;
-  if (standing && storage()->data.empty()) entity()->KillIt();
+  if (storage()->isEmpty()) entity()->KillIt();
 }
 
 }  // namespace tide

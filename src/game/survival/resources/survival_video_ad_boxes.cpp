@@ -18,10 +18,6 @@ constexpr char kTitle[] = "title_lootbox";
 constexpr char kMessage[] = "msg_lootbox";
 constexpr char kRewardedMessage[] = "msg_completed_rewarded_video";
 
-bool IsRewarded(const VideoRewardManager::Outcome& outcome) {
-  return outcome.result == VideoRewardManager::VideoRewardResult::Success;
-}
-
 }  // namespace
 
 REFLECT(SurvivalVideoAdBox) {}
@@ -50,8 +46,8 @@ void SurvivalVideoAdLootBox::OnEntityCreated() {
 }
 
 Task<bool> SurvivalVideoAdLootBox::RunAdFlow() {
-  co_return IsRewarded(co_await VideoRewardManager::Instance()->StartLootBoxRewardedVideoAdFlow(
-      kBoxPlacement, lootTable, kPopup, kTitle, kMessage, kRewardedMessage));
+  co_return (co_await VideoRewardManager::Instance()->StartLootBoxRewardedVideoAdFlow(
+      kBoxPlacement, lootTable, kPopup, kTitle, kMessage, kRewardedMessage)).succeeded();
 }
 
 void SurvivalVideoAdResourceBox::OnEntityCreated() {
@@ -60,13 +56,12 @@ void SurvivalVideoAdResourceBox::OnEntityCreated() {
 }
 
 Task<bool> SurvivalVideoAdResourceBox::RunAdFlow() {
-  co_return IsRewarded(
-      co_await VideoRewardManager::Instance()->StartResourceBoxRewardedVideoAdFlow(kBoxPlacement, items));
+  co_return (co_await VideoRewardManager::Instance()->StartResourceBoxRewardedVideoAdFlow(kBoxPlacement, items)).succeeded();
 }
 
 Task<bool> SurivalVideoAdIdleBonus::RunAdFlow() {
-  co_return IsRewarded(co_await VideoRewardManager::Instance()->StartIdleBonusRewardedVideoAdFlow(
-      kIdleBonusPlacement, kPopup, kTitle, kMessage, kRewardedMessage));
+  co_return (co_await VideoRewardManager::Instance()->StartIdleBonusRewardedVideoAdFlow(
+      kIdleBonusPlacement, kPopup, kTitle, kMessage, kRewardedMessage)).succeeded();
 }
 
 }  // namespace tide

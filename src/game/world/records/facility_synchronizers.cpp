@@ -57,7 +57,7 @@ void PlayerCorpseDataSynchronizer::ApplyData(const Ref<PlayerCorpseData>& record
 
 Ref<IComponentData> PlayerCorpseDataSynchronizer::ExtractData() {
   if (const Ref<SurvivalActorData>& actor = data()->actorData; actor && actor->inventory) {
-    actor->inventory->storageData = SavableListHelper::ToSavableList(component()->itemStorage()->data);
+    actor->inventory->storageData = SavableListHelper::ToSavableList(component()->itemStorage()->GetItemData());
   }
   return data();
 }

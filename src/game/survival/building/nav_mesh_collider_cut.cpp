@@ -80,7 +80,7 @@ Vec3 NavMeshColliderCut::colliderCenter() const { return GetCenter(cutCollider);
 float NavMeshColliderCut::GetHeight() const {
   if (const auto sphere = cutCollider.As<SphereCollider>()) return kHeightMargin * 2 * sphere->radius();
   if (const auto capsule = cutCollider.As<CapsuleCollider>()) return kHeightMargin * capsule->height();
-  return cutCollider.Is<BoxCollider>() ? kHeightMargin * cutCollider->bounds().size().y : 0;
+  return cutCollider.Is<BoxCollider>() ? kHeightMargin * cutCollider->bounds().size.y : 0;
 }
 
 float NavMeshColliderCut::GetY() const {
@@ -104,7 +104,7 @@ NavContour NavMeshColliderCut::Outline() const {
     TransformBuffer(points, radius < 0);
   } else if (cutCollider.Is<BoxCollider>() || cutCollider.Is<CapsuleCollider>()) {
     const auto box = cutCollider.As<BoxCollider>();
-    const Vec3 size = (box ? box->size() : cutCollider->bounds().size()) * sizeMultiplier;
+    const Vec3 size = (box ? box->size() : cutCollider->bounds().size) * sizeMultiplier;
     points = Rectangle(size);
     TransformBuffer(points, (size.x < 0) != (size.z < 0));
   }

@@ -29,7 +29,8 @@ Ref<ProductionConfig> SurvivalCookingFacility::FindRecipe(const std::string& id)
 }
 
 float SurvivalCookingFacility::GetProductionTime(float) {
-  return currentRecipe()->time_cost * GameFormula::GetTeamCookingTimeModifier(CharacterControlManager::Instance()->survivalCharacters);
+  return currentRecipe()->time_cost *
+         GameFormula::GetTeamCookingTimeModifier(CharacterControlManager::Instance()->survivalCharacters);
 }
 
 void SurvivalCookingFacility::Deliver(const Ref<ProductionConfig>& recipe) {

@@ -32,7 +32,8 @@ Ref<ProductionConfig> SurvivalCraftingFacility::FindRecipe(const std::string& id
 }
 
 float SurvivalCraftingFacility::GetProductionTime(float) {
-  return currentRecipe()->time_cost * GameFormula::GetTeamCraftingTimeModifier(CharacterControlManager::Instance()->survivalCharacters);
+  return currentRecipe()->time_cost *
+         GameFormula::GetTeamCraftingTimeModifier(CharacterControlManager::Instance()->survivalCharacters);
 }
 
 void SurvivalCraftingFacility::Deliver(const Ref<ProductionConfig>& recipe) {

@@ -137,7 +137,8 @@ Handle<Entity> SurvivalMainCampCar::CreateBase() {
 
   List<Handle<Entity>> created;
   for (const std::string& configId : facilitiesDataDict.Keys()) {
-    if (const Handle<SceneObject> made = CreateFacilityAndApplyData(configId)) created.Add(made->GetComponent<Entity>());
+    if (const Handle<SceneObject> made = CreateFacilityAndApplyData(configId))
+      created.Add(made->GetComponent<Entity>());
   }
   const Handle<Entity> base = created.Find([](Handle<Entity> entity) { return entity->IsBaseStation(); });
   // The packed list still points at the objects that the facilities had before.

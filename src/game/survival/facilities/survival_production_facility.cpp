@@ -192,8 +192,7 @@ Ref<FacilityUpgradeConfig> SurvivalProductionFacility::GetUpgrade() const {
 
 bool SurvivalProductionFacility::CanUpgrade() {
   const Ref<FacilityUpgradeConfig> upgrade = GetUpgrade();
-  return upgrade && productionQueue_.empty() &&
-         SurvivalMainCamp::Instance()->IsIngredientsEnough(*upgrade);
+  return upgrade && productionQueue_.empty() && SurvivalMainCamp::Instance()->IsIngredientsEnough(*upgrade);
 }
 
 bool SurvivalProductionFacility::UpgradeTargetFacility() {

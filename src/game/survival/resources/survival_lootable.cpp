@@ -20,8 +20,8 @@ void SurvivalLootable::OnEntityDeath() {
   if (!victim.entityData->willGenerateCorpse || !camp || !table) return;
 
   // Drawn whoever the killer is, so that the generator moves on alike.
-  const List<LootEntry> drops =
-      table->entries.Where([](const LootEntry& entry) { return RandomUtil::Random().NextDouble() < entry.probability; });
+  const List<LootEntry> drops = table->entries.Where(
+      [](const LootEntry& entry) { return RandomUtil::Random().NextDouble() < entry.probability; });
   if (!victim.lastHitBy() || !victim.lastHitBy()->IsPlayerTeam()) return;
   for (const LootEntry& drop : drops) {
     camp->AddItem(drop.itemId, static_cast<float>(drop.quantity));

@@ -132,7 +132,8 @@ void SurvivalResource::DropReplenishTimer() {
 
 void SurvivalResource::Replenish() {
   DropReplenishTimer();
-  if (!remainLayer && !GameUtils::CanSpawnAt(object()->position(), entityCollider() ? GetRadius(entityCollider()) : 1)) {
+  if (!remainLayer &&
+      !GameUtils::CanSpawnAt(object()->position(), entityCollider() ? GetRadius(entityCollider()) : 1)) {
     StartReplenishTimer();
     return;
   }

@@ -47,7 +47,8 @@ void SurvivalVideoAdLootBox::OnEntityCreated() {
 
 Task<bool> SurvivalVideoAdLootBox::RunAdFlow() {
   co_return (co_await VideoRewardManager::Instance()->StartLootBoxRewardedVideoAdFlow(
-      kBoxPlacement, lootTable, kPopup, kTitle, kMessage, kRewardedMessage)).succeeded();
+                 kBoxPlacement, lootTable, kPopup, kTitle, kMessage, kRewardedMessage))
+      .succeeded();
 }
 
 void SurvivalVideoAdResourceBox::OnEntityCreated() {
@@ -56,12 +57,14 @@ void SurvivalVideoAdResourceBox::OnEntityCreated() {
 }
 
 Task<bool> SurvivalVideoAdResourceBox::RunAdFlow() {
-  co_return (co_await VideoRewardManager::Instance()->StartResourceBoxRewardedVideoAdFlow(kBoxPlacement, items)).succeeded();
+  co_return (co_await VideoRewardManager::Instance()->StartResourceBoxRewardedVideoAdFlow(kBoxPlacement, items))
+      .succeeded();
 }
 
 Task<bool> SurivalVideoAdIdleBonus::RunAdFlow() {
   co_return (co_await VideoRewardManager::Instance()->StartIdleBonusRewardedVideoAdFlow(
-      kIdleBonusPlacement, kPopup, kTitle, kMessage, kRewardedMessage)).succeeded();
+                 kIdleBonusPlacement, kPopup, kTitle, kMessage, kRewardedMessage))
+      .succeeded();
 }
 
 }  // namespace tide

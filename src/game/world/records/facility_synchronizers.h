@@ -11,8 +11,10 @@
 namespace tide {
 
 /// Saves a facility's progress, and its queue as recipe ids.
-class ProductionFacilityDataSynchronizer : public ComponentDataSynchronizer<ProductionFacilityData, SurvivalProductionFacility> {
-  REFLECTED(ProductionFacilityDataSynchronizer, ComponentDataSynchronizer<ProductionFacilityData, SurvivalProductionFacility>)
+class ProductionFacilityDataSynchronizer
+    : public ComponentDataSynchronizer<ProductionFacilityData, SurvivalProductionFacility> {
+  REFLECTED(ProductionFacilityDataSynchronizer,
+            ComponentDataSynchronizer<ProductionFacilityData, SurvivalProductionFacility>)
 
  public:
   void ApplyConfig(const EntityConfig&) override {}

@@ -1,0 +1,112 @@
+#include "engine/anim/clip_player.h"
+#include "engine/behavior/behavior_tree.h"
+#include "engine/fsm/state_machine.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/actors/survival_consumption_behaviour.h"
+#include "game/survival/clock/survival_upkeep.h"
+#include "game/units/animation/animation_event_handler.h"
+#include "game/units/animation/animation_state_handler.h"
+#include "support/authoring.h"
+#include "unit_test.h"
+
+namespace tide {
+namespace {
+
+using TaskTest = UnitTest;
+using ClipTest = UnitTest;
+
+std::string ClipOf(Handle<Entity> entity) { return entity->animationStateHandler->currentAnimationState->name(); }
+
+TEST_F(TaskTest, TreesEndAsTheirTasksSay) {
+  using enum TaskStatus;
+  const Handle<Unit> unit = SpawnUnit("test_dummy");
+  const std::tuple<const char*, int, TaskStatus> cases[] = {
+      {"{IfElse: {conditionalTask: CanMove, do: ShouldRunAway}}", 1, Success},
+      {"{IfElse: {conditionalTask: ShouldRunAway, do: CanMove}}", 1, Failure},
+      {"{ParallelRunAll: [ShouldRunAway, DestinationReached]}", 2, Success},
+      {"DestinationReached", 2, Failure},
+      {"IsTargetChanged", 1, Failure},
+      {"IsValidDestination", 1, Failure},
+      {"{IsWithinRange: {range: -1}}", 1, Success},
+      {"{IsWithinRange: {range: 5}}", 1, Failure},
+      {"{ValidateAction: {actionType: Deploy}}", 1, Failure},
+      {"{Sequence: [FsmSendMove, FsmSendMove]}", 1, Success},
+      {"{FsmSendEventCheckCanChange: {eventName: ToMove}}", 1, Failure},
+  };
+  for (const auto& [root, ticks, status] : cases) {
+    const auto tree = Author<BehaviorTree>(std::string("root: ") + root, SceneObject::Create("Tree", unit->object()));
+    tree->EnableBehavior();
+    for (int tick = 0; tick < ticks; ++tick) {
+      EXPECT_TRUE(tree->isRunning()) << root;
+      tree->Tick();
+    }
+    EXPECT_EQ(tree->executionStatus(), status) << root;
+  }
+}
+
+TEST_F(TaskTest, StatesReplaceEachOtherByPriority) {
+  const Handle<Unit> unit = SpawnUnit("test_brute");
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"Attack", "ToIdle", false}, {"Attack", "ToAttackIdle", false}, {"Attack", "ToStun", true},
+      {"Stun", "ToPushback", false}, {"Move", "ToMove", false},       {"Idle", "ToCollect", false},
+      {"Stun", "ToDeath", true},
+  };
+  for (const auto& [state, event, accepted] : cases) {
+    unit->entityStateFsm()->SetState(state);
+    EXPECT_EQ(unit->FsmSendEvent(event), accepted) << state << " " << event;
+  }
+}
+
+TEST_F(ClipTest, AnIdleHeroShowsColdAndHungerAtOnce) {
+  const Handle<Unit> hero = SpawnEntity<Unit>("forager", {}, 0);
+  SurvivalUpkeep::Instance()->SetUpkeepValue(100);
+  hero->commandReceiver->IssueMoveCommand({1, 0, 0});
+  ASSERT_TRUE(EndsCommand(hero));
+  SurvivalUpkeep::Instance()->SetUpkeepValue(0);
+  EXPECT_THAT(ClipOf(hero), testing::StartsWith("idle_hungry"));
+  SurvivalUpkeep::Instance()->SetUpkeepValue(100);
+  EXPECT_THAT(ClipOf(hero), testing::AnyOf("idle", "idle1", "idle2"));
+  hero->survivalActor->consumption->SetCold(true);
+  EXPECT_EQ(ClipOf(hero), "idle_cold");
+
+  hero->commandReceiver->IssueMoveCommand({9, 0, 0});
+  ASSERT_TRUE(Reaches(hero, "Move"));
+  hero->survivalActor->consumption->SetCold(false);
+  EXPECT_EQ(ClipOf(hero), "walk");
+}
+
+TEST_F(ClipTest, AClipReportsItsEndAndAFreezeHoldsUntilTheStateIsLeft) {
+  const Handle<Unit> unit = SpawnUnit("test_dummy");
+  const auto machine = Author<StateMachine>(R"(
+    states:
+      Roar:
+        actions: {FsmPlayAnimation: {animName: cast, loop: false, stopWhenOtherActionFinish: false, finishEvent: Roared}}
+        on: {Roared: Frozen}
+      Frozen: {actions: {FsmFreezeAnimation: {}}}
+      Thawed: {}
+  )", SceneObject::Create("Machine", unit->object()));
+  unit->entityStateFsm()->SetEnabled(false);
+  Advance(1);
+  EXPECT_EQ(machine->activeStateName(), "Roar");
+  Advance(0.5);
+  EXPECT_EQ(machine->activeStateName(), "Frozen");
+  EXPECT_EQ(unit->modelAnimation->GetState("walk")->speed, 0);
+  machine->SetState("Thawed");
+  EXPECT_EQ(unit->modelAnimation->GetState("walk")->speed, 1);
+}
+
+TEST_F(ClipTest, AnAddedEventBeyondTheEndFiresAtTheEnd) {
+  const Handle<SceneObject> model = Instantiate(Assets::LoadTemplate("units/beast")->Find("Model"));
+  const auto handler = Author<AnimationEventHandler>(
+      "events: [{clipName: cast, time: 99, functionName: Late}, {clipName: none, functionName: Never}]", model);
+  List<std::string> heard;
+  handler->onAnimationEventTrigger = {this, [&](const std::string& name) { heard.Add(name); }};
+  model->GetComponent<ClipPlayer>()->Play("cast");
+  Advance(1);
+  EXPECT_TRUE(heard.empty());
+  Advance(0.5);
+  EXPECT_THAT(heard, testing::ElementsAre("Late"));
+}
+
+}  // namespace
+}  // namespace tide

@@ -42,7 +42,8 @@ TEST_F(CampCommandTest, AnExchangeHappensAtTheCampAndAnInstantOneFromAfar) {
   orders().IssueMoveCommand({});
   ASSERT_TRUE(EndsCommand(hero()));
   EXPECT_THAT(PlaceOf(hero()), IsNear({}, 0.2f));
-  orders().IssueMainCampInstantExchangeCommand(CommandReceiver::Items({camp().GetFirstItemWithConfigId("stone")}), std::nullopt);
+  orders().IssueMainCampInstantExchangeCommand(CommandReceiver::Items({camp().GetFirstItemWithConfigId("stone")}),
+                                               std::nullopt);
   EXPECT_EQ(inventory().GetItemQuantity("stone"), 4);
 }
 

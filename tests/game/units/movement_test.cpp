@@ -15,7 +15,8 @@ TEST_F(MovementTest, RequestsAreNumberedAndACancelledOneArrivesUnannounced) {
   int completed = 0;
   const auto reached = MakeRef<List<int>>();
   controller.PathCompleted.Add(this, [&] { ++completed; });
-  controller.TargetReached.Add(this, [reached](const TargetReachedEventArgs& args) { reached->Add(args.pathRequestId); });
+  controller.TargetReached.Add(this,
+                               [reached](const TargetReachedEventArgs& args) { reached->Add(args.pathRequestId); });
 
   controller.destination = {2, 0, 0};
   const int first = controller.TrySearchPath();
@@ -34,7 +35,9 @@ TEST_F(MovementTest, RequestsAreNumberedAndACancelledOneArrivesUnannounced) {
 
 TEST_F(MovementTest, AStandingHeroIsAHoleInTheMeshAndAWalkingOneIsNot) {
   const Handle<Unit> hero = SpawnEntity<Unit>("forager", {}, 0);
-  const auto standsInAHole = [&] { return Distance(Navigation::FindNearest(PlaceOf(hero))->position.xz(), PlaceOf(hero).xz()) > 0.05f; };
+  const auto standsInAHole = [&] {
+    return Distance(Navigation::FindNearest(PlaceOf(hero))->position.xz(), PlaceOf(hero).xz()) > 0.05f;
+  };
   Advance(0.5);
   EXPECT_TRUE(standsInAHole());
   hero->commandReceiver->IssueMoveCommand({6, 0, 0});

@@ -47,8 +47,8 @@ TEST_F(TaskTest, TreesEndAsTheirTasksSay) {
 TEST_F(TaskTest, StatesReplaceEachOtherByPriority) {
   const Handle<Unit> unit = SpawnUnit("test_brute");
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"Attack", "ToIdle", false}, {"Attack", "ToAttackIdle", false}, {"Attack", "ToStun", true},
-      {"Stun", "ToPushback", false}, {"Move", "ToMove", false},       {"Idle", "ToCollect", false},
+      {"Attack", "ToIdle", false},   {"Attack", "ToAttackIdle", false}, {"Attack", "ToStun", true},
+      {"Stun", "ToPushback", false}, {"Move", "ToMove", false},         {"Idle", "ToCollect", false},
       {"Stun", "ToDeath", true},
   };
   for (const auto& [state, event, accepted] : cases) {
@@ -84,7 +84,8 @@ TEST_F(ClipTest, AClipReportsItsEndAndAFreezeHoldsUntilTheStateIsLeft) {
         on: {Roared: Frozen}
       Frozen: {actions: {FsmFreezeAnimation: {}}}
       Thawed: {}
-  )", SceneObject::Create("Machine", unit->object()));
+  )",
+                                            SceneObject::Create("Machine", unit->object()));
   unit->entityStateFsm()->SetEnabled(false);
   Advance(1);
   EXPECT_EQ(machine->activeStateName(), "Roar");

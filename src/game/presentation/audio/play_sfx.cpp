@@ -107,7 +107,7 @@ void PlaySFX::ListenToAnimationEvents(Handle<SceneObject> model, bool listen) {
 }
 
 void PlaySFX::OnPlayAnimSFX(const AnimationEventAction& action) {
-  Play(action.stringParameter.empty() ? action.clipName : action.stringParameter);
+  Play(action.stringParameter.empty() ? action.clipName : action.stringParameter, !ownsAnimationEvents());
 }
 
 void PlaySFX::StopAndDestroyDelayed(float delay) {

@@ -48,6 +48,8 @@ class PlaySFX : public Component {
   void StartCooldown(const PlaySFXSetup& setup) const;
   /// Starts or ends playing the sounds that the "PlayAnimSFX" events of the clips below `model` name.
   void ListenToAnimationEvents(Handle<SceneObject> model, bool listen);
+  /// Whether it is an error if such an event names a sound that this player lacks.
+  virtual bool ownsAnimationEvents() const { return true; }
 
   int playId_ = -1;
   Ref<AudioClip> lastClip_;

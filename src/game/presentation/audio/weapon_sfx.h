@@ -20,6 +20,8 @@ class WeaponSFX : public PlaySFX {
 
  protected:
   void OnWake() override;
+  /// It also hears its wielder's every footstep.
+  bool ownsAnimationEvents() const override { return false; }
 };
 
 }  // namespace tide

@@ -1,6 +1,6 @@
 #include "game/debug/menu/ui_debug_menu.h"
 
-#include "game/ui/framework/cells/enhance_button.h"
+#include "game/ui/framework/controls/enhance_button.h"
 
 namespace tide {
 

@@ -4,9 +4,16 @@
 
 namespace tide {
 
-/// The base of the entries of every list.
+class UICellContainer;
+
+/// An entry of a list. It is told its index, and reads its own row from the container.
 class UICell : public Component {
   REFLECTED(UICell, Component)
+
+ public:
+  virtual void Initialize(Handle<UICellContainer> container, int index) = 0;
+  /// Clears what an earlier row left on it.
+  virtual void Reset() = 0;
 };
 
 }  // namespace tide

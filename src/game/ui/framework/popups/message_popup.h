@@ -4,28 +4,51 @@
 
 namespace tide {
 
-/// What a message popup shows. The texts are keys.
-class MessagePopupInfo : public PopupInfo {
- public:
-  struct MessageButtonInfo : PopupManager::ButtonInfo {
-    MessageButtonInfo(Action<> action, std::string desc, Ref<Sprite> icon = nullptr, int color = 0,
-                      bool hidePopup = true)
-        : ButtonInfo{action, std::move(desc), std::move(icon)}, hidePopupOnClick(hidePopup), colorType(color) {}
+class Image;
+class PopupButtonCellContainer;
+class Text;
+class UIContentSizeControl;
 
-    bool hidePopupOnClick;
-    int colorType;
-  };
-
-  std::string title;
-  std::string message;
-  Ref<Sprite> icon;
-  List<MessageButtonInfo> buttonActions;
-  bool tapBgToClose = true;
-};
-
-/// The general dialog: a title, a message, a picture and a row of buttons.
+/// The general dialog: a title, a message, a picture and a row of buttons. A template may leave out any of them.
 class MessagePopup : public UIPopup {
   REFLECTED(MessagePopup, UIPopup)
+
+ public:
+  Handle<Text> titleText;
+  Handle<Text> messageText;
+  Handle<Image> iconImage;
+  Handle<UIContentSizeControl> uIContentSizeControl;
+  Handle<PopupButtonCellContainer> popupButtonCellContainer;
+
+  int clickedButtonCellIndex() const { return clickedButtonCellIndex_; }
+  bool TapBgToClose() const;
+  void SetTapBgToClose(bool closes);
+
+  void Show() override;
+  void Hide() override;
+  virtual void UpdateUI(const std::string& title, const std::string& message, Ref<Sprite> icon);
+
+  /// Hides the popup after that many scaled seconds, and then calls back.
+  void StartTimeoutCountdown(float timeout, Action<> timeoutCallback);
+  void StopTimeoutCountdown() { std::exchange(timeoutCountdown_, {}).Stop(); }
+
+ protected:
+  void AddListener() override;
+  void RemoveListener() override;
+  void UpdatePopupUI(Ref<PopupInfo> info) override;
+  virtual void SetButtonActions(const MessagePopupInfo::Buttons& actions);
+  virtual void PopupButtonCellContainer_OnCellButtonClicked(int cellIdx, int btnIdx);
+
+  int clickedButtonCellIndex_ = -1;
+
+ private:
+  MessagePopupInfo::MessageButtonInfo ButtonAt(int index) const;
+  void FitBox(bool hasIcon);
+  void FinishShowingEmpty();
+  void FinishHidingEmpty();
+  Routine CountDown(float timeout, Action<> timeoutCallback);
+
+  RoutineHandle timeoutCountdown_;
 };
 
 }  // namespace tide

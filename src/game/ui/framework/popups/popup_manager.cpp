@@ -1,61 +1,111 @@
 #include "game/ui/framework/popups/popup_manager.h"
 
-#include "game/data/bundles/asset_bundle_manager.h"
-#include "game/persistence/player_save_manager.h"
-#include "game/ui/framework/popups/message_popup.h"
+#include "engine/ui/canvas.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
 
 namespace tide {
+
 namespace {
 
-Ref<MessagePopupInfo> Question(std::string title, std::string message,
-                               List<MessagePopupInfo::MessageButtonInfo> answers) {
-  const auto info = MakeRef<MessagePopupInfo>();
-  info->title = std::move(title);
-  info->message = std::move(message);
-  info->buttonActions = std::move(answers);
-  info->tapBgToClose = false;
-  return info;
+Handle<SceneObject> LoadTemplate(const std::string& path, const std::string& nameForLog) {
+  const Handle<SceneObject> original = Assets::LoadTemplate(path);
+  if (!original) Log::Error("{} doesnt exist", nameForLog);
+  return original;
+}
+
+Handle<UIPopup> CopyPopup(const TypeInfo& type, Handle<SceneObject> original, Handle<SceneObject> parent) {
+  if (!original->GetComponent(type)) throw Error(fmt::format("{} is no {}", original->name(), type.name));
+  return Instantiate(original, parent)->GetComponent(type).As<UIPopup>();
+}
+
+void KeepCurrencyBarInFront() {
+  constexpr const char* kCurrencyBar = "CurrencyInfoPanel";
+  if (UIPanelManager::Exists() && UIPanelManager::Instance()->IsPanelShowing(kCurrencyBar)) {
+    UIPanelManager::Instance()->MoveToTop(kCurrencyBar);
+  }
 }
 
 }  // namespace
 
-REFLECT(PopupManager) {}
+REFLECT(PopupManager) {FIELD(popupContainer); FIELD(canvas); FIELD(destroyPopupOnHide);}
 
-Handle<UIPopup> PopupManager::ShowPopup(const TypeInfo& type, const std::string& popupName, Ref<PopupInfo> info,
-                                        bool allowDuplicate) {
+void PopupManager::SingletonInitialize() {
+  if (!canvas) canvas = GetComponent<Canvas>();
+  for (Handle<UIPopup> popup : GetComponentsInChildren<UIPopup>(true)) {
+    popup->SetVisibility(false);
+    popup->destoryOnHide = false;
+    if (!preloadPopupLookup_.TryAdd(popup->name(), popup)) Log::Error("Two popups are named {}", popup->name());
+  }
+}
+
+Handle<UIPopup> PopupManager::ShowByName(const TypeInfo& type, const std::string& popupName, Ref<PopupInfo> info,
+                                         bool allowDuplicate) {
   const std::string& name = popupName.empty() ? type.name : popupName;
-  const Handle<SceneObject> original = AssetBundleManager::Instance()->LoadTemplate("UI/Popup/" + name);
-  if (!original) {
-    Log::Error("{} doesnt exist", name);
-    return nullptr;
+  if (const Handle<UIPopup> preloaded = preloadPopupLookup_.Get(name); preloaded && !allowDuplicate) {
+    return Show(preloaded, info);
   }
-  if (const Handle<UIPopup> open = allowDuplicate ? nullptr : FindActivePopup(type)) {
-    open->HandlePopupInfo(info);
-    return open;
+  return ShowCopy(type, LoadTemplate("UI/Popup/" + name, name), info, allowDuplicate);
+}
+
+Handle<UIPopup> PopupManager::ShowCopy(const TypeInfo& type, Handle<SceneObject> original, Ref<PopupInfo> info,
+                                       bool allowDuplicate) {
+  if (!original) return nullptr;
+  if (!allowDuplicate) {
+    if (const Handle<UIPopup> preloaded = preloadPopupLookup_.Get(original->name())) return Show(preloaded, info);
+    if (const Handle<UIPopup> open = FindActivePopup(type)) {
+      open->HandlePopupInfo(info);
+      return open;
+    }
   }
-  const Handle<UIPopup> popup = Instantiate(original, object())->GetComponent(type).As<UIPopup>();
+  // Beside the preloaded ones, so that the newest can be moved in front of them all.
+  const Handle<SceneObject> parent = popupContainer ? popupContainer : canvas ? canvas->object() : object();
+  return Show(CopyPopup(type, original, parent), info);
+}
+
+Handle<UIPopup> PopupManager::Show(Handle<UIPopup> popup, Ref<PopupInfo> info) {
+  if (destroyPopupOnHide) popup->destoryOnHide = true;
   popup->popupInfo = info;
   popup->Show();
-  popupList_.Add(popup);
+  popup->object()->SetAsLastSibling();
+  if (popupContainer) popupContainer->SetAsLastSibling();
+  if (!popupList_.Contains(popup)) {
+    popupList_.Add(popup);
+    onShowPopup.SafeInvoke(*this, {popup});
+  }
+  KeepCurrencyBarInFront();
   return popup;
+}
+
+Handle<UIPopup> PopupManager::CreateBelow(const TypeInfo& type, const std::string& path, Handle<SceneObject> parent,
+                                          Ref<PopupInfo> info) {
+  const Handle<SceneObject> original = LoadTemplate(path, path);
+  const Handle<UIPopup> popup = original ? CopyPopup(type, original, parent) : nullptr;
+  UpdataPopupInfo(popup, info);
+  return popup;
+}
+
+void PopupManager::UpdataPopupInfo(Handle<UIPopup> popup, Ref<PopupInfo> info) {
+  if (popup) popup->HandlePopupInfo(info);
+}
+
+void PopupManager::HidePopup(Handle<UIPopup> popup) {
+  popupList_.Remove(popup);
+  if (!popup) return;
+  popup->Hide();
+  onHidePopup.SafeInvoke(*this, {popup});
+}
+
+void PopupManager::HideAllPopup() {
+  for (Handle<UIPopup> popup : popupList_.Copy()) HidePopup(popup);
 }
 
 Handle<UIPopup> PopupManager::FindActivePopup(const TypeInfo& type) const {
   return popupList_.Find([&](Handle<UIPopup> popup) { return popup && &popup->GetType() == &type; });
 }
 
-Handle<MessagePopup> PopupManager::ShowConfirmQuitAppPopup() {
-  if (confirmQuitAppPopup_) return confirmQuitAppPopup_;
-  const Action<> quit(nullptr, [] { Runtime::Current().RequestQuit(); });
-  const auto info = Question("quit_app_title", "quit_app_msg", {{nullptr, "deny_quit_app"}, {quit, "agree_quit_app"}});
-  return confirmQuitAppPopup_ = ShowPopup<MessagePopup>("MessagePopup", info);
-}
-
-Handle<MessagePopup> PopupManager::ShowLowMemoryPopup() {
-  const Action<> lowerQuality(nullptr, [] { PlayerSaveManager::Instance()->SetQualityLevel(0); });
-  const auto info = Question("video_memory_too_low_title", "video_memory_too_low_msg",
-                             {{lowerQuality, "OK", nullptr, 1}, {nullptr, "NO", nullptr, 1}});
-  return ShowPopup<MessagePopup>("MessagePopup", info);
+bool PopupManager::IsPreloadPopupVisible(const std::string& popupKey) const {
+  const Handle<UIPopup> popup = preloadPopupLookup_.Get(popupKey);
+  return popup && popup->Visibility();
 }
 
 }  // namespace tide

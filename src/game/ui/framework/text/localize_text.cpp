@@ -4,17 +4,21 @@
 
 namespace tide {
 
-REFLECT(LocalizeText) { FIELD(key).RefersTo("text"); }
+REFLECT(LocalizeText) {FIELD(key);}
 
-void LocalizeText::OnWake() {
-  Super::OnWake();
+void LocalizeText::OnAfterRead() {
   if (key.empty()) key = text();
+}
+
+void LocalizeText::CheckContent(ContentCheck& check) const {
+  Super::CheckContent(check);
+  if (std::ranges::any_of(key, [](unsigned char c) { return std::isalpha(c); })) check.Require("text", key);
 }
 
 void LocalizeText::OnEnable() {
   Super::OnEnable();
-  OnLocalize();
   if (const auto localization = LocalizationManager::Instance()) {
+    OnLocalize();
     localization->onLocalize.AddOnce(this, &LocalizeText::OnLocalize);
   }
 }
@@ -31,13 +35,21 @@ void LocalizeText::SetText(const std::string& newKey) {
 }
 
 void LocalizeText::SetParameters(List<FormatArg> parameters) {
-  parameters_ = std::move(parameters);
-  SetText(key);
+  SetSharedParameters(MakeRef<List<FormatArg>>(std::move(parameters)));
+}
+
+void LocalizeText::SetSharedParameters(Ref<List<FormatArg>> parameters) {
+  if (Assign(parameters_, parameters)) OnLocalize();
 }
 
 void LocalizeText::SetProcessTextFunction(TextFunction processTextFunc) {
   processTextFunc_ = std::move(processTextFunc);
-  SetText(key);
+  OnLocalize();
+}
+
+void LocalizeText::Copy(LocalizeText& other) const {
+  if (parameters_) other.SetSharedParameters(parameters_);
+  if (processTextFunc_) other.SetProcessTextFunction(processTextFunc_);
 }
 
 void LocalizeText::OnLocalize() {
@@ -51,6 +63,14 @@ std::string LocalizeText::ProcessTextFormat(const std::string& localized) const 
                                 : processTextFunc_ ? processTextFunc_(localized)
                                                    : localized;
   return Replace(processed, "\\n", "\n");
+}
+
+void LocalizedTextExtensions::SetParameters(Handle<Text> text, List<FormatArg> parameters) {
+  if (const auto localized = text.As<LocalizeText>()) localized->SetParameters(std::move(parameters));
+}
+
+void LocalizedTextExtensions::SetProcessTextFunction(Handle<Text> text, LocalizeText::TextFunction processTextFunc) {
+  if (const auto localized = text.As<LocalizeText>()) localized->SetProcessTextFunction(std::move(processTextFunc));
 }
 
 }  // namespace tide

@@ -5,7 +5,7 @@
 
 namespace tide {
 
-/// A label that is given a key, and shows that key's text in the current language.
+/// A label that is given a key, and shows that key's text in the current language. What is no key shows as it is.
 class LocalizeText : public Text {
   REFLECTED(LocalizeText, Text)
 
@@ -16,21 +16,34 @@ class LocalizeText : public Text {
   std::string key;
 
   void SetText(const std::string& newKey) override;
-  /// Fill the text's "{0}", "{1}" and so on.
+  /// They fill the text's "{0}", "{1}" and so on, also under later keys.
   void SetParameters(List<FormatArg> parameters);
+  /// Does nothing for the very list that it holds; none takes the parameters away.
+  void SetSharedParameters(Ref<List<FormatArg>> parameters);
   /// Applied while there are no parameters.
   void SetProcessTextFunction(TextFunction processTextFunc);
+  /// Hands its parameters and its function, where it has them, to `other`.
+  void Copy(LocalizeText& other) const;
   void OnLocalize();
   std::string ProcessTextFormat(const std::string& localized) const;
 
+  void OnAfterRead();
+  /// An authored text with a letter in it must be a key.
+  void CheckContent(ContentCheck& check) const override;
+
  protected:
-  void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  std::optional<List<FormatArg>> parameters_;
+  Ref<List<FormatArg>> parameters_;
   TextFunction processTextFunc_;
 };
+
+/// These leave any other kind of text, or none, alone.
+namespace LocalizedTextExtensions {
+void SetParameters(Handle<Text> text, List<FormatArg> parameters);
+void SetProcessTextFunction(Handle<Text> text, LocalizeText::TextFunction processTextFunc);
+}  // namespace LocalizedTextExtensions
 
 }  // namespace tide

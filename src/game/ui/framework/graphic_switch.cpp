@@ -1,7 +1,0 @@
-#include "game/ui/framework/graphic_switch.h"
-
-namespace tide {
-
-REFLECT(GraphicSwitch) {}
-
-}  // namespace tide

@@ -1,0 +1,73 @@
+#include "game/ui/framework/text/inline_emoji_text.h"
+
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/text.h"
+
+namespace tide {
+
+namespace {
+
+constexpr std::string_view kTagStart = "<img=";
+/// The em quad, which holds a picture's place.
+constexpr const char* emSpace = "\u2001";
+constexpr int kVerticesPerCharacter = 4;
+
+}  // namespace
+
+REFLECT(InlineEmojiText) {FIELD(textAsset); FIELD(targetText); FIELD(rawImageToClone); METHOD(ShowEmoji);}
+
+void InlineEmojiText::OnWake() {
+  if (!targetText) targetText = GetComponent<Text>();
+}
+
+void InlineEmojiText::ParseEmojiInfo(const std::string& inputString) {
+  for (const std::string& line : Split(Replace(inputString, "\r", ""), "\n")) {
+    if (line.size() <= 1) break;
+    const List<std::string> fields = Split(line, " ");
+    emojiRects_[ToUpper(fields[0])] = {ParseFloat(fields[1]), ParseFloat(fields[2]), ParseFloat(fields[3]),
+                                       ParseFloat(fields[4])};
+  }
+}
+
+void InlineEmojiText::ShowEmoji() { StartRoutine(SetUITextThatHasEmoji(targetText, targetText->text())); }
+
+Routine InlineEmojiText::SetUITextThatHasEmoji(Handle<Text> textToEdit, std::string inputString) {
+  List<PosStringTuple> found;
+  textToEdit->SetText(ReplaceTags(inputString, found));
+  Layout::RebuildNow(GetComponent<RectTransform>());
+  Layout::UpdateCanvases();
+  co_await EndOfFrame();
+  if (textToEdit) PlacePictures(*textToEdit, found);
+}
+
+std::string InlineEmojiText::ReplaceTags(std::string_view input, List<PosStringTuple>& found) {
+  std::string output;
+  for (size_t tag; (tag = input.find(kTagStart)) != input.npos;) {
+    const size_t key = tag + kTagStart.size();
+    const size_t end = input.find('>', key);
+    if (end == input.npos) break;
+    output += input.substr(0, tag);
+    output += emSpace;
+    found.Add({RichText::Length(output) - 1, ToUpper(input.substr(key, end - key))});
+    input.remove_prefix(end + 1);
+  }
+  return output += input;
+}
+
+void InlineEmojiText::PlacePictures(Text& text, const List<PosStringTuple>& found) {
+  const List<Vec2> vertices = text.CharacterVertices();
+  for (const auto& [pos, emoji] : found) {
+    if (!emojiRects_.Contains(emoji)) continue;
+    if (!vertices.HasIndex(pos * kVerticesPerCharacter)) return;
+    const Vec2 corner = vertices[pos * kVerticesPerCharacter];
+    const Handle<RawImage> picture = Instantiate(rawImageToClone, text.object());
+    picture->object()->SetActive(true);
+    picture->object()->SetLocalScale(Vec3::one);
+    picture->object()->SetLocalPosition({corner.x, corner.y, 0});
+    picture->SetUvRect(emojiRects_.At(emoji));
+    emojiImages_.Add(picture);
+  }
+}
+
+}  // namespace tide

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tide {
+
+class RawImage;
+class Text;
+
+/// Puts pictures of an atlas in place of a text's "<img=KEY>" tags.
+class InlineEmojiText : public Component {
+  REFLECTED(InlineEmojiText, Component)
+
+ public:
+  /// A line for each picture: its key, then its x, y, width and height as shares of the atlas.
+  Ref<TextAsset> textAsset;
+  /// The one on its object unless set.
+  Handle<Text> targetText;
+  Handle<RawImage> rawImageToClone;
+
+  const List<Handle<RawImage>>& emojiImages() const { return emojiImages_; }
+  void ParseEmojiInfo(const std::string& inputString);
+  void ShowEmoji();
+  Routine SetUITextThatHasEmoji(Handle<Text> textToEdit, std::string inputString);
+
+ protected:
+  void OnWake() override;
+  void OnFirstFrame() override { ParseEmojiInfo(textAsset->text); }
+
+ private:
+  struct PosStringTuple {
+    /// In visible characters.
+    int pos;
+    std::string emoji;
+  };
+
+  static std::string ReplaceTags(std::string_view input, List<PosStringTuple>& found);
+  void PlacePictures(Text& text, const List<PosStringTuple>& found);
+
+  Map<std::string, Rect> emojiRects_;
+  List<Handle<RawImage>> emojiImages_;
+};
+
+}  // namespace tide

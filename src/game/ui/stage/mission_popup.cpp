@@ -1,0 +1,7 @@
+#include "game/ui/stage/mission_popup.h"
+
+namespace tide {
+
+REFLECT(MissionPopup) {}
+
+}  // namespace tide

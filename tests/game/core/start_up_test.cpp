@@ -116,8 +116,6 @@ TEST_F(RemoteConfigTest, OnlyAnOlderApplicationIsAskedToUpdate) {
     manager->CheckAppVersion();
     EXPECT_EQ(Logged("Remote Config: < min game version"), asked);
   }
-  TakeErrors("MessagePopup");
-  TakeErrors("ui/popup");
 }
 
 class DeviceClockTest : public GameTest {

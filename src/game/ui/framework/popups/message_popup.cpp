@@ -16,7 +16,7 @@ constexpr float kMinHeightWithIcon = 400;
 
 }  // namespace
 
-REFLECT(MessagePopup) {FIELD(titleText); FIELD(messageText); FIELD(iconImage); FIELD(uIContentSizeControl); FIELD(popupButtonCellContainer);}
+REFLECT(MessagePopup) {FIELD(titleText); FIELD(titleFrame); FIELD(messageText); FIELD(iconImage); FIELD(uIContentSizeControl); FIELD(popupButtonCellContainer);}
 
 bool MessagePopup::TapBgToClose() const { return bgCloseButton && bgCloseButton->interactable(); }
 
@@ -62,6 +62,7 @@ void MessagePopup::UpdateUI(const std::string& title, const std::string& message
     if (!icon && title.empty() && message.empty()) return animationContent->SetActive(false);
     FitBox(icon != nullptr);
   }
+  if (titleFrame) titleFrame->SetActive(!title.empty());
   if (titleText) titleText->SetText(title);
   if (messageText) messageText->SetText(message);
   if (iconImage) iconImage->SetSprite(icon);

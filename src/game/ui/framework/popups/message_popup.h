@@ -15,6 +15,8 @@ class MessagePopup : public UIPopup {
 
  public:
   Handle<Text> titleText;
+  /// What the title stands on; hidden without a title.
+  Handle<SceneObject> titleFrame;
   Handle<Text> messageText;
   Handle<Image> iconImage;
   Handle<UIContentSizeControl> uIContentSizeControl;

@@ -13,8 +13,8 @@ namespace tide {
 REFLECT(OpenPopupBehaviour) {FIELD(popupType); METHOD(OpenPopup); METHOD(ClosePopup); METHOD(TogglePopup);}
 
 void OpenPopupBehaviour::OnEnable() {
-  CameraGestureControl::Instance()->OnTirggleContol.Add(this, [this](CameraGestureControl::GestureType type) {
-    if (type == CameraGestureControl::GestureType::Pressed) ClosePopup();
+  CameraGestureControl::Instance()->OnTirggleContol.Add(this, [this](GestureType type) {
+    if (type == GestureType::Pressed) ClosePopup();
   });
 }
 

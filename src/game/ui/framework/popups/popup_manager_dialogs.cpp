@@ -195,7 +195,7 @@ Handle<UIPopup> PopupManager::ShowGachaRewardPopup(List<GameReward> rewards, Ref
                                                    bool canBuyAgain, Action<const std::string&> onClickDraw,
                                                    Action<> closeCallback) {
   const Ref<StageConfig> stage = StageStateManager::Instance()->currentStage;
-  if (!stage || stage->stageType != StageType::RecruitIsland) return nullptr;
+  if (!stage || stage->type != StageType::RecruitIsland) return nullptr;
   const auto info = MakeRef<GachaRewardPopupInfo>();
   info->rewards = std::move(rewards);
   info->config = config;

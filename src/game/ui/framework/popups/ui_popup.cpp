@@ -18,7 +18,7 @@ constexpr float kAutoSaveAfterSeconds = 10;
 
 bool StageCanPause() {
   const Handle<StageStateManager> stages = StageStateManager::Instance();
-  return stages && stages->currentStage && stages->currentStage->stageType != StageType::RecruitIsland;
+  return stages && stages->currentStage && stages->currentStage->type != StageType::RecruitIsland;
 }
 
 void ChangePauseCount(int change) {

@@ -13,7 +13,16 @@
 
 namespace tide {
 
-REFLECT(LoadingScene) {FIELD(bg); FIELD(bgSprites); FIELD(tipText); FIELD(fadeOutTransitionImage); FIELD(canvasGroup); FIELD(tipPrefix); FIELD(fadeInDuration); FIELD(fadeOutDuration);}
+REFLECT(LoadingScene) {
+  FIELD(bg);
+  FIELD(bgSprites);
+  FIELD(tipText);
+  FIELD(fadeOutTransitionImage);
+  FIELD(canvasGroup);
+  FIELD(tipPrefix);
+  FIELD(fadeInDuration);
+  FIELD(fadeOutDuration);
+}
 
 void LoadingScene::OnWake() {
   tipText->SetText(LocalizationManager::Instance() ? LocalizationManager::Localize(ChooseTipKey()) : "");
@@ -28,7 +37,8 @@ void LoadingScene::OnTeardown() {
 
 std::string LoadingScene::ChooseTipKey() const {
   LocalizationManager& texts = *LocalizationManager::Instance();
-  const std::string stageId = PlayerSaveManager::Exists() ? PlayerSaveManager::Instance()->playerSave()->lastPlayingStageId : "";
+  const std::string stageId =
+      PlayerSaveManager::Exists() ? PlayerSaveManager::Instance()->playerSave()->lastPlayingStageId : "";
   const std::string stageTipKey = "loading_tip_" + ToLower(stageId);
   Log::Info("LoadingScene PlayerSaveManager.Instance.playerSave.lastPlayingStageId:{}", stageId);
   Log::Info("LoadingScene stageTipKey:{}", stageTipKey);

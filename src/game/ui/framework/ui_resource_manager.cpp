@@ -20,7 +20,19 @@ std::string IconIdOf(const PowerupConfig& powerup) {
 
 }  // namespace
 
-REFLECT(UIResourceManager) {FIELD(MainCanvas); FIELD(currencyTypeIconSprites); FIELD(itemTypeIconSprites); FIELD(weaponAttributeIconSprites); FIELD(characterAttributeIconSprites); FIELD(unitAttributeIconSprites); FIELD(upgradeAttributeIconSprites); FIELD(attackTypeIconSprites); FIELD(routineIconSprites); FIELD(characterRaritySprites); FIELD(weaponTypeColors);}
+REFLECT(UIResourceManager) {
+  FIELD(MainCanvas);
+  FIELD(currencyTypeIconSprites);
+  FIELD(itemTypeIconSprites);
+  FIELD(weaponAttributeIconSprites);
+  FIELD(characterAttributeIconSprites);
+  FIELD(unitAttributeIconSprites);
+  FIELD(upgradeAttributeIconSprites);
+  FIELD(attackTypeIconSprites);
+  FIELD(routineIconSprites);
+  FIELD(characterRaritySprites);
+  FIELD(weaponTypeColors);
+}
 
 Ref<Sprite> UIResourceManager::LoadSprite(const std::string& assetId) {
   if (assetId.empty()) return nullptr;
@@ -49,9 +61,13 @@ Ref<Sprite> UIResourceManager::GetImage(const std::string& assetId) {
   return image ? image : LoadVariant(assetId, "");
 }
 
-Ref<Sprite> UIResourceManager::GetPowerupIcon(const PowerupConfig& powerupConfig) { return GetIcon(IconIdOf(powerupConfig)); }
+Ref<Sprite> UIResourceManager::GetPowerupIcon(const PowerupConfig& powerupConfig) {
+  return GetIcon(IconIdOf(powerupConfig));
+}
 
-Ref<Sprite> UIResourceManager::GetPowerupImage(const PowerupConfig& powerupConfig) { return GetImage(IconIdOf(powerupConfig)); }
+Ref<Sprite> UIResourceManager::GetPowerupImage(const PowerupConfig& powerupConfig) {
+  return GetImage(IconIdOf(powerupConfig));
+}
 
 Ref<Sprite> UIResourceManager::GetStageThumb(const std::string& stageId) const {
   return Assets::Load<Sprite>("UI/Thumbnail/" + stageId);

@@ -8,7 +8,13 @@
 
 namespace tide {
 
-REFLECT(AttributeCell) {FIELD(attributePrefix); FIELD(iconImages); FIELD(valueTexts); FIELD(graphicSwitchs); FIELD(InfoKey);}
+REFLECT(AttributeCell) {
+  FIELD(attributePrefix);
+  FIELD(iconImages);
+  FIELD(valueTexts);
+  FIELD(graphicSwitchs);
+  FIELD(InfoKey);
+}
 
 void AttributeCell::Initialize(Handle<UICellContainer> container, int index) {
   object()->SetActive(true);
@@ -35,7 +41,11 @@ void AttributeCell::Set(const std::string& key, const List<Ref<Sprite>>& icons, 
   Set(icons, texts, switchs);
 }
 
-REFLECT(AttributeCellContainer) {FIELD(numberOfCell); FIELD(infoCell); FIELD(infoOffset);}
+REFLECT(AttributeCellContainer) {
+  FIELD(numberOfCell);
+  FIELD(infoCell);
+  FIELD(infoOffset);
+}
 
 void AttributeCellContainer::OnWake() {
   Super::OnWake();

@@ -15,7 +15,11 @@ void SetLabel(const List<Handle<Text>>& labels, int index, const std::string& va
 
 }  // namespace
 
-REFLECT(AttributeView) {FIELD(attributeUnit); FIELD(autoInit); FIELD(numOfAttribute);}
+REFLECT(AttributeView) {
+  FIELD(attributeUnit);
+  FIELD(autoInit);
+  FIELD(numOfAttribute);
+}
 
 void AttributeView::OnWake() {
   // Its owner may have filled it while it was still inactive.
@@ -107,7 +111,8 @@ REFLECT(UpgradeAttributeView) {}
 
 void UpgradeAttributeView::Init() {
   Super::Init();
-  newAttributeValues_ = attObjects_.Select([](Handle<SceneObject> row) { return row->GetComponentsInChildren<Text>()[2]; });
+  newAttributeValues_ =
+      attObjects_.Select([](Handle<SceneObject> row) { return row->GetComponentsInChildren<Text>()[2]; });
 }
 
 void UpgradeAttributeView::SetNewValue(int idx, const std::string& value) { newAttributeValues_[idx]->SetText(value); }

@@ -2,6 +2,11 @@
 
 namespace tide {
 
-REFLECT(GameElementInfo) {FIELD(titleKey).RefersTo("text"); FIELD(iconSprite); FIELD(descKey).RefersTo("text"); FIELD(offset);}
+REFLECT(GameElementInfo) {
+  FIELD(titleKey).RefersTo("text");
+  FIELD(iconSprite);
+  FIELD(descKey).RefersTo("text");
+  FIELD(offset);
+}
 
 }  // namespace tide

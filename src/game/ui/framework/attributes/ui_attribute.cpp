@@ -4,7 +4,13 @@
 
 namespace tide {
 
-REFLECT(UIAttribute) {FIELD(attributeCellContainer); FIELD(numOfAttribute); FIELD(showInfo); FIELD(showInfoIcon); FIELD(showInfoDesc);}
+REFLECT(UIAttribute) {
+  FIELD(attributeCellContainer);
+  FIELD(numOfAttribute);
+  FIELD(showInfo);
+  FIELD(showInfoIcon);
+  FIELD(showInfoDesc);
+}
 
 void UIAttribute::Init(int numAtt) {
   numOfAttribute = numAtt;

@@ -4,7 +4,10 @@
 
 namespace tide {
 
-REFLECT(ActorAvatarCell) {FIELD(avatarIamge); FIELD(bgImage);}
+REFLECT(ActorAvatarCell) {
+  FIELD(avatarIamge);
+  FIELD(bgImage);
+}
 
 Ref<Sprite> ActorAvatarCell::AvatarSp() const { return avatarIamge->sprite(); }
 void ActorAvatarCell::SetAvatarSp(Ref<Sprite> sprite) { avatarIamge->SetSprite(std::move(sprite)); }

@@ -6,7 +6,14 @@
 
 namespace tide {
 
-REFLECT(TextFoldoutBox) {FIELD(foldoutLableSwitch); FIELD(titleText); FIELD(titleButton); FIELD(descText); FIELD(descContent); FIELD(descButton);}
+REFLECT(TextFoldoutBox) {
+  FIELD(foldoutLableSwitch);
+  FIELD(titleText);
+  FIELD(titleButton);
+  FIELD(descText);
+  FIELD(descContent);
+  FIELD(descButton);
+}
 
 void TextFoldoutBox::OnWake() {
   for (Handle<Button> button : {titleButton, descButton}) button->onClick.Add(this, [this] { onFoldout.SafeInvoke(); });

@@ -11,7 +11,13 @@
 
 namespace tide {
 
-REFLECT(UIBubble) {FIELD(button); FIELD(msgText); FIELD(bubbleType_); FIELD(AutoRemoveOnRelease); METHOD(CloseBubble);}
+REFLECT(UIBubble) {
+  FIELD(button);
+  FIELD(msgText);
+  FIELD(bubbleType_);
+  FIELD(AutoRemoveOnRelease);
+  METHOD(CloseBubble);
+}
 
 Handle<RectTransform> UIBubble::CacheTrans() const { return RectTransform::Of(*object()); }
 std::string UIBubble::Msg() const { return msgText->text(); }
@@ -39,14 +45,15 @@ void UIBubble::SetAutoCloseTimer(float time) {
 
 void UIBubble::CloseBubble() { object()->SetActive(false); }
 
-REFLECT(TextBubble) {FIELD(textSpeed);}
+REFLECT(TextBubble) { FIELD(textSpeed); }
 
 Routine TextBubble::DisplayText(float interval) {
   displayTextFinished = false;
   const int length = RichText::Length(fullText);
   for (int shown = 0; shown < length;) {
     shown = std::min(shown + std::max(textSpeed, 1), length);
-    SetMsg(RichText::Prefix(fullText, shown) + "<color=#00000000>" + RichText::PlainSuffix(fullText, shown) + "</color>");
+    SetMsg(RichText::Prefix(fullText, shown) + "<color=#00000000>" + RichText::PlainSuffix(fullText, shown) +
+           "</color>");
     co_await WaitRealSeconds(interval);
   }
   displayTextFinished = true;
@@ -80,12 +87,12 @@ Routine HUDTalkingBubble::Talk() {
   CloseBubble();
 }
 
-REFLECT(DescBubble) {FIELD(titleText);}
+REFLECT(DescBubble) { FIELD(titleText); }
 
 std::string DescBubble::Title() const { return titleText->text(); }
 void DescBubble::SetTitle(const std::string& title) { titleText->SetText(title); }
 
-REFLECT(ItemInfoBubble) {FIELD(deleteButton);}
+REFLECT(ItemInfoBubble) { FIELD(deleteButton); }
 
 void ItemInfoBubble::ShowDeleteButton(const Action<>& action) {
   deleteButton->object()->SetActive(true);
@@ -98,7 +105,12 @@ void ItemInfoBubble::OnDisable() {
   Super::OnDisable();
 }
 
-REFLECT(AddResBubble) {FIELD(iconImage); FIELD(signSwitch); FIELD(canvasGroup); METHOD(OnTweenEnd);}
+REFLECT(AddResBubble) {
+  FIELD(iconImage);
+  FIELD(signSwitch);
+  FIELD(canvasGroup);
+  METHOD(OnTweenEnd);
+}
 
 float AddResBubble::CanvasGroupAlpha() const { return canvasGroup->alpha; }
 void AddResBubble::SetCanvasGroupAlpha(float alpha) { canvasGroup->alpha = alpha; }

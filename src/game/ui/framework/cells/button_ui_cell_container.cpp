@@ -8,7 +8,7 @@ namespace tide {
 
 REFLECT(ButtonUICellContainer) {}
 
-REFLECT(ButtonUICell) {FIELD(buttons);}
+REFLECT(ButtonUICell) { FIELD(buttons); }
 
 void ButtonUICell::InitButtons(Handle<UICellContainer> container, int index) {
   cellContainer = container.As<ButtonUICellContainer>();

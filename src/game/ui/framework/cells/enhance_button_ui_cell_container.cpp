@@ -4,7 +4,13 @@
 
 namespace tide {
 
-REFLECT(EnhanceButtonUICellContainer) {FIELD(activeOnHoldEvent); FIELD(activeOnDoubleClickEvent); FIELD(activeOnDragEvent); FIELD(activeOnDragEnterEvent); FIELD(activeOnDragExitEvent);}
+REFLECT(EnhanceButtonUICellContainer) {
+  FIELD(activeOnHoldEvent);
+  FIELD(activeOnDoubleClickEvent);
+  FIELD(activeOnDragEvent);
+  FIELD(activeOnDragEnterEvent);
+  FIELD(activeOnDragExitEvent);
+}
 
 REFLECT(EnhanceButtonUICell) {}
 

@@ -24,16 +24,24 @@ void IIconArrayCell::ResetSetters() {
   graphicSwitchSetter_.Reset();
 }
 
-REFLECT(IconArrayCell) {FIELD(iconImages); FIELD(valueTexts); FIELD(graphicSwitchs);}
+REFLECT(IconArrayCell) {
+  FIELD(iconImages);
+  FIELD(valueTexts);
+  FIELD(graphicSwitchs);
+}
 
 void IconArrayCell::Initialize(Handle<UICellContainer>, int) {
   MakeSetters();
   object()->SetActive(true);
 }
 
-REFLECT(IconArrayCellContainer) {FIELD(numberOfCell);}
+REFLECT(IconArrayCellContainer) { FIELD(numberOfCell); }
 
-REFLECT(UIElementCell) {FIELD(iconImages); FIELD(valueTexts); FIELD(graphicSwitchs);}
+REFLECT(UIElementCell) {
+  FIELD(iconImages);
+  FIELD(valueTexts);
+  FIELD(graphicSwitchs);
+}
 
 void UIElementCell::Initialize(Handle<UICellContainer> container, int index) {
   Super::Initialize(container, index);
@@ -46,6 +54,10 @@ void UIElementCell::Set(const Ref<Sprite>& icon, const std::string& text) {
   SetText(text, 0);
 }
 
-REFLECT(UIElementCellContainer) {FIELD(numberOfCell); FIELD(iconSprites); FIELD(valueTexts);}
+REFLECT(UIElementCellContainer) {
+  FIELD(numberOfCell);
+  FIELD(iconSprites);
+  FIELD(valueTexts);
+}
 
 }  // namespace tide

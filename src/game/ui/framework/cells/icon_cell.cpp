@@ -8,7 +8,11 @@
 
 namespace tide {
 
-REFLECT(IconCell) {FIELD(iconImage); FIELD(valueText); FIELD(graphicSwitch);}
+REFLECT(IconCell) {
+  FIELD(iconImage);
+  FIELD(valueText);
+  FIELD(graphicSwitch);
+}
 
 void IconCell::Initialize(Handle<UICellContainer> container, int index) {
   if (container) {
@@ -47,7 +51,13 @@ void IconCell::Set(bool value) {
 
 void IconCell::SetTextColor(Color color) { valueText->SetColor(color); }
 
-REFLECT(IconCellContainer) {FIELD(numberOfCell); FIELD(iconSprites); FIELD(valueTexts); FIELD(groupTransforms); FIELD(groupSizes);}
+REFLECT(IconCellContainer) {
+  FIELD(numberOfCell);
+  FIELD(iconSprites);
+  FIELD(valueTexts);
+  FIELD(groupTransforms);
+  FIELD(groupSizes);
+}
 
 void IconCellContainer::SetGroups(const List<int>& sizes) {
   groupSizes = sizes;

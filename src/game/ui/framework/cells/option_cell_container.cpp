@@ -6,16 +6,32 @@
 
 namespace tide {
 
-REFLECT(OptionCellInfo) {FIELD(icon); FIELD(text).RefersTo("text"); FIELD(selected); FIELD(isActive); FIELD(priority); FIELD(intValue);}
+REFLECT(OptionCellInfo) {
+  FIELD(icon);
+  FIELD(text).RefersTo("text");
+  FIELD(selected);
+  FIELD(isActive);
+  FIELD(priority);
+  FIELD(intValue);
+}
 
-REFLECT(OptionCellContainer) {FIELD(numberOfCell); FIELD(optionInfos); FIELD(defaultCellInfo);}
+REFLECT(OptionCellContainer) {
+  FIELD(numberOfCell);
+  FIELD(optionInfos);
+  FIELD(defaultCellInfo);
+}
 
 void OptionCellContainer::OnCellSelected(int cellIndex) {
   Super::OnCellSelected(cellIndex);
   OptionCellSelected.Invoke(*this, GetOptionCellInfo(cellIndex));
 }
 
-REFLECT(OptionCell) {FIELD(iconImage); FIELD(valueText); FIELD(selectSwitches); FIELD(disableSwitches);}
+REFLECT(OptionCell) {
+  FIELD(iconImage);
+  FIELD(valueText);
+  FIELD(selectSwitches);
+  FIELD(disableSwitches);
+}
 
 void OptionCell::Initialize(Handle<UICellContainer> container, int index) {
   Super::Initialize(container, index);

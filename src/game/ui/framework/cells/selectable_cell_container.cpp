@@ -6,7 +6,7 @@
 
 namespace tide {
 
-REFLECT(SelectableCell) {FIELD(selectButtonIndex);}
+REFLECT(SelectableCell) { FIELD(selectButtonIndex); }
 
 void SelectableCell::Initialize(Handle<UICellContainer> container, int index) {
   Super::Initialize(container, index);
@@ -20,7 +20,13 @@ void SelectableCell::OnCellButtonClicked(int buttonIndex) {
   if (const auto list = cellContainer.As<SelectableCellContainer>()) list->OnCellSelected(cellIndex);
 }
 
-REFLECT(SelectableCellContainer) {FIELD(layoutTransform); FIELD(gridLayoutGroup); FIELD(uiBehaviourEventListener); FIELD(defaultCellPerRow); FIELD(defaultMinRows);}
+REFLECT(SelectableCellContainer) {
+  FIELD(layoutTransform);
+  FIELD(gridLayoutGroup);
+  FIELD(uiBehaviourEventListener);
+  FIELD(defaultCellPerRow);
+  FIELD(defaultMinRows);
+}
 
 void SelectableCellContainer::OnWake() {
   scrollRect_ = GetComponent<ScrollView>();

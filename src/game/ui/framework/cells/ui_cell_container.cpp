@@ -2,7 +2,14 @@
 
 namespace tide {
 
-REFLECT(UICellContainer) {FIELD(containerTransform); FIELD(cellTemplate); FIELD(usePresetCells); FIELD(presetCells); METHOD(ReloadCell); METHOD(FindPresetCells);}
+REFLECT(UICellContainer) {
+  FIELD(containerTransform);
+  FIELD(cellTemplate);
+  FIELD(usePresetCells);
+  FIELD(presetCells);
+  METHOD(ReloadCell);
+  METHOD(FindPresetCells);
+}
 
 void UICellContainer::SetupCells() {
   if (usePresetCells) {

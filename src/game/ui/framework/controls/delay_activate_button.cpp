@@ -5,7 +5,11 @@
 
 namespace tide {
 
-REFLECT(DelayActivateButton) {FIELD(delay); METHOD(StartDelay); METHOD(Stop);}
+REFLECT(DelayActivateButton) {
+  FIELD(delay);
+  METHOD(StartDelay);
+  METHOD(Stop);
+}
 
 Routine DelayActivateButton::CountDown() {
   co_await NextFrame();

@@ -5,7 +5,23 @@
 
 namespace tide {
 
-REFLECT(EnhanceButton) {FIELD(alphaHitTestMinimumThreshold); FIELD(timeToHold); FIELD(enableOnHoldEvent); FIELD(timeToDoubleClick); FIELD(dragThreshold); FIELD(excludeImagesFromColorChange); FIELD(onPress); FIELD(onRelease); FIELD(onHold); FIELD(onDoubleClick); FIELD(onDrag); FIELD(onDragEnter); FIELD(onDragExit); FIELD(onStateTransition); METHOD(SetButtonEnabled);}
+REFLECT(EnhanceButton) {
+  FIELD(alphaHitTestMinimumThreshold);
+  FIELD(timeToHold);
+  FIELD(enableOnHoldEvent);
+  FIELD(timeToDoubleClick);
+  FIELD(dragThreshold);
+  FIELD(excludeImagesFromColorChange);
+  FIELD(onPress);
+  FIELD(onRelease);
+  FIELD(onHold);
+  FIELD(onDoubleClick);
+  FIELD(onDrag);
+  FIELD(onDragEnter);
+  FIELD(onDragExit);
+  FIELD(onStateTransition);
+  METHOD(SetButtonEnabled);
+}
 
 void EnhanceButton::OnWake() {
   Super::OnWake();
@@ -87,6 +103,6 @@ void EnhanceButton::SetButtonEnabled(bool enabled) {
   }
 }
 
-REFLECT(ButtonData) {FIELD(id);}
+REFLECT(ButtonData) { FIELD(id); }
 
 }  // namespace tide

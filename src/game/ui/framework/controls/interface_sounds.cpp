@@ -13,7 +13,15 @@ void Play(const Ref<AudioClip>& clip, GeneralUISoundsEnum sound, float volume) {
 
 }  // namespace
 
-REFLECT(PlayButtonSfx) {FIELD(pressSoundIdx); FIELD(releaseSoundIdx); FIELD(clickSoundIdx); FIELD(pressSoundClip); FIELD(releaseSoundClip); FIELD(clickSoundClip); FIELD(soundVolume);}
+REFLECT(PlayButtonSfx) {
+  FIELD(pressSoundIdx);
+  FIELD(releaseSoundIdx);
+  FIELD(clickSoundIdx);
+  FIELD(pressSoundClip);
+  FIELD(releaseSoundClip);
+  FIELD(clickSoundClip);
+  FIELD(soundVolume);
+}
 
 void PlayButtonSfx::OnPointerDown(const PointerEvent&) {
   Play(pressSoundClip, pressSoundIdx, soundVolume);
@@ -26,7 +34,13 @@ void PlayButtonSfx::OnPointerUp(const PointerEvent&) {
 
 void PlayButtonSfx::OnPointerClick(const PointerEvent&) { Play(clickSoundClip, clickSoundIdx, soundVolume); }
 
-REFLECT(PlayPopupSfx) {FIELD(showSound); FIELD(hideSound); FIELD(showSoundClip); FIELD(hideSoundClip); FIELD(soundVolume);}
+REFLECT(PlayPopupSfx) {
+  FIELD(showSound);
+  FIELD(hideSound);
+  FIELD(showSoundClip);
+  FIELD(hideSoundClip);
+  FIELD(soundVolume);
+}
 
 void PlayPopupSfx::OnPopupShow() { Play(showSoundClip, showSound, soundVolume); }
 void PlayPopupSfx::OnPopupHide() { Play(hideSoundClip, hideSound, soundVolume); }

@@ -5,7 +5,13 @@
 
 namespace tide {
 
-REFLECT(SliderControl) {FIELD(positiveButton); FIELD(negativeButton); FIELD(slider); FIELD(stepValue); METHOD(OnHandlePointerDown);}
+REFLECT(SliderControl) {
+  FIELD(positiveButton);
+  FIELD(negativeButton);
+  FIELD(slider);
+  FIELD(stepValue);
+  METHOD(OnHandlePointerDown);
+}
 
 void SliderControl::OnWake() {
   if (!slider) slider = GetComponent<Slider>();

@@ -4,7 +4,11 @@
 
 namespace tide {
 
-REFLECT(TabMenu) {FIELD(tabButtonList); FIELD(tabSceneObjectList); FIELD(currentTabIndex);}
+REFLECT(TabMenu) {
+  FIELD(tabButtonList);
+  FIELD(tabSceneObjectList);
+  FIELD(currentTabIndex);
+}
 
 void TabMenu::OnWake() {
   for (int i = 0; i < tabButtonList.count(); ++i) tabButtonList[i]->onClick.Add(this, [this, i] { ShowTab(i); });

@@ -6,7 +6,7 @@
 
 namespace tide {
 
-REFLECT(IndexedToggles) {FIELD(toggles);}
+REFLECT(IndexedToggles) { FIELD(toggles); }
 
 void IndexedToggles::SetInteractable(bool interactable) {
   for (Handle<Toggle> toggle : toggles) toggle->SetInteractable(interactable);
@@ -73,7 +73,10 @@ void ToggleGroupListener::SetShown(int i, bool visible) {
   LayoutElementOf(i)->SetIgnoreLayout(!visible);
 }
 
-REFLECT(ToggleGroupAdv) {FIELD(allowSwitchOff); FIELD(allowMultiOn);}
+REFLECT(ToggleGroupAdv) {
+  FIELD(allowSwitchOff);
+  FIELD(allowMultiOn);
+}
 
 void ToggleGroupAdv::FindToggles() {
   if (toggles.empty()) toggles = GetComponentsInChildren<Toggle>(true);

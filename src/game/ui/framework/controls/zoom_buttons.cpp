@@ -6,7 +6,10 @@
 
 namespace tide {
 
-REFLECT(ZoomButtons) {FIELD(zoomInButton); FIELD(zoomOutButton);}
+REFLECT(ZoomButtons) {
+  FIELD(zoomInButton);
+  FIELD(zoomOutButton);
+}
 
 void ZoomButtons::OnWake() {
   zoomInButton->onClick.Add(this, &ZoomButtons::HandleClickZoomInButton);

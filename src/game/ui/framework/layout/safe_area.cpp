@@ -11,7 +11,12 @@ Vec2 ScreenSize() { return Vec2(Screen::width(), Screen::height()); }
 
 }  // namespace
 
-REFLECT(SafeAreaHelper) {FIELD(minimumSafeArea); FIELD(target); METHOD(ApplySafeArea); METHOD(LogRectTransform);}
+REFLECT(SafeAreaHelper) {
+  FIELD(minimumSafeArea);
+  FIELD(target);
+  METHOD(ApplySafeArea);
+  METHOD(LogRectTransform);
+}
 
 Rect SafeAreaHelper::GetSafeArea() {
   const Rect area = Screen::safeArea();
@@ -46,7 +51,7 @@ void SafeAreaHelper::LogRectTransform() {
             rect.anchorMax(), rect.offsetMin(), rect.offsetMax());
 }
 
-REFLECT(SafeAreaAdjuster) {FIELD(inverse);}
+REFLECT(SafeAreaAdjuster) { FIELD(inverse); }
 
 void SafeAreaAdjuster::ApplySafeArea() {
   Vec2 lower = GetSafeArea().min() * CanvasUnitsPerPixel();
@@ -69,7 +74,10 @@ void SafeAreaAdjuster::Place(const Placement& placement) const {
   Target()->SetOffsets(placement.offsetMin, placement.offsetMax);
 }
 
-REFLECT(SafeAreaUISizeAdjuster) {FIELD(width); FIELD(height);}
+REFLECT(SafeAreaUISizeAdjuster) {
+  FIELD(width);
+  FIELD(height);
+}
 
 void SafeAreaUISizeAdjuster::ApplySafeArea() {
   const Vec2 unsafe = (ScreenSize() - GetSafeArea().size()) * CanvasUnitsPerPixel();

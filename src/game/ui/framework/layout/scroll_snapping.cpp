@@ -19,7 +19,11 @@ Event<>& ContentResized(const ScrollView& view) {
 
 }  // namespace
 
-REFLECT(ScrollViewSnapOptions) {FIELD(scrollRect); FIELD(optionCellContainer); FIELD(targetRectTransforms);}
+REFLECT(ScrollViewSnapOptions) {
+  FIELD(scrollRect);
+  FIELD(optionCellContainer);
+  FIELD(targetRectTransforms);
+}
 
 void ScrollViewSnapOptions::OnWake() {
   optionCellContainer->CellButtonClicked.Add(this, [this](int cellIndex, int) { SnapToOption(cellIndex); });
@@ -61,7 +65,7 @@ void ScrollViewSnapOptions::SnapToOption(int optionIndex) {
   }
 }
 
-REFLECT(ScrollControlOnContentChange) {FIELD(scrollRect);}
+REFLECT(ScrollControlOnContentChange) { FIELD(scrollRect); }
 
 void ScrollControlOnContentChange::OnWake() {
   if (!scrollRect) scrollRect = GetComponent<ScrollView>();

@@ -4,7 +4,7 @@
 
 namespace tide {
 
-REFLECT(UICanvasScaleControl) {FIELD(targetAspect);}
+REFLECT(UICanvasScaleControl) { FIELD(targetAspect); }
 
 void UICanvasScaleControl::OnFirstFrame() {
   const bool isTall = static_cast<float>(Screen::height()) / Screen::width() > targetAspect;

@@ -6,7 +6,19 @@
 
 namespace tide {
 
-REFLECT(UIPanel) {FIELD(contentTransform); FIELD(autoInit); FIELD(closeButton); FIELD(bgCloseButton); FIELD(hideContentOnClickClose); FIELD(currencyInfoPaneDisplayType); FIELD(captureBG); FIELD(autoHandleOnShowPopup); METHOD(ShowContent); METHOD(HideContent); METHOD(HandleOnClickCloseAction);}
+REFLECT(UIPanel) {
+  FIELD(contentTransform);
+  FIELD(autoInit);
+  FIELD(closeButton);
+  FIELD(bgCloseButton);
+  FIELD(hideContentOnClickClose);
+  FIELD(currencyInfoPaneDisplayType);
+  FIELD(captureBG);
+  FIELD(autoHandleOnShowPopup);
+  METHOD(ShowContent);
+  METHOD(HideContent);
+  METHOD(HandleOnClickCloseAction);
+}
 
 Handle<Canvas> UIPanel::PanelCanvas() const {
   if (!panelCanvas_) panelCanvas_ = GetComponent<Canvas>();

@@ -13,7 +13,15 @@
 
 namespace tide {
 
-REFLECT(UIPanelManager) {FIELD(MainCanvas); FIELD(transitionBG); FIELD(captureBGRawImage); FIELD(longPressGesture); FIELD(releaseGesture); FIELD(inGamePanel_); METHOD(ProcessUILink);}
+REFLECT(UIPanelManager) {
+  FIELD(MainCanvas);
+  FIELD(transitionBG);
+  FIELD(captureBGRawImage);
+  FIELD(longPressGesture);
+  FIELD(releaseGesture);
+  FIELD(inGamePanel_);
+  METHOD(ProcessUILink);
+}
 
 void UIPanelManager::SingletonInitialize() {
   const List<Handle<UIPanel>> panels = GetComponentsInChildren<UIPanel>(true);

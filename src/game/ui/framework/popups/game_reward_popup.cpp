@@ -6,7 +6,7 @@
 
 namespace tide {
 
-REFLECT(GameRewardPopup) {FIELD(rewardsCellContainer);}
+REFLECT(GameRewardPopup) { FIELD(rewardsCellContainer); }
 
 void GameRewardPopup::UpdatePopupUI(Ref<PopupInfo> info) {
   animationContent->SetActive(true);

@@ -16,7 +16,14 @@ constexpr float kMinHeightWithIcon = 400;
 
 }  // namespace
 
-REFLECT(MessagePopup) {FIELD(titleText); FIELD(titleFrame); FIELD(messageText); FIELD(iconImage); FIELD(uIContentSizeControl); FIELD(popupButtonCellContainer);}
+REFLECT(MessagePopup) {
+  FIELD(titleText);
+  FIELD(titleFrame);
+  FIELD(messageText);
+  FIELD(iconImage);
+  FIELD(uIContentSizeControl);
+  FIELD(popupButtonCellContainer);
+}
 
 bool MessagePopup::TapBgToClose() const { return bgCloseButton && bgCloseButton->interactable(); }
 

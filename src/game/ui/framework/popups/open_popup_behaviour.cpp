@@ -10,7 +10,12 @@
 
 namespace tide {
 
-REFLECT(OpenPopupBehaviour) {FIELD(popupType); METHOD(OpenPopup); METHOD(ClosePopup); METHOD(TogglePopup);}
+REFLECT(OpenPopupBehaviour) {
+  FIELD(popupType);
+  METHOD(OpenPopup);
+  METHOD(ClosePopup);
+  METHOD(TogglePopup);
+}
 
 void OpenPopupBehaviour::OnEnable() {
   CameraGestureControl::Instance()->OnTirggleContol.Add(this, [this](GestureType type) {

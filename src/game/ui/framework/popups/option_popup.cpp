@@ -22,7 +22,7 @@ bool ShowOption(const List<Handle<Button>>& options, const std::string& name, bo
 
 }  // namespace
 
-REFLECT(OptionPopup) {FIELD(options);}
+REFLECT(OptionPopup) { FIELD(options); }
 
 void OptionPopup::HandlePopupInfo(Ref<PopupInfo> info) {
   Super::HandlePopupInfo(info);
@@ -37,7 +37,7 @@ bool OptionPopup::SetOptionVisibility(const std::string& optionName, bool visibl
   return ShowOption(options, optionName, visible);
 }
 
-REFLECT(OptionView) {FIELD(options);}
+REFLECT(OptionView) { FIELD(options); }
 
 void OptionView::OnEnable() { ReportClicksByName(this); }
 

@@ -19,7 +19,14 @@ void ShowText(Handle<Text> label, const std::string& text) {
 
 }  // namespace
 
-REFLECT(PopupButtonCell) {FIELD(iconImage); FIELD(priceText); FIELD(buttonText); FIELD(colorTypeSwitches); FIELD(interactableSwitches); FIELD(uIButtonTweener);}
+REFLECT(PopupButtonCell) {
+  FIELD(iconImage);
+  FIELD(priceText);
+  FIELD(buttonText);
+  FIELD(colorTypeSwitches);
+  FIELD(interactableSwitches);
+  FIELD(uIButtonTweener);
+}
 
 void PopupButtonCell::Initialize(Handle<UICellContainer> container, int index) {
   Super::Initialize(container, index);
@@ -54,7 +61,12 @@ void PopupButtonCell::SetInteractable(bool interactable) {
   SetEnable(uIButtonTweener, interactable);
 }
 
-REFLECT(PopupButtonCellContainer) {FIELD(numberOfCell); FIELD(iconSprites); FIELD(buttonTexts).RefersTo("text"); FIELD(buttonColorTypes);}
+REFLECT(PopupButtonCellContainer) {
+  FIELD(numberOfCell);
+  FIELD(iconSprites);
+  FIELD(buttonTexts).RefersTo("text");
+  FIELD(buttonColorTypes);
+}
 
 bool PopupButtonCellContainer::CellInteractable() const {
   for (int i = 0; i < numberOfCell; ++i) {

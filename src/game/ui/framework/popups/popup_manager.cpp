@@ -27,7 +27,11 @@ void KeepCurrencyBarInFront() {
 
 }  // namespace
 
-REFLECT(PopupManager) {FIELD(popupContainer); FIELD(canvas); FIELD(destroyPopupOnHide);}
+REFLECT(PopupManager) {
+  FIELD(popupContainer);
+  FIELD(canvas);
+  FIELD(destroyPopupOnHide);
+}
 
 void PopupManager::SingletonInitialize() {
   if (!canvas) canvas = GetComponent<Canvas>();

@@ -61,7 +61,8 @@ Handle<MessagePopup> PopupManager::ShowMessagePopup(const std::string& title, co
 }
 
 Handle<MessagePopup> PopupManager::ShowMessagePopup(const std::string& title, const std::string& msg, Ref<Sprite> icon,
-                                                    Buttons buttonActions, Action<> closeCallback, bool hideBackButton) {
+                                                    Buttons buttonActions, Action<> closeCallback,
+                                                    bool hideBackButton) {
   return ShowMessagePopup("MessagePopup", title, msg, icon, std::move(buttonActions), closeCallback, hideBackButton);
 }
 
@@ -136,7 +137,9 @@ Handle<MessagePopup> PopupManager::ShowConfirmMissingOutVideoRewardPopup(Action<
                               {{agreeWatchVideo, "agree_watch_video_btn"}, {denyWatchVideo, "deny_watch_video_btn"}}));
 }
 
-Handle<RatingPopup> PopupManager::ShowRatingPopup() { return ShowPopup<RatingPopup>("RatingPopup", Question("", "", {})); }
+Handle<RatingPopup> PopupManager::ShowRatingPopup() {
+  return ShowPopup<RatingPopup>("RatingPopup", Question("", "", {}));
+}
 
 Handle<MessagePopup> PopupManager::ShowLoadingPopup(Action<> timeoutCallback, const std::string& msg, float timeout,
                                                     bool hideBackButton) {

@@ -7,7 +7,10 @@
 
 namespace tide {
 
-REFLECT(RatingPopup) {FIELD(OneToFourStarButton); FIELD(FiveStarButton);}
+REFLECT(RatingPopup) {
+  FIELD(OneToFourStarButton);
+  FIELD(FiveStarButton);
+}
 
 void RatingPopup::OnWake() {
   OneToFourStarButton->onClick.Add(this, [this] { RatingButtonOnClick(true); });

@@ -52,7 +52,18 @@ void RunOnce(Event<>& callbacks) { std::exchange(callbacks, {}).SafeInvoke(); }
 
 }  // namespace
 
-REFLECT(UIPopup) {FIELD(animationContent); FIELD(backButton); FIELD(bgCloseButton); FIELD(PauseGameOnPopup); FIELD(destoryOnHide); FIELD(playAnimation); FIELD(captureBG); FIELD(CanCloseByBackButton); METHOD(CloseButtonOnClick); METHOD(H);}
+REFLECT(UIPopup) {
+  FIELD(animationContent);
+  FIELD(backButton);
+  FIELD(bgCloseButton);
+  FIELD(PauseGameOnPopup);
+  FIELD(destoryOnHide);
+  FIELD(playAnimation);
+  FIELD(captureBG);
+  FIELD(CanCloseByBackButton);
+  METHOD(CloseButtonOnClick);
+  METHOD(H);
+}
 
 Handle<Canvas> UIPopup::PopupCanvas() const {
   if (!popupCanvas_) popupCanvas_ = GetComponent<Canvas>();

@@ -5,9 +5,17 @@
 
 namespace tide {
 
-REFLECT(GraphicHsvSwitch::HsvSetting) {FIELD(range); FIELD(hue); FIELD(saturation); FIELD(value);}
+REFLECT(GraphicHsvSwitch::HsvSetting) {
+  FIELD(range);
+  FIELD(hue);
+  FIELD(saturation);
+  FIELD(value);
+}
 
-REFLECT(GraphicHsvSwitch) {FIELD(effectSettings); FIELD(targetModifier);}
+REFLECT(GraphicHsvSwitch) {
+  FIELD(effectSettings);
+  FIELD(targetModifier);
+}
 
 void GraphicHsvSwitch::Apply(int idx) {
   const HsvSetting& setting = effectSettings[idx];
@@ -23,9 +31,17 @@ void GraphicHsvSwitch::AddSettingToList() {
   effectSettings.Add({target.range, target.hue, target.saturation, target.value});
 }
 
-REFLECT(UIVisualEffectSwitch::EffectSetting) {FIELD(effectFactor); FIELD(effectColor); FIELD(colorFactor); FIELD(blurFactor);}
+REFLECT(UIVisualEffectSwitch::EffectSetting) {
+  FIELD(effectFactor);
+  FIELD(effectColor);
+  FIELD(colorFactor);
+  FIELD(blurFactor);
+}
 
-REFLECT(UIVisualEffectSwitch) {FIELD(effectSettings); FIELD(targetEffect);}
+REFLECT(UIVisualEffectSwitch) {
+  FIELD(effectSettings);
+  FIELD(targetEffect);
+}
 
 void UIVisualEffectSwitch::Apply(int idx) {
   const EffectSetting& setting = effectSettings[idx];
@@ -41,7 +57,10 @@ void UIVisualEffectSwitch::AddSettingToList() {
   effectSettings.Add({target.effectFactor, target.effectColor, target.colorFactor, target.blurFactor});
 }
 
-REFLECT(ShineEffectSwitch) {FIELD(status); FIELD(shineComponent);}
+REFLECT(ShineEffectSwitch) {
+  FIELD(status);
+  FIELD(shineComponent);
+}
 
 void ShineEffectSwitch::OnEnable() {
   if (status.HasIndex(CurrentIndex())) Apply(CurrentIndex());

@@ -35,7 +35,10 @@ void GraphicSwitch::Step(int change) {
   Switch(count > 0 ? ((currentIdx_ + change) % count + count) % count : currentIdx_ + change);
 }
 
-REFLECT(GraphicSwitchCombo) {FIELD(switches); METHOD(FindSwitchesInChildren);}
+REFLECT(GraphicSwitchCombo) {
+  FIELD(switches);
+  METHOD(FindSwitchesInChildren);
+}
 
 void GraphicSwitchCombo::Switch(int idx) {
   if (enabled()) SwitchAll(switches, idx);

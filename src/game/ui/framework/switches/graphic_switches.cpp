@@ -5,11 +5,15 @@
 
 namespace tide {
 
-REFLECT(GraphicAlphaSwitch) {FIELD(alphaValues);}
+REFLECT(GraphicAlphaSwitch) { FIELD(alphaValues); }
 
 void GraphicAlphaSwitch::Apply(int idx) { GetComponent<Graphic>()->SetAlpha(alphaValues[idx]); }
 
-REFLECT(GraphicColorSwitch) {FIELD(colors); FIELD(ignoreAlpha); FIELD(targetGraphic);}
+REFLECT(GraphicColorSwitch) {
+  FIELD(colors);
+  FIELD(ignoreAlpha);
+  FIELD(targetGraphic);
+}
 
 void GraphicColorSwitch::Apply(int idx) {
   Graphic& target = OwnUnlessSet(targetGraphic);
@@ -19,23 +23,38 @@ void GraphicColorSwitch::Apply(int idx) {
 void GraphicColorSwitch::AddColorToList() { colors.Add(OwnUnlessSet(targetGraphic).color()); }
 void GraphicColorSwitch::ReverseList() { std::ranges::reverse(colors); }
 
-REFLECT(GraphicRaycastEnableSwitch) {FIELD(stats); FIELD(targetGraphic);}
+REFLECT(GraphicRaycastEnableSwitch) {
+  FIELD(stats);
+  FIELD(targetGraphic);
+}
 
 void GraphicRaycastEnableSwitch::Apply(int idx) { OwnUnlessSet(targetGraphic).raycastTarget = stats[idx]; }
 
-REFLECT(GraphicScaleSwitch) {FIELD(scale); FIELD(targetTransform);}
+REFLECT(GraphicScaleSwitch) {
+  FIELD(scale);
+  FIELD(targetTransform);
+}
 
-REFLECT(TransformSizeSwitch) {FIELD(sizeFactors); FIELD(targetTransform);}
+REFLECT(TransformSizeSwitch) {
+  FIELD(sizeFactors);
+  FIELD(targetTransform);
+}
 
 void TransformSizeSwitch::Apply(int idx) {
   (targetTransform ? targetTransform : object())->SetLocalScale(Vec3::one * sizeFactors[idx]);
 }
 
-REFLECT(GraphicSizeSwitch) {FIELD(sizes); FIELD(targetTransform);}
+REFLECT(GraphicSizeSwitch) {
+  FIELD(sizes);
+  FIELD(targetTransform);
+}
 
 void GraphicSizeSwitch::Apply(int idx) { OwnUnlessSet(targetTransform).SetSizeDelta(sizes[idx]); }
 
-REFLECT(SpriteSwitch) {FIELD(sprites); FIELD(targetImage);}
+REFLECT(SpriteSwitch) {
+  FIELD(sprites);
+  FIELD(targetImage);
+}
 
 Handle<Image> SpriteSwitch::Image() { return &OwnUnlessSet(targetImage); }
 
@@ -45,11 +64,17 @@ void SpriteSwitch::Apply(int idx) {
   Image()->SetEnabled(sprite != nullptr);
 }
 
-REFLECT(TextSwitch) {FIELD(textValues); FIELD(targetText);}
+REFLECT(TextSwitch) {
+  FIELD(textValues);
+  FIELD(targetText);
+}
 
 void TextSwitch::Apply(int idx) { OwnUnlessSet(targetText).SetText(textValues[idx]); }
 
-REFLECT(TextSizeSwitch) {FIELD(sizes); FIELD(targetText);}
+REFLECT(TextSizeSwitch) {
+  FIELD(sizes);
+  FIELD(targetText);
+}
 
 void TextSizeSwitch::Apply(int idx) {
   Text& label = OwnUnlessSet(targetText);

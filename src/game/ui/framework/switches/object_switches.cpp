@@ -2,7 +2,7 @@
 
 namespace tide {
 
-REFLECT(SceneObjectSwitch) {FIELD(contents);}
+REFLECT(SceneObjectSwitch) { FIELD(contents); }
 
 void SceneObjectSwitch::Apply(int idx) {
   for (int i = 0; i < contents.count(); ++i) {
@@ -10,15 +10,18 @@ void SceneObjectSwitch::Apply(int idx) {
   }
 }
 
-REFLECT(SceneObjectOnOffSwitch) {FIELD(sceneObjects);}
+REFLECT(SceneObjectOnOffSwitch) { FIELD(sceneObjects); }
 
 void SceneObjectOnOffSwitch::Apply(int idx) {
   for (Handle<SceneObject> each : sceneObjects) each->SetActive((idx > 0) != invarse);
 }
 
-REFLECT(ComponentEnableSwitch) {FIELD(status); FIELD(target);}
+REFLECT(ComponentEnableSwitch) {
+  FIELD(status);
+  FIELD(target);
+}
 
-REFLECT(ComponentOnOffSwitch) {FIELD(targetComponents);}
+REFLECT(ComponentOnOffSwitch) { FIELD(targetComponents); }
 
 void ComponentOnOffSwitch::Apply(int idx) {
   for (Handle<Component> each : targetComponents) each->SetEnabled(idx > 0);

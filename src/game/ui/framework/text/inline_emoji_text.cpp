@@ -15,7 +15,12 @@ constexpr int kVerticesPerCharacter = 4;
 
 }  // namespace
 
-REFLECT(InlineEmojiText) {FIELD(textAsset); FIELD(targetText); FIELD(rawImageToClone); METHOD(ShowEmoji);}
+REFLECT(InlineEmojiText) {
+  FIELD(textAsset);
+  FIELD(targetText);
+  FIELD(rawImageToClone);
+  METHOD(ShowEmoji);
+}
 
 void InlineEmojiText::OnWake() {
   if (!targetText) targetText = GetComponent<Text>();

@@ -4,7 +4,7 @@
 
 namespace tide {
 
-REFLECT(LocalizeText) {FIELD(key);}
+REFLECT(LocalizeText) { FIELD(key); }
 
 void LocalizeText::OnAfterRead() {
   if (key.empty()) key = text();

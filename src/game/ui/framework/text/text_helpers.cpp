@@ -4,13 +4,22 @@
 
 namespace tide {
 
-REFLECT(SyncTexts) {FIELD(texts); METHOD(SetText);}
+REFLECT(SyncTexts) {
+  FIELD(texts);
+  METHOD(SetText);
+}
 
 void SyncTexts::SetText(const std::string& txt) {
   for (Handle<Text> text : texts) text->SetText(txt);
 }
 
-REFLECT(SetTextValue) {FIELD(target); FIELD(format); FIELD(multiplier); FIELD(add); METHOD(SetText);}
+REFLECT(SetTextValue) {
+  FIELD(target);
+  FIELD(format);
+  FIELD(multiplier);
+  FIELD(add);
+  METHOD(SetText);
+}
 
 void SetTextValue::SetText(float value) {
   if (!target) target = GetComponent<Text>();

@@ -5,7 +5,17 @@
 
 namespace tide {
 
-REFLECT(GraphicFadeTween) {FIELD(graphicFrom); FIELD(graphicTo); FIELD(fadeDuration); FIELD(fadeOutEase); FIELD(fadeInEase); FIELD(waitTime); FIELD(loop); METHOD(Restart); METHOD(Stop);}
+REFLECT(GraphicFadeTween) {
+  FIELD(graphicFrom);
+  FIELD(graphicTo);
+  FIELD(fadeDuration);
+  FIELD(fadeOutEase);
+  FIELD(fadeInEase);
+  FIELD(waitTime);
+  FIELD(loop);
+  METHOD(Restart);
+  METHOD(Stop);
+}
 
 void GraphicFadeTween::Restart() {
   Stop();

@@ -25,7 +25,11 @@ void CloneImage(SceneObject& layer, const Image& original) {
 
 }  // namespace
 
-REFLECT(UIButtonTweener) {FIELD(downSizeValue); FIELD(target); FIELD(createImageLayer);}
+REFLECT(UIButtonTweener) {
+  FIELD(downSizeValue);
+  FIELD(target);
+  FIELD(createImageLayer);
+}
 
 void UIButtonTweener::OnWake() {
   if (!target) target = object();

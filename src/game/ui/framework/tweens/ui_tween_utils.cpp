@@ -91,7 +91,8 @@ Tween LocalRotate(Handle<SceneObject> transform, float angle, float time, Action
   return Tweens::LocalRotate(transform, {0, 0, angle}, time, RotateMode::Beyond360).OnComplete(callback);
 }
 
-Tween Switch(Handle<SceneObject> toHide, Handle<SceneObject> toShow, float hideTime, float showTime, Action<> callback) {
+Tween Switch(Handle<SceneObject> toHide, Handle<SceneObject> toShow, float hideTime, float showTime,
+             Action<> callback) {
   return Tweens::Sequence()
       .Append(Tweens::ScaleAxis(toHide, kY, 0, hideTime))
       .Append(Tweens::ScaleAxis(toShow, kY, 1, showTime))
@@ -151,7 +152,8 @@ Tween PlayConsumeChangeValueTween(Handle<CanvasGroup> canvasGroup, float yFrom, 
       .SetUnscaled();
 }
 
-Tween PlayFlipAnimation(Handle<SceneObject> transform, bool, float time, Action<> halfwayCallback, Action<> endCallback) {
+Tween PlayFlipAnimation(Handle<SceneObject> transform, bool, float time, Action<> halfwayCallback,
+                        Action<> endCallback) {
   const float width = transform->localScale().x;
   return Tweens::Sequence()
       .Append(Tweens::ScaleAxis(transform, kX, 0, time / 2).From(width))

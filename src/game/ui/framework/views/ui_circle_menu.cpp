@@ -5,13 +5,23 @@
 
 namespace tide {
 
-REFLECT(UICircleItem) {FIELD(bgImage_); FIELD(iconImage_);}
+REFLECT(UICircleItem) {
+  FIELD(bgImage_);
+  FIELD(iconImage_);
+}
 
 Handle<RectTransform> UICircleItem::CacheTransform() const { return RectTransform::Of(*object()); }
 Ref<Sprite> UICircleItem::Icon() const { return iconImage_->sprite(); }
 void UICircleItem::SetIcon(Ref<Sprite> icon) { IconSetter(iconImage_).SetValue(icon, 0); }
 
-REFLECT(UICircleMenu) {FIELD(itemTemplate); FIELD(size); FIELD(startAngle); FIELD(degree); FIELD(direction); METHOD(ResetItemPos);}
+REFLECT(UICircleMenu) {
+  FIELD(itemTemplate);
+  FIELD(size);
+  FIELD(startAngle);
+  FIELD(degree);
+  FIELD(direction);
+  METHOD(ResetItemPos);
+}
 
 void UICircleMenu::SetupItems(const List<Ref<Sprite>>& iconSprites) {
   const int count = iconSprites.count();

@@ -4,7 +4,7 @@
 
 namespace tide {
 
-REFLECT(UIView) {FIELD(id_);}
+REFLECT(UIView) { FIELD(id_); }
 
 Handle<RectTransform> UIView::CacheTransform() const { return RectTransform::Of(*object()); }
 

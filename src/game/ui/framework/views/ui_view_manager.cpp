@@ -4,7 +4,10 @@
 
 namespace tide {
 
-REFLECT(UIViewManager) {FIELD(viewRoot_); FIELD(uiCanvas_);}
+REFLECT(UIViewManager) {
+  FIELD(viewRoot_);
+  FIELD(uiCanvas_);
+}
 
 void UIViewManager::OnWake() {
   Super::OnWake();

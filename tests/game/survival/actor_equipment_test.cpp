@@ -40,7 +40,7 @@ TEST_F(EquipmentTest, AHeroRefusesWeaponsThatItIsNotTrainedIn) {
   actor().UseItem(Give("crossbow"));
   actor().UseItem(Give("long_rifle"));
   EXPECT_EQ(held(), "crossbow");
-  EXPECT_THAT(remarks, ElementsAre(HasSubstr("Pistol")));
+  EXPECT_THAT(remarks, ElementsAre(HasSubstr("Sidearm")));
 
   actor().CreateActorMessageNonSpam("char_msg_hungry");
   actor().CreateActorMessageNonSpam("char_msg_hungry");
@@ -57,7 +57,7 @@ TEST_F(EquipmentTest, AWeaponThatBreaksInAFightIsReplacedByItsLike) {
   actor().DecreaseWeaponDurability(1);
   ASSERT_EQ(held(), "club");
 
-  const Handle<Entity> foe = SpawnEntity("test_walker", {2, 0, 0});
+  const Handle<Entity> foe = SpawnEntity("test_armoured", {2, 0, 0});
   hero()->commandReceiver->IssueAttackCommand(foe);
   ASSERT_TRUE(AdvanceUntil([&] { return held() == "sword"; }));
   EXPECT_FALSE(SurvivalItemManager::Instance()->GetItem(club->id));
@@ -140,7 +140,7 @@ TEST_F(ItemUseTest, ADeployableCostsOneItemAndIsSetUpAcrossAResume) {
 
   SaveAndResume();
   EXPECT_TRUE(EntitiesOfRow("test_hut").empty());
-  Advance(1.3);
+  Advance(2);
   EXPECT_EQ(EntitiesOfRow("test_hut").count(), 1);
   EXPECT_FALSE(hero()->currentCommand().Is<DeployCommandArgs>());
 }

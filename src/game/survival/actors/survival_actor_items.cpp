@@ -67,10 +67,10 @@ void SurvivalActorBehaviour::ExplainRefusedEquipment() {
 }
 
 bool SurvivalActorBehaviour::DeployItem(const SurvivalItemData& item) {
-  const Ref<UnitCommandArgs> before = unit()->currentCommand();
+  // Also while the earlier deploy has yet to reach its state, in which further commands are refused.
+  if (unit()->currentCommand().Is<DeployCommandArgs>()) return false;
   unit()->commandReceiver->IssueDeployCommand(item.itemConfig());
-  const Ref<UnitCommandArgs> after = unit()->currentCommand();
-  return after != before && after.Is<DeployCommandArgs>();
+  return unit()->currentCommand().Is<DeployCommandArgs>();
 }
 
 void SurvivalActorBehaviour::ConsumeItem(Ref<SurvivalItemData> item) {

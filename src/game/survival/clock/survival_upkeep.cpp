@@ -29,8 +29,8 @@ void SurvivalUpkeep::OnWake() {
   clock->DayTimeTicked.Add(this, &SurvivalUpkeep::DayTimeTicked);
   clock->GameTimeJumped.Add(this, &SurvivalUpkeep::GameTimeJumped);
   const Handle<EntityManager> registry = EntityManager::Instance();
-  registry->EntityCreated.Add(this, [this](const EntityEventArgs& args) { OnEaterChanged(*args.entity, true); });
-  registry->EntityDisappearing.Add(this, [this](const EntityEventArgs& args) { OnEaterChanged(*args.entity, false); });
+  registry->EntityCreated.Add(this, &SurvivalUpkeep::Instance_EntityCreated);
+  registry->EntityDisappearing.Add(this, &SurvivalUpkeep::Instance_EntityDisappearing);
 }
 
 float SurvivalUpkeep::upkeepValue() const { return StageDataManager::Instance()->Food(); }
@@ -50,6 +50,10 @@ void SurvivalUpkeep::OnSaveRestore() {
 void SurvivalUpkeep::NoteClockReading() {
   StageDataManager::Instance()->SetUpkeepLastUpdateTime(SurvivalTimeManager::Instance()->TotalDayTimeInMinutes());
 }
+
+void SurvivalUpkeep::Instance_EntityCreated(const EntityEventArgs& args) { OnEaterChanged(*args.entity, true); }
+
+void SurvivalUpkeep::Instance_EntityDisappearing(const EntityEventArgs& args) { OnEaterChanged(*args.entity, false); }
 
 void SurvivalUpkeep::OnEaterChanged(Entity& entity, bool present) {
   if (entity.entityConfig()->upkeep <= 0) return;

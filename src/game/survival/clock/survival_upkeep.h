@@ -5,6 +5,7 @@
 namespace tide {
 
 class Entity;
+struct EntityEventArgs;
 
 /// Takes what the squad eats from the stage's food stock, at fixed times of the day, and warns when it runs low.
 class SurvivalUpkeep : public Singleton<SurvivalUpkeep> {
@@ -38,6 +39,8 @@ class SurvivalUpkeep : public Singleton<SurvivalUpkeep> {
   void DayTimeTicked();
   void GameTimeJumped() { NoteClockReading(); }
   void NoteClockReading();
+  void Instance_EntityCreated(const EntityEventArgs& args);
+  void Instance_EntityDisappearing(const EntityEventArgs& args);
   void OnEaterChanged(Entity& entity, bool present);
   void OnUpkeepChanged() { UpdateUpkeepConsumption(); }
   void WarnOfHunger();

@@ -7,7 +7,11 @@
 #include "game/combat/weapon_stat_modifier_collection.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/survival/crafting_config.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/items/survival_main_camp.h"
 #include "game/survival/clock/day_time_mode.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/units/commands/command_receiver.h"
@@ -389,6 +393,39 @@ TEST_F(StatusEffects, OneTimeKindsLeaveTheirWorkBehind) {
   EXPECT_TRUE(unit->activeWeapon()->skipNextDurabilityConsumption);
   EXPECT_EQ(unit->unitData->pushbackDistance, 3);
   EXPECT_EQ(EntitiesOfRow("test_minion").count(), 1);
+}
+
+TEST_F(StatusEffects, AHeroHasItsAwakenedPassivesAndSharesHealingItems) {
+  const Handle<Unit> hero = SpawnEntity<Unit>("forager", {10, 0, 0}, 0);
+  EXPECT_THAT(EffectsOn(hero), testing::Contains("forager_talent_1"));
+  const Handle<Unit> near = SpawnUnit({13, 0, 0}, 0);
+  const Handle<Unit> far = SpawnUnit({20, 0, 0}, 0);
+  for (const Handle<Unit>& hurt : {hero, near, far}) Hit(hurt, 50);
+  Give(hero, "test_shared_healing");
+  const Handle<SurvivalItemStorage> bag = SurvivalItemStorage::Of(hero);
+  bag->AddItem("healing_draught", 1);
+  hero->survivalActor->UseItem(bag->GetItemData().back());
+  EXPECT_THAT((List<float>{Hp(near), Hp(far)}), ElementsAre(70, 50));
+}
+
+TEST_F(StatusEffects, CraftingIsFinishedNearbyAndRecipesStayUnlockedOnce) {
+  const auto startCrafting = [&](Vec3 position) {
+    const auto bench = SpawnEntity("crafting_facility1", position, 0)->GetComponent<SurvivalProductionFacility>();
+    const Handle<SurvivalItemStorage> camp = SurvivalMainCamp::Instance();
+    camp->AddItem("wood", 4);
+    EXPECT_TRUE(bench->AddRecipeToQueue(GameConfigManager::Instance()->craftingConfig["craft_club"], camp));
+    return bench;
+  };
+  const auto near = startCrafting({4, 0, 0});
+  const auto far = startCrafting({12, 0, 0});
+  for (const char* id : {"test_instant_craft", "test_crafting_lore", "test_cooking_lore"}) Give(unit, id);
+  EXPECT_EQ(near->progress(), 1);
+  EXPECT_EQ(far->progress(), 0);
+  RunFrames(3);
+
+  Resume();
+  EXPECT_EQ(StageDataManager::Instance()->StageGlobalBuff().specialCraftingRecipes.count(), 1);
+  EXPECT_EQ(StageDataManager::Instance()->StageGlobalBuff().specialCookingRecipes.count(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/data/general_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/items/survival_main_camp.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
@@ -146,10 +147,10 @@ TEST_F(Control, TapsSelectAHeroAndSendItToTheGroundATreeAndAnEnemy) {
   TapAt(tree->position());
   EXPECT_EQ(CommandOf(hero), UnitCommandType::Collect);
 
-  const Handle<Entity> enemy = SpawnSelectable("test_walker", {8, 0, -3}, 1);
+  const Handle<Entity> enemy = SpawnSelectable("test_dummy", {8, 0, -3}, 1);
   TapAt(enemy->position());
   EXPECT_EQ(Selection()->target(), enemy);
-  EXPECT_TRUE(AdvanceUntil([&] { return enemy->hitPoint()->value() < 100; }));
+  EXPECT_TRUE(AdvanceUntil([&] { return enemy->hitPoint()->NormalizedValue() < 1; }));
   enemy->KillIt();
   EXPECT_FALSE(Selection()->target());
 
@@ -180,6 +181,21 @@ TEST_F(Control, HeroesAreSelectedTogetherAndAnythingElseAlone) {
   EXPECT_THAT(Characters()->selectedCharacters, ElementsAre(first, second));
   SaveAndResume();
   EXPECT_EQ(Characters()->selectedSurvivalCharacters.count(), 2);
+}
+
+TEST_F(Control, TheCampTakesAHerosMaterialsAndOwnBuildingsAreVisited) {
+  const Handle<Unit> hero = SpawnHero("forager", {});
+  SurvivalItemStorage::Of(hero)->AddItem("wood", 3);
+  Characters()->SelectCharacter(hero, false);
+  int issued = 0;
+  Characters()->SurvivalCharacterCommandIssued.Add(this, [&] { ++issued; });
+
+  Selection()->SetTarget(SpawnEntity("main_camp", {8, 0, 0}, 0), true);
+  EXPECT_FALSE(SurvivalMainCamp::Instance()->isEmpty());
+  EXPECT_THAT(SurvivalItemStorage::Of(hero)->GetAutoPutInCampItems(), IsEmpty());
+  Selection()->SetTarget(SpawnEntity("campfire", {-8, 0, 0}, 0), true);
+  Selection()->SetTarget(SpawnEntity("test_walker", {0, 0, 8}, 0), true);
+  EXPECT_EQ(issued, 2);
 }
 
 TEST_F(Control, PickingASkillsTargetSlowsTheGameAndGivesNoCommand) {

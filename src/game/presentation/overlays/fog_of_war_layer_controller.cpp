@@ -6,6 +6,11 @@
 
 namespace tide {
 
+namespace {
+/// Zoomed out, the camera sees far past the map's edge.
+constexpr float kLayerSpread = 8;
+}  // namespace
+
 REFLECT(FogOfWarLayerController) {
   FIELD(fowLayerTemplate);
   FIELD(activeFowLayer_);
@@ -41,7 +46,8 @@ void FogOfWarLayerController::UpdateLayer() {
   if (!activeFowLayer_ || !fogOfWar_ || !fowLayerTemplate) return;
   if (!fowLayerRenderer_) CreateLayer();
   const Handle<SceneObject> layer = fowLayerRenderer_->object();
-  layer->SetLocalScale({fogOfWar_->mapSize, fogOfWar_->mapSize, 1});
+  layer->SetLocalScale({fogOfWar_->mapSize * kLayerSpread, fogOfWar_->mapSize * kLayerSpread, 1});
+  fowMaterial_->SetFloat("_Spread", kLayerSpread);
   layer->SetPosition({fogOfWar_->mapOffset.x, 0, fogOfWar_->mapOffset.y});
   fowMaterial_->SetTexture("_Alpha", fogOfWar_->fogTexture());
   UpdateColor();

@@ -35,9 +35,10 @@ void SelectionManager::BeginSpecialSelection(const std::string& messageKey) {
   const Handle<UIPanelManager> panels = UIPanelManager::Instance();
   const Handle<SpecialSelectionModePanel> hint = panels->GetPanel<SpecialSelectionModePanel>();
   if (hint) {
+    panels->ShowPanel<SpecialSelectionModePanel>();
     hint->ShowLongLastingMessage(LocalizationManager::Localize(messageKey));
   }
-  panels->HideAllPanel(hint);
+  panels->HideAllPanel({panels->GetPanel<EntityCommandPanel>(), hint});
 }
 
 void SelectionManager::ExitSpecialSelectionMode() {
@@ -59,6 +60,7 @@ void SelectionManager::RestorePanels() {
   const Handle<EntityPanel> entityPanel = panels->GetPanel<EntityPanel>();
   if (entityPanel && !CharacterControlManager::Instance()->selectedCharacters.empty())
     entityPanel->UpdateCharInventoryPanel();
+  if (panels->GetPanel<SpecialSelectionModePanel>()) panels->HidePanel<SpecialSelectionModePanel>();
 }
 
 }  // namespace tide

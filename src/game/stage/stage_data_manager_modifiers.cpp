@@ -3,7 +3,7 @@
 #include "game/core/global_var.h"
 #include "game/data/stages/stage_config.h"
 #include "game/stage/stage_data_manager.h"
-#include "game/stage/triggers/entity_action_params.h"
+#include "game/stage/triggers/params/entity_action_params.h"
 #include "game/stage/triggers/trigger_actions.h"
 #include "game/stage/triggers/trigger_config.h"
 #include "game/world/entity/entity.h"
@@ -50,8 +50,7 @@ void StageDataManager::ApplyAllTriggerEntityModifiers() {
 
 void StageDataManager::ApplyTriggerEntityModifiers(
     const StageGlobalBuffData::TriggerEntityPropertyModifierData& triggerEntityModifier) {
-  const Ref<TriggerConfig> trigger = enterStageArgs()->stage()->stageSettings->triggers.Find(
-      [&](const Ref<TriggerConfig>& listed) { return listed->id == triggerEntityModifier.triggerId; });
+  const Ref<TriggerConfig> trigger = enterStageArgs()->stage()->stageSettings->FindTrigger(triggerEntityModifier.triggerId);
   if (!trigger) return;
   const auto parameters =
       trigger->actions.ElementAtSafe(triggerEntityModifier.actionIdx).GetParameters<SetEntityPropetyActionParams>();

@@ -14,7 +14,7 @@
 #include "game/stage/player_start_location.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
-#include "game/stage/triggers/entity_action_params.h"
+#include "game/stage/triggers/params/entity_action_params.h"
 #include "game/stage/triggers/trigger_config.h"
 #include "game/stage/triggers/trigger_manager.h"
 #include "game/units/control/camera_gesture_control.h"

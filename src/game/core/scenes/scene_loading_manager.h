@@ -42,6 +42,8 @@ class SceneLoadingManager : public Singleton<SceneLoadingManager> {
 
   const std::string& sceneName() const { return sceneName_; }
   Handle<Scene> currentScene() const { return currentScene_; }
+  /// With none, whoever waits for a scene goes on only after the next load.
+  void SetCurrentScene(Handle<Scene> scene) { currentScene_ = scene; }
 
   SingletonLifeCycleType GetSingletonLifeCycleType() const override { return SingletonLifeCycleType::LiveForever; }
 

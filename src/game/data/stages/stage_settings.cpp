@@ -17,4 +17,8 @@ REFLECT(StageSettings) {
   FIELD(achievementSettings);
 }
 
+Ref<TriggerConfig> StageSettings::FindTrigger(const std::string& id) const {
+  return triggers.Find([&](const Ref<TriggerConfig>& trigger) { return trigger->id == id; });
+}
+
 }  // namespace tide

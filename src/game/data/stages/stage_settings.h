@@ -18,6 +18,9 @@ class StageSettings : public Asset {
   REFLECTED(StageSettings, Asset)
 
  public:
+  /// The first of that id, or none.
+  Ref<TriggerConfig> FindTrigger(const std::string& id) const;
+
   List<Ref<TriggerConfig>> triggers;
   Map<int, std::string> switchNames;
   Map<int, std::string> variableNames;

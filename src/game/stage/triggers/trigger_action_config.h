@@ -1,22 +1,10 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "game/stage/triggers/params/trigger_params.h"
 
 namespace tide {
 
-ENUM(TriggerActionType, None, DebugLog, WaitRealTime, WaitUnscaledRealTime, WaitGameTime, WaitTillDayTime,
-     WaitTillNextDay, SpawnEntity, SpawnEntitySpecialEvent, KillEntity, RemoveEntity, Order, AddItemToMainCamp,
-     AddItemToInventory, AddCharacter, Dialogue, Victory, GameOver, SetFood, SetKillCount, SetDeathCount,
-     SetGatherCount, SetCraftCount, SetEntityProperty, SetStageModifier, SetStageReward, SetStageRewardMultiplier,
-     SetCountdownTimer, SetSwitch, SetVariable, SetMissionObjective, SetAchievementCleared, SetMapLocationIndicator,
-     SetCamera, SetPlayerInput, SetFog, SetCutsceneMode, SetFortressEffect, SetPlayerSaveSwitch, ResetGameData,
-     IncrementGameTime, PauseGame, PauseGameTime, PauseDayTime, MoveLocation, PlayVFX, PlayAnim, PlaySFX, PlayBGM,
-     SetCommandAvailability);
-
-/// The base of the parameters of every kind of action.
-class TriggerActionParams : public Record {
-  REFLECTED(TriggerActionParams, Record)
-};
+ENUM(TriggerActionType, None, DebugLog, WaitRealTime, WaitUnscaledRealTime, WaitGameTime, WaitTillDayTime, WaitTillNextDay, SpawnEntity, SpawnEntitySpecialEvent, KillEntity, RemoveEntity, Order, AddItemToMainCamp, AddItemToInventory, AddCharacter, Dialogue, Victory, GameOver, SetFood, SetKillCount, SetDeathCount, SetGatherCount, SetCraftCount, SetEntityProperty, SetStageModifier, SetStageReward, SetStageRewardMultiplier, SetCountdownTimer, SetSwitch, SetVariable, SetMissionObjective, SetAchievementCleared, SetMapLocationIndicator, SetCamera, SetPlayerInput, SetFog, SetCutsceneMode, SetFortressEffect, SetPlayerSaveSwitch, ResetGameData, IncrementGameTime, PauseGame, PauseGameTime, PauseDayTime, MoveLocation, PlayVFX, PlayAnim, PlaySFX, PlayBGM, SetCommandAvailability);
 
 /// One action of a trigger.
 struct TriggerActionConfig {
@@ -27,6 +15,8 @@ struct TriggerActionConfig {
   Ref<T> GetParameters() const {
     return parameters.As<T>();
   }
+  /// Gives it fresh parameters of its kind's class. A kind without one gets none.
+  void InitParameters();
 
   TriggerActionType type = TriggerActionType::None;
   Ref<TriggerActionParams> parameters;

@@ -7,6 +7,7 @@ REFLECT(TriggerConfig) {
   FIELD(id);
   FIELD(enabled);
   FIELD(onceOnly);
+  FIELD(conditions);
   FIELD(actions);
 }
 

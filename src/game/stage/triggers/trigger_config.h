@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/stage/triggers/trigger_action_config.h"
+#include "game/stage/triggers/trigger_condition_config.h"
 
 namespace tide {
 
-/// An authored trigger of a stage.
+/// An authored trigger of a stage: when its conditions hold, its actions run in order.
 class TriggerConfig : public Record {
   REFLECTED(TriggerConfig, Record)
 
@@ -15,6 +16,8 @@ class TriggerConfig : public Record {
   /// When false, only a direct run starts it.
   bool enabled = true;
   bool onceOnly = true;
+  /// All must hold.
+  List<TriggerConditionConfig> conditions;
   List<TriggerActionConfig> actions;
 };
 

@@ -9,14 +9,21 @@ namespace tide {
 REFLECT(TriggerData) {
   FIELD(id);
   FIELD(configId);
+  FIELD(executing);
+  FIELD(executingActionIndex);
+  FIELD(executingActionData);
 }
 
+REFLECT(TriggerManagerData) { FIELD(runningCutsceneTrigger); }
+
 Ref<TriggerConfig> TriggerData::config() const {
-  if (!config_) {
-    config_ = StageStateManager::Instance()->currentStage->stageSettings->triggers.Find(
-        [this](const Ref<TriggerConfig>& trigger) { return trigger->id == configId; });
-  }
+  if (!config_) config_ = StageStateManager::Instance()->currentStage->stageSettings->FindTrigger(configId);
   return config_;
+}
+
+void TriggerData::SetConfig(Ref<TriggerConfig> config) {
+  configId = config->id;
+  config_ = std::move(config);
 }
 
 }  // namespace tide

@@ -1,26 +1,10 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "game/stage/tutorial/tutorial_params.h"
 
 namespace tide {
 
 ENUM(TutorialConditionType, None, Scene, Popup, Switch, MainMenuMode, StageEnd, Panel, UIEvent);
-
-/// The base of the parameters of tutorial conditions and actions.
-class TutorialParams : public Record {
-  REFLECTED(TutorialParams, Record)
-};
-
-class TutorialConditionParams : public TutorialParams {
-  REFLECTED(TutorialConditionParams, TutorialParams)
-};
-
-class TutorialConditionSceneParams : public TutorialConditionParams {
-  REFLECTED(TutorialConditionSceneParams, TutorialConditionParams)
-
- public:
-  std::string sceneName;
-};
 
 /// Something that must hold before a tutorial step runs.
 struct TutorialConditionConfig {
@@ -31,6 +15,8 @@ struct TutorialConditionConfig {
   Ref<T> GetParameters() const {
     return parameters.As<T>();
   }
+  /// Gives it fresh parameters of its kind's class. A kind without one keeps what it has.
+  void InitParameters();
 
   TutorialConditionType conditionType = TutorialConditionType::None;
   Ref<TutorialConditionParams> parameters;

@@ -7,6 +7,7 @@ REFLECT(TutorialConfig) {
   FIELD(name);
   FIELD(isCheckPoint);
   FIELD(conditions);
+  FIELD(actions);
 }
 
 }  // namespace tide

@@ -16,6 +16,9 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   /// None while no hero is selected.
   Handle<Unit> ActiveUnit() const;
 
+  /// While it is off, touches pass through the interface to the world.
+  void EnableUITouch(bool enable);
+
   void ShowSettingsPopup();
   /// None for an entity that has no such popup.
   Handle<UIPopup> ShowFacilityPopup(Handle<Entity> entity, bool onlyUpgrade, bool shouldSendCommand);

@@ -1,7 +1,8 @@
-#include "game/stage/triggers/float_var.h"
+#include "game/stage/triggers/params/float_var.h"
 
 #include "game/data/stages/stage_config.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/triggers/params/trigger_params.h"
 
 namespace tide {
 namespace {
@@ -28,7 +29,7 @@ float StageFigure(FloatVarRefType figure, const std::string& id) {
 REFLECT(FloatVar) {
   FIELD(type);
   FIELD(value);
-  FIELD(varIndex);
+  FIELD(varIndex).RefersTo(TriggerDomain::kVariable);
   FIELD(randMin);
   FIELD(randMax);
   FIELD(varRefType);

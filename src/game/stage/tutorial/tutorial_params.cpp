@@ -1,0 +1,9 @@
+#include "game/stage/tutorial/tutorial_params.h"
+
+namespace tide {
+
+REFLECT(TutorialParams) {}
+REFLECT(TutorialConditionParams) {}
+REFLECT(TutorialActionParams) {}
+
+}  // namespace tide

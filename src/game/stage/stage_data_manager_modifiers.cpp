@@ -50,7 +50,8 @@ void StageDataManager::ApplyAllTriggerEntityModifiers() {
 
 void StageDataManager::ApplyTriggerEntityModifiers(
     const StageGlobalBuffData::TriggerEntityPropertyModifierData& triggerEntityModifier) {
-  const Ref<TriggerConfig> trigger = enterStageArgs()->stage()->stageSettings->FindTrigger(triggerEntityModifier.triggerId);
+  const Ref<TriggerConfig> trigger =
+      enterStageArgs()->stage()->stageSettings->FindTrigger(triggerEntityModifier.triggerId);
   if (!trigger) return;
   const auto parameters =
       trigger->actions.ElementAtSafe(triggerEntityModifier.actionIdx).GetParameters<SetEntityPropetyActionParams>();

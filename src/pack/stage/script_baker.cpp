@@ -37,22 +37,26 @@ void AddLocationsOfScene(Pack& pack, const Json& path, Map<std::string, Json>& l
   });
 }
 
-/// The interface paths in compiled entries. Screens come and go in play, so each name is only required to be some object's.
+/// The interface paths in compiled entries. Screens come and go in play, so each name is only required to be some
+/// object's.
 void RequireObjects(Pack& pack, const Json& compiled) {
-  static const List<std::string> pathFields{"showUIPaths", "buttonObjectPath", "buttonName", "objectPath", "objectPaths", "popupName"};
+  static const List<std::string> pathFields{"showUIPaths", "buttonObjectPath", "buttonName",
+                                            "objectPath",  "objectPaths",      "popupName"};
   for (const Json& item : compiled.items()) RequireObjects(pack, item);
   for (const auto& [key, value] : compiled.members()) {
     RequireObjects(pack, value);
     if (!pathFields.Contains(key)) continue;
     for (const Json& path : ScriptCompiler::AsList(value)) {
       pack.Declare(kInterfacePath, path.AsText());
-      for (const std::string& name : Split(Replace(path.AsText(), "(Clone)", ""), "/")) pack.Require(kObjectName, name, compiled.location);
+      for (const std::string& name : Split(Replace(path.AsText(), "(Clone)", ""), "/"))
+        pack.Require(kObjectName, name, compiled.location);
     }
   }
 }
 
 /// Compiles each member of `entries`; a mistake in one does not hide those in the others.
-Json CompileEach(Pack& pack, const SourceDocument& document, ScriptCompiler& compiler, const Json& entries, const std::function<Json(const std::string&, const Json&)>& compile) {
+Json CompileEach(Pack& pack, const SourceDocument& document, ScriptCompiler& compiler, const Json& entries,
+                 const std::function<Json(const std::string&, const Json&)>& compile) {
   if (!entries.isObject() && !entries.isNull()) throw ContentError(entries.location, "Expected entries by their ids");
   Json compiled = Json::MakeArray();
   for (const auto& [id, entry] : entries.members()) {
@@ -97,7 +101,8 @@ void DeclareNamesGivenInPlay(Pack& pack, const SourceDocument& document) {
 
 void BakeScript(Pack& pack, const SourceDocument& document) {
   const Json& body = document.body;
-  ScriptCompiler::AllowOnly(body, {"scene", "locations", "switches", "variables", "speakers", "objectives", "achievements", "triggers", "namedInPlay"});
+  ScriptCompiler::AllowOnly(body, {"scene", "locations", "switches", "variables", "speakers", "objectives",
+                                   "achievements", "triggers", "namedInPlay"});
   DeclareNamesGivenInPlay(pack, document);
   ScriptCompiler compiler;
   compiler.names = ScriptNames::Of(pack, document);
@@ -105,11 +110,15 @@ void BakeScript(Pack& pack, const SourceDocument& document) {
   for (const char* domain : {kObjective, kAchievement, kTrigger}) {
     for (const Json& id : values[domain].Values()) pack.Declare(domain, id.AsText());
   }
-  for (const auto& [name, text] : body["objectives"].members()) compiler.texts.Set(values[kObjective][name].AsText(), text);
+  for (const auto& [name, text] : body["objectives"].members())
+    compiler.texts.Set(values[kObjective][name].AsText(), text);
 
-  Json settings = Json::MakeObject({{"switchNames", NamesByIndex(values[kSwitch])}, {"variableNames", NamesByIndex(values[kVariable])}});
-  settings.Set("achievementSettings", CompileEach(pack, document, compiler, body["achievements"], std::bind_front(CompileAchievement, std::ref(compiler))));
-  settings.Set("triggers", CompileEach(pack, document, compiler, body["triggers"], std::bind_front(CompileTrigger, std::ref(compiler))));
+  Json settings = Json::MakeObject(
+      {{"switchNames", NamesByIndex(values[kSwitch])}, {"variableNames", NamesByIndex(values[kVariable])}});
+  settings.Set("achievementSettings", CompileEach(pack, document, compiler, body["achievements"],
+                                                  std::bind_front(CompileAchievement, std::ref(compiler))));
+  settings.Set("triggers", CompileEach(pack, document, compiler, body["triggers"],
+                                       std::bind_front(CompileTrigger, std::ref(compiler))));
   pack.Emit(document.path, StageSettings::StaticType(), std::move(settings));
   EmitTexts(pack, document, "_script", compiler.texts);
 }
@@ -153,11 +162,13 @@ void DeclareScriptTargets(Pack& pack) {
   }
   for (const auto& [key, output] : pack.outputs()) {
     const std::string name = Files::NameOf(output.entry.path);
-    if (AssetBundle::NameFor(key) == "ui/icon") pack.Declare(kDialogIcon, name.ends_with("_0") ? name.substr(0, name.size() - 2) : name);
+    if (AssetBundle::NameFor(key) == "ui/icon")
+      pack.Declare(kDialogIcon, name.ends_with("_0") ? name.substr(0, name.size() - 2) : name);
     const bool isScene = output.entry.className == SceneAsset::StaticType().name;
     if (!output.entry.source || (!isScene && output.entry.className != Template::StaticType().name)) continue;
     pack.Declare(isScene ? "scene" : kObjectName, name);
-    VisitObjects(*output.entry.source, [&](const std::string& objectName, const Json&) { pack.Declare(kObjectName, objectName); });
+    VisitObjects(*output.entry.source,
+                 [&](const std::string& objectName, const Json&) { pack.Declare(kObjectName, objectName); });
   }
 }
 
@@ -171,7 +182,8 @@ ScriptNames ScriptNames::Of(Pack& pack, const SourceDocument& script) {
   for (const auto& [name, id] : body["locations"].members()) values[kLocation][name] = id;
   for (const Json& name : body["switches"].items()) values[kSwitch].TryAdd(name.AsText(), values[kSwitch].count());
   for (const Json& name : body["variables"].items()) values[kVariable].TryAdd(name.AsText(), values[kVariable].count());
-  for (const auto& [name, text] : body["objectives"].members()) values[kObjective][name] = StemOf(script) + "_goal_" + name;
+  for (const auto& [name, text] : body["objectives"].members())
+    values[kObjective][name] = StemOf(script) + "_goal_" + name;
   for (const auto& [id, fields] : body["achievements"].members()) values[kAchievement][id] = id;
   for (const auto& [id, fields] : body["triggers"].members()) values[kTrigger][id] = id;
   return names;

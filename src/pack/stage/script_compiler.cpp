@@ -21,7 +21,8 @@ Json At(SourceLocation location, Json json) {
 }
 
 const FieldInfo* FindField(const TypeInfo& type, const std::string& name) {
-  return detail::FindMember(type, nullptr, &TypeInfo::fields, [&](const std::string& field) { return field == name; }).info;
+  return detail::FindMember(type, nullptr, &TypeInfo::fields, [&](const std::string& field) { return field == name; })
+      .info;
 }
 
 /// The first of the fields that the class has.
@@ -44,7 +45,8 @@ Json ExpandBareValue(const TypeInfo& type, const Json& written) {
   if (written.isNull()) return At(written.location, Json::MakeObject());
   const FieldInfo* main = FindField(type, MainField(type));
   const bool namesFields = written.isObject() && !IsInlineText(written);
-  const bool isRewardOrFigure = main && type.fields.count() == 1 && main->type().kind == TypeInfo::Kind::Class && !written.Contains(main->name);
+  const bool isRewardOrFigure =
+      main && type.fields.count() == 1 && main->type().kind == TypeInfo::Kind::Class && !written.Contains(main->name);
   if (namesFields && !isRewardOrFigure) return written;
   if (&type == &TypeOf<SetCutsceneModeActionParams>()) {
     const bool leaves = !written.AsBool();
@@ -56,14 +58,20 @@ Json ExpandBareValue(const TypeInfo& type, const Json& written) {
 
 /// Rewrites `atLeast: 3` and `add: 1` into a mode and an amount.
 void ExpandOperators(const TypeInfo& type, Json& fields) {
-  static const Map<std::string, std::string> comparisons{{"above", "GreaterThan"}, {"atLeast", "GreaterThanEqualTo"}, {"below", "LessThan"}, {"atMost", "LessThanEqualTo"}, {"equals", "Equal"}};
-  static const Map<std::string, std::string> assignments{{"add", "Add"}, {"subtract", "Subtract"}, {"multiply", "Multiply"}, {"divide", "Divide"}};
+  static const Map<std::string, std::string> comparisons{{"above", "GreaterThan"},
+                                                         {"atLeast", "GreaterThanEqualTo"},
+                                                         {"below", "LessThan"},
+                                                         {"atMost", "LessThanEqualTo"},
+                                                         {"equals", "Equal"}};
+  static const Map<std::string, std::string> assignments{
+      {"add", "Add"}, {"subtract", "Subtract"}, {"multiply", "Multiply"}, {"divide", "Divide"}};
   const std::string modeField = OneOf(type, {"comparison", "comparsion", "mode"});
   const std::string amountField = OneOf(type, {"quantity", "juice", "value"});
   if (modeField.empty() || amountField.empty()) return;
   for (const auto& [word, mode] : modeField == "mode" ? assignments : comparisons) {
     if (!fields.Contains(word)) continue;
-    if (fields.Contains(modeField)) throw ContentError(fields.location, "Only one comparison or operation fits in an entry");
+    if (fields.Contains(modeField))
+      throw ContentError(fields.location, "Only one comparison or operation fits in an entry");
     fields.Set(modeField, mode);
     fields.Set(amountField, Json(fields[word]));
     fields.Remove(word);
@@ -75,7 +83,8 @@ void FillInObvious(const TypeInfo& type, Json& fields) {
   const auto assume = [&](const char* field, Json value) {
     if (!fields.Contains(field)) fields.Set(field, std::move(value));
   };
-  if (const FieldInfo* value = FindField(type, "value"); value && &value->type() == &TypeOf<bool>()) assume("value", true);
+  if (const FieldInfo* value = FindField(type, "value"); value && &value->type() == &TypeOf<bool>())
+    assume("value", true);
   if (type.IsA(TypeOf<SpawnActionParams>())) assume("quantity", 1);
   if (&type == &TypeOf<InventoryConditionParams>()) assume("slotIdx", -1);
   if (&type == &TypeOf<TutorialActionButtonParams>() && fields.Contains("buttonObjectPath"))
@@ -89,12 +98,14 @@ void RefuseHiddenFields(const TypeInfo& type, const Json& fields) {
   const JsonSettings lenient{.shorthands = true, .onError = [](const auto&, const auto&, const auto&) {}};
   JsonReader(lenient).TryRead(fields, type, detail::ValueOf(*params));
   for (const std::string& field : params->HiddenFields()) {
-    if (fields.Contains(field)) throw ContentError(fields[field].location, field + " means nothing beside the other fields");
+    if (fields.Contains(field))
+      throw ContentError(fields[field].location, field + " means nothing beside the other fields");
   }
 }
 
 bool IsOptionalProperty(const TypeInfo& type) {
-  return &type == &TypeOf<TriggerPropertyFloat>() || &type == &TypeOf<TriggerPropertyBool>() || &type == &TypeOf<TriggerPropertyStatusEffect>();
+  return &type == &TypeOf<TriggerPropertyFloat>() || &type == &TypeOf<TriggerPropertyBool>() ||
+         &type == &TypeOf<TriggerPropertyStatusEffect>();
 }
 
 bool IsDeclaredByScript(const std::string& domain) {
@@ -103,7 +114,8 @@ bool IsDeclaredByScript(const std::string& domain) {
 
 Json TeamNumber(const Json& team) {
   using namespace GlobalVar::Team;
-  static const Map<std::string, int> teams{{"any", Default}, {"player", PlayerTeam}, {"enemy", EnemyTeam}, {"neutral", NeutralTeam}};
+  static const Map<std::string, int> teams{
+      {"any", Default}, {"player", PlayerTeam}, {"enemy", EnemyTeam}, {"neutral", NeutralTeam}};
   if (team.isInteger()) return team;
   if (!teams.Contains(team.AsText())) throw ContentError(team.location, "A team is one of " + Join(teams.Keys(), ", "));
   return teams.At(team.AsText());
@@ -113,11 +125,13 @@ Json TeamNumber(const Json& team) {
 
 template <class Config>
 Json ScriptCompiler::Compile(const Json& entry) {
-  if (!entry.isText() && entry.members().size() != 1) throw ContentError(entry.location, "Expected 'Kind' or 'Kind: ...'");
+  if (!entry.isText() && entry.members().size() != 1)
+    throw ContentError(entry.location, "Expected 'Kind' or 'Kind: ...'");
   const std::string kind = entry.isText() ? entry.AsText() : entry.members()[0].key;
   const FieldInfo& kindField = TypeOf<Config>().fields[0];
   if (!kindField.type().enumInfo->TryParse(kind, false)) {
-    const auto kinds = kindField.type().enumInfo->members.Select([](const EnumInfo::Member& member) { return member.name; });
+    const auto kinds =
+        kindField.type().enumInfo->members.Select([](const EnumInfo::Member& member) { return member.name; });
     throw ContentError(entry.location, fmt::format("There is no kind {}; expected one of {}", kind, Join(kinds, ", ")));
   }
 
@@ -167,7 +181,8 @@ Json ScriptCompiler::Value(const TypeInfo& type, const char* domain, const Json&
   if (&type == &TypeOf<FloatVar>()) return Number(written);
   if (IsOptionalProperty(type)) return Fields(type, Json::MakeObject({{"enabled", true}, {"value", written}}));
   if (&type == &TypeOf<DialogActionParams::AvatarData>() && written.isText()) {
-    if (!names.speakers.Contains(written.AsText())) throw ContentError(written.location, "The script has no speaker " + written.AsText());
+    if (!names.speakers.Contains(written.AsText()))
+      throw ContentError(written.location, "The script has no speaker " + written.AsText());
     return names.speakers[written.AsText()];
   }
   if (type.kind == TypeInfo::Kind::Class) return Fields(type, written);
@@ -186,7 +201,8 @@ Json ScriptCompiler::Number(const Json& written) {
     return Json::MakeObject({{"type", type}, {"randMin", range[0]}, {"randMax", range[1]}});
   }
   if (written.members().size() != 1 || !TryParseTo<FloatVarRefType>(written.members()[0].key))
-    throw ContentError(written.location, "Expected a number, a variable, [least, most] or a figure such as {KillCount: wolf}");
+    throw ContentError(written.location,
+                       "Expected a number, a variable, [least, most] or a figure such as {KillCount: wolf}");
   const auto& [figure, id] = written.members()[0];
   return Json::MakeObject({{"type", "special"}, {"varRefType", figure}, {"varRefId", id.isNull() ? Json("") : id}});
 }
@@ -195,7 +211,8 @@ Json ScriptCompiler::Lookup(const std::string& domain, const Json& name) const {
   const Map<std::string, Json> known = names.values.Get(domain);
   if (name.isInteger() && (name.AsInt() == -1 || known.Values().Contains(name))) return name;
   if (const Json* value = known.Find(name.AsText())) return *value;
-  throw ContentError(name.location, fmt::format("The script has no {} '{}'; it has: {}", domain, name.AsText(), Join(known.Keys(), ", ")));
+  throw ContentError(name.location, fmt::format("The script has no {} '{}'; it has: {}", domain, name.AsText(),
+                                                Join(known.Keys(), ", ")));
 }
 
 Json ScriptCompiler::TextKey(const Json& text) {
@@ -214,7 +231,8 @@ List<Json> ScriptCompiler::AsList(const Json& json) {
 void ScriptCompiler::AllowOnly(const Json& map, const List<std::string>& keys) {
   if (!map.isObject()) throw ContentError(map.location, "Expected a map of " + Join(keys, ", "));
   for (const auto& [key, value] : map.members()) {
-    if (!keys.Contains(key)) throw ContentError(value.location, fmt::format("There is no '{}' here; expected {}", key, Join(keys, ", ")));
+    if (!keys.Contains(key))
+      throw ContentError(value.location, fmt::format("There is no '{}' here; expected {}", key, Join(keys, ", ")));
   }
 }
 

@@ -67,8 +67,6 @@ REFLECT(TriggerActionConfig) {
   FIELD(parameters);
 }
 
-void TriggerActionConfig::InitParameters() {
-  parameters = NewParameters(type);
-}
+void TriggerActionConfig::InitParameters() { parameters = NewParameters(type); }
 
 }  // namespace tide

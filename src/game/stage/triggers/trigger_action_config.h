@@ -4,7 +4,14 @@
 
 namespace tide {
 
-ENUM(TriggerActionType, None, DebugLog, WaitRealTime, WaitUnscaledRealTime, WaitGameTime, WaitTillDayTime, WaitTillNextDay, SpawnEntity, SpawnEntitySpecialEvent, KillEntity, RemoveEntity, Order, AddItemToMainCamp, AddItemToInventory, AddCharacter, Dialogue, Victory, GameOver, SetFood, SetKillCount, SetDeathCount, SetGatherCount, SetCraftCount, SetEntityProperty, SetStageModifier, SetStageReward, SetStageRewardMultiplier, SetCountdownTimer, SetSwitch, SetVariable, SetMissionObjective, SetAchievementCleared, SetMapLocationIndicator, SetCamera, SetPlayerInput, SetFog, SetCutsceneMode, SetFortressEffect, SetPlayerSaveSwitch, ResetGameData, IncrementGameTime, PauseGame, PauseGameTime, PauseDayTime, MoveLocation, PlayVFX, PlayAnim, PlaySFX, PlayBGM, SetCommandAvailability);
+ENUM(TriggerActionType, None, DebugLog, WaitRealTime, WaitUnscaledRealTime, WaitGameTime, WaitTillDayTime,
+     WaitTillNextDay, SpawnEntity, SpawnEntitySpecialEvent, KillEntity, RemoveEntity, Order, AddItemToMainCamp,
+     AddItemToInventory, AddCharacter, Dialogue, Victory, GameOver, SetFood, SetKillCount, SetDeathCount,
+     SetGatherCount, SetCraftCount, SetEntityProperty, SetStageModifier, SetStageReward, SetStageRewardMultiplier,
+     SetCountdownTimer, SetSwitch, SetVariable, SetMissionObjective, SetAchievementCleared, SetMapLocationIndicator,
+     SetCamera, SetPlayerInput, SetFog, SetCutsceneMode, SetFortressEffect, SetPlayerSaveSwitch, ResetGameData,
+     IncrementGameTime, PauseGame, PauseGameTime, PauseDayTime, MoveLocation, PlayVFX, PlayAnim, PlaySFX, PlayBGM,
+     SetCommandAvailability);
 
 /// One action of a trigger.
 struct TriggerActionConfig {

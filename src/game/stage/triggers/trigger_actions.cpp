@@ -47,7 +47,8 @@ void RunInstantAction(const TriggerActionConfig& action, const TriggerData& trig
     case Kind::SetDeathCount: return Run(SetDeathCount, action);
     case Kind::SetGatherCount: return Run(SetGatherCount, action);
     case Kind::SetCraftCount: return Run(SetCraftCount, action);
-    case Kind::SetEntityProperty: return SetEntitiesProperty(*action.GetParameters<SetEntityPropetyActionParams>(), trigger);
+    case Kind::SetEntityProperty:
+      return SetEntitiesProperty(*action.GetParameters<SetEntityPropetyActionParams>(), trigger);
     case Kind::SetStageModifier: return Run(SetStageModifier, action);
     case Kind::SetStageReward: return Run(SetStageReward, action);
     case Kind::SetStageRewardMultiplier: return Run(SetStageRewardMultipier, action);
@@ -64,7 +65,8 @@ void RunInstantAction(const TriggerActionConfig& action, const TriggerData& trig
     case Kind::ResetGameData: return Run(ResetGameData, action);
     case Kind::IncrementGameTime: return Run(IncrementGameTime, action);
     case Kind::PauseGame: return Clock().SetGamePaused(action.GetParameters<PauseGameActionParams>()->pause);
-    case Kind::PauseGameTime: return Clock().SetGameTimePaused(action.GetParameters<PauseGameTimeActionParams>()->pause);
+    case Kind::PauseGameTime:
+      return Clock().SetGameTimePaused(action.GetParameters<PauseGameTimeActionParams>()->pause);
     case Kind::PauseDayTime: return Clock().SetDayTimePaused(action.GetParameters<PauseDayTimeActionParams>()->pause);
     case Kind::MoveLocation: return Run(MoveLocation, action);
     case Kind::PlayVFX: return Run(PlayVFX, action);
@@ -85,10 +87,12 @@ Routine GetAction(TriggerActionConfig action, Ref<TriggerData> trigger) {
     case Kind::WaitUnscaledRealTime: co_return co_await WaitUnscaledRealTime(trigger, wait);
     case Kind::WaitGameTime: co_return co_await WaitGameTime(trigger, wait);
     case Kind::WaitTillDayTime: co_return co_await WaitTillDayTime(wait);
-    case Kind::WaitTillNextDay: co_return co_await WaitTillNextDay(trigger, action.GetParameters<WaitTillNextDayActionParams>());
+    case Kind::WaitTillNextDay:
+      co_return co_await WaitTillNextDay(trigger, action.GetParameters<WaitTillNextDayActionParams>());
     case Kind::Dialogue: co_return co_await ShowDialogue(trigger, action.GetParameters<DialogActionParams>());
     case Kind::SetCamera: co_return co_await SetCamera(action.GetParameters<SetCameraActionParams>());
-    case Kind::SetCutsceneMode: co_return co_await SetCutsceneMode(trigger, action.GetParameters<SetCutsceneModeActionParams>());
+    case Kind::SetCutsceneMode:
+      co_return co_await SetCutsceneMode(trigger, action.GetParameters<SetCutsceneModeActionParams>());
     default: RunInstantAction(action, *trigger);
   }
 }

@@ -45,7 +45,8 @@ bool NextActionIsDialog(const TriggerData& trigger) {
 List<Handle<SceneObject>> CopyBehindDialogue(const List<std::string>& paths) {
   List<Handle<SceneObject>> copies;
   for (const std::string& path : paths) {
-    const Handle<SceneObject> source = FindRecursivelyWithPath(StageSharedObjects::instance()->uiCanvas->object(), path);
+    const Handle<SceneObject> source =
+        FindRecursivelyWithPath(StageSharedObjects::instance()->uiCanvas->object(), path);
     if (!source) continue;
     const Handle<SceneObject> copy = CloneSceneObject(source, DialoguePanel()->object());
     copy->SetAsFirstSibling();
@@ -56,7 +57,8 @@ List<Handle<SceneObject>> CopyBehindDialogue(const List<std::string>& paths) {
 }
 
 void RevealMapAt(Vec3 position) {
-  EntityFactory::Default()->CreateEntityWithConfig(GlobalVar::SpecialConfigIds::MapRevealer, GlobalVar::Team::PlayerTeam, position, true);
+  EntityFactory::Default()->CreateEntityWithConfig(GlobalVar::SpecialConfigIds::MapRevealer,
+                                                   GlobalVar::Team::PlayerTeam, position, true);
   if (const Handle<FogOfWar> fog = GameUtils::GetFogOfWar()) fog->ManualUpdate(kRevealStep);
 }
 
@@ -164,7 +166,8 @@ Routine SetCamera(Ref<SetCameraActionParams> params) {
   if (PlayerInputEnabled()) UIPanelManager::Instance()->ShowAllPanel();
   if (params->pause) SurvivalTimeManager::Instance()->SetGamePaused(false);
   // An entity that has gone meanwhile lives on as an object in its pool.
-  selected.RemoveAll([](Handle<Entity> entity) { return !entity || EntityManager::Instance()->GetEntity(entity->id()) != entity; });
+  selected.RemoveAll(
+      [](Handle<Entity> entity) { return !entity || EntityManager::Instance()->GetEntity(entity->id()) != entity; });
   SelectionManager::Instance()->SelectAllEntities(selected, false);
 }
 
@@ -173,7 +176,8 @@ Routine SetCutsceneMode(Ref<TriggerData> trigger, Ref<SetCutsceneModeActionParam
   if (params->playerInput) {
     triggers->SetRunningCutsceneTrigger({});
   } else {
-    while (!triggers->runningCutsceneTrigger().empty() && triggers->runningCutsceneTrigger() != trigger->id) co_await NextFrame();
+    while (!triggers->runningCutsceneTrigger().empty() && triggers->runningCutsceneTrigger() != trigger->id)
+      co_await NextFrame();
     triggers->SetRunningCutsceneTrigger(trigger->id);
   }
   StageDataManager::Instance()->SetEnableFog(params->fog);

@@ -72,7 +72,8 @@ std::optional<Vec3> NewPositionOf(const MoveLocationActionParams& params) {
     return std::nullopt;
   }
   if (params.isEntityMode()) {
-    const Entities found = Select({.entityConfigId = params.entityId, .entityType = params.entityType, .propertyFlag = params.property});
+    const Entities found =
+        Select({.entityConfigId = params.entityId, .entityType = params.entityType, .propertyFlag = params.property});
     return found.empty() ? std::nullopt : std::optional(found[0]->object()->position());
   }
   return Vec3::zero;
@@ -102,7 +103,8 @@ Entities SpawnEntity(const SpawnActionParams& params, float quantityModifier) {
   const int team = row->IsHero() && !params.isEnemyHero ? GlobalVar::Team::PlayerTeam : params.team;
   Entities spawned;
   for (int i = 0; i < count; ++i) {
-    const Handle<SceneObject> object = EntityFactory::Default()->CreateEntityWithConfig(*row, team, location->position(), params.allowStacking);
+    const Handle<SceneObject> object =
+        EntityFactory::Default()->CreateEntityWithConfig(*row, team, location->position(), params.allowStacking);
     const Handle<Entity> entity = object ? EntityManager::Instance()->GetRootEntity(object) : nullptr;
     if (!entity) continue;
     entity->entityData->isCutsceneEntity = params.isForCutscene;
@@ -153,7 +155,8 @@ void SetEntitiesProperty(const SetEntityPropetyActionParams& params, const Trigg
     for (const Handle<Entity>& entity : Select(query)) SetEntityProperty(params, *entity);
   }
   if (params.newEntities) {
-    const StageGlobalBuffData::TriggerEntityPropertyModifierData modifier{trigger.configId, trigger.executingActionIndex};
+    const StageGlobalBuffData::TriggerEntityPropertyModifierData modifier{trigger.configId,
+                                                                          trigger.executingActionIndex};
     StageDataManager::Instance()->StageGlobalBuff().triggerEntityPropertyModifiers.Add(modifier);
     StageDataManager::Instance()->ApplyTriggerEntityModifiers(modifier);
   }

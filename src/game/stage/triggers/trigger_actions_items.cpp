@@ -29,7 +29,8 @@ int FindEntryFor(const List<Entry>& entries, const Unit& hero, int place) {
       return entry.specificCharacter ? entry.characterId == place : IsWeaponOfType(entry.itemId, weaponType);
     });
   };
-  const List<std::string>& weaponTypes = GameConfigManager::Instance()->characterConfig[hero.entityConfigId()]->weaponType;
+  const List<std::string>& weaponTypes =
+      GameConfigManager::Instance()->characterConfig[hero.entityConfigId()]->weaponType;
   const int first = find(weaponTypes.ElementAtSafe(0));
   return first < 0 && weaponTypes.HasIndex(1) ? find(weaponTypes[1]) : first;
 }

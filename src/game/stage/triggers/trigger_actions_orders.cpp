@@ -27,7 +27,8 @@ void StopUnits(const Units& units) {
 
 Handle<Entity> NearestPlayerTarget(int area) {
   const Handle<EntityManager> registry = EntityManager::Instance();
-  if (area == GlobalVar::anyLocation) return registry->Heroes().Find([](Handle<Entity> hero) { return !hero->isDead(); });
+  if (area == GlobalVar::anyLocation)
+    return registry->Heroes().Find([](Handle<Entity> hero) { return !hero->isDead(); });
 
   const Handle<MapLocation> location = MapLocationManager::Instance()->GetLocation(area);
   if (!location) {
@@ -53,7 +54,8 @@ void SendTo(const Units& units, int destination, TriggerCommandType command) {
     for (const Handle<Unit>& unit : units) unit->Teleport(location->position());
     return;
   }
-  const auto issue = command == TriggerCommandType::MoveTo ? &CommandReceiver::IssueMoveCommand : &CommandReceiver::IssueAttackMoveCommand;
+  const auto issue = command == TriggerCommandType::MoveTo ? &CommandReceiver::IssueMoveCommand
+                                                           : &CommandReceiver::IssueAttackMoveCommand;
   const auto send = [issue](Handle<Unit> unit, Vec3 slot) { (*unit->commandReceiver.*issue)(slot); };
   GameUtils::IssueGroupCommand(units, location->position(), {nullptr, send});
 }

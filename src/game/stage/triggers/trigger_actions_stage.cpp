@@ -29,7 +29,8 @@ float Combine(float target, VariableAssignmentMode mode, float value) {
 }
 
 template <class Number>
-void SetCount(Map<std::string, Number>& counts, const std::string& id, VariableAssignmentMode mode, const FloatVar& value) {
+void SetCount(Map<std::string, Number>& counts, const std::string& id, VariableAssignmentMode mode,
+              const FloatVar& value) {
   const float operand = value.Evaluate();
   counts[id] = static_cast<Number>(ToInt(SetValue(static_cast<float>(counts.Get(id)), mode, operand)));
 }

@@ -36,8 +36,6 @@ REFLECT(TriggerConditionConfig) {
   FIELD(parameters);
 }
 
-void TriggerConditionConfig::InitParameters() {
-  parameters = NewParameters(type);
-}
+void TriggerConditionConfig::InitParameters() { parameters = NewParameters(type); }
 
 }  // namespace tide

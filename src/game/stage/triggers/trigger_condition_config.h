@@ -4,7 +4,9 @@
 
 namespace tide {
 
-ENUM(TriggerConditionType, None, ArriveLocation, Gather, Craft, Cook, Inventory, MainCamp, DeathCount, KillCount, RealTime, ElapsedTime, DayTime, CountdownTimer, Switch, Variable, TargetHPInRange, MissionObjective, PlayerSaveSwitch, Never, PowerSave);
+ENUM(TriggerConditionType, None, ArriveLocation, Gather, Craft, Cook, Inventory, MainCamp, DeathCount, KillCount,
+     RealTime, ElapsedTime, DayTime, CountdownTimer, Switch, Variable, TargetHPInRange, MissionObjective,
+     PlayerSaveSwitch, Never, PowerSave);
 
 /// Something that must hold before a trigger starts.
 struct TriggerConditionConfig {

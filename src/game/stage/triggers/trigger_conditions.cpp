@@ -44,7 +44,9 @@ bool Craft(const CraftConditionParams& params) {
   return Compare(params.comparison, Stage().GetItemCraftedCount(params.itemId), params.quantity);
 }
 
-bool Cook(const CookConditionParams& params) { return Compare(params.comparison, Stage().FoodProduced(), params.juice); }
+bool Cook(const CookConditionParams& params) {
+  return Compare(params.comparison, Stage().FoodProduced(), params.juice);
+}
 
 bool Inventory(const InventoryConditionParams& params) {
   const Handle<Unit> hero = CharacterControlManager::Instance()->survivalCharacters.ElementAtSafe(params.charIdx);
@@ -79,11 +81,13 @@ int CountCasualties(const CasualtyConditionParams& params, const StageData::Enti
 }
 
 bool DeathCount(const DeathCountConditionParams& params) {
-  return Compare(params.comparison, CountCasualties(params, Stage().DeathCountTable().Get(params.team)), params.quantity);
+  return Compare(params.comparison, CountCasualties(params, Stage().DeathCountTable().Get(params.team)),
+                 params.quantity);
 }
 
 bool KillCount(const KillCountConditionParams& params) {
-  return Compare(params.comparison, CountCasualties(params, Stage().KillCountTable().Get(params.team)), params.quantity);
+  return Compare(params.comparison, CountCasualties(params, Stage().KillCountTable().Get(params.team)),
+                 params.quantity);
 }
 
 bool RealTime(const TimeConditionParams& params) {
@@ -94,7 +98,9 @@ bool ElapsedTime(const ElapsedTimeConditionParams& params) {
   return Compare(params.comparison, Clock().ElapsedGameTime(), params.value);
 }
 
-bool DayTime(const DayTimeConditionParams& params) { return Compare(params.comparison, Clock().DayTime(), params.value); }
+bool DayTime(const DayTimeConditionParams& params) {
+  return Compare(params.comparison, Clock().DayTime(), params.value);
+}
 
 bool CountdownTimer(const CountdownTimerConditionParams& params) {
   const Ref<CountdownTimerData> timer = CountdownTimerManager::Instance()->GetTimerData(params.id);

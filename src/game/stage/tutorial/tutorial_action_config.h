@@ -4,7 +4,9 @@
 
 namespace tide {
 
-ENUM(TutorialActionType, None, DebugLog, ShowHints, Button, CharSelectPanel, HighlightUI, Entity, RunTrigger, PauseGame, DisableUI, SelectCharacter, EnsurePopupOpened, DisplayHelpPage, ShowSkipPopup, AdvanceCheckpoint, SetTemplate, DisableCommand, DragCamera);
+ENUM(TutorialActionType, None, DebugLog, ShowHints, Button, CharSelectPanel, HighlightUI, Entity, RunTrigger, PauseGame,
+     DisableUI, SelectCharacter, EnsurePopupOpened, DisplayHelpPage, ShowSkipPopup, AdvanceCheckpoint, SetTemplate,
+     DisableCommand, DragCamera);
 
 /// One action of a tutorial step.
 struct TutorialActionConfig {

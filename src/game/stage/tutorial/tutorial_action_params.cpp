@@ -4,9 +4,7 @@
 
 namespace tide {
 
-REFLECT(TutorialActionDebugLogParams) {
-  FIELD(log);
-}
+REFLECT(TutorialActionDebugLogParams) { FIELD(log); }
 
 REFLECT(TutorialPressIconParams) {
   FIELD(pressIconAlignment);
@@ -40,9 +38,7 @@ REFLECT(TutorialActionButtonParams) {
   FIELD(pressIconImage).RefersTo("asset");
 }
 
-REFLECT(TutorialActionCharSelectPanelParams) {
-  FIELD(buttonEvent);
-}
+REFLECT(TutorialActionCharSelectPanelParams) { FIELD(buttonEvent); }
 
 REFLECT(TutorialActionHighlightUIParams) {
   FIELD(objectPath).RefersTo(TriggerDomain::kInterfacePath);
@@ -55,40 +51,26 @@ REFLECT(TutorialActionEntityParams) {
   FIELD(showPressIcon);
 }
 
-REFLECT(TutorialActionRunTriggerParams) {
-  FIELD(triggerId).RefersTo(TriggerDomain::kTrigger);
-}
+REFLECT(TutorialActionRunTriggerParams) { FIELD(triggerId).RefersTo(TriggerDomain::kTrigger); }
 
-REFLECT(TutorialActionPauseParams) {
-  FIELD(pause);
-}
+REFLECT(TutorialActionPauseParams) { FIELD(pause); }
 
 REFLECT(TutorialActionDisableUIParams) {
   FIELD(objectPaths).RefersTo(TriggerDomain::kInterfacePath);
   FIELD(enable);
 }
 
-REFLECT(TutorialActionSelectCharacterParams) {
-  FIELD(index);
-}
+REFLECT(TutorialActionSelectCharacterParams) { FIELD(index); }
 
-REFLECT(TutorialActionEnsurePopupOpenedParams) {
-  FIELD(facilityPopupType);
-}
+REFLECT(TutorialActionEnsurePopupOpenedParams) { FIELD(facilityPopupType); }
 
-REFLECT(TutorialActionDisplayHelpPageParams) {
-  FIELD(imagePath).RefersTo("asset");
-}
+REFLECT(TutorialActionDisplayHelpPageParams) { FIELD(imagePath).RefersTo("asset"); }
 
-REFLECT(TutorialActionShowSkipPopupParams) {
-}
+REFLECT(TutorialActionShowSkipPopupParams) {}
 
-REFLECT(TutorialAdvanceCheckpointParams) {
-}
+REFLECT(TutorialAdvanceCheckpointParams) {}
 
-REFLECT(TutorialSetTemplateParams) {
-  FIELD(templatePath).RefersTo("asset");
-}
+REFLECT(TutorialSetTemplateParams) { FIELD(templatePath).RefersTo("asset"); }
 
 REFLECT(TutorialActionDisableCommandParams) {
   FIELD(commands).RefersTo("CommandButtonConfig");
@@ -101,7 +83,5 @@ REFLECT(TutorialActionDragCameraParams) {
   FIELD(angle);
   FIELD(anim);
 }
-
-
 
 }  // namespace tide

@@ -137,10 +137,13 @@ void StepRun::Run(const TutorialActionConfig& action) {
     case Kind::HighlightUI: return Call(&StepRun::Highlight, action);
     case Kind::Entity: return Call(&StepRun::AwaitEntity, action);
     case Kind::RunTrigger:
-      if (TriggerManager::Exists()) TriggerManager::Instance()->RunTriggerDirectly(action.GetParameters<TutorialActionRunTriggerParams>()->triggerId);
+      if (TriggerManager::Exists())
+        TriggerManager::Instance()->RunTriggerDirectly(
+            action.GetParameters<TutorialActionRunTriggerParams>()->triggerId);
       return;
     case Kind::PauseGame:
-      if (StageDataManager::Exists()) StageDataManager::Instance()->SetGamePaused(action.GetParameters<TutorialActionPauseParams>()->pause);
+      if (StageDataManager::Exists())
+        StageDataManager::Instance()->SetGamePaused(action.GetParameters<TutorialActionPauseParams>()->pause);
       return;
     case Kind::DisableUI:
       if (const auto params = action.GetParameters<TutorialActionDisableUIParams>()) {
@@ -158,7 +161,8 @@ void StepRun::Run(const TutorialActionConfig& action) {
     }
     case Kind::DisableCommand:
       if (const auto params = action.GetParameters<TutorialActionDisableCommandParams>()) {
-        for (const std::string& id : params->commands) StageDataManager::Instance()->SetCommandAvailiblity(id, params->enable);
+        for (const std::string& id : params->commands)
+          StageDataManager::Instance()->SetCommandAvailiblity(id, params->enable);
       }
       return;
     case Kind::DragCamera: return Call(&StepRun::AwaitCameraDrag, action);
@@ -208,10 +212,13 @@ void StepRun::RestrictSelection(SelectionMode mode, HitFilter filter) {
 void StepRun::ShowHints(const TutorialActionShowHintsParams& params) {
   TutorialUI& overlay = Overlay();
   if (params.showPressIcon)
-    overlay.SetPressIconForDefaultButton(params.pressIconAlignment, params.pressIconMargin, params.pressIconAnim, params.pressIconImage);
+    overlay.SetPressIconForDefaultButton(params.pressIconAlignment, params.pressIconMargin, params.pressIconAnim,
+                                         params.pressIconImage);
   overlay.SetHintText(params.hint, params.alignment, 0, params.hint1Position, params.padding1);
-  if (!params.hint2.empty()) overlay.SetHintText(params.hint2, params.alignment2, 1, params.hint2Position, params.padding2);
-  if (!params.hint3.empty()) overlay.SetHintText(params.hint3, params.alignment3, 2, params.hint3Position, params.padding3);
+  if (!params.hint2.empty())
+    overlay.SetHintText(params.hint2, params.alignment2, 1, params.hint2Position, params.padding2);
+  if (!params.hint3.empty())
+    overlay.SetHintText(params.hint3, params.alignment3, 2, params.hint3Position, params.padding3);
 }
 
 void StepRun::AwaitButton(const TutorialActionButtonParams& params) {
@@ -247,7 +254,8 @@ void StepRun::AwaitSquadDrag(const TutorialActionCharSelectPanelParams& params) 
   if (!bar || params.buttonEvent != TutorialCharSelectPanelEvent::DragEntered) return;
   Await(bar, bar->DragEntered, &FinishStep);
   undo_.Add(manager_.SetSceneObjectOnTopOfTutorialUI(bar->object()));
-  overlay.SetPressIcon(bar->GetStatusCellTransform(0), TextAnchor::MiddleCenter, TutorialUI::kUsualMargin, "PressIconCharMutliSelect");
+  overlay.SetPressIcon(bar->GetStatusCellTransform(0), TextAnchor::MiddleCenter, TutorialUI::kUsualMargin,
+                       "PressIconCharMutliSelect");
 }
 
 void StepRun::Highlight(const TutorialActionHighlightUIParams& params) {
@@ -272,7 +280,9 @@ void StepRun::AwaitEntity(const TutorialActionEntityParams& params) {
   }
 
   const Handle<Collider> body = entity->entityCollider();
-  if (!CutHole(entity->object()->position() + GetCenter(body), Vec2::one * std::max(2 * GetRadius(body), GetHeight(body)))) return;
+  if (!CutHole(entity->object()->position() + GetCenter(body),
+               Vec2::one * std::max(2 * GetRadius(body), GetHeight(body))))
+    return;
   AllowFreeTouch(false);
   AwaitTouchOn(entity, params.entityEvent);
   if (params.showPressIcon) PointAt(entity->object(), params);
@@ -282,8 +292,12 @@ void StepRun::AwaitEntity(const TutorialActionEntityParams& params) {
 
 void StepRun::AwaitTouchOn(Handle<Entity> entity, TutorialEntityEvent event) {
   const Handle<SelectionManager> selection = SelectionManager::Instance();
-  const auto onEntity = [entity](const RaycastHit& hit) { return EntityManager::Instance()->GetRootEntity(hit.object()) == entity; };
-  const auto nearEntity = [entity](const RaycastHit& hit) { return entity && Distance(hit.point, entity->object()->position()) < kMoveTolerance; };
+  const auto onEntity = [entity](const RaycastHit& hit) {
+    return EntityManager::Instance()->GetRootEntity(hit.object()) == entity;
+  };
+  const auto nearEntity = [entity](const RaycastHit& hit) {
+    return entity && Distance(hit.point, entity->object()->position()) < kMoveTolerance;
+  };
   switch (event) {
     case TutorialEntityEvent::Select:
       RestrictSelection(SelectionMode::SelectEntity, onEntity);
@@ -308,7 +322,8 @@ void StepRun::EnsurePopupOpened(const TutorialActionEnsurePopupOpenedParams& par
     return;
   }
   const auto [facility, popupName] = FacilityAndPopup(params.facilityPopupType);
-  if (facility && !TutorialManager::PopupOpened(popupName)) InGameMenuControl::Instance()->ShowFacilityPopup(facility, false, false);
+  if (facility && !TutorialManager::PopupOpened(popupName))
+    InGameMenuControl::Instance()->ShowFacilityPopup(facility, false, false);
 }
 
 void StepRun::DisplayHelpPage(const TutorialActionDisplayHelpPageParams& params) {

@@ -4,32 +4,22 @@
 
 namespace tide {
 
-REFLECT(TutorialConditionSceneParams) {
-  FIELD(sceneName);
-}
+REFLECT(TutorialConditionSceneParams) { FIELD(sceneName); }
 
 REFLECT(TutorialConditionPopupParams) {
   FIELD(popupName).RefersTo(TriggerDomain::kInterfacePath);
   FIELD(popupEventType);
 }
 
-REFLECT(TutorialConditionSwitchParams) {
-  FIELD(switchIndex).RefersTo(TriggerDomain::kSwitch);
-}
+REFLECT(TutorialConditionSwitchParams) { FIELD(switchIndex).RefersTo(TriggerDomain::kSwitch); }
 
-REFLECT(TutorialConditionMainMenuModeParams) {
-  FIELD(targetMode);
-}
+REFLECT(TutorialConditionMainMenuModeParams) { FIELD(targetMode); }
 
 REFLECT(TutorialConditionPanelParams) {
   FIELD(popupName).RefersTo(TriggerDomain::kInterfacePath);
   FIELD(popupEventType);
 }
 
-REFLECT(TutorialConditionUIEventParams) {
-  FIELD(eventName);
-}
-
-
+REFLECT(TutorialConditionUIEventParams) { FIELD(eventName); }
 
 }  // namespace tide

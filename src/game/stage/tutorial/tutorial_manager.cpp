@@ -40,7 +40,8 @@ bool ClosesStage(const TutorialConfig& step) {
 
 bool LooksUpInterface(const TutorialActionConfig& action) {
   using enum TutorialActionType;
-  return List<TutorialActionType>{Button, CharSelectPanel, HighlightUI, DisableUI, EnsurePopupOpened}.Contains(action.actionType);
+  return List<TutorialActionType>{Button, CharSelectPanel, HighlightUI, DisableUI, EnsurePopupOpened}.Contains(
+      action.actionType);
 }
 
 std::string IdOf(const Step& step) { return step ? step->id : std::string(); }

@@ -28,7 +28,8 @@ bool NeedsParameters(TutorialConditionConfig condition) {
 }  // namespace
 
 template <class Source, class... Args>
-bool TutorialManager::WaitOn(Handle<Source> source, Event<Args...>& event, std::type_identity_t<Action<Args...>> handler) {
+bool TutorialManager::WaitOn(Handle<Source> source, Event<Args...>& event,
+                             std::type_identity_t<Action<Args...>> handler) {
   if (!handler) handler = {this, &TutorialManager::SetCurrentTutorialConditionFulfilled};
   event.Add(handler);
   CurrentTutorialConditionFulfilled_.Add(source, [&event, handler] { event.Remove(handler); });
@@ -52,12 +53,17 @@ TutorialManager::Verdict TutorialManager::Check(const TutorialConditionConfig& c
   using enum TutorialConditionType;
   switch (condition.conditionType) {
     case Scene: return met(WaitForScene(condition.GetParameters<TutorialConditionSceneParams>()->sceneName));
-    case Popup: return met(WaitForStageLoad() && WaitForPopup(*condition.GetParameters<TutorialConditionPopupParams>()));
-    case Switch: return met(WaitForStageLoad() && WaitForSwitch(condition.GetParameters<TutorialConditionSwitchParams>()->switchIndex));
+    case Popup:
+      return met(WaitForStageLoad() && WaitForPopup(*condition.GetParameters<TutorialConditionPopupParams>()));
+    case Switch:
+      return met(WaitForStageLoad() &&
+                 WaitForSwitch(condition.GetParameters<TutorialConditionSwitchParams>()->switchIndex));
     case MainMenuMode: return met(WaitForMenuMode(*condition.GetParameters<TutorialConditionMainMenuModeParams>()));
     case StageEnd: return Verdict::AllMet;
     case Panel: return met(WaitForStageLoad() && WaitForPanel(condition.GetParameters<TutorialConditionPanelParams>()));
-    case UIEvent: return WaitForUIEvent(condition.GetParameters<TutorialConditionUIEventParams>()->eventName) ? Verdict::AllMet : Verdict::Unmet;
+    case UIEvent:
+      return WaitForUIEvent(condition.GetParameters<TutorialConditionUIEventParams>()->eventName) ? Verdict::AllMet
+                                                                                                  : Verdict::Unmet;
     default: return Verdict::Met;
   }
 }
@@ -77,7 +83,8 @@ bool TutorialManager::WaitForScene(const std::string& sceneName) {
 
 bool TutorialManager::WaitForPlay() {
   const Handle<StageSaveManager> saves = StageSaveManager::Instance();
-  if (saves->saveRestoreState() != StageSaveManager::SaveRestoreState::Ended) return WaitOn(saves, saves->OnSaveRestored);
+  if (saves->saveRestoreState() != StageSaveManager::SaveRestoreState::Ended)
+    return WaitOn(saves, saves->OnSaveRestored);
   return WaitForSceneLoad(StageDataManager::Instance()->gameState() == StageData::GameState::Normal);
 }
 
@@ -113,7 +120,8 @@ bool TutorialManager::WaitForSwitch(int index) {
   if (stage->Switches().Get(index)) return true;
 
   const auto listen = [this, stage, index](bool on) {
-    PropertyChangingNotifier::Instance()->ListenToProperty<bool>(stage, fmt::format("Switch{}", index), {this, &TutorialManager::SetCurrentTutorialConditionFulfilled}, on);
+    PropertyChangingNotifier::Instance()->ListenToProperty<bool>(
+        stage, fmt::format("Switch{}", index), {this, &TutorialManager::SetCurrentTutorialConditionFulfilled}, on);
   };
   listen(true);
   CurrentTutorialConditionFulfilled_.Add(stage, [listen] { listen(false); });
@@ -142,7 +150,8 @@ bool TutorialManager::WaitForUIEvent(const std::string& eventName) {
 }
 
 bool TutorialManager::PopupOpened(const std::string& popupName) {
-  return PopupManager::Instance()->GetPopupList().Any([&](Handle<UIPopup> popup) { return popup && popup->name() == popupName; });
+  return PopupManager::Instance()->GetPopupList().Any(
+      [&](Handle<UIPopup> popup) { return popup && popup->name() == popupName; });
 }
 
 bool TutorialManager::IsPanelShowing(const std::string& panelName) {

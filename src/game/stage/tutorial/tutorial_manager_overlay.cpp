@@ -25,7 +25,9 @@ void Forward(AuthoredEvent<>& copied, Handle<Button> real, AuthoredEvent<>& real
 }
 
 void ForwardGestures(EnhanceButton& copy, Handle<EnhanceButton> real) {
-  for (const auto event : {&EnhanceButton::onDrag, &EnhanceButton::onHold, &EnhanceButton::onPress, &EnhanceButton::onRelease, &EnhanceButton::onDragExit, &EnhanceButton::onDragEnter, &EnhanceButton::onDoubleClick}) {
+  for (const auto event :
+       {&EnhanceButton::onDrag, &EnhanceButton::onHold, &EnhanceButton::onPress, &EnhanceButton::onRelease,
+        &EnhanceButton::onDragExit, &EnhanceButton::onDragEnter, &EnhanceButton::onDoubleClick}) {
     Forward(copy.*event, real, *real.*event);
   }
 }

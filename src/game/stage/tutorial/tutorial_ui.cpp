@@ -149,7 +149,8 @@ void TutorialUI::DestroyContent() {
   for (const Handle<SceneObject>& child : content->children()) Destroy(child);
 }
 
-void TutorialUI::SetPressIcon(Handle<SceneObject> reference, TextAnchor alignment, float margin, const std::string& anim, const std::string& image) {
+void TutorialUI::SetPressIcon(Handle<SceneObject> reference, TextAnchor alignment, float margin,
+                              const std::string& anim, const std::string& image) {
   reference_ = reference;
   alignment_ = alignment;
   pressIconMargin = margin;
@@ -162,15 +163,19 @@ void TutorialUI::SetPressIcon(Handle<SceneObject> reference, TextAnchor alignmen
   rect->SetAnchoredPosition(rect->anchoredPosition() + DirectionOf(alignment) * target.size * (1 + margin));
   pressIcon->SetAsLastSibling();
 
-  if (const auto animator = pressIcon->GetComponentInChildren<Animator>(); animator && !anim.empty()) animator->Play(anim);
-  pressIcon->GetComponentInChildren<Image>()->SetSprite(image.empty() ? pressIconDefaultSprite_ : AssetBundleManager::Instance()->LoadAsset<Sprite>(image));
+  if (const auto animator = pressIcon->GetComponentInChildren<Animator>(); animator && !anim.empty())
+    animator->Play(anim);
+  pressIcon->GetComponentInChildren<Image>()->SetSprite(
+      image.empty() ? pressIconDefaultSprite_ : AssetBundleManager::Instance()->LoadAsset<Sprite>(image));
 }
 
-void TutorialUI::SetPressIconForDefaultButton(TextAnchor alignment, float margin, const std::string& anim, const std::string& image) {
+void TutorialUI::SetPressIconForDefaultButton(TextAnchor alignment, float margin, const std::string& anim,
+                                              const std::string& image) {
   SetPressIcon(defaultButton->object(), alignment, margin, anim, image);
 }
 
-void TutorialUI::SetHintText(const std::string& text, TextAnchor alignment, int index, PositionType positionType, Padding padding) {
+void TutorialUI::SetHintText(const std::string& text, TextAnchor alignment, int index, PositionType positionType,
+                             Padding padding) {
   hintTextGOs[index]->SetActive(true);
   if (positionType == PositionType::Screen || !pressIcon->activeSelf()) {
     AlignHintToScreen(index, alignment);

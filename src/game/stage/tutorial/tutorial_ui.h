@@ -42,10 +42,13 @@ class TutorialUI : public Component {
   void DestroyContent();
 
   /// Points at an interface object, an entity or a place, from the side that `alignment` names.
-  void SetPressIcon(Handle<SceneObject> reference, TextAnchor alignment, float margin, const std::string& anim = {}, const std::string& image = {});
-  void SetPressIconForDefaultButton(TextAnchor alignment, float margin, const std::string& anim, const std::string& image);
+  void SetPressIcon(Handle<SceneObject> reference, TextAnchor alignment, float margin, const std::string& anim = {},
+                    const std::string& image = {});
+  void SetPressIconForDefaultButton(TextAnchor alignment, float margin, const std::string& anim,
+                                    const std::string& image);
   void Refresh() { SetPressIcon(reference_, alignment_, kUsualMargin); }
-  void SetHintText(const std::string& text, TextAnchor alignment, int index, PositionType positionType, Padding padding);
+  void SetHintText(const std::string& text, TextAnchor alignment, int index, PositionType positionType,
+                   Padding padding);
 
   /// Each has a vertical layout group.
   List<Handle<SceneObject>> hintTextGOs;

@@ -9,7 +9,8 @@ namespace tide {
 
 REFLECT(CutSceneDialogBubble) {}
 
-void CutSceneDialogBubble::SetDialogData(const DialogActionParams& parameters, Action<> endCallback, bool disableOnFinish) {
+void CutSceneDialogBubble::SetDialogData(const DialogActionParams& parameters, Action<> endCallback,
+                                         bool disableOnFinish) {
   msgData_.clear();
   std::exchange(finishCallback_, nullptr).SafeInvoke();
   disableOnFinish_ = disableOnFinish;

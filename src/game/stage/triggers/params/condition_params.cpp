@@ -18,14 +18,11 @@ REFLECT(ItemCountConditionParams) {
   FIELD(quantity);
 }
 
-REFLECT(GatherConditionParams) {
-}
+REFLECT(GatherConditionParams) {}
 
-REFLECT(CraftConditionParams) {
-}
+REFLECT(CraftConditionParams) {}
 
-REFLECT(MainCampConditionParams) {
-}
+REFLECT(MainCampConditionParams) {}
 
 REFLECT(CookConditionParams) {
   FIELD(comparison);
@@ -47,25 +44,20 @@ REFLECT(CasualtyConditionParams) {
   FIELD(quantity);
 }
 
-REFLECT(DeathCountConditionParams) {
-}
+REFLECT(DeathCountConditionParams) {}
 
-REFLECT(KillCountConditionParams) {
-}
+REFLECT(KillCountConditionParams) {}
 
 REFLECT(ClockConditionParams) {
   FIELD(comparison);
   FIELD(value);
 }
 
-REFLECT(TimeConditionParams) {
-}
+REFLECT(TimeConditionParams) {}
 
-REFLECT(ElapsedTimeConditionParams) {
-}
+REFLECT(ElapsedTimeConditionParams) {}
 
-REFLECT(DayTimeConditionParams) {
-}
+REFLECT(DayTimeConditionParams) {}
 
 REFLECT(CountdownTimerConditionParams) {
   FIELD(comparison);
@@ -103,9 +95,7 @@ REFLECT(PlayerSaveSwitchConditionParams) {
   FIELD(value);
 }
 
-REFLECT(PowerSaveConditionParams) {
-  FIELD(isPowerSave);
-}
+REFLECT(PowerSaveConditionParams) { FIELD(isPowerSave); }
 
 void TargetHPInRangeConditionParams::CheckContent(ContentCheck& check) const {
   if (min < 0 || max > 100) check.Fail("min and max are percentages, from 0 to 100");

@@ -17,7 +17,7 @@ class ArriveLocationConditionParams : public TriggerConditionParams {
   bool useEntityId() const { return !entityId.empty(); }
   bool useOthers() const { return entityId.empty(); }
   Fields HiddenFields() const override { return Unless(useOthers(), {"entityType", "property"}); }
-  
+
   int location = -1;
   std::string entityId;
   EntityType entityType = EntityType::None;
@@ -76,7 +76,7 @@ class CasualtyConditionParams : public TriggerConditionParams {
  public:
   bool useEntityId() const { return !entityId.empty(); }
   Fields HiddenFields() const override { return Unless(!useEntityId(), {"entityType", "entityProperty"}); }
-  
+
   int team = 0;
   std::string entityId;
   EntityType entityType = EntityType::None;
@@ -152,7 +152,7 @@ class TargetHPInRangeConditionParams : public TriggerConditionParams {
   bool useEntityId() const { return !entityId.empty(); }
   Fields HiddenFields() const override { return Unless(!useEntityId(), {"entityType", "entityProperty"}); }
   void CheckContent(ContentCheck& check) const override;
-  
+
   int location = -1;
   std::string entityId;
   EntityType entityType = EntityType::None;

@@ -35,11 +35,9 @@ REFLECT(EntityRemovalParams) {
   FIELD(quantity);
 }
 
-REFLECT(KillEntityActionParams) {
-}
+REFLECT(KillEntityActionParams) {}
 
-REFLECT(RemoveEntityActionParams) {
-}
+REFLECT(RemoveEntityActionParams) {}
 
 REFLECT(OrderActionParams) {
   FIELD(command);
@@ -61,9 +59,7 @@ REFLECT(AddItemToInventoryItemSettings) {
   FIELD(characterId);
 }
 
-REFLECT(AddItemToInventoryActionParams) {
-  FIELD(list);
-}
+REFLECT(AddItemToInventoryActionParams) { FIELD(list); }
 
 REFLECT(AddCharacterActionParams) {
   FIELD(charId).RefersTo("CharacterConfig");

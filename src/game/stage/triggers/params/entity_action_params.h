@@ -48,7 +48,7 @@ class EntitySelectionParams : public TriggerActionParams {
   bool useOthers() const { return !useEntityId() && !useCharacterId(); }
   void CheckContent(ContentCheck& check) const override;
   Fields HiddenFields() const override;
-  
+
   std::string entityId;
   EntityType entityType = EntityType::None;
   EntityPropertyFlag property = EntityPropertyFlag::None;
@@ -80,7 +80,7 @@ class OrderActionParams : public EntitySelectionParams {
  public:
   bool needDestination() const;
   Fields HiddenFields() const override;
-  
+
   TriggerCommandType command = TriggerCommandType::None;
   int area = -1;
   int destination = 0;
@@ -113,7 +113,7 @@ class AddItemToInventoryActionParams : public TriggerActionParams {
 
  public:
   void CheckContent(ContentCheck& check) const override;
-  
+
   List<AddItemToInventoryItemSettings> list;
 };
 
@@ -164,7 +164,7 @@ class SetEntityPropetyActionParams : public TriggerActionParams {
  public:
   bool useEntityId() const { return !entityId.empty(); }
   Fields HiddenFields() const override { return Unless(!useEntityId(), {"entityType", "property"}); }
-  
+
   bool existingEntities = true;
   bool newEntities = false;
   int location = -1;
@@ -172,7 +172,7 @@ class SetEntityPropetyActionParams : public TriggerActionParams {
   EntityType entityType = EntityType::None;
   EntityPropertyFlag property = EntityPropertyFlag::None;
   int team = -1;
-  
+
   /// 1 is full.
   TriggerPropertyFloat hpPercentage;
   TriggerPropertyBool invincible;
@@ -193,7 +193,7 @@ class MoveLocationActionParams : public TriggerActionParams {
   bool isLocationMode() const { return mode == MoveLocationMode::Location; }
   bool isEntityMode() const { return mode == MoveLocationMode::Entity; }
   Fields HiddenFields() const override;
-  
+
   int location = -1;
   MoveLocationMode mode = MoveLocationMode::Location;
   int target = 0;
@@ -209,7 +209,7 @@ class PlayAnimParams : public TriggerActionParams {
  public:
   bool useEntityId() const { return !entityId.empty(); }
   Fields HiddenFields() const override;
-  
+
   std::string entityId;
   EntityType entityType = EntityType::None;
   EntityPropertyFlag property = EntityPropertyFlag::None;

@@ -2,17 +2,11 @@
 
 namespace tide {
 
-REFLECT(DebugActionParams) {
-  FIELD(msg);
-}
+REFLECT(DebugActionParams) { FIELD(msg); }
 
-REFLECT(WaitActionParams) {
-  FIELD(time);
-}
+REFLECT(WaitActionParams) { FIELD(time); }
 
-REFLECT(WaitTillNextDayActionParams) {
-  FIELD(days);
-}
+REFLECT(WaitTillNextDayActionParams) { FIELD(days); }
 
 REFLECT(DialogActionParams) {
   FIELD(avatar);
@@ -40,22 +34,15 @@ REFLECT(SetCutsceneModeActionParams) {
   FIELD(removeEntities);
 }
 
-REFLECT(IncrementGameTimeActionParams) {
-  FIELD(value);
-}
+REFLECT(IncrementGameTimeActionParams) { FIELD(value); }
 
-REFLECT(PauseActionParams) {
-  FIELD(pause);
-}
+REFLECT(PauseActionParams) { FIELD(pause); }
 
-REFLECT(PauseGameActionParams) {
-}
+REFLECT(PauseGameActionParams) {}
 
-REFLECT(PauseGameTimeActionParams) {
-}
+REFLECT(PauseGameTimeActionParams) {}
 
-REFLECT(PauseDayTimeActionParams) {
-}
+REFLECT(PauseDayTimeActionParams) {}
 
 REFLECT(DialogActionParams::AvatarData) {
   FIELD(position);

@@ -6,7 +6,6 @@
 
 namespace tide {
 
-
 class DebugActionParams : public TriggerActionParams {
   REFLECTED(DebugActionParams, TriggerActionParams)
 
@@ -40,7 +39,7 @@ class DialogActionParams : public TriggerActionParams {
     Color color = Color::clear;
     std::string icon;
   };
-  
+
   std::optional<AvatarData> avatar;
   List<std::string> msg;
   bool pause = true;
@@ -55,7 +54,7 @@ class SetCameraActionParams : public TriggerActionParams {
  public:
   bool ValidLocation() const { return location != -1; }
   Fields HiddenFields() const override;
-  
+
   int location = -1;
   float flyDuration = 2;
   /// Above 0, a fade to black and back takes the place of the flight.

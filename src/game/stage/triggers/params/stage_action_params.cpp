@@ -38,13 +38,9 @@ REFLECT(SetStageModifierActionParams) {
   FIELD(weaponDurability);
 }
 
-REFLECT(SetStageRewardActionParams) {
-  FIELD(addGameReward);
-}
+REFLECT(SetStageRewardActionParams) { FIELD(addGameReward); }
 
-REFLECT(SetStageRewardMultiplierActionParams) {
-  FIELD(rewardMultiplier);
-}
+REFLECT(SetStageRewardMultiplierActionParams) { FIELD(rewardMultiplier); }
 
 REFLECT(SetCountdownTimerActionParams) {
   FIELD(id);
@@ -73,9 +69,7 @@ REFLECT(SetMissionObjectiveActionParams) {
   FIELD(variable3).RefersTo(TriggerDomain::kVariable);
 }
 
-REFLECT(SetAchievementActionParams) {
-  FIELD(id).RefersTo(TriggerDomain::kAchievement);
-}
+REFLECT(SetAchievementActionParams) { FIELD(id).RefersTo(TriggerDomain::kAchievement); }
 
 REFLECT(SetMapLocationIndicatorActionParams) {
   FIELD(show);
@@ -83,9 +77,7 @@ REFLECT(SetMapLocationIndicatorActionParams) {
   FIELD(entityId).RefersTo("EntityConfig");
 }
 
-REFLECT(SetPlayerInputActionParams) {
-  FIELD(enable);
-}
+REFLECT(SetPlayerInputActionParams) { FIELD(enable); }
 
 REFLECT(SetFogActionParams) {
   FIELD(location).RefersTo(TriggerDomain::kLocation);
@@ -120,9 +112,7 @@ REFLECT(PlayVFXActionParams) {
   FIELD(location).RefersTo(TriggerDomain::kLocation);
 }
 
-REFLECT(PlaySFXActionParams) {
-  FIELD(playSFXSettings).RefersTo("asset");
-}
+REFLECT(PlaySFXActionParams) { FIELD(playSFXSettings).RefersTo("asset"); }
 
 REFLECT(PlayBGMActionParams) {
   FIELD(playBGMSettings).RefersTo("asset");

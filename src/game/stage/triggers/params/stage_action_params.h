@@ -87,7 +87,7 @@ class SetCountdownTimerActionParams : public TriggerActionParams {
  public:
   bool isStart() const { return action == CountdownTimerAction::Start; }
   Fields HiddenFields() const override { return Unless(isStart(), {"duration"}); }
-  
+
   int id = 0;
   CountdownTimerAction action = CountdownTimerAction::Start;
   /// Seconds.
@@ -166,7 +166,7 @@ class SetFortressEffectActionParams : public TriggerActionParams {
 
  public:
   Fields HiddenFields() const override;
-  
+
   bool enterFortress = true;
   bool showCanvas = false;
   std::string canvasText;
@@ -202,7 +202,7 @@ class PlayVFXActionParams : public TriggerActionParams {
 
  public:
   std::string DisplayParametersAsSentense() const override { return "Play effect {} At location {}"; }
-  
+
   std::string vfxId;
   int location = -1;
 };

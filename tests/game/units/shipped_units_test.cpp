@@ -1,0 +1,88 @@
+#include "game/survival/items/survival_main_camp.h"
+#include "unit_test.h"
+
+namespace tide {
+namespace {
+
+/// The game's own rows, whose sizes, ranges and clips must work with the machines.
+using ShippedUnitsTest = UnitTest;
+
+TEST_F(ShippedUnitsTest, EveryHunterGetsAtABuildingAndAtAStandingHero) {
+  for (const char* row : {"crab", "reef_crab", "wolf", "night_wolf", "spider", "toad", "bat", "bogling", "bogling_hunter", "golem", "ember_golem"}) {
+    for (const char* victimRow : {"stone_wall", "forager"}) {
+      SCOPED_TRACE(fmt::format("{} on {}", row, victimRow));
+      const Handle<Entity> victim = SpawnEntity(victimRow, {}, 0);
+      victim->SetMovementEnabled(false);
+      const Handle<Unit> hunter = SpawnUnit(row, {9, 0, 7});
+      hunter->hitPoint()->Invincible = true;
+      hunter->commandReceiver->IssueAttackMoveCommand({});
+      EXPECT_TRUE(AdvanceUntil([&] { return HpOf(victim) < victim->hitPoint()->maxValue(); }, 15));
+      victim->SetCanBeRevived(false);
+      hunter->DisappearDirectly(false);
+      victim->DisappearDirectly(false);
+      Advance(3);
+    }
+  }
+}
+
+TEST_F(ShippedUnitsTest, AWholePackGetsAtTheBase) {
+  const Handle<Entity> base = SpawnEntity("base_station1", {}, 0);
+  base->hitPoint()->Invincible = true;
+  List<Handle<Unit>> pack;
+  for (int i = 0; i < 30; ++i) pack.Add(SpawnUnit("wolf", {i % 6 * 1.0f, 0, 15.0f + i / 6}));
+  for (const Handle<Unit>& wolf : pack) wolf->commandReceiver->IssueAttackCommand(base);
+  Advance(12);
+  for (const Handle<Unit>& wolf : pack) EXPECT_THAT(wolf->entityState(), testing::StartsWith("Attack"));
+}
+
+TEST_F(ShippedUnitsTest, TheBossGoesThroughItsPhasesAgainstASquad) {
+  const Handle<Unit> boss = SpawnUnit("shellback", {0, 0, 6});
+  for (const char* row : {"forager", "woodcutter", "fisher", "cook"}) {
+    SpawnEntity(row, {}, 0)->hitPoint()->Invincible = true;
+  }
+  Set<std::string> states;
+  for (int second = 0; second < 150 && !boss->isDead(); ++second) {
+    boss->hitPoint()->SetValue(boss->hitPoint()->maxValue() * (1 - second / 160.0f));
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames();
+      states.Add(boss->entityState());
+    }
+  }
+  EXPECT_THAT(states.ToList(), testing::IsSupersetOf({"Attack", "Roll", "SpinStun", "Defend", "CounterAttack"}));
+}
+
+TEST_F(ShippedUnitsTest, WorkersKeepBringingWoodToTheirSawmill) {
+  SpawnEntity("elder_oak", {5, 0, 0});
+  SpawnEntity("sawmill", {}, 0);
+  const auto wood = [] { return SurvivalMainCamp::Instance()->GetItemQuantity("wood"); };
+  ASSERT_TRUE(AdvanceUntil([&] { return wood() > 0; }, 60));
+  SaveAndResume();
+  const float firstLoad = wood();
+  EXPECT_TRUE(AdvanceUntil([&] { return wood() > firstLoad; }, 60));
+}
+
+TEST_F(ShippedUnitsTest, TwoHeroesSentToOneBushTakeOneEach) {
+  const Handle<Entity> bush = SpawnEntity("berry_bush", {5, 0, 0});
+  SpawnEntity("berry_bush", {5, 0, 3});
+  const List<Handle<Unit>> heroes{SpawnEntity<Unit>("forager", {}, 0), SpawnEntity<Unit>("cook", {0, 0, -1}, 0)};
+  for (const Handle<Unit>& hero : heroes) hero->commandReceiver->IssueCollectCommand(bush);
+  ASSERT_TRUE(AdvanceUntil([&] { return heroes.All([](Handle<Unit> hero) { return hero->entityState() == "Collect"; }); }));
+  EXPECT_NE(heroes[0]->currentTargetEntity(), heroes[1]->currentTargetEntity());
+}
+
+TEST_F(ShippedUnitsTest, ARevivedHeroTakesOrdersAndFightsAgain) {
+  const Handle<Unit> hero = SpawnEntity<Unit>("forager", {}, 0);
+  hero->commandReceiver->IssueMoveCommand({9, 0, 0});
+  Advance(0.5);
+  hero->KillIt();
+  Advance(2);
+  hero->Revive(50);
+  hero->commandReceiver->IssueMoveCommand({-5, 0, 0});
+  ASSERT_TRUE(EndsCommand(hero));
+  EXPECT_THAT(PlaceOf(hero), IsNear({-5, 0, 0}, 0.2f));
+  const Handle<Unit> dummy = SpawnUnit("test_dummy", {-5, 0, 3});
+  EXPECT_TRUE(AdvanceUntil([&] { return HpOf(dummy) < 100; }));
+}
+
+}  // namespace
+}  // namespace tide

@@ -8,19 +8,17 @@ namespace {
 using ShippedUnitsTest = UnitTest;
 
 TEST_F(ShippedUnitsTest, EveryHunterGetsAtABuildingAndAtAStandingHero) {
-  for (const char* row : {"crab", "reef_crab", "wolf", "night_wolf", "spider", "toad", "bat", "bogling", "bogling_hunter", "golem", "ember_golem"}) {
-    for (const char* victimRow : {"stone_wall", "forager"}) {
-      SCOPED_TRACE(fmt::format("{} on {}", row, victimRow));
-      const Handle<Entity> victim = SpawnEntity(victimRow, {}, 0);
-      victim->SetMovementEnabled(false);
-      const Handle<Unit> hunter = SpawnUnit(row, {9, 0, 7});
+  for (const Handle<Entity>& victim : {SpawnEntity("stone_wall", {-20, 0, 0}, 0), SpawnEntity("forager", {20, 0, 0}, 0)}) {
+    victim->SetMovementEnabled(false);
+    for (const char* row : {"crab", "reef_crab", "wolf", "night_wolf", "spider", "toad", "bat", "bogling", "bogling_hunter", "golem", "ember_golem"}) {
+      SCOPED_TRACE(fmt::format("{} on {}", row, victim->entityConfigId()));
+      victim->hitPoint()->Reset();
+      const Handle<Unit> hunter = SpawnUnit(row, PlaceOf(victim) + Vec3(9, 0, 7));
       hunter->hitPoint()->Invincible = true;
-      hunter->commandReceiver->IssueAttackMoveCommand({});
-      EXPECT_TRUE(AdvanceUntil([&] { return HpOf(victim) < victim->hitPoint()->maxValue(); }, 15));
-      victim->SetCanBeRevived(false);
+      hunter->commandReceiver->IssueAttackMoveCommand(PlaceOf(victim));
+      EXPECT_TRUE(AdvanceUntil([&] { return victim->lastHitBy() == hunter; }, 15));
       hunter->DisappearDirectly(false);
-      victim->DisappearDirectly(false);
-      Advance(3);
+      Advance(1);
     }
   }
 }

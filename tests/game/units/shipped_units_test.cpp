@@ -8,9 +8,11 @@ namespace {
 using ShippedUnitsTest = UnitTest;
 
 TEST_F(ShippedUnitsTest, EveryHunterGetsAtABuildingAndAtAStandingHero) {
-  for (const Handle<Entity>& victim : {SpawnEntity("stone_wall", {-20, 0, 0}, 0), SpawnEntity("forager", {20, 0, 0}, 0)}) {
+  for (const Handle<Entity>& victim :
+       {SpawnEntity("stone_wall", {-20, 0, 0}, 0), SpawnEntity("forager", {20, 0, 0}, 0)}) {
     victim->SetMovementEnabled(false);
-    for (const char* row : {"crab", "reef_crab", "wolf", "night_wolf", "spider", "toad", "bat", "bogling", "bogling_hunter", "golem", "ember_golem"}) {
+    for (const char* row : {"crab", "reef_crab", "wolf", "night_wolf", "spider", "toad", "bat", "bogling",
+                            "bogling_hunter", "golem", "ember_golem"}) {
       SCOPED_TRACE(fmt::format("{} on {}", row, victim->entityConfigId()));
       victim->hitPoint()->Reset();
       const Handle<Unit> hunter = SpawnUnit(row, PlaceOf(victim) + Vec3(9, 0, 7));
@@ -64,7 +66,8 @@ TEST_F(ShippedUnitsTest, TwoHeroesSentToOneBushTakeOneEach) {
   SpawnEntity("berry_bush", {5, 0, 3});
   const List<Handle<Unit>> heroes{SpawnEntity<Unit>("forager", {}, 0), SpawnEntity<Unit>("cook", {0, 0, -1}, 0)};
   for (const Handle<Unit>& hero : heroes) hero->commandReceiver->IssueCollectCommand(bush);
-  ASSERT_TRUE(AdvanceUntil([&] { return heroes.All([](Handle<Unit> hero) { return hero->entityState() == "Collect"; }); }));
+  ASSERT_TRUE(
+      AdvanceUntil([&] { return heroes.All([](Handle<Unit> hero) { return hero->entityState() == "Collect"; }); }));
   EXPECT_NE(heroes[0]->currentTargetEntity(), heroes[1]->currentTargetEntity());
 }
 

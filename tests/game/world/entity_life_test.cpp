@@ -83,7 +83,7 @@ TEST_F(EntityLifeTest, APooledObjectKeepsNoTraceOfItsFormerLife) {
   WatchDeath(*first);
   first->SetTeam(1);
   first->SetEntityState("Stun");
-  first->SetSelected(true);
+  first->SetIsSelectable(false);
   first->entityData->corpseId = "77";
   first->overridedMaxHp = 9;
   first->object()->SetLocalScale(Vec3::one * 3);

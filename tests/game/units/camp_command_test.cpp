@@ -61,7 +61,7 @@ TEST_F(CampCommandTest, AHeroWorksAtAFacilityUntilItsQueueIsEmpty) {
   orders().IssueInteractWithFacilityCommand(bench);
   EXPECT_EQ(hero()->currentCommand()->commandType, UnitCommandType::Move) << "It is not the active unit";
 
-  for (const char* material : {"wood", "stone", "iron", "fibre"}) camp().AddItem(material, 50);
+  for (const char* material : {"wood", "stone", "iron"}) camp().AddItem(material, 50);
   auto facility = bench->GetComponent<SurvivalProductionFacility>();
   ASSERT_TRUE(facility->AddRecipeToQueue(facility->availableRecipe().front(), &camp()));
   const auto command = MakeRef<InteractWithFacilityCommandArgs>();

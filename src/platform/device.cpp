@@ -1,6 +1,8 @@
 #include "platform/device.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 namespace tide {
 namespace {
@@ -26,6 +28,17 @@ std::string LocalDevice::locale() const {
 std::string LocalDevice::applicationVersion() const { return TIDECAMP_VERSION; }
 
 std::string LocalDevice::packageId() const { return "games.tidecamp"; }
+
+bool LocalDevice::hasNetwork() const {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return false;
+  bool connected = false;
+  for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+    connected |= (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(interfaces);
+  return connected;
+}
 
 void LocalDevice::OpenUrl(const std::string& address) {
   // The desktop would just as well start a program or open a file.

@@ -19,6 +19,7 @@ class Device : public Provider<Device> {
   virtual std::string applicationVersion() const = 0;
   virtual std::string packageId() const = 0;
 
+  virtual bool hasNetwork() const = 0;
   /// Shows a web address outside the game.
   virtual void OpenUrl(const std::string& address) = 0;
 };
@@ -31,6 +32,7 @@ class LocalDevice : public Device {
   std::string locale() const override;
   std::string applicationVersion() const override;
   std::string packageId() const override;
+  bool hasNetwork() const override;
   void OpenUrl(const std::string& address) override;
 };
 

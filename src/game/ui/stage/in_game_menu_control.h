@@ -20,6 +20,8 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   void EnableUITouch(bool enable);
 
   void ShowSettingsPopup();
+  void ShowShopPanel();
+  void ShowIdleResultPopup();
   /// None for an entity that has no such popup.
   Handle<UIPopup> ShowFacilityPopup(Handle<Entity> entity, bool onlyUpgrade, bool shouldSendCommand);
 };

@@ -29,7 +29,7 @@ REFLECT(EntityConfig::HealingStationParams) {
   FIELD(percentage);
 }
 
-REFLECT(EntityConfig::LootBoxParams) { FIELD(lootTable).RefersTo("LootTableConfig"); }
+REFLECT(EntityConfig::LootBoxParams) { FIELD(lootTable).RefersTo("GachaConfig"); }
 
 REFLECT(EntityConfig::MainCampParams) {
   FIELD(startAnim);

@@ -1,0 +1,84 @@
+#include "camp_test.h"
+#include "game/data/survival/crafting_config.h"
+#include "game/survival/facilities/survival_main_camp_car.h"
+#include "game/survival/facilities/survival_production_facility.h"
+
+namespace tide {
+namespace {
+
+class BaseStationTest : public CampTest {
+ protected:
+  static SurvivalProductionFacility& Bench() {
+    return *Registry().CraftingFacility()->GetComponent<SurvivalProductionFacility>();
+  }
+  static SurvivalMainCampCar& Car() { return *Registry().MainCampCar()->GetComponent<SurvivalMainCampCar>(); }
+  [[nodiscard]] bool BaseOpens(double seconds) {
+    return AdvanceUntil([] { return Registry().BaseStation() && Registry().BaseStation()->entityState() == "Idle"; },
+                        seconds);
+  }
+};
+
+TEST_F(BaseStationTest, PacksDrivesAndUnpacksWithEverythingInIt) {
+  const std::string id = SpawnBase()->id();
+  Camp()->AddItem("wood", 10);
+  Bench().AddRecipeToQueue(Tables().craftingConfig["craft_club"], Camp());
+  FindEntity(id)->hitPoint()->SetValue(500);
+
+  float x = 0;
+  for (const bool resume : {false, true}) {
+    SCOPED_TRACE(resume);
+    ASSERT_TRUE(FindEntity(id)->commandReceiver->IssueTransformToCarCommand());
+    EXPECT_FALSE(Bench().available);
+    // Queued while the base closes.
+    if (!resume) Bench().AddRecipeToQueue(Tables().craftingConfig["craft_club"], Camp());
+    ASSERT_TRUE(Appears("camp_car1", 2));
+    EXPECT_EQ(Registry().GetAllEntities().count(), 1);
+    Advance(1);
+    ASSERT_TRUE(FindEntity(id)->commandReceiver->IssueTransformToBaseCommand({x += 12, 0, 1}));
+    Advance(1);
+    if (resume) SaveAndResume();
+    ASSERT_TRUE(BaseOpens(15));
+
+    const Handle<Entity> base = Registry().BaseStation();
+    EXPECT_EQ(base->id(), id);
+    EXPECT_THAT(base->object()->position(), IsNear({x, 0, 1}, 0.3f));
+    EXPECT_EQ(HpOf(base), 500);
+    ASSERT_EQ(base->SubEntities().count(), 4);
+    EXPECT_NEAR(Distance(Bench().position(), base->object()->position()), 3, 0.2f);
+    EXPECT_EQ(Bench().entity()->entityState(), "Idle");
+    EXPECT_TRUE(Bench().available);
+    EXPECT_EQ(Bench().productionQueue().count(), 2);
+    EXPECT_EQ(Stock("wood"), 2);
+  }
+}
+
+TEST_F(BaseStationTest, ABaseThatFallsWhileItPacksLeavesNoCar) {
+  const Handle<Entity> base = SpawnBase();
+  base->commandReceiver->IssueTransformToCarCommand();
+  base->KillIt();
+  Advance(3);
+  EXPECT_TRUE(Registry().GetAllEntities().empty());
+}
+
+TEST_F(BaseStationTest, AnEmptyCarWaitsForRoomAndUnfoldsTheDefaultBase) {
+  SpawnEntity("camp_car2", {}, 0);
+  SpawnHero({2.5f, 0, 0});
+  Advance(1);
+  EXPECT_FALSE(Car().CanTransform());
+  Car().PendingTransformToBaseStation();
+  EXPECT_TRUE(Car().OrderPlayerUnitToMoveTheyAreTheOnlyEntityBlocking());
+  ASSERT_TRUE(BaseOpens(6));
+  EXPECT_TRUE(First("base_station2"));
+  EXPECT_EQ(Stage().BaseLevel(), 2);
+  EXPECT_EQ(Registry().BaseStation()->SubEntities().count(), 4);
+}
+
+TEST_F(BaseStationTest, AFootprintOverTheEdgeCannotUnpack) {
+  SpawnEntity("camp_car1", {38, 0, 0}, 0);
+  Advance(0.5);
+  Car().TransformToBaseStation();
+  EXPECT_FALSE(Registry().BaseStation());
+}
+
+}  // namespace
+}  // namespace tide

@@ -100,6 +100,8 @@ TEST_F(ResourceTest, OnlyThePlayersKillsDropLoot) {
 
 TEST_F(ResourceTest, AHerosCorpseKeepsWhatIsLeftInIt) {
   const Handle<Unit> hero = SpawnHero({});
+  // A stage whose whole squad is down is not saved.
+  SpawnHero({10, 0, 0});
   hero->survivalActor->inventory->AddItemCollection({{"wood", 3}, {"stone", 2}});
   hero->KillIt();
   ASSERT_TRUE(Appears("player_corpse", 3));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/ui/framework/panels/ui_event_args.h"
+#include "game/units/control/gesture_type.h"
 
 namespace tide {
 
@@ -13,7 +15,6 @@ class FacilityMarker;
 class Material;
 class NavMeshColliderCut;
 class Renderer;
-struct BuildingModePanelResponse;
 struct EntityEventArgs;
 
 struct BuildingPositionSelectedEventArgs {
@@ -63,7 +64,8 @@ class BuildingModeManager : public Singleton<BuildingModeManager> {
   const Ref<BuildingConfig>& selectedBuildingConfig() const { return selectedBuildingConfig_; }
   bool ValidateBuildingConfig(const BuildingConfig& config, std::string& failMsg) const;
   bool CanConfirmPosition() const;
-  void HandleOnBuildingModePanelResponded(const BuildingModePanelResponse& response);
+  void HandleOnBuildingModePanelResponded(const UIEventArgs& response);
+  void HandleOnTouchObject(Handle<SceneObject> touched, GestureType gesture, Vec3 point, Vec2 screenPosition);
   void HandleOnClickSelectedBuilding();
   void HandleOnConfirmBuild();
   void HandleOnCancelBuild();
@@ -80,6 +82,8 @@ class BuildingModeManager : public Singleton<BuildingModeManager> {
   static Vec2Int WorldToGrid(Vec3 worldPosition);
   /// An odd side is centred on a cell, an even one on an edge.
   static Vec3 GridToWorld(Vec2Int cell, Vec2Int size);
+  /// From the centre of a footprint to the centre of one of its cells.
+  static Vec3 CellOffset(Vec2Int cell, Vec2Int size);
   CellGrid FindValidWithDimension(Vec3 center, Vec2Int size, const PlacementRules& rules, bool& allValid);
   bool IsBuildAreaValid(Vec3 center, Vec2Int size, const PlacementRules& rules);
   /// Remembered for each position until `ResetPointCache`.
@@ -99,6 +103,8 @@ class BuildingModeManager : public Singleton<BuildingModeManager> {
 
  private:
   void OnStageSaveLoaded();
+  void FitGridOverlay();
+  void OnPanelEvent(UIPanelEventType type);
   void CountConstruction(const EntityEventArgs& args, int change);
   void ShowInterface();
   void HideInterface();
@@ -123,8 +129,8 @@ class BuildingModeManager : public Singleton<BuildingModeManager> {
   Vec3 lastMarkerPos_{0, -1, 0};
   float originalSelectOverlapsize_ = 0;
   List<Handle<Entity>> selectedEntitiesTargetBeforeBuild_;
-  /// By the bits of the position's coordinates.
-  Map<std::string, bool> validPosition_;
+  /// By the bits of the exact position.
+  Map<Vec3Int, bool> validPosition_;
 };
 
 }  // namespace tide

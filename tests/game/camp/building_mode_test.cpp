@@ -16,6 +16,7 @@ using Mode = BuildingModeManager::BuildingMode;
 class BuildingModeTest : public CampTest {
  protected:
   BuildingModeTest() {
+    Instantiate(Assets::LoadTemplate("ui/interface"));
     SpawnEntity("base_station1", {-20, 0, -20}, 0);
     Camp()->AddItemCollection({{"wood", 20}, {"stone", 10}});
   }

@@ -1,7 +1,7 @@
 #include "game/survival/building/building_mode_manager.h"
 
 #include "engine/nav/navigation.h"
-#include "engine/render/display.h"
+#include "engine/scene/runtime.h"
 #include "engine/render/renderer.h"
 #include "game/core/global_var.h"
 #include "game/data/entities/entity_config.h"
@@ -244,7 +244,8 @@ bool BuildingModeManager::StartBuild(Ref<BuildingConfig> buildingConfig, const C
   RemoveMarker();
   selectedBuildingConfig_ = buildingConfig;
   if (buildingModePanel_) buildingModePanel_->SetSelectedBuilding(buildingConfig);
-  const Vec3 start = CameraGestureControl::Instance()->CalculateFloorWorldPosition(Display::size() / 2);
+  const Vec2 screenCenter = Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / 2;
+  const Vec3 start = CameraGestureControl::Instance()->CalculateFloorWorldPosition(screenCenter);
 
   const Handle<FacilityMarker> marker = currentFacilityMarker_ = Instantiate(facilityMarkerTemplate);
   marker->SetBuildingConfig(buildingConfig, GameConfigManager::Instance()->entityConfig[buildingConfig->metadataId]);

@@ -16,7 +16,7 @@ using Mode = BuildingModeManager::BuildingMode;
 class BuildingModeTest : public CampTest {
  protected:
   BuildingModeTest() {
-    Instantiate(Assets::LoadTemplate("ui/interface"));
+    Instantiate(Assets::LoadTemplate("camp/dialogs"));
     SpawnEntity("base_station1", {-20, 0, -20}, 0);
     Camp()->AddItemCollection({{"wood", 20}, {"stone", 10}});
   }

@@ -73,7 +73,8 @@ TEST_F(BuildingModeTest, ABadCellIsRefusedAndSearchedAround) {
   Advance(1);
   Manager().EnterBuildMode(Mode::Construction);
   Choose("build_palisade");
-  const std::pair<Vec3, bool> cells[] = {{{11, 0, 1}, true}, {{15, 0, 1}, false}, {{45, 0, 1}, false}, {{1, 0, 11}, false}};
+  const std::pair<Vec3, bool> cells[] = {
+      {{11, 0, 1}, true}, {{15, 0, 1}, false}, {{45, 0, 1}, false}, {{1, 0, 11}, false}};
   for (const auto& [point, valid] : cells) {
     Ghost()->SetPosition(point, false);
     EXPECT_EQ(Ghost()->IsValidLocation(), valid) << point.x;
@@ -112,7 +113,8 @@ TEST_F(BuildingModeTest, ACollectorMarksItsResourcesAndAsksWithoutAny) {
 TEST_F(BuildingModeTest, TransformModeIgnoresTheCarAndOnlyReports) {
   const Handle<Entity> car = SpawnEntity("camp_car1", {12, 0, 13}, 0);
   std::optional<Vec3> chosen;
-  Manager().BuildingPositionSelected.Add(this, [&](const BuildingPositionSelectedEventArgs& args) { chosen = args.position; });
+  Manager().BuildingPositionSelected.Add(
+      this, [&](const BuildingPositionSelectedEventArgs& args) { chosen = args.position; });
   Manager().EnterBuildMode(Mode::Transform, Tables().buildingConfig["base_footprint"], {car->entityCollider()});
   Ghost()->SetPosition({12, 0, 13}, false);
   Manager().HandleOnConfirmBuild();

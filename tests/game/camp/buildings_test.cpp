@@ -57,7 +57,8 @@ TEST_F(BuildingsTest, ADeployableWearsOutWithItsLaunches) {
 TEST_F(BuildingsTest, EveryRowOfTheCampSurvivesAResume) {
   Map<std::string, std::string> rowById;
   for (const Ref<EntityConfig>& row : Tables().entityConfig.GetValues()) {
-    const bool ours = row->templatePath.starts_with("entities/camp/") || row->templatePath.starts_with("entities/nature/");
+    const bool ours =
+        row->templatePath.starts_with("entities/camp/") || row->templatePath.starts_with("entities/nature/");
     if (!ours || row->IsConstruction() || !row->subEntities.empty()) continue;
     const int index = rowById.count();
     rowById[SpawnEntity(row->id, Vec3(index % 8, 0, index / 8) * 8 - Vec3(32, 0, 32))->id()] = row->id;

@@ -1,8 +1,8 @@
 #include "game/survival/building/building_mode_manager.h"
 
 #include "engine/nav/navigation.h"
-#include "engine/scene/runtime.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
 #include "game/core/global_var.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
@@ -301,7 +301,8 @@ void BuildingModeManager::HandleOnConfirmBuild() {
     Tell("msg_not_a_valid_location");
   } else if (selectedBuildingConfig_->filter_type == BuildingFilterType::Siphon &&
              currentFacilityMarker_->NumOfTargetResource() == 0) {
-    Ask("msg_target_resource_not_found", {{nullptr, "NO"}, {{this, &BuildingModeManager::Build}, "confirm_btn", nullptr, 1}});
+    Ask("msg_target_resource_not_found",
+        {{nullptr, "NO"}, {{this, &BuildingModeManager::Build}, "confirm_btn", nullptr, 1}});
   } else {
     Build();
   }

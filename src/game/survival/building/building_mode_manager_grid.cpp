@@ -1,9 +1,8 @@
 #include <bit>
 
-#include "game/survival/building/building_mode_manager.h"
-
 #include "engine/physics/physics.h"
 #include "engine/render/terrain.h"
+#include "game/survival/building/building_mode_manager.h"
 #include "game/world/entity/entity.h"
 #include "game/world/entity/rts_extensions.h"
 #include "game/world/game_utils.h"

@@ -186,7 +186,8 @@ void FacilityMarker::ShowValidity() {
 Routine FacilityMarker::AnimateMaterials() {
   while (true) {
     const auto t = static_cast<float>(Time::unscaledNow());
-    for (const Ref<Material>& hologram : buildingAnimaMats_) hologram->SetVector("_TimeValue", {t / 20, t, 2 * t, 3 * t});
+    for (const Ref<Material>& hologram : buildingAnimaMats_)
+      hologram->SetVector("_TimeValue", {t / 20, t, 2 * t, 3 * t});
     co_await NextFrame();
   }
 }

@@ -15,6 +15,13 @@ struct SavedGameMetadata {
   bool isOpen = false;
 };
 
+/// One saved game as the service on iOS lists it.
+struct SavedGameDataPlatform {
+  std::string deviceName;
+  std::string name;
+  double modificationDate = 0;
+};
+
 /// The platform's games service with its cloud saved games. Every result arrives on the main thread, in a later frame;
 /// a result of none means that the request failed.
 class SavedGamesService : public Provider<SavedGamesService> {

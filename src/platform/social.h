@@ -13,6 +13,7 @@ class Social : public Provider<Social> {
   /// `onComplete` is called whether or not it worked. `onVisibility` hears when its own screens cover the game.
   virtual void Initialize(Action<> onComplete, Action<bool> onVisibility) = 0;
   virtual void ActivateApp() = 0;
+  virtual void LogAppEvent(const std::string& /*name*/, const Map<std::string, Json>& /*parameters*/) {}
 };
 
 }  // namespace tide

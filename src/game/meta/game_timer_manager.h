@@ -22,10 +22,23 @@ class GameTimerManager : public Singleton<GameTimerManager> {
   /// The first daily refresh strictly after `time`.
   static double FirstRefreshAfter(double time);
 
+  /// A listener that fails does not keep the others from renewing.
+  template <class Args>
+  class RefreshEvent : public Event<GameTimerManager&, const Args&> {
+   public:
+    void InvokeEach(GameTimerManager& sender) const {
+      const auto listeners = this->listeners_;
+      if (!listeners) return;
+      for (const auto& listener : *listeners) {
+        Guarded([&] { detail::ActionCall<GameTimerManager&, const Args&>::Run(listener, sender, Args{}); });
+      }
+    }
+  };
+
   /// During these, the last refresh time is still the previous one.
-  Event<GameTimerManager&, const NewDayEventArgs&> NewDay;
-  Event<GameTimerManager&, const NewWeekEventArgs&> NewWeekMission;
-  Event<GameTimerManager&, const NewWeekEventArgs&> NewWeekDailyEvent;
+  RefreshEvent<NewDayEventArgs> NewDay;
+  RefreshEvent<NewWeekEventArgs> NewWeekMission;
+  RefreshEvent<NewWeekEventArgs> NewWeekDailyEvent;
 
   double lastDailyRefreshTime() const;
   void SetLastDailyRefreshTime(double time);

@@ -114,6 +114,7 @@ TEST_F(RemoteConfigTest, OnlyAnOlderApplicationIsAskedToUpdate) {
     manager->FetchRemoteConfig(0);
     Advance(0.1);
     manager->CheckAppVersion();
+    RunFrames();
     EXPECT_EQ(Logged("Remote Config: < min game version"), asked);
   }
 }

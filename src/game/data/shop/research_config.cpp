@@ -1,5 +1,7 @@
 #include "game/data/shop/research_config.h"
 
+#include "game/core/expression.h"
+
 namespace tide {
 
 REFLECT(ResearchConfig) {
@@ -18,6 +20,7 @@ REFLECT(ResearchConfig) {
 }
 
 void ResearchConfig::CheckContent(ContentCheck& check) const {
+  ExpressionEvaluator::Check(valueExp, check);
   if (upgradeCost.empty()) return;
   for (int level = 1; level <= maxLevel; ++level)
     check.Require("ResearchCostConfig", fmt::format("{}_{}", upgradeCost, level));

@@ -1,5 +1,6 @@
 #include "game/data/shop/shop_package_config.h"
 
+#include "game/core/expression.h"
 #include "game/persistence/player_save_manager.h"
 
 namespace tide {
@@ -33,7 +34,7 @@ REFLECT(ShopPackageConfig) {
   FIELD(cost);
   FIELD(purchaseLimit);
   FIELD(limitRefreshInterval);
-  FIELD(packageIcon);
+  FIELD(packageIcon).RefersTo("icon");
   FIELD(packageBG);
   FIELD(available);
   FIELD(availableInShop);
@@ -53,6 +54,13 @@ bool ShopPackageConfig::CurrencyPackageParams::IsApplicable(const ShopPackageCon
   using enum CurrencyType;
   return List<CurrencyType>{Gem, Coin, StoryToken, Stamina, IdleToken, EventToken, CharacterExp, LimitBreakToken}
       .Contains(package.type);
+}
+
+void ShopPackageConfig::CheckContent(ContentCheck& check) const {
+  ExpressionEvaluator::Check(shopRecordLock, check);
+  ExpressionEvaluator::Check(characterLock, check);
+  if (costType == CurrencyType::EventToken && eventLock.empty())
+    check.Fail("A price in event tokens needs an eventLock");
 }
 
 bool ShopPackageConfig::IsPackageValid() const {

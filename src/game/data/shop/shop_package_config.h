@@ -41,6 +41,7 @@ class ShopPackageConfig : public StaticGameConfig {
     std::string passId;
   };
 
+  void CheckContent(ContentCheck& check) const override;
   std::string ToString() const override { return "ShopPackageConfig:" + id; }
 
   bool showBeforeTutorial() const { return tutorial >= 0; }

@@ -132,7 +132,7 @@ void MessagePopup::StartTimeoutCountdown(float timeout, Action<> timeoutCallback
 }
 
 Routine MessagePopup::CountDown(float timeout, Action<> timeoutCallback) {
-  co_await WaitSeconds(timeout);
+  co_await WaitRealSeconds(timeout);
   timeoutCountdown_ = {};
   H();
   timeoutCallback.SafeInvoke();

@@ -30,7 +30,7 @@ class MessagePopup : public UIPopup {
   void Hide() override;
   virtual void UpdateUI(const std::string& title, const std::string& message, Ref<Sprite> icon);
 
-  /// Hides the popup after that many scaled seconds, and then calls back.
+  /// Hides the popup after that many real seconds, and then calls back.
   void StartTimeoutCountdown(float timeout, Action<> timeoutCallback);
   void StopTimeoutCountdown() { std::exchange(timeoutCountdown_, {}).Stop(); }
 

@@ -119,7 +119,7 @@ class PopupManager : public Singleton<PopupManager> {
                                                 Action<> closeCallback = nullptr);
   Handle<MessagePopup> ShowConfirmMissingOutVideoRewardPopup(Action<> agreeWatchVideo, Action<> denyWatchVideo);
   Handle<RatingPopup> ShowRatingPopup();
-  /// One that is open already is answered as it is. The timeout is in scaled seconds.
+  /// One that is open already is answered as it is. The timeout is in real seconds.
   Handle<MessagePopup> ShowLoadingPopup(Action<> timeoutCallback, const std::string& msg, float timeout,
                                         bool hideBackButton = true);
   void HideLoadingPopup();

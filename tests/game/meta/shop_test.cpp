@@ -1,0 +1,124 @@
+#include "game/data/characters/character_config.h"
+#include "game/data/shop/shop_package_config.h"
+#include "game/meta/shop/deal_rolls.h"
+#include "game/meta/shop/shop_manager.h"
+#include "support/profile_test.h"
+
+namespace tide {
+
+namespace {
+
+class ShopTest : public ProfileTest {
+ protected:
+  ShopTest() {
+    profile().SetTutorialPassed(true);
+    profile().SetGem(1000);
+    profile().SetCoin(100'000);
+    profile().SetIdleToken(1000);
+  }
+
+  static ShopManager& shop() { return *ShopManager::Instance(); }
+  static ShopManager::Package Row(const std::string& id) { return tables().shopPackageConfig[id]; }
+
+  /// The package's id, or why it was refused.
+  std::string Buy(const ShopManager::Package& package) {
+    std::string answer;
+    shop().BuyPackage(package, {this, [&](const std::string& msg) { answer = msg; }});
+    return answer;
+  }
+
+  static std::string WhyNot(const std::string& id) {
+    std::string reason;
+    shop().IsPackageAvailable(*Row(id), reason, true);
+    return reason;
+  }
+};
+
+TEST_F(ShopTest, EveryPackageGrantsSomething) {
+  for (const auto& [id, package] : tables().shopPackageConfig.GetDict()) {
+    if (package->available && !package->splittable()) EXPECT_FALSE(profile().AddPackage(*package, false).empty()) << id;
+  }
+}
+
+TEST_F(ShopTest, ARefusedPurchaseCostsNothing) {
+  EXPECT_EQ(Buy(nullptr), "PackageNull");
+  EXPECT_EQ(Buy(Row("gems_trade")), "gems_trade");
+  EXPECT_EQ(Buy(Row("gems_trade")), "LimitedPackage");
+  EXPECT_EQ(Buy(Row("festival_coins")), "NotEnoughCurrency");
+  for (const auto& hero : profile().GetNewCharactersWithRarity(CharacterRarity::Epic)) {
+    profile().AddCharacterFragment(hero->id, 1);
+  }
+  EXPECT_EQ(Buy(Row("epic_call")), "LimitedPackage");
+  EXPECT_EQ(SavedProfile()->gem, 1020);
+  EXPECT_EQ(profile().Gem(), 1020);
+  EXPECT_EQ(profile().Coin(), 98'000);
+}
+
+TEST_F(ShopTest, LocksFollowPurchasesAndHeroes) {
+  EXPECT_EQ(WhyNot("tutorial_gacha"), "tutorialPassed");
+  EXPECT_EQ(WhyNot("epic_call"), "shopRecordLock");
+  EXPECT_EQ(WhyNot("captain_offer"), "characterLock");
+  profile().AddCharacterFragment("ranger", 1);
+  EXPECT_EQ(WhyNot("captain_offer"), "");
+  Buy(Row("starter_bundle"));
+  EXPECT_EQ(WhyNot("epic_call"), "");
+}
+
+TEST_F(ShopTest, DealsAndLimitsLastADayAcrossRestarts) {
+  const auto ids = [] { return shop().GetDailyPackages().Select([](const auto& deal) { return deal->id; }); };
+  const List<std::string> first = ids();
+  EXPECT_EQ(first.count(), 6);
+  const ShopManager::Packages bought{shop().GetDailyPackages().front(), Row("gems_trade"), Row("idle_gems")};
+  for (const auto& package : bought) Buy(package);
+  profile().SetDailyPackageAdRefreshRecord(3);
+
+  Restart(TimeSpan::FromHours(23));
+  EXPECT_EQ(ids(), first);
+  EXPECT_FALSE(shop().freeDaily || shop().CheckdDailyAdRefreshLimit());
+  for (const auto& package : bought) EXPECT_FALSE(shop().CheckPurchaseLimit(*package)) << package->id;
+
+  Restart(TimeSpan::FromHours(2));
+  EXPECT_EQ(ids().count(), 6);
+  EXPECT_TRUE(shop().freeDaily && shop().CheckdDailyAdRefreshLimit());
+  for (const auto& package : bought) EXPECT_TRUE(shop().CheckPurchaseLimit(*package)) << package->id;
+}
+
+TEST_F(ShopTest, EverySectionRenewsOnTimeEvenWhenSoldOut) {
+  Buy(shop().GetFeaturedPackages().back());
+  Restart(TimeSpan::FromDays(2));
+  shop().GetDailyPackages();
+  Restart(TimeSpan::FromSeconds(86400 - 5));
+  List<std::string> renewed;
+  shop().onPackageReloaded.Add(this, [&](const ShopManager::ShopPackageEventArgs& args) { renewed.Add(args.group); });
+  Advance(15);
+  EXPECT_THAT(renewed, testing::UnorderedElementsAre("Featured", "Daily", "Idle", "Event"));
+}
+
+TEST_F(ShopTest, AFragmentDealShrinksToWhatItsHeroNeeds) {
+  const ShopManager::Package base = Row("deal_fragments_normal");
+  Deals deals{base};
+  SplitCharPointPackage(deals);
+  const std::string hero = deals.front()->GetParameters<ShopPackageConfig::CharacterPointPackageParams>()->charid;
+  profile().AddCharacterFragment(hero,
+                                 profile().GetMaxAwakenFragment(hero) - profile().GetTotleAwakenFragment(hero) - 2);
+  for (const bool unitPrice : {true, false}) {
+    base->GetParameters<ShopPackageConfig::SplittablePointPackageParams>()->unitPrice = unitPrice;
+    Deals shrunk{deals.front()};
+    UpdateCharacterPointQuantity(shrunk);
+    EXPECT_EQ(shrunk.front()->cost, base->cost * (unitPrice ? 2 : 1));
+  }
+}
+
+TEST_F(ShopTest, AGroupGivesOneDealAtMost) {
+  Deals candidates;
+  for (const int group : {3, 3, 5}) {
+    candidates.Add(MakeRef<ShopPackageConfig>());
+    candidates.back()->rotateGroup = group;
+    candidates.back()->dailyRotateProbability = 0.99999f;
+  }
+  EXPECT_EQ(RotateDailyPackage(candidates, 3, 6), (Deals{candidates[0], candidates[2]}));
+}
+
+}  // namespace
+
+}  // namespace tide

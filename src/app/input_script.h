@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include <iosfwd>
 
 #include "engine/engine.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "support/test_run.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include "engine/input/input.h"
 
 namespace tide {

@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include "engine/input/pointer.h"
 
 namespace tide {

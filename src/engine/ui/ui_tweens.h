@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include "engine/tween/tweens.h"
 
 namespace tide {

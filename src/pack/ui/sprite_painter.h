@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include "engine/render/bitmap.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/text/font.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include "engine/ui/canvas.h"
 #include "support/runtime_test.h"
 #include "support/touch.h"

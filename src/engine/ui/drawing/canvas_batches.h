@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/graphics/effects.h"

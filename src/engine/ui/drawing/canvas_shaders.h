@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 namespace tide {
 
 inline constexpr const char* kCanvasVertexShader = R"(

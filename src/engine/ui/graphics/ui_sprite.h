@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include "engine/render/sprite.h"
 
 namespace tide {

@@ -1,7 +1,5 @@
 #pragma once
 
-#pragma once
-
 #include "engine/render/gl/gl.h"
 #include "engine/ui/text/font.h"
 

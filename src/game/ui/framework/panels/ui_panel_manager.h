@@ -8,7 +8,9 @@ namespace tide {
 class AnimatedValue;
 class CanvasGroup;
 class Gesture;
+class LongPressGesture;
 class RawImage;
+class ReleaseGesture;
 class RenderTexture;
 class UIPopup;
 struct PopupEventArgs;
@@ -31,8 +33,8 @@ class UIPanelManager : public Singleton<UIPanelManager> {
   Handle<Canvas> MainCanvas;
   Handle<CanvasGroup> transitionBG;
   Handle<RawImage> captureBGRawImage;
-  Handle<Gesture> longPressGesture;
-  Handle<Gesture> releaseGesture;
+  Handle<LongPressGesture> longPressGesture;
+  Handle<ReleaseGesture> releaseGesture;
 
   /// Whether this is a stage's canvas, which stays inactive until the stage has been restored.
   bool InGamePanel() const { return inGamePanel_; }

@@ -1,0 +1,263 @@
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
+#include "game/ui/framework/attributes/attribute_cell.h"
+#include "game/ui/framework/bubbles/ui_bubble.h"
+#include "game/ui/framework/cells/option_cell_container.h"
+#include "game/ui/framework/controls/enhance_button.h"
+#include "game/ui/framework/controls/toggle_groups.h"
+#include "game/ui/framework/layout/ui_component_extensions.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/message_popup.h"
+#include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/text/localize_text.h"
+#include "game/ui/framework/tweens/ui_tween_utils.h"
+#include "game/ui/framework/text/inline_emoji_text.h"
+#include "game/ui/framework/views/ui_circle_menu.h"
+#include "game/ui/framework/views/ui_view_manager.h"
+#include "support/authoring.h"
+#include "support/screen_test.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+
+class WidgetTest : public ScreenTest {
+ protected:
+  WidgetTest() : ScreenTest("ui/widgets") {}
+
+  template <class T>
+  static T& The(const std::string& name) {
+    return *UIPanelManager::Instance()->object()->Find(name)->GetComponent<T>();
+  }
+  Action<> Note(std::string what) {
+    return {this, [this, what] { notes.Add(what); }};
+  }
+  List<std::string> TakeNotes() { return std::exchange(notes, {}); }
+
+  List<std::string> notes;
+};
+
+TEST_F(WidgetTest, APanelFreezesTheSceneOnceAndClosesByButtonOrKey) {
+  UIPanelManager& panels = *UIPanelManager::Instance();
+  UIPanel& panel = The<UIPanel>("UIPanel");
+  panels.OnPanelTriggerEvent.Add(this, [this](UIPanelEventType type) { notes.Add(GetName(type)); });
+  panels.ProcessUILink("UIPanel/Page");
+  panel.ShowContent();
+  EXPECT_TRUE(panels.captureBGRawImage->enabled());
+  TapOn("Close");
+  EXPECT_THAT(TakeNotes(), ElementsAre("Show", "Show", "Close", "Hide"));
+  EXPECT_FALSE(panels.captureBGRawImage->enabled());
+
+  panels.HideAllPanel();
+  panels.ShowPanel<UIPanel>();
+  EXPECT_FALSE(panel.IsActive());
+  panels.ShowAllPanel();
+  EXPECT_TRUE(panel.IsActive());
+
+  panel.autoHandleOnShowPopup = true;
+  PopupManager::Instance()->ShowMessagePopup("shop", "");
+  EXPECT_FALSE(panel.IsActive());
+  PressBack();
+  EXPECT_TRUE(panel.IsActive());
+  PressBack();
+  EXPECT_FALSE(panels.GetLastPanel());
+}
+
+TEST_F(WidgetTest, AListRefillsAndReportsCellAndButtonOnce) {
+  auto& tabs = The<OptionCellContainer>("Tabs");
+  tabs.optionCellInfoGetter = [](int i) { return MakeRef<OptionCellInfo>(OptionCellInfo{.text = fmt::format("#{}", i)}); };
+  tabs.CellButtonClicked.Add(this, [this](int cell, int button) { notes.Add(fmt::format("{}/{}", cell, button)); });
+  for (int count : {3, 5, 2}) {
+    tabs.numberOfCell = count;
+    tabs.ReloadCell();
+    TapText(fmt::format("#{}", count - 1));
+    EXPECT_FALSE(Shows(fmt::format("#{}", count)));
+  }
+  EXPECT_THAT(TakeNotes(), ElementsAre("2/0", "4/0", "1/0"));
+  EXPECT_TRUE(FindOnScreen("Tab_1/Chosen"));
+  EXPECT_FALSE(tabs.Select(2));
+
+  tabs.CellButtonClicked.Add(this, [&tabs] { tabs.ResetCell(); });
+  TapOn("Tab_0");
+  EXPECT_FALSE(Shows("#0"));
+}
+
+TEST_F(WidgetTest, AHeldAttributeExplainsItselfUntilTheFingerLeaves) {
+  auto& stats = The<AttributeCellContainer>("Stats");
+  stats.numberOfCell = 2;
+  stats.ReloadCell();
+  stats.GetCell<AttributeCell>(1)->Set("Luck", nullptr, "7", 0);
+  stats.CellButtonHeld.Add(this, [this](int cell, int) { notes.Add(fmt::format("{} {}", cell, Shows("Attribute_Luck"))); });
+  stats.CellButtonClicked.Add(this, [this] { notes.Add("click"); });
+  HoldOn("Stat_1", 0.7);
+  EXPECT_THAT(notes, ElementsAre("1 true"));
+  EXPECT_FALSE(Shows("Attribute_Luck"));
+}
+
+TEST_F(WidgetTest, TheButtonTellsClicksHoldsAndDragsApart) {
+  auto& button = The<EnhanceButton>("Eager");
+  button.onClick.Add(Note("click"));
+  button.onDoubleClick.Add(Note("double"));
+  for (int i = 0; i < 3; ++i) TapOn("Eager");
+  EXPECT_THAT(TakeNotes(), ElementsAre("click", "double", "click"));
+
+  button.onHold.Add(Note("hold"));
+  button.onRelease.Add(Note("release"));
+  HoldOn("Eager", 1.2);
+  EXPECT_THAT(TakeNotes(), ElementsAre("hold", "release", "release"));
+
+  Drag(*this, MiddleOf(button.object()), MiddleOf(button.object()) + Vec2(-300, 0), 80);
+  EXPECT_THAT(TakeNotes(), ElementsAre("release"));
+}
+
+TEST_F(WidgetTest, TabsAndSectionsFollowEachOtherPastAHiddenSection) {
+  auto& list = The<ScrollView>("Sections");
+  auto& tabs = The<OptionCellContainer>("SectionTabs");
+  Settle();
+  EXPECT_FALSE(FindOnScreen("Section_1"));
+  list.SetHorizontalNormalizedPosition(1);
+  Settle();
+  EXPECT_EQ(tabs.LastSelectedCellIndex(), 2);
+  TapOn("Section_0");
+  EXPECT_LT(list.horizontalNormalizedPosition(), 0.05f);
+  EXPECT_FALSE(std::isnan(UIComponentExtensions::GetNormalizedPosition(&list, list.content, Vec2::zero).y));
+}
+
+TEST_F(WidgetTest, BubblesTypeFadeAndDeleteOnlyTheLastItem) {
+  auto& talk = The<HUDTalkingBubble>("Talk");
+  talk.Show("¡<b>Ho</b>y", 0.5f);
+  EXPECT_EQ(talk.Msg(), "¡<color=#00000000>Hoy</color>");
+  Advance(0.4);
+  EXPECT_TRUE(talk.displayTextFinished && FindOnScreen("Talk"));
+  Advance(0.4);
+  EXPECT_FALSE(FindOnScreen("Talk"));
+
+  auto& item = The<ItemInfoBubble>("Item");
+  item.Show("shop", 1);
+  item.ShowDeleteButton(Note("first"));
+  item.ShowDeleteButton(Note("second"));
+  TapOn("Delete");
+  EXPECT_THAT(notes, ElementsAre("second"));
+  TapOn("Item");
+  item.Show("shop");
+  Advance(1.5);
+  EXPECT_TRUE(FindOnScreen("Item"));
+
+  auto& gain = The<AddResBubble>("Gain");
+  for (bool add : {true, false}) {
+    gain.Show(Assets::Load<Sprite>("ui/icon/currency_coin"), add);
+    Advance(0.5);
+    EXPECT_EQ(gain.CanvasGroupAlpha(), 1);
+    Advance(1);
+    EXPECT_FALSE(gain.object()->activeSelf());
+  }
+}
+
+TEST_F(WidgetTest, ASliderRefusesAJumpToZero) {
+  auto& slider = The<Slider>("Volume");
+  for (auto [asked, taken] : {std::pair{0, 5}, {1, 1}, {0, 0}}) {
+    slider.SetValue(asked);
+    EXPECT_EQ(slider.value(), taken);
+  }
+}
+
+TEST_F(WidgetTest, TheSafeAreaKeepsItsMinimumMargins) {
+  EXPECT_EQ(The<RectTransform>("Inset").offsetMin(), Vec2(60, 60));
+  EXPECT_EQ(The<RectTransform>("Inset").offsetMax(), Vec2(-60, -10));
+}
+
+TEST_F(WidgetTest, ASwitchWrapsAndFallsBackToItsFirstOption) {
+  const Handle<Image> image = Spawn<Image>();
+  const auto colors = Author<GraphicColorSwitch>("{colors: [[1, 0, 0, 1], [0, 1, 0, 1], [0, 0, 1, 1]], invarse: true}", image->object());
+  List<int> heard;
+  colors->onSwitch.Add(this, [&](int index) { heard.Add(index); });
+  colors->Switch(5);
+  colors->Previous();
+  EXPECT_EQ(image->color(), Color::blue);
+  colors->Off();
+  colors->SetEnabled(false);
+  colors->First();
+  EXPECT_THAT(heard, ElementsAre(5, 0, 2, 1));
+
+  GraphicSwitchSetter(Handle<GraphicSwitch>(colors)).Reset();
+  EXPECT_FALSE(image->object()->activeSelf());
+}
+
+TEST_F(WidgetTest, GroupedTogglesKeepTheHighestBit) {
+  const Handle<SceneObject> group = Spawn<ToggleGroup>()->object();
+  for (int i = 0; i < 3; ++i) Spawn<Toggle>(group);
+  const auto listener = group->AddComponent<ToggleGroupListener>();
+  listener->FindToggles();
+  listener->onToggleOn.Add(this, [this](int i) { notes.Add(fmt::format("+{}", i)); });
+  listener->onToggleOff.Add(this, [this](int i) { notes.Add(fmt::format("-{}", i)); });
+  listener->SetToggleValue(6);
+  EXPECT_THAT(notes, ElementsAre("+1", "-1", "+2"));
+  EXPECT_EQ(listener->GetToggleValue(), 4);
+}
+
+TEST_F(WidgetTest, AGuardedTweenEndsWithItsObject) {
+  const Handle<SceneObject> object = SceneObject::Create("Counter");
+  const Tween count = UITweenUtils::PlayNumTextChange(0, 1, 10, nullptr).OnComplete(Note("completed"));
+  UITweenUtils::SetAutoKillDependency(count, object, true);
+  Destroy(object);
+  Settle();
+  EXPECT_FALSE(count);
+  EXPECT_THAT(notes, ElementsAre("completed"));
+}
+
+TEST_F(WidgetTest, ALabelFormatsItsKeyAndHandsItToACopy) {
+  const Handle<SceneObject> copy = Instantiate(Assets::LoadTemplate("ui/kit/item_bubble"));
+  const Handle<LocalizeText> label = copy->GetComponentInChildren<LocalizeText>(true);
+  label->SetText("day_format");
+  label->SetParameters({3});
+  EXPECT_THAT(label->text(), testing::HasSubstr("3"));
+  const Handle<LocalizeText> twin = Instantiate(label);
+  EXPECT_EQ(twin->key, "day_format");
+}
+
+TEST_F(WidgetTest, ACircleMenuEntersTakesADropAndLeaves) {
+  UIViewManager& views = *UIViewManager::Instance();
+  const UIView::StateCallback report(this, [this](UIView::ViewState state) { notes.Add(GetName(state)); });
+  views.AddView("Nowhere", report);
+  views.AddView("TestCircle", report);
+  const Handle<UICircleMenu> menu = views.GetExistedView("TestCircle").As<UICircleMenu>();
+  menu->SetupItems(List<Ref<Sprite>>(4));
+  EXPECT_THAT(menu->items()[1]->object()->localPosition(), IsNear({200, 0, 0}, 0.01f));
+  menu->OnButtonTriggered.Add(this, [this](int index) { notes.Add(std::to_string(index)); });
+  Drag(*this, MiddleOf(menu->items()[0]->object()), MiddleOf(menu->items()[3]->object()));
+  views.RemoveView("TestCircle");
+  RunFrames();
+  EXPECT_FALSE(menu);
+  EXPECT_THAT(notes, ElementsAre("FailToAdd", "Init", "EnterStart", "EnterEnd", "OnTop", "3", "ExitStart", "ExitEnd"));
+}
+
+TEST_F(WidgetTest, KnownTagsBecomePicturesAtTheirCharacter) {
+  auto& emoji = The<InlineEmojiText>("Emoji");
+  emoji.ShowEmoji();
+  RunFrames(2);
+  EXPECT_EQ(emoji.targetText->text(), "¡Sí \u2001\u2001 <img=open");
+  ASSERT_EQ(emoji.emojiImages().count(), 1);
+  EXPECT_EQ(emoji.emojiImages()[0]->object()->localPosition().xy(), emoji.targetText->CharacterVertices()[4 * 4]);
+}
+
+TEST_F(WidgetTest, AFlipMirrorsAndABounceComesToRest) {
+  const Handle<SceneObject> card = SceneObject::Create("Card");
+  UITweenUtils::PlayFlipAnimation(card, false, 0.2f, Note("halfway"), Note("end"));
+  Advance(0.3);
+  EXPECT_EQ(card->localScale().x, -1);
+  UITweenUtils::PlayBouncingIconTween(1.5f, card, 2, 0.4f, Note("bounce"));
+  Advance(0.5);
+  EXPECT_EQ(card->localScale(), Vec3::one);
+  EXPECT_THAT(notes, ElementsAre("halfway", "end", "bounce", "bounce"));
+}
+
+TEST(LabelContentTest, WordsMustBeKeys) {
+  EXPECT_THAT(MistakesIn("components: {LocalizeText: {text: Ahoy}}"), ElementsAre(testing::HasSubstr("Ahoy")));
+  EXPECT_THAT(MistakesIn("components: {LocalizeText: {text: 3/5}}"), ElementsAre());
+}
+
+}  // namespace
+}  // namespace tide

@@ -76,6 +76,9 @@ int Play(const CommandLine& line, const ApplicationSetup& setup) {
   options.screenshots = interactive || Contains(scriptFile.view(), "screenshot");
 
   Runtime runtime(options);
+  if (setup.prepare) {
+    for (const Future<> prepared = RunTask(setup.prepare()); !prepared.done();) runtime.RunFrame();
+  }
   const Future<Handle<Scene>> firstScene = Scenes::Load(setup.firstScene);
   const Future<> stageEntry = line.stage.empty() ? Future<>::Completed() : RunTask(EnterStageAfterStartUp(line.stage));
   FramePacer pacer;

@@ -46,7 +46,8 @@ void ScreenDriver::TapText(const std::string& words) {
 }
 
 void ScreenDriver::Touch(Handle<SceneObject> object, const std::string& description, double seconds) {
-  if (!object) throw Error(fmt::format("'{}' is not on the screen, which shows: {}", description, Join(ShownTexts(), " | ")));
+  if (!object)
+    throw Error(fmt::format("'{}' is not on the screen, which shows: {}", description, Join(ShownTexts(), " | ")));
   Tap(run_, object, seconds);
   Settle();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
-#include "support/runtime_test.h"
+#include "support/game_test.h"
 #include "support/touch.h"
 
 namespace tide {
 
-/// An unscaled canvas of 1280 by 720.
-class UITest : public RuntimeTest {
+/// An unscaled canvas of 1280 by 720. The kit's labels need the game's texts.
+class UITest : public GameTest {
  protected:
   template <class T>
   Handle<T> Add(Handle<Component> parent, Vec2 size = {100, 100}) {

@@ -34,7 +34,8 @@ class PopupTest : public ScreenTest, public testing::WithParamInterface<bool> {
 INSTANTIATE_TEST_SUITE_P(TutorialPassed, PopupTest, testing::Bool());
 
 TEST_P(PopupTest, StackAndCloseInOrderOnTheBackKey) {
-  const auto rewards = popups().ShowGameRewardPopup("shop", "", {GameReward({CurrencyType::Gem, 5}), GameReward({CurrencyType::Coin, -1})});
+  const auto rewards = popups().ShowGameRewardPopup(
+      "shop", "", {GameReward({CurrencyType::Gem, 5}), GameReward({CurrencyType::Coin, -1})});
   const auto message = popups().ShowMessagePopup("quit_app_title", "quit_app_msg", nullptr, Note("closed"));
   const Future<> messageGone = RunTask(AwaitPopup(message));
   Settle();

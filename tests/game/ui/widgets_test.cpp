@@ -11,9 +11,9 @@
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/text/inline_emoji_text.h"
 #include "game/ui/framework/text/localize_text.h"
 #include "game/ui/framework/tweens/ui_tween_utils.h"
-#include "game/ui/framework/text/inline_emoji_text.h"
 #include "game/ui/framework/views/ui_circle_menu.h"
 #include "game/ui/framework/views/ui_view_manager.h"
 #include "support/authoring.h"
@@ -68,7 +68,9 @@ TEST_F(WidgetTest, APanelFreezesTheSceneOnceAndClosesByButtonOrKey) {
 
 TEST_F(WidgetTest, AListRefillsAndReportsCellAndButtonOnce) {
   auto& tabs = The<OptionCellContainer>("Tabs");
-  tabs.optionCellInfoGetter = [](int i) { return MakeRef<OptionCellInfo>(OptionCellInfo{.text = fmt::format("#{}", i)}); };
+  tabs.optionCellInfoGetter = [](int i) {
+    return MakeRef<OptionCellInfo>(OptionCellInfo{.text = fmt::format("#{}", i)});
+  };
   tabs.CellButtonClicked.Add(this, [this](int cell, int button) { notes.Add(fmt::format("{}/{}", cell, button)); });
   for (int count : {3, 5, 2}) {
     tabs.numberOfCell = count;
@@ -90,7 +92,8 @@ TEST_F(WidgetTest, AHeldAttributeExplainsItselfUntilTheFingerLeaves) {
   stats.numberOfCell = 2;
   stats.ReloadCell();
   stats.GetCell<AttributeCell>(1)->Set("Luck", nullptr, "7", 0);
-  stats.CellButtonHeld.Add(this, [this](int cell, int) { notes.Add(fmt::format("{} {}", cell, Shows("Attribute_Luck"))); });
+  stats.CellButtonHeld.Add(this,
+                           [this](int cell, int) { notes.Add(fmt::format("{} {}", cell, Shows("Attribute_Luck"))); });
   stats.CellButtonClicked.Add(this, [this] { notes.Add("click"); });
   HoldOn("Stat_1", 0.7);
   EXPECT_THAT(notes, ElementsAre("1 true"));
@@ -171,7 +174,8 @@ TEST_F(WidgetTest, TheSafeAreaKeepsItsMinimumMargins) {
 
 TEST_F(WidgetTest, ASwitchWrapsAndFallsBackToItsFirstOption) {
   const Handle<Image> image = Spawn<Image>();
-  const auto colors = Author<GraphicColorSwitch>("{colors: [[1, 0, 0, 1], [0, 1, 0, 1], [0, 0, 1, 1]], invarse: true}", image->object());
+  const auto colors = Author<GraphicColorSwitch>("{colors: [[1, 0, 0, 1], [0, 1, 0, 1], [0, 0, 1, 1]], invarse: true}",
+                                                 image->object());
   List<int> heard;
   colors->onSwitch.Add(this, [&](int index) { heard.Add(index); });
   colors->Switch(5);

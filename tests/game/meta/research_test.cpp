@@ -3,6 +3,7 @@
 #include "game/meta/research_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/world/entity/hit_point.h"
 #include "support/stage_test.h"
 
 namespace tide {
@@ -27,7 +28,7 @@ TEST_F(ResearchTest, ALevelNeedsAParentCoinsAndMaterials) {
 }
 
 TEST_F(ResearchTest, ChangesTheFiguresOfAStageOnceAcrossAResume) {
-  const float plainHp = SpawnEntity("forager", {}, 0)->maxHp();
+  const float plainHp = SpawnEntity("forager", {}, 0)->hitPoint()->value();
   for (const std::string& id : GameConfigManager::Instance()->researchConfig.GetIds()) {
     while (Research().LevelupNode(id, true, true)) {
     }
@@ -37,8 +38,8 @@ TEST_F(ResearchTest, ChangesTheFiguresOfAStageOnceAcrossAResume) {
   const std::string hero = SpawnEntity("forager", {}, 0)->id();
   for (int resumes = 0; resumes < 2; ++resumes) {
     RunFrames(2);
-    EXPECT_GT(FindEntity(hero)->maxHp(), plainHp * 1.2f);
-    EXPECT_LT(FindEntity(hero)->maxHp(), plainHp * 1.26f);
+    EXPECT_GT(FindEntity(hero)->hitPoint()->value(), plainHp * 1.2f);
+    EXPECT_LT(FindEntity(hero)->hitPoint()->value(), plainHp * 1.26f);
     EXPECT_FLOAT_EQ(StageDataManager::Instance()->statModifiers.resourceBoxRewardMultiplier, 1.5f);
     EXPECT_EQ(EntitiesOfRow("research_entity").count(), 1);
     SaveAndResume();

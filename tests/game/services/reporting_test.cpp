@@ -1,0 +1,86 @@
+#include "engine/base/files.h"
+#include "engine/input/input.h"
+#include "game/core/scenes/scene_loading_manager.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/services/account/tessivo_manager.h"
+#include "game/services/analytics/ostrel_utils.h"
+#include "game/services/notification_manager.h"
+#include "game/services/privacy/privacy_api.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "platform/analytics.h"
+#include "platform/attribution.h"
+#include "platform/json_lines.h"
+#include "support/screen_test.h"
+
+namespace tide {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class ReportingTest : public ScreenTest {
+ protected:
+  std::string FileText(const std::string& name) const {
+    return Files::TryRead(options.dataFolder + "/" + name).value_or("");
+  }
+};
+
+TEST_F(ReportingTest, RefusedConsentStopsAnalyticsButNotAttribution) {
+  Analytics::Current().Start({});
+  OstrelUtils::LogEvent("Before", {{"key", "value"}});
+  RunFrames(2);
+  EXPECT_THAT(FileText(Analytics::kLocalFile), HasSubstr(R"("event":"Before","parameters":{"key":"value"})"));
+
+  bool closed = false;
+  PrivacyAPI::ShowConsentDialog(true, {this, [&] { closed = true; }});
+  Settle();
+  TapOn("Switch");
+  TapText("Accept");
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(PrivacyAPI::GetConsentState("Ads"), PrivacyAPI::ConsentState::Yes);
+
+  Restart();
+  Analytics::Current().Start({});
+  OstrelUtils::LogEvent("After");
+  OstrelUtils::LogAttributionEvent("Ad Trigger");
+  RunFrames(2);
+  EXPECT_THAT(FileText(Analytics::kLocalFile), Not(HasSubstr("After")));
+  EXPECT_THAT(FileText(Attribution::kLocalFile), HasSubstr("video"));
+}
+
+TEST_F(ReportingTest, TheLocalLogIsBounded) {
+  const JsonLines log("log.jsonl");
+  for (int i = 0; i < 40; ++i) log.Append(Json::MakeObject({{"event", std::string(30'000, 'x')}}));
+  EXPECT_LT(FileText("log.jsonl").size() + FileText("log.jsonl.old").size(), 3 * JsonLines::kMaxBytes);
+}
+
+TEST_F(ReportingTest, LeavingTwiceKeepsOneNotificationOfEachKind) {
+  const auto schedule = [this] {
+    NotificationManager::Instance()->ScheduleNotifications();
+    return FromJson<NotificationSchedule>(FileText(NotificationSchedule::kFile)).pending.Values();
+  };
+  SetTutorialPassed(true);
+  PlayerSaveManager::Instance()->SetStamina(1000);
+  EXPECT_EQ(schedule().count(), 2);
+  PlayerSaveManager::Instance()->SetStamina(0);
+  const List<Notification> pending = schedule();
+  ASSERT_EQ(pending.count(), 3);
+  EXPECT_EQ(pending[0].repeatInterval, TimeSpan::FromDays(1));
+  EXPECT_NEAR((pending[2].fireTime - DeviceClock::UtcNow()).totalHours(), 24, 0.01);
+}
+
+TEST_F(ReportingTest, TheBackKeyArrivesThroughTheAccountProvider) {
+  SetTutorialPassed(true);
+  SceneLoadingManager::SetInitSceneUnloaded(true);
+  TessivoManager::Instance();
+  PopupManager::Instance()->ShowMessagePopup("", "OK");
+  Advance(0.5);
+  Input::PressBack();
+  Advance(0.5);
+  EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+}
+
+}  // namespace
+
+}  // namespace tide

@@ -1,0 +1,166 @@
+#include "engine/render/sprite.h"
+#include "game/services/ads/mediation_api.h"
+#include "game/services/ads/video_reward_manager.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "platform/network.h"
+#include "support/screen_test.h"
+#include "support/stage_run.h"
+
+namespace tide {
+
+namespace {
+
+using Result = VideoRewardManager::VideoRewardResult;
+using Flow = Future<VideoRewardManager::Outcome>;
+
+/// Answers nothing by itself.
+class SilentAds : public AdMediation {
+ public:
+  void Init(const std::string&) override {}
+  bool IsPlacementCapped(const std::string&) const override { return capped; }
+  bool IsRewardedVideoAvailable() const override { return available; }
+  void ShowRewardedVideo(const std::string&) override { ++shows; }
+  void LoadInterstitial() override {}
+  void ShowInterstitial(const std::string&) override {}
+  void LoadBanner(bool) override {}
+  void DisplayBanner() override {}
+  void HideBanner() override {}
+  void DestroyBanner() override {}
+
+  bool capped = false;
+  bool available = true;
+  int shows = 0;
+};
+
+class RewardedVideoTest : public ScreenTest, public StageDriver {
+ protected:
+  RewardedVideoTest() : StageDriver(static_cast<TestRun&>(*this)) { EnterStageWithScreen(); }
+
+  void EnterStageWithScreen() {
+    EnterStage();
+    Instantiate(Assets::LoadTemplate("meta/test_screen"));
+    RunFrames();
+  }
+
+  Flow Offer(bool confirm = false) {
+    const Action<> pay{this, [this] { ++paid; }};
+    return VideoRewardManager::Instance()->StartRewardedVideoAdFlow("doubleReward", pay, confirm, true, "title_lootbox",
+                                                                    "msg_lootbox");
+  }
+
+  /// Closes whatever the flow shows, and checks that it has given everything back.
+  Result Finish(Flow flow) {
+    Advance(0.5);
+    PopupManager::Instance()->HideAllPopup();
+    const Result result = Await(flow, 15).result;
+    Advance(0.5);
+    EXPECT_EQ(SurvivalTimeManager::Instance()->UIGamePauseCount(), 0);
+    EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+    EXPECT_FALSE(VideoRewardManager::Instance()->videoPlaying());
+    return result;
+  }
+
+  int paid = 0;
+};
+
+TEST_F(RewardedVideoTest, PaysOnceAfterTheSuccessDialogWithAndWithoutAnimations) {
+  for (const bool animated : {false, true}) {
+    SCOPED_TRACE(animated);
+    SetTutorialPassed(animated);
+    paid = 0;
+    const Flow flow = Offer(true);
+    Advance(0.5);
+    TapText("Watch video");
+    Advance(1);
+    EXPECT_EQ(Await(Offer()).result, Result::AlreadyPlaying);
+    Advance(5.5);
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(Time::scale(), 0);
+    TapText("OK");
+    EXPECT_EQ(Finish(flow), Result::Success);
+    EXPECT_EQ(paid, 1);
+  }
+}
+
+TEST_F(RewardedVideoTest, AVideoLoadedInAnEarlierScenePlays) {
+  OstrelMediationManager::Instance()->ReloadAd(true);
+  RunFrames(3);
+  EnterStageWithScreen();
+  const Flow flow = Offer();
+  Advance(6);
+  EXPECT_EQ(Finish(flow), Result::Success);
+  EXPECT_EQ(paid, 1);
+}
+
+TEST_F(RewardedVideoTest, DecliningOrClosingEarlyPaysNothing) {
+  EXPECT_EQ(Finish(Offer(true)), Result::UserDeclined);
+  const Flow flow = Offer();
+  Advance(1);
+  TapOn("CloseVideo");
+  EXPECT_EQ(Finish(flow), Result::FailToConfirmReward);
+  EXPECT_EQ(paid, 0);
+}
+
+TEST_F(RewardedVideoTest, FailuresPayNothing) {
+  SilentAds& ads = AdMediation::Replace<SilentAds>();
+  MediationAPI::Initialize();
+  ads.capped = true;
+  EXPECT_EQ(Finish(Offer()), Result::FailToPreload);
+
+  ads.capped = false;
+  const Flow flow = Offer();
+  RunFrames(5);
+  ads.listener->OnRewardedVideoShowFailed({7, "broken"});
+  EXPECT_EQ(Finish(flow), Result::FailToStart);
+  EXPECT_EQ(flow.result().record.As<MediationErrorEventArgs>()->Code, 7);
+
+  struct Offline : LocalNetwork {
+    bool isReachable() const override { return false; }
+  };
+  Network::Replace<Offline>();
+  EXPECT_EQ(Finish(Offer()), Result::NoInternetConnection);
+  EXPECT_EQ(paid, 0);
+}
+
+TEST_F(RewardedVideoTest, ALoadThatEndsAfterTheTimeoutStartsNothing) {
+  SilentAds& ads = AdMediation::Replace<SilentAds>();
+  MediationAPI::Initialize();
+  ads.available = false;
+  const Flow flow = Offer();
+  EXPECT_EQ(Await(flow, 11).result, Result::Timeout);
+  Advance(0.5);
+  EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+  Finish(flow);
+  ads.listener->OnRewardedVideoAvailabilityChanged(ads.available = true);
+  RunFrames(5);
+  EXPECT_EQ(ads.shows, 0);
+  EXPECT_EQ(paid, 0);
+}
+
+TEST_F(RewardedVideoTest, AStoppedFlowGivesThePauseBack) {
+  AdMediation::Replace<SilentAds>().available = false;
+  const Flow flow = Offer();
+  Advance(1);
+  VideoRewardManager::Instance()->StopRewardVideoAd("doubleReward");
+  Advance(0.5);
+  EXPECT_THROW(flow.result(), Cancelled);
+  EXPECT_EQ(SurvivalTimeManager::Instance()->UIGamePauseCount(), 0);
+  EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+}
+
+TEST_F(RewardedVideoTest, AResourceBoxFillsTheCampByTheStagesMultiplier) {
+  StageDataManager::Instance()->statModifiers.resourceBoxRewardMultiplier.AddBuff(0.5f);
+  const Flow flow = VideoRewardManager::Instance()->StartResourceBoxRewardedVideoAdFlow("InGameLootBox", {{"wood", 3}});
+  Advance(0.5);
+  TapText("Watch video");
+  Advance(6);
+  EXPECT_EQ(Finish(flow), Result::Success);
+  EXPECT_EQ(SurvivalMainCamp::Instance()->GetItemQuantity("wood"), 4);
+}
+
+}  // namespace
+
+}  // namespace tide

@@ -77,9 +77,11 @@ triggers:
   g: {do: {SetCountdownTimer: {action: Stop, duration: 3}}}
   h: {do: {Dialogue: {showUIPaths: Helm}}}
 )");
-  const List<std::string> expected{"switch 'unheard'", "location 'Atlantis'", "variable 'tide'", "'kraken'", "no kind Dance", "no such field", "duration means nothing", "'Helm'"};
+  const List<std::string> expected{"switch 'unheard'", "location 'Atlantis'", "variable 'tide'",        "'kraken'",
+                                   "no kind Dance",    "no such field",       "duration means nothing", "'Helm'"};
   for (int i = 0; i < expected.count(); ++i)
-    EXPECT_THAT(mistakes, testing::Contains(testing::AllOf(testing::HasSubstr(fmt::format(":{}:", i + 4)), testing::HasSubstr(expected[i]))));
+    EXPECT_THAT(mistakes, testing::Contains(testing::AllOf(testing::HasSubstr(fmt::format(":{}:", i + 4)),
+                                                           testing::HasSubstr(expected[i]))));
 }
 
 }  // namespace

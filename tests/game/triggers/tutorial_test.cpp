@@ -48,7 +48,8 @@ TEST_F(Tutorial, IsPlayedThroughAndResumesFromItsCheckpoint) {
   TapAndSettle(kCorner);
 
   std::string clicked;
-  for (const char* name : {"Row", "Sail"}) FindObject(name)->GetComponent<Button>()->onClick.Add(this, [&clicked, name] { clicked += name; });
+  for (const char* name : {"Row", "Sail"})
+    FindObject(name)->GetComponent<Button>()->onClick.Add(this, [&clicked, name] { clicked += name; });
   TapAndSettle(FindObject("Sail"));
   EXPECT_EQ(step(), "row");
   TapAndSettle(FindObject("Row"));
@@ -111,7 +112,8 @@ TEST_F(Tutorial, EachConditionWaitsForItsOwnEvent) {
 
 TEST_F(Tutorial, AHighlightLastsWhileAnotherActionWaits) {
   const Handle<SceneObject> sail = FindObject("Sail");
-  tutorial().tutorials()[0]->actions = Compile<TutorialActionConfig>("HighlightUI: Sail, AdvanceCheckpoint, DisplayHelpPage: ui/tutorial/pin");
+  tutorial().tutorials()[0]->actions =
+      Compile<TutorialActionConfig>("HighlightUI: Sail, AdvanceCheckpoint, DisplayHelpPage: ui/tutorial/pin");
   tutorial().DebugJumpToTutorial(0);
   RunFrames(4);
   EXPECT_GT(sail->GetComponent<Canvas>()->sortingOrder, TutorialUI::TUTORIAL_MASK_SORTING_ORDER);

@@ -9,6 +9,7 @@
 #include "game/meta/hub/fortress_hologram_table_effect.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/units/animation/animation_state_handler.h"
 #include "game/units/states/entity_fsm.h"
 #include "game/world/units/unit.h"
 
@@ -17,6 +18,18 @@ namespace tide {
 REFLECT(RecruitIslandSelectableCharAnim) { FIELD(animName); }
 REFLECT(RecruitIslandSelectableMon) {}
 REFLECT(RecruitIslandEasterEgg) {}
+
+namespace {
+
+/// The idle state would start another clip over the show, after a change of weapon or if its own ended in the fade.
+void HoldIdleClip(Unit& unit) {
+  unit.shouldUpdateAnimation = false;
+  const Ref<AnimationState> idle =
+      unit.animationStateHandler ? unit.animationStateHandler->currentAnimationState : nullptr;
+  if (idle) idle->speed = 0;
+}
+
+}  // namespace
 
 void RecruitIslandSelectableCharAnim::OnTouch() {
   if (std::exchange(running_, true)) return;
@@ -30,6 +43,7 @@ void RecruitIslandSelectableCharAnim::OnTouch() {
     weaponModel_ = GiveWeaponModel(unit->modelAnimation->object(), weapon->weaponModel);
   }
   unit->survivalActor->UnequipWeapon(false, false, true);
+  HoldIdleClip(*unit);
   unit->modelAnimation->CrossFadeQueued(animName, 0.3f, QueueMode::PlayNow, PlayMode::StopAll)->wrapMode =
       WrapMode::ClampForever;
   resetAnimRoutine_.Stop();

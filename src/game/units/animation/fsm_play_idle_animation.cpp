@@ -2,6 +2,7 @@
 #include "game/core/property_changing_notifier.h"
 #include "game/core/random_util.h"
 #include "game/data/combat/weapon_config.h"
+#include "game/meta/hub/recruit_island.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_consumption_behaviour.h"
 #include "game/survival/clock/survival_upkeep.h"
@@ -13,8 +14,9 @@ namespace {
 
 constexpr const char* kIdle = "idle";
 
+/// Nobody eats in the hub, which has no food either.
 bool IsHungry() {
-  return SurvivalUpkeep::Exists() &&
+  return !RecruitIsland::instance() && SurvivalUpkeep::Exists() &&
          SurvivalUpkeep::Instance()->upkeepValue() <= SurvivalUpkeep::Instance()->upkeepConsumption();
 }
 

@@ -5,7 +5,7 @@
 
 namespace tide {
 
-/// Shows one speech or information bubble at a time.
+/// Shows one speech or information bubble at a time, and keeps one of each type for reuse.
 class DialogBubblePanel : public UIPanel {
   REFLECTED(DialogBubblePanel, UIPanel)
 
@@ -13,17 +13,29 @@ class DialogBubblePanel : public UIPanel {
   /// By `UIBubble::BubbleType`.
   List<Handle<UIBubble>> bubbleTemplates;
   Handle<SceneObject> bubbleContainer;
+  /// The one that is shown, or was shown last.
+  Handle<UIBubble> currentBubble;
 
-  /// Reuses the current bubble if it is of that type.
-  Handle<UIBubble> AddBubble(UIBubble::BubbleType type);
-  bool IsShowingBubble() const { return currentBubble_ && currentBubble_->object()->activeInHierarchy(); }
+  /// `pos` is the anchored position of a cut-scene bubble and the world position of an item's.
+  Handle<UIBubble> AddBubble(UIBubble::BubbleType type, Vec2 pos = {}, const std::string& ownerId = {});
+  bool IsShowingBubble() const { return IsActive() && currentBubble && currentBubble->object()->activeSelf(); }
   void HideBubble();
-  /// What the back key does to the bubble.
-  void DeleteBubble() { HideBubble(); }
+  /// Dismisses the bubble; a dialogue turns its page instead.
+  void DeleteBubble();
+
+  void HideContent() override;
+  void ShowContent() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  Handle<UIBubble> currentBubble_;
+  void OnPanelEvent(UIPanel& panel, UIPanelEventType type);
+  void OnPointersReleased();
+
   UIBubble::BubbleType currentBubbleType_ = UIBubble::BubbleType::none;
+  Map<UIBubble::BubbleType, Handle<UIBubble>> bubbles_;
 };
 
 }  // namespace tide

@@ -4,4 +4,8 @@ namespace tide {
 
 REFLECT(GameInfoPanel) {}
 
+void GameInfoPanel::OnWake() { Super::OnWake(); }
+
+void GameInfoPanel::OnTeardown() { Super::OnTeardown(); }
+
 }  // namespace tide

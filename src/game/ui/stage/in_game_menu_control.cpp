@@ -9,6 +9,10 @@ namespace tide {
 
 REFLECT(InGameMenuControl) {}
 
+void InGameMenuControl::OnWake() { Super::OnWake(); }
+
+void InGameMenuControl::OnTeardown() {}
+
 Handle<Unit> InGameMenuControl::ActiveUnit() const { return CharacterControlManager::Instance()->activeUnit(); }
 
 void InGameMenuControl::EnableUITouch(bool enable) { AddOrGetComponent<TouchLayer>()->hitsInterface = enable; }

@@ -1,7 +1,7 @@
 #include <future>
 
 #include "engine/render/terrain.h"
-#include "pack/art/island_mesher.h"
+#include "engine/terrain/island_mesher.h"
 #include "pack/art/model_builder.h"
 
 namespace tide {

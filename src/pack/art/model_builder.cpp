@@ -1,7 +1,7 @@
 #include "pack/art/model_builder.h"
 
 #include "engine/render/mesh_renderer.h"
-#include "pack/art/noise.h"
+#include "engine/terrain/noise.h"
 #include "pack/art/primitives.h"
 #include "pack/template_expander.h"
 

@@ -1,5 +1,5 @@
 #include "engine/render/texture.h"
-#include "pack/art/noise.h"
+#include "engine/terrain/noise.h"
 #include "pack/pack.h"
 
 namespace tide {

@@ -1,6 +1,6 @@
-#include "pack/art/island_description.h"
+#include "engine/terrain/island_description.h"
 
-#include "pack/art/noise.h"
+#include "engine/terrain/noise.h"
 
 namespace tide {
 

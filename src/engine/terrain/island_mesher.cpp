@@ -1,8 +1,8 @@
-#include "pack/art/island_mesher.h"
+#include "engine/terrain/island_mesher.h"
 
 #include <map>
 
-#include "pack/art/noise.h"
+#include "engine/terrain/noise.h"
 
 namespace tide {
 namespace {

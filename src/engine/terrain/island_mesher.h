@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
-#include "pack/art/island_description.h"
+#include "engine/terrain/island_description.h"
 
 namespace tide {
 

@@ -1,4 +1,4 @@
-#include "pack/art/noise.h"
+#include "engine/terrain/noise.h"
 
 namespace tide {
 

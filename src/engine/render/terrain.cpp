@@ -14,6 +14,7 @@ REFLECT(Terrain) {
   FIELD(size);
   FIELD(layers);
   FIELD(walkable);
+  FIELD(layerWeights);
 }
 
 void Terrain::Collect(DrawList& list) {

@@ -31,6 +31,8 @@ class Terrain : public MeshRenderer {
   List<Ref<TerrainLayer>> layers;
   /// The level ground at height 0 alone, without shores and cliffs, in the space of this object.
   Ref<Mesh> walkable;
+  /// Where the layers are painted, for the map tools: four layers to a texture, one in each channel.
+  List<Ref<Texture>> layerWeights;
 
  protected:
   Ref<Material> DefaultMaterial() const override;

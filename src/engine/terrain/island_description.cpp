@@ -23,6 +23,7 @@ REFLECT(Scatter) {
   FIELD(on);
   FIELD(every);
   FIELD(scale);
+  FIELD(castShadows);
 }
 
 REFLECT(IslandDescription) {
@@ -41,9 +42,6 @@ REFLECT(IslandDescription) {
 }
 
 namespace {
-
-/// Pieces of land closer than this flow into each other.
-constexpr float kBlend = 3;
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
@@ -81,11 +79,6 @@ float DistanceToRectangle(Vec2 point, Vec2 half) {
   return outside + std::min(std::max(beyond.x, beyond.y), 0.0f) - rounding;
 }
 
-float SmoothMin(float a, float b) {
-  const float overlap = std::max(kBlend - std::abs(a - b), 0.0f) / kBlend;
-  return std::min(a, b) - overlap * overlap * kBlend / 4;
-}
-
 Rect Around(const List<Vec2>& points, float margin) {
   Vec2 low = points.front(), high = low;
   for (Vec2 point : points) {
@@ -99,7 +92,7 @@ Rect Around(const List<Vec2>& points, float margin) {
 
 float Region::DistanceTo(Vec2 point, int seed) const {
   const Vec2 local = point - at;
-  const float plain = oval            ? DistanceToOval(local, *oval / 2)
+  const float plain = field ? field->At(local) : oval            ? DistanceToOval(local, *oval / 2)
                       : rectangle     ? DistanceToRectangle(local, *rectangle / 2)
                       : !path.empty() ? DistanceToPath(local, path) - width / 2
                                       : DistanceToPolygon(local, polygon);
@@ -108,6 +101,10 @@ float Region::DistanceTo(Vec2 point, int seed) const {
 }
 
 Rect Region::Extent() const {
+  if (field) {
+    const Rect inside = field->Extent();
+    return Around({at + inside.min(), at + inside.max()}, rough);
+  }
   if (!!oval + !!rectangle + !path.empty() + !polygon.empty() != 1) {
     throw Error("A region is one of: oval, rectangle, path, polygon");
   }

@@ -3,6 +3,7 @@
 #include "engine/reflect/reflect.h"
 
 // What a `kind: island` document says. docs/art.md explains each field.
+#include "engine/terrain/distance_field.h"
 
 namespace tide {
 
@@ -24,6 +25,8 @@ struct Region {
   /// The ground that it paints, or that lies on top of a cliff.
   std::string layer;
   float height = 2.5f;
+  /// The outline of a region that code has shaped, in place of those above.
+  std::shared_ptr<const DistanceField> field;
 };
 
 /// Small models strewn over one kind of ground.
@@ -37,6 +40,8 @@ struct Scatter {
   /// The area that each has to itself, on average.
   float every = 12;
   Vec2 scale{0.8f, 1.25f};
+  /// For tall things, such as the woods on a cliff.
+  bool castShadows = false;
 };
 
 struct IslandDescription {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/terrain.h"
 #include "engine/terrain/noise.h"
 
 namespace tide {
@@ -285,7 +286,7 @@ class IslandMesher {
       const Vec3 at = Lerp(a, Lerp(b, c, across), outwards);
       const Quat turn = Quat::Euler(0, random_.Value() * 360, 0);
       const float scale = random_.Range(scatter.scale.x, scatter.scale.y);
-      cover_.At(at.xz()).Append(recipe_.scatterModels[kind], Mat4::TRS(at, turn, Vec3::one * scale));
+      (scatter.castShadows ? cliffs_ : cover_).At(at.xz()).Append(recipe_.scatterModels[kind], Mat4::TRS(at, turn, Vec3::one * scale));
     }
   }
 
@@ -297,6 +298,28 @@ class IslandMesher {
 };
 
 }  // namespace
+
+Ref<TerrainLayer> LoadTerrainLayer(const std::string& name) {
+  const Ref<TerrainLayer> layer = Assets::Load<TerrainLayer>(kTerrainLayerFolder + name);
+  if (!layer) throw Error(fmt::format("There is no terrain layer {}{}", kTerrainLayerFolder, name));
+  return layer;
+}
+
+IslandRecipe IslandRecipe::Of(const IslandDescription& island, const std::function<MeshData(const Scatter&)>& modelOf) {
+  IslandRecipe recipe{island};
+  for (const Ref<TerrainLayer>& layer : island.LayerNames().Select(LoadTerrainLayer)) {
+    recipe.layers.Add({layer->color, layer->patchColor, layer->edgeColor});
+  }
+  for (const Scatter& scatter : island.scatter) {
+    recipe.scatterModels.Add(modelOf(scatter));
+    if (scatter.castShadows) continue;
+    // Lit almost as the ground is, so that small things do not turn into dark specks.
+    for (MeshVertex& vertex : recipe.scatterModels.back().vertices) {
+      vertex.normal = (vertex.normal + Vec3::up * 1.4f).normalized();
+    }
+  }
+  return recipe;
+}
 
 IslandMeshes MeshIsland(const IslandRecipe& recipe) { return IslandMesher(recipe).Run(); }
 

@@ -5,13 +5,21 @@
 
 namespace tide {
 
+class TerrainLayer;
+
 inline constexpr float kSeaLevel = -0.6f;
+inline constexpr const char* kTerrainLayerFolder = "terrain/";
+
+/// Throws if there is none of that name.
+Ref<TerrainLayer> LoadTerrainLayer(const std::string& name);
 
 /// All that an island's meshes depend on, as plain values.
 struct IslandRecipe {
   struct Layer {
     Color color, patchColor, edgeColor;
   };
+
+  static IslandRecipe Of(const IslandDescription& island, const std::function<MeshData(const Scatter&)>& modelOf);
 
   IslandDescription island;
   /// In the order of `LayerNames`.

@@ -8,7 +8,6 @@ namespace tide {
 namespace {
 
 constexpr const char* kMesherVersion = "island 4";
-constexpr const char* kLayerFolder = "terrain/";
 constexpr float kMostCells = 250'000;
 
 void Check(const IslandDescription& island) {
@@ -24,21 +23,11 @@ void Check(const IslandDescription& island) {
 }
 
 IslandRecipe RecipeOf(Pack& pack, const SourceDocument& document) {
-  IslandRecipe recipe{pack.Read<IslandDescription>(document.body)};
-  Check(recipe.island);
-  for (const std::string& name : recipe.island.LayerNames()) {
-    const Ref<TerrainLayer> layer = Assets::Load<TerrainLayer>(kLayerFolder + name);
-    if (!layer) throw Error(fmt::format("There is no terrain layer {}{}", kLayerFolder, name));
-    recipe.layers.Add({layer->color, layer->patchColor, layer->edgeColor});
-  }
-  for (const Scatter& scatter : recipe.island.scatter) {
-    const Shape model{.use = scatter.use, .with = scatter.with, .recolor = scatter.recolor};
-    MeshData mesh = ModelBuilder(pack).Build(List<Shape>{model});
-    // Lit almost as the ground is, so that small things do not turn into dark specks.
-    for (MeshVertex& vertex : mesh.vertices) vertex.normal = (vertex.normal + Vec3::up * 1.4f).normalized();
-    recipe.scatterModels.Add(std::move(mesh));
-  }
-  return recipe;
+  const auto island = pack.Read<IslandDescription>(document.body);
+  Check(island);
+  return IslandRecipe::Of(island, [&](const Scatter& scatter) {
+    return ModelBuilder(pack).Build(List<Shape>{{.use = scatter.use, .with = scatter.with, .recolor = scatter.recolor}});
+  });
 }
 
 std::string FingerprintOf(const IslandRecipe& recipe) {
@@ -75,7 +64,7 @@ Json TemplateOf(const std::string& path, const IslandDescription& island) {
   const Rect extent = island.Extent();
   const Vec3 corner(extent.x, 0, extent.y);
   Json layers;
-  for (const std::string& name : island.LayerNames()) layers.Add(kLayerFolder + name);
+  for (const std::string& name : island.LayerNames()) layers.Add(kTerrainLayerFolder + name);
   Json ground = component("Terrain", {{"mesh", path + "_ground"},
                                       {"walkable", path + "_walkable"},
                                       {"size", Json::MakeArray({extent.width, 0, extent.height})},

@@ -5,8 +5,9 @@
 namespace tide {
 
 /// What an emitter adds to a marker for the theme step.
-class MarkerMetadata : public Referable {
+class MarkerMetadata {
  public:
+  virtual ~MarkerMetadata() = default;
   /// The override theme that dresses the marker; empty for the host's own themes.
   virtual std::string themeName() const = 0;
 };

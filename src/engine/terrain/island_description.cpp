@@ -23,7 +23,7 @@ REFLECT(Scatter) {
   FIELD(on);
   FIELD(every);
   FIELD(scale);
-  FIELD(castShadows);
+  FIELD(onCliffs);
 }
 
 REFLECT(IslandDescription) {

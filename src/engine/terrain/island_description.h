@@ -40,8 +40,8 @@ struct Scatter {
   /// The area that each has to itself, on average.
   float every = 12;
   Vec2 scale{0.8f, 1.25f};
-  /// For tall things, such as the woods on a cliff.
-  bool castShadows = false;
+  /// Woods: they stand only on cliffs, out of every path, and cast shadows.
+  bool onCliffs = false;
 };
 
 struct IslandDescription {

@@ -267,7 +267,8 @@ class IslandMesher {
 
   void Strew(const Facets& facets, int layer, float height) {
     for (int kind = 0; kind < island_.scatter.count(); ++kind) {
-      if (island_.scatter[kind].on != layerNames_[layer]) continue;
+      const Scatter& scatter = island_.scatter[kind];
+      if (scatter.on != layerNames_[layer] || (scatter.onCliffs && height == 0)) continue;
       for (const Facet& facet : facets) {
         const List<Vec2>& corners = facet.corners;
         for (int i = 2; i < corners.count(); ++i) {
@@ -286,7 +287,7 @@ class IslandMesher {
       const Vec3 at = Lerp(a, Lerp(b, c, across), outwards);
       const Quat turn = Quat::Euler(0, random_.Value() * 360, 0);
       const float scale = random_.Range(scatter.scale.x, scatter.scale.y);
-      (scatter.castShadows ? cliffs_ : cover_).At(at.xz()).Append(recipe_.scatterModels[kind], Mat4::TRS(at, turn, Vec3::one * scale));
+      (scatter.onCliffs ? cliffs_ : cover_).At(at.xz()).Append(recipe_.scatterModels[kind], Mat4::TRS(at, turn, Vec3::one * scale));
     }
   }
 
@@ -312,7 +313,7 @@ IslandRecipe IslandRecipe::Of(const IslandDescription& island, const std::functi
   }
   for (const Scatter& scatter : island.scatter) {
     recipe.scatterModels.Add(modelOf(scatter));
-    if (scatter.castShadows) continue;
+    if (scatter.onCliffs) continue;
     // Lit almost as the ground is, so that small things do not turn into dark specks.
     for (MeshVertex& vertex : recipe.scatterModels.back().vertices) {
       vertex.normal = (vertex.normal + Vec3::up * 1.4f).normalized();

@@ -1,5 +1,6 @@
 #include "game/mapgen/random_map_generation_manager.h"
 
+#include "engine/base/files.h"
 #include "engine/nav/pathfinder.h"
 #include "game/core/files/file_io.h"
 #include "game/data/bundles/asset_bundle_manager.h"

@@ -100,7 +100,8 @@ Handle<SceneObject> SurvivalPooledDungeonSceneProvider::BuildEntities(
     return instantiator.InstantiateEntity(GlobalVar::Team::Default, original, transform.position);
   }
   if (original->layer() != GlobalVar::Layers::allyFacilityLayer()) return nullptr;
-  const Handle<SceneObject> group = instantiator.Instantiate(original, transform, itemParent);
+  // Not among the items, which are merged into static scenery.
+  const Handle<SceneObject> group = instantiator.Instantiate(original, transform, facilityObjectParent);
   for (const Handle<Entity>& entity : group->GetComponentsInChildren<Entity>()) entity->Setup();
   return group;
 }

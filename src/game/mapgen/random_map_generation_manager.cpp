@@ -14,7 +14,7 @@
 #include "game/mapgen/survival_dungeon.h"
 #include "game/mapgen/survival_pooled_dungeon_scene_provider.h"
 #include "game/stage/stage_data_manager.h"
-#include "game/stage/triggers/entity_action_params.h"
+#include "game/stage/triggers/params/entity_action_params.h"
 #include "game/stage/triggers/trigger_config.h"
 #include "game/world/map/map_location.h"
 

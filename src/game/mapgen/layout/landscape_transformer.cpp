@@ -106,6 +106,20 @@ List<Vec2> CutCorners(const List<Vec2>& path) {
   return rounded;
 }
 
+/// Bends a path as a trail bends. Paths that meet still do, since the bend depends on the place alone.
+List<Vec2> Meander(const List<Vec2>& path, int seed) {
+  constexpr float kStep = 3, kBendLength = 22, kBendWidth = 6;
+  List<Vec2> bent;
+  for (int i = 1; i < path.count(); ++i) {
+    const int steps = std::max(CeilToInt(Distance(path[i - 1], path[i]) / kStep), 1);
+    for (int step = i == 1 ? 0 : 1; step <= steps; ++step) {
+      const Vec2 point = Lerp(path[i - 1], path[i], static_cast<float>(step) / steps);
+      bent.Add(point + Vec2(Noise(point / kBendLength, seed), Noise(point / kBendLength, seed + 1)) * kBendWidth);
+    }
+  }
+  return bent;
+}
+
 Handle<SceneObject> AddPart(Handle<SceneObject> land, const char* name, const char* layer, Vec3 position) {
   const Handle<SceneObject> part = SceneObject::Create(name, land);
   part->SetLayer(Layers::IndexOf(layer));
@@ -125,7 +139,7 @@ Ref<Mesh> MeshOf(const Scatter& scatter) { return Assets::Load<Mesh>(scatter.use
 
 /// The same objects as a baked island has.
 void Raise(const IslandDescription& island, Handle<SceneObject> land) {
-  IslandRecipe recipe = IslandRecipe::Of(island, [](const Scatter& scatter) { return MeshOf(scatter)->data(); });
+  const IslandRecipe recipe = IslandRecipe::Of(island, [](const Scatter& scatter) { return MeshOf(scatter)->data(); });
   IslandMeshes meshes = MeshIsland(recipe);
   const Rect extent = island.Extent();
   const Vec3 corner(extent.x, 0, extent.y);
@@ -169,11 +183,11 @@ IslandDescription LandscapeTransformer::Describe(const LayoutModel& model, const
   described.land.Add(outliner.Land(coastDistance, rough));
   for (const Patch& patch : cliffs) described.cliffs.Add(outliner.Cliff(patch));
   for (const Patch& patch : paint) described.paint.Add(outliner.Paint(patch));
-  if (!trailLayer.empty()) described.paint.AddRange(Trails(model));
+  if (!trailLayer.empty()) described.paint.AddRange(Trails(model, described.seed));
   return described;
 }
 
-List<Region> LandscapeTransformer::Trails(const LayoutModel& model) const {
+List<Region> LandscapeTransformer::Trails(const LayoutModel& model, int seed) const {
   const Vec3 cellSize = model.config->GridCellSize;
   const auto inWorld = [&](GridPoint point) { return CellRect::OfPoint(point).WorldCenter(cellSize).xz(); };
   List<Region> trails;
@@ -181,7 +195,7 @@ List<Region> LandscapeTransformer::Trails(const LayoutModel& model) const {
     for (int id : room->fixedRoomConnections) {
       const Ref<LayoutCell> other = model.GetCell(id);
       if (!other || id < room->id) continue;
-      const List<Vec2> path = CutCorners(CutCorners(RoomGraph::Route(model, *room, *other).Select(inWorld)));
+      const List<Vec2> path = Meander(CutCorners(RoomGraph::Route(model, *room, *other).Select(inWorld)), seed);
       trails.Add({.path = path, .width = trailWidth, .rough = 0.6f, .layer = trailLayer});
     }
   }

@@ -8,7 +8,7 @@ namespace tide {
 class TerrainLayer;
 
 /// Gives a layout natural ground: the island of docs/art.md, shaped around its markers. Every point of floor stays
-/// level and dry. The result depends on the cells and the seed alone, so a stored navigation mesh fits it.
+/// level and dry. A stored navigation mesh fits it as long as the cliffs' markers are not drawn at random.
 class LandscapeTransformer : public LayoutListener {
   REFLECTED(LandscapeTransformer, LayoutListener)
 
@@ -47,7 +47,7 @@ class LandscapeTransformer : public LayoutListener {
 
  private:
   IslandDescription Describe(const LayoutModel& model, const List<Marker>& markers) const;
-  List<Region> Trails(const LayoutModel& model) const;
+  List<Region> Trails(const LayoutModel& model, int seed) const;
 
   Handle<SceneObject> land_;
 };

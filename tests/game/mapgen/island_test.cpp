@@ -1,0 +1,153 @@
+#include "engine/base/files.h"
+#include "engine/nav/navigation.h"
+#include "engine/nav/pathfinder.h"
+#include "game/core/files/file_io.h"
+#include "game/data/stages/random_map_config.h"
+#include "game/mapgen/builder/survival_dungeon_builder.h"
+#include "game/mapgen/listeners/spawn_listeners.h"
+#include "game/mapgen/random_map_generation_manager.h"
+#include "game/mapgen/survival_dungeon.h"
+#include "game/stage/player_start_location.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/world/map/map_location.h"
+#include "game/world/registry/entity_manager.h"
+#include "support/stage_test.h"
+
+namespace tide {
+
+namespace {
+
+const List<std::string> kKinds{"daily_survival_easy", "daily_defense_easy", "daily_bounty_easy", "daily_treasure_easy", "daily_escape_easy", "frost_tide_easy"};
+
+class IslandTest : public StageTest {
+ protected:
+  static RandomMapGenerationManager& Generator() { return *RandomMapGenerationManager::Instance(); }
+
+  void Land(const std::string& stageId, int seed) {
+    const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
+    args->stageId = stageId;
+    args->savePoint = SavePoint::kFresh;
+    args->randomSeed = seed;
+    args->selectedCharacters = List<std::string>{"forager"};
+    EnterStage(args);
+  }
+
+  static std::string Markers() {
+    std::string text;
+    for (const Marker& marker : Generator().dungeon->Builder()->markers) text += fmt::format("{}{}", marker.name, marker.transform.position);
+    return Md5Hex(text);
+  }
+
+  static int Resources() { return EntityManager::Instance()->GetEntities({.entityType = EntityType::Resource}).count(); }
+
+  /// The base and the places of the script, each of which a tree or the base itself may stand on.
+  static void ExpectConnected() {
+    constexpr float kWithinReach = 4;
+    Navigation::FlushCuts();
+    List<Vec3> goals{EntityManager::Instance()->BaseStation()->object()->position()};
+    for (const auto& [id, location] : Generator().allPresetMapLocations) goals.Add(location->position());
+    for (Vec3 goal : goals) {
+      EXPECT_LT(Distance(Navigation::FindPath(PlayerStartLocation::Instance()->position(), goal).endPoint, goal), kWithinReach);
+    }
+    EXPECT_GE(Generator().model->Rooms().count(), 4);
+    EXPECT_GT(Distance(goals.back(), goals.front()), 12);
+  }
+
+  void Sweep(const std::string& stageId, int seeds) {
+    for (int seed = 1; seed <= seeds; ++seed) {
+      SCOPED_TRACE(fmt::format("{} {}", stageId, seed));
+      Land(stageId, seed * 21'474'833);
+      ExpectConnected();
+      const std::string markers = Markers();
+      Generator().dungeon->applytheme = false;
+      Generator().dungeon->Build();
+      EXPECT_EQ(Markers(), markers);
+      Restart();
+    }
+  }
+};
+
+class LongIslandTest : public IslandTest {};
+
+TEST_F(IslandTest, EveryKindIsConnectedAndRepeatable) {
+  for (const std::string& stageId : kKinds) Sweep(stageId, 1);
+}
+
+TEST_F(LongIslandTest, AHundredSurvivalIslands) { Sweep("daily_survival_easy", 100); }
+
+TEST_F(LongIslandTest, AHundredDefenceMaps) { Sweep("daily_defense_easy", 100); }
+
+TEST_F(IslandTest, AWaveMarchesFromTheHeadlandsToTheBase) {
+  Land("daily_defense_easy", 3);
+  const Vec3 base = EntityManager::Instance()->BaseStation()->position();
+  const auto isAtTheBase = [&](Handle<Entity> enemy) { return Distance(enemy->position(), base) < 10; };
+  ASSERT_TRUE(AdvanceUntil([] { return EntitiesOfRow("bogling").count() >= 2; }, 90));
+  EXPECT_FALSE(EntitiesOfRow("bogling").Any(isAtTheBase));
+  EXPECT_TRUE(AdvanceUntil([&] { return EntitiesOfRow("bogling").Any(isAtTheBase); }, 40));
+}
+
+TEST_F(IslandTest, TheBountyEndsWithItsGolem) {
+  Land("daily_bounty_easy", 4);
+  Advance(8);
+  EXPECT_EQ(StageDataManager::Instance()->gameState(), StageData::GameState::Normal);
+  Hit(EntitiesOfRow("golem")[0], 1e6f, EntitiesOfRow("forager")[0]);
+  EXPECT_TRUE(AdvanceUntil([] { return StageDataManager::Instance()->gameState() == StageData::GameState::Victory; }));
+}
+
+TEST_F(IslandTest, AResumedStageStandsOnTheSameIslandWithoutDoubles) {
+  for (const char* stageId : {"daily_survival_easy", "frost_tide_easy"}) {
+    Land(stageId, 42);
+    const std::string markers = Markers();
+    const Bytes graph = Pathfinder::Active()->Serialize();
+    const int resources = Resources();
+    ASSERT_GT(resources, 50);
+
+    SaveAndResume();
+    EXPECT_TRUE(Logged("Load Path Graphs :"));
+    EXPECT_EQ(Markers(), markers);
+    EXPECT_EQ(Pathfinder::Active()->Serialize(), graph);
+    EXPECT_EQ(Resources(), resources);
+    EXPECT_EQ(EntitiesOfRow("base_station1").count(), 1);
+    EXPECT_FALSE(FindComponent<BlockDummy>());
+  }
+}
+
+TEST_F(IslandTest, ADamagedPathCacheIsScannedAfreshAndRewritten) {
+  Land("daily_survival_easy", 42);
+  const std::string path = RandomMapGenerationManager::GetMapPathFileFullPath("meadow_isle", 42);
+  const std::string sound = Files::Read(path);
+  for (const std::string& damaged : {FileIO::EncodeContainer(Bytes{1, 2, 3}), FileIO::EncodeContainer("text"), std::string("rubbish")}) {
+    Files::Write(path, damaged);
+    Generator().ScanPathFinding();
+    EXPECT_FALSE(FileIO::LoadFileData<Bytes>(path)->size() < sound.size() / 2);
+  }
+  ExpectError("save serialization error");
+}
+
+TEST_F(IslandTest, AStoredSetKeepsItsLayoutAndIsFurnishedByTheStageSeed) {
+  Land("frost_tide_easy", 1);
+  EXPECT_EQ(StageDataManager::Instance()->mapPreGenId(), "FrostFjord");
+  const std::string cells = ToJson(Generator().model->cells), markers = Markers();
+  Restart();
+  Land("frost_tide_easy", 2);
+  EXPECT_EQ(ToJson(Generator().model->cells), cells);
+  EXPECT_NE(Markers(), markers);
+
+  const auto set = FromJson<Ref<RandomMapPreGenSet>>(ToJson(Generator().GetCurrentSetData()));
+  RandomMapGenerationManager::RemoveMapPathDataFile(set->mapId, set->randomSeed);
+  Generator().dungeon->applytheme = false;
+  Generator().StartGenerate(Generator().stageConfig, Generator().randomMapConfig, set, 2);
+  EXPECT_FALSE(FileIO::Exists(RandomMapGenerationManager::GetMapPathFileFullPath(set->mapId, set->randomSeed)));
+}
+
+TEST_F(IslandTest, TheRegionsOfAHandLaidIslandKeepToTheirLimits) {
+  Land("test_coves", 0);
+  EXPECT_EQ(EntitiesOfRow("rock").count(), 7);
+  EXPECT_EQ(Resources(), 7 + 18);
+  EXPECT_FALSE(FindComponent<BlockDummy>());
+  EXPECT_FALSE(Navigation::FindPath({-18, 0, 12}, {18, 0, 6}).partial);
+}
+
+}  // namespace
+
+}  // namespace tide

@@ -92,7 +92,8 @@ Rect Around(const List<Vec2>& points, float margin) {
 
 float Region::DistanceTo(Vec2 point, int seed) const {
   const Vec2 local = point - at;
-  const float plain = field ? field->At(local) : oval            ? DistanceToOval(local, *oval / 2)
+  const float plain = field           ? field->At(local)
+                      : oval          ? DistanceToOval(local, *oval / 2)
                       : rectangle     ? DistanceToRectangle(local, *rectangle / 2)
                       : !path.empty() ? DistanceToPath(local, path) - width / 2
                                       : DistanceToPolygon(local, polygon);

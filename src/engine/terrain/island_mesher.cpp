@@ -287,7 +287,9 @@ class IslandMesher {
       const Vec3 at = Lerp(a, Lerp(b, c, across), outwards);
       const Quat turn = Quat::Euler(0, random_.Value() * 360, 0);
       const float scale = random_.Range(scatter.scale.x, scatter.scale.y);
-      (scatter.onCliffs ? cliffs_ : cover_).At(at.xz()).Append(recipe_.scatterModels[kind], Mat4::TRS(at, turn, Vec3::one * scale));
+      (scatter.onCliffs ? cliffs_ : cover_)
+          .At(at.xz())
+          .Append(recipe_.scatterModels[kind], Mat4::TRS(at, turn, Vec3::one * scale));
     }
   }
 

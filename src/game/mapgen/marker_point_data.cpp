@@ -2,6 +2,10 @@
 
 namespace tide {
 
-REFLECT(MarkerPointData) { FIELD(marker); FIELD(count); FIELD(groupSize); }
+REFLECT(MarkerPointData) {
+  FIELD(marker);
+  FIELD(count);
+  FIELD(groupSize);
+}
 
 }  // namespace tide

@@ -21,7 +21,18 @@
 namespace tide {
 
 REFLECT(RandomMapGenerationManager) {
-  FIELD(dungeon); FIELD(eventListener); FIELD(sceneProvider); FIELD(pathFindingBlockSpawnRecorder); FIELD(dungeonItemParent); FIELD(facilityObjectParent); FIELD(creatureObjectParent); FIELD(resourcesObjectParent); FIELD(mapLocationParent); FIELD(defaultBaseName); FIELD(survivalZoneData); FIELD(skipGenerate);
+  FIELD(dungeon);
+  FIELD(eventListener);
+  FIELD(sceneProvider);
+  FIELD(pathFindingBlockSpawnRecorder);
+  FIELD(dungeonItemParent);
+  FIELD(facilityObjectParent);
+  FIELD(creatureObjectParent);
+  FIELD(resourcesObjectParent);
+  FIELD(mapLocationParent);
+  FIELD(defaultBaseName);
+  FIELD(survivalZoneData);
+  FIELD(skipGenerate);
 }
 
 namespace {
@@ -79,8 +90,9 @@ void RandomMapGenerationManager::StartGenerate(Ref<StageConfig> sConfig, Ref<Ran
   StartGenerate(true, sConfig, rMapConfig, set, randomResDeco);
 }
 
-void RandomMapGenerationManager::StartGenerate(bool isNewGame, Ref<StageConfig> sConfig, Ref<RandomMapConfig> rMapConfig,
-                                               Ref<RandomMapPreGenSet> set, int randomResDeco) {
+void RandomMapGenerationManager::StartGenerate(bool isNewGame, Ref<StageConfig> sConfig,
+                                               Ref<RandomMapConfig> rMapConfig, Ref<RandomMapPreGenSet> set,
+                                               int randomResDeco) {
   usePreGeneratedData = true;
   preGeneratedData = set;
   useResDecoRandomSeed = randomResDeco > 0;

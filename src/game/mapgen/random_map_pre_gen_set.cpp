@@ -2,6 +2,12 @@
 
 namespace tide {
 
-REFLECT(RandomMapPreGenSet) { FIELD(stageId); FIELD(mapId); FIELD(randomSeed); FIELD(dungeonCells); FIELD(cachedPath); }
+REFLECT(RandomMapPreGenSet) {
+  FIELD(stageId);
+  FIELD(mapId);
+  FIELD(randomSeed);
+  FIELD(dungeonCells);
+  FIELD(cachedPath);
+}
 
 }  // namespace tide

@@ -5,7 +5,10 @@
 
 namespace tide {
 
-REFLECT(SurvivalDungeon) { FIELD(overrideDungeonThemes); FIELD(applytheme); }
+REFLECT(SurvivalDungeon) {
+  FIELD(overrideDungeonThemes);
+  FIELD(applytheme);
+}
 
 void SurvivalDungeon::Build() { LayoutHost::Build(SurvivalDungeonSceneObjectInstantiator()); }
 

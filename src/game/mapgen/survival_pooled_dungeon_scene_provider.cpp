@@ -10,7 +10,15 @@
 
 namespace tide {
 
-REFLECT(SurvivalPooledDungeonSceneProvider) { FIELD(facilityObjectParent); FIELD(creatureObjectParent); FIELD(resourcesObjectParent); FIELD(filterEntity); FIELD(setupEntity); FIELD(NeedToLimitObject); FIELD(filterBlockDummy); }
+REFLECT(SurvivalPooledDungeonSceneProvider) {
+  FIELD(facilityObjectParent);
+  FIELD(creatureObjectParent);
+  FIELD(resourcesObjectParent);
+  FIELD(filterEntity);
+  FIELD(setupEntity);
+  FIELD(NeedToLimitObject);
+  FIELD(filterBlockDummy);
+}
 
 namespace {
 
@@ -44,7 +52,8 @@ void SurvivalPooledDungeonSceneProvider::OnDungeonBuildStart() {
   FindIfMissing(facilityObjectParent, "PreplaceObject/Facility");
   FindIfMissing(creatureObjectParent, "PreplaceObject/Creature");
   FindIfMissing(resourcesObjectParent, "PreplaceObject/Resources");
-  for (const auto& parent : {facilityObjectParent, creatureObjectParent, resourcesObjectParent}) PoolObjectsBelow(parent);
+  for (const auto& parent : {facilityObjectParent, creatureObjectParent, resourcesObjectParent})
+    PoolObjectsBelow(parent);
 }
 
 List<SpawnRecord> SurvivalPooledDungeonSceneProvider::SelectRecords(List<SpawnRecord> records, LayoutRandom& random) {
@@ -60,14 +69,16 @@ List<SpawnRecord> SurvivalPooledDungeonSceneProvider::RemoveLimitedObjects(const
   Map<int, Map<std::string, List<SpawnRecord>>> groups{{Marker::kNoCell, {}}};
   for (const SpawnRecord& record : records) {
     const Handle<SurvivalMapRegion> region = mapRegionManager->GetRegion(record.cellId);
-    if (region ? region->CheckIfNeedToLimit(record.socketType) : mapRegionManager->CheckIfNeedToLimit(record.socketType)) {
+    if (region ? region->CheckIfNeedToLimit(record.socketType)
+               : mapRegionManager->CheckIfNeedToLimit(record.socketType)) {
       groups[region ? record.cellId : Marker::kNoCell][record.socketType].Add(record);
     } else {
       kept.Add(record);
     }
   }
   for (const auto& [cellId, byMarker] : groups) {
-    for (const auto& [marker, group] : byMarker) kept.AddRange(mapRegionManager->LimitObjects(cellId, marker, group, random));
+    for (const auto& [marker, group] : byMarker)
+      kept.AddRange(mapRegionManager->LimitObjects(cellId, marker, group, random));
   }
   return kept;
 }
@@ -82,7 +93,8 @@ Handle<SceneObject> SurvivalPooledDungeonSceneProvider::Place(const ThemeProp& p
 }
 
 Handle<SceneObject> SurvivalPooledDungeonSceneProvider::BuildSceneObject(Handle<SceneObject> original,
-                                                                         const std::string& nodeId, bool affectsNavigation,
+                                                                         const std::string& nodeId,
+                                                                         bool affectsNavigation,
                                                                          const Placement& transform,
                                                                          const SceneObjectInstantiator& instantiator) {
   const auto* ours = dynamic_cast<const SurvivalDungeonSceneObjectInstantiator*>(&instantiator);

@@ -43,7 +43,8 @@ class SurvivalPooledDungeonSceneProvider : public PooledSceneProvider {
   Handle<SceneObject> Place(const ThemeProp& prop, Handle<SceneObject> original, const std::string& nodeId,
                             const Placement& transform, const SceneObjectInstantiator& instantiator) override;
   Handle<SceneObject> BuildSceneObject(Handle<SceneObject> original, const std::string& nodeId, bool affectsNavigation,
-                                       const Placement& transform, const SceneObjectInstantiator& instantiator) override;
+                                       const Placement& transform,
+                                       const SceneObjectInstantiator& instantiator) override;
 
  private:
   Handle<SceneObject> BuildEntities(Handle<SceneObject> original, const Placement& transform,

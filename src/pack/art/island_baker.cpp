@@ -26,7 +26,8 @@ IslandRecipe RecipeOf(Pack& pack, const SourceDocument& document) {
   const auto island = pack.Read<IslandDescription>(document.body);
   Check(island);
   return IslandRecipe::Of(island, [&](const Scatter& scatter) {
-    return ModelBuilder(pack).Build(List<Shape>{{.use = scatter.use, .with = scatter.with, .recolor = scatter.recolor}});
+    return ModelBuilder(pack).Build(
+        List<Shape>{{.use = scatter.use, .with = scatter.with, .recolor = scatter.recolor}});
   });
 }
 

@@ -19,7 +19,8 @@ class AuthoringTest : public StageTest {
     const auto setting = Assets::Load<RandomMapSetting>("mapgen/rocky_plot");
     Bitmap paint({2, 1}, kRed);
     paint.At(1, 0) = kGreen;
-    setting->islandBase->terrainTrans->GetComponent<Renderer>()->material()->SetTexture("_Control", Texture::Create(paint));
+    setting->islandBase->terrainTrans->GetComponent<Renderer>()->material()->SetTexture("_Control",
+                                                                                        Texture::Create(paint));
     setting->variationsPallete[0]->intersection = intersection;
     return setting;
   }
@@ -84,7 +85,8 @@ TEST_F(AuthoringTest, RegionsArePaintedApartFromTheGroundAndWeightsExported) {
   const auto tools = terrain->AddOrGetComponent<TerrainTools>();
   tools->rotate = true;
   tools->ExportAlphaMap();
-  const Bitmap exported = Bitmap::Decode(Files::Read(options.dataFolder + "/Textures/Environments/alphamapTextures00.png"));
+  const Bitmap exported =
+      Bitmap::Decode(Files::Read(options.dataFolder + "/Textures/Environments/alphamapTextures00.png"));
   EXPECT_THAT(exported.pixels, testing::ElementsAre(kRed, kGreen, kRed, kRed));
 }
 

@@ -17,7 +17,8 @@ namespace tide {
 
 namespace {
 
-const List<std::string> kKinds{"daily_survival_easy", "daily_defense_easy", "daily_bounty_easy", "daily_treasure_easy", "daily_escape_easy", "frost_tide_easy"};
+const List<std::string> kKinds{"daily_survival_easy", "daily_defense_easy", "daily_bounty_easy",
+                               "daily_treasure_easy", "daily_escape_easy",  "frost_tide_easy"};
 
 class IslandTest : public StageTest {
  protected:
@@ -34,11 +35,14 @@ class IslandTest : public StageTest {
 
   static std::string Markers() {
     std::string text;
-    for (const Marker& marker : Generator().dungeon->Builder()->markers) text += fmt::format("{}{}", marker.name, marker.transform.position);
+    for (const Marker& marker : Generator().dungeon->Builder()->markers)
+      text += fmt::format("{}{}", marker.name, marker.transform.position);
     return Md5Hex(text);
   }
 
-  static int Resources() { return EntityManager::Instance()->GetEntities({.entityType = EntityType::Resource}).count(); }
+  static int Resources() {
+    return EntityManager::Instance()->GetEntities({.entityType = EntityType::Resource}).count();
+  }
 
   /// The base and the places of the script, each of which a tree or the base itself may stand on.
   static void ExpectConnected() {
@@ -47,7 +51,8 @@ class IslandTest : public StageTest {
     List<Vec3> goals{EntityManager::Instance()->BaseStation()->object()->position()};
     for (const auto& [id, location] : Generator().allPresetMapLocations) goals.Add(location->position());
     for (Vec3 goal : goals) {
-      EXPECT_LT(Distance(Navigation::FindPath(PlayerStartLocation::Instance()->position(), goal).endPoint, goal), kWithinReach);
+      EXPECT_LT(Distance(Navigation::FindPath(PlayerStartLocation::Instance()->position(), goal).endPoint, goal),
+                kWithinReach);
     }
     EXPECT_GE(Generator().model->Rooms().count(), 4);
     EXPECT_GT(Distance(goals.back(), goals.front()), 12);
@@ -116,7 +121,8 @@ TEST_F(IslandTest, ADamagedPathCacheIsScannedAfreshAndRewritten) {
   Land("daily_survival_easy", 42);
   const std::string path = RandomMapGenerationManager::GetMapPathFileFullPath("meadow_isle", 42);
   const std::string sound = Files::Read(path);
-  for (const std::string& damaged : {FileIO::EncodeContainer(Bytes{1, 2, 3}), FileIO::EncodeContainer("text"), std::string("rubbish")}) {
+  for (const std::string& damaged :
+       {FileIO::EncodeContainer(Bytes{1, 2, 3}), FileIO::EncodeContainer("text"), std::string("rubbish")}) {
     Files::Write(path, damaged);
     Generator().ScanPathFinding();
     EXPECT_FALSE(FileIO::LoadFileData<Bytes>(path)->size() < sound.size() / 2);

@@ -111,7 +111,8 @@ TEST_F(LayoutTest, TheRimOfALoneRoomIsMarked) {
   Add<MarkerEmitterEdge>()->SetEnabled(false);
   Add<SurvivalDungeonBlockerCreator>()->distanceFromEdge = 1;
   host->Build();
-  const Map<std::string, int> counts{{"EDGE_DEL", 8}, {"EDGE_IN", 12}, {"ROAD", 1}, {"EDGE", 8}, {"EmtpySpaceDecoration", 16}};
+  const Map<std::string, int> counts{
+      {"EDGE_DEL", 8}, {"EDGE_IN", 12}, {"ROAD", 1}, {"EDGE", 8}, {"EmtpySpaceDecoration", 16}};
   for (const auto& [name, count] : counts) EXPECT_EQ(Marked(name).count(), count) << name;
   EXPECT_EQ(Marked("ROAD_C_NW")[0].gridPosition, (GridPoint{0, 0, 2}));
   EXPECT_EQ(Marked("ViewBlock")[0].gridPosition, (GridPoint{1, 0, 2}));
@@ -130,7 +131,8 @@ TEST_F(LayoutTest, ABlockedAreaIsCutIntoRectangles) {
   Add<MarkerEmitterIslandBlockDecorator>()->maxBoxSideSpace = 3;
   host->Build();
   const auto blocks = builder->markers.Where([](const Marker& marker) { return marker.name.starts_with("Block_"); });
-  EXPECT_THAT(blocks.Select([](const Marker& marker) { return marker.name; }), ElementsAre("Block_9", "Block_6", "Block_6", "Block_4"));
+  EXPECT_THAT(blocks.Select([](const Marker& marker) { return marker.name; }),
+              ElementsAre("Block_9", "Block_6", "Block_6", "Block_4"));
   EXPECT_EQ(Marked("IslandBorder").count(), 81 - 25);
 }
 
@@ -143,10 +145,14 @@ TEST_F(LayoutTest, RuinsBreakOnceAtEachPlaceAndCarryTheirTheme) {
   const auto breaks = builder->markers.Where([](const Marker& marker) { return marker.name.starts_with("BREAK_"); });
   ASSERT_FALSE(breaks.empty());
   for (const Marker& marker : breaks) {
-    EXPECT_EQ(breaks.CountIf([&](const Marker& other) { return Approximately(other.transform.position, marker.transform.position); }), 1);
+    EXPECT_EQ(breaks.CountIf([&](const Marker& other) {
+      return Approximately(other.transform.position, marker.transform.position);
+    }),
+              1);
     EXPECT_EQ(marker.metadata->themeName(), "brick");
   }
-  EXPECT_TRUE(Marked("VIEW_BLOCK").Any([](const Marker& marker) { return marker.gridPosition == GridPoint{3, 0, -1}; }));
+  EXPECT_TRUE(
+      Marked("VIEW_BLOCK").Any([](const Marker& marker) { return marker.gridPosition == GridPoint{3, 0, -1}; }));
 }
 
 TEST_F(LayoutTest, AResourceInOpenWaterStaysPutButStillDraws) {

@@ -7,9 +7,20 @@
 
 namespace tide {
 
-REFLECT(IslandBase) { FIELD(terrainTrans); FIELD(objectParent); FIELD(unitSetup); FIELD(playerStartLocation); }
+REFLECT(IslandBase) {
+  FIELD(terrainTrans);
+  FIELD(objectParent);
+  FIELD(unitSetup);
+  FIELD(playerStartLocation);
+}
 
-REFLECT(RandomIslandBase) { FIELD(startPointMarkers); FIELD(buildingMarkers); FIELD(emptySpaces); FIELD(defaultPlayerEntities); FIELD(defaultEntitiyLocations); }
+REFLECT(RandomIslandBase) {
+  FIELD(startPointMarkers);
+  FIELD(buildingMarkers);
+  FIELD(emptySpaces);
+  FIELD(defaultPlayerEntities);
+  FIELD(defaultEntitiyLocations);
+}
 
 REFLECT(IslandStatistics) {}
 REFLECT(MapObjectSummary) { METHOD(CountMapObjects); }

@@ -6,7 +6,12 @@
 
 namespace tide {
 
-REFLECT(IslandObjectGenerator) { FIELD(randomSeed); FIELD(collisionTest); FIELD(buildingCount); FIELD(mapConfig); }
+REFLECT(IslandObjectGenerator) {
+  FIELD(randomSeed);
+  FIELD(collisionTest);
+  FIELD(buildingCount);
+  FIELD(mapConfig);
+}
 
 void IslandObjectGenerator::StartGenerate(Ref<RandomMapSetting> setting) {
   mapConfig = setting;
@@ -24,7 +29,8 @@ void IslandObjectGenerator::CreateMainEntities(const List<Handle<Entity>>& entit
                                                const List<Handle<SceneObject>>& locations) const {
   for (int i = 0; i < entities.count(); ++i) {
     const Handle<SceneObject> original = entities[i]->object();
-    const Handle<SceneObject> entity = Instantiate(original, original->position(), original->rotation(), site.objectParent());
+    const Handle<SceneObject> entity =
+        Instantiate(original, original->position(), original->rotation(), site.objectParent());
     site.DropOntoGround(*entity, locations[i]->position().WithY(site.heightLimitMax));
   }
 }
@@ -61,7 +67,8 @@ void IslandObjectGenerator::CreateNewObjects(const MapObjectVariations& kind, Ve
   }
 }
 
-std::optional<TempMapObjData> IslandObjectGenerator::CreateTempMapObjectData(const MapObjectVariations& kind, Vec3 worldPos) {
+std::optional<TempMapObjData> IslandObjectGenerator::CreateTempMapObjectData(const MapObjectVariations& kind,
+                                                                             Vec3 worldPos) {
   const Handle<SceneObject> original = kind.GetRandomObject();
   const Vec3 rotation(0, kind.RandomYaw(), 0);
   const Vec3 scale = kind.RandomScale();

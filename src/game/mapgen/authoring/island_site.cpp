@@ -26,7 +26,8 @@ Ref<Mesh> IslandSite::FloorMesh() {
 
 const Bitmap& IslandSite::FloorMap() {
   if (!floorControlTexture_) {
-    const Ref<Texture> paint = islandBase_->terrainTrans->GetComponent<Renderer>()->sharedMaterial()->GetTexture("_Control");
+    const Ref<Texture> paint =
+        islandBase_->terrainTrans->GetComponent<Renderer>()->sharedMaterial()->GetTexture("_Control");
     floorControlTexture_ = paint ? paint->ReadPixels() : Bitmap();
   }
   return *floorControlTexture_;
@@ -64,7 +65,8 @@ MapGeneratorTools::Capsule IslandSite::CapsuleOf(float radius) const {
 }
 
 bool IslandSite::CheckHightAndSlope(Vec3& pos, float slopeTolerance) const {
-  return MapGeneratorTools::CheckHightAndSlope(pos, minBounds_, heightLimitMin, heightLimitMax, slopeTolerance, layerMask);
+  return MapGeneratorTools::CheckHightAndSlope(pos, minBounds_, heightLimitMin, heightLimitMax, slopeTolerance,
+                                               layerMask);
 }
 
 bool IslandSite::CheckTerrainMapTolerance(Vec3 pos, Color tolerances) {

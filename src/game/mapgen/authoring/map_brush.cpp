@@ -10,12 +10,28 @@
 namespace tide {
 
 REFLECT(MapCreateTools) {
-  FIELD(randomSeed); FIELD(collisionTest); FIELD(buildingCount); FIELD(brushSize); FIELD(brushDensity); FIELD(randomizeAfterStamp); FIELD(selectedVariationsIndex); FIELD(variationsPallete); FIELD(buildingVariations);
+  FIELD(randomSeed);
+  FIELD(collisionTest);
+  FIELD(buildingCount);
+  FIELD(brushSize);
+  FIELD(brushDensity);
+  FIELD(randomizeAfterStamp);
+  FIELD(selectedVariationsIndex);
+  FIELD(variationsPallete);
+  FIELD(buildingVariations);
   FIELD_AS("layerMask", site.layerMask);
 }
 
 REFLECT(MapObjectGenerator) {
-  FIELD(randomSeed); FIELD(collisionTest); FIELD(buildingCount); FIELD(brushSize); FIELD(brushDensity); FIELD(randomizeAfterStamp); FIELD(selectedVariationsIndex); FIELD(variationsPallete); FIELD(buildingVariations);
+  FIELD(randomSeed);
+  FIELD(collisionTest);
+  FIELD(buildingCount);
+  FIELD(brushSize);
+  FIELD(brushDensity);
+  FIELD(randomizeAfterStamp);
+  FIELD(selectedVariationsIndex);
+  FIELD(variationsPallete);
+  FIELD(buildingVariations);
 }
 
 namespace {
@@ -58,7 +74,8 @@ bool MapBrush::DrawStamp(SceneObject& object, bool alignToNormal, float intersec
   object.SetPosition(hit->point);
   if (alignToNormal) {
     const Vec3 forward = Cross(hit->normal, object.forward());
-    object.SetRotation(Quat::LookRotation(Approximately(forward, Vec3::zero) ? Cross(hit->normal, object.up()) : forward, hit->normal));
+    object.SetRotation(Quat::LookRotation(
+        Approximately(forward, Vec3::zero) ? Cross(hit->normal, object.up()) : forward, hit->normal));
   }
   const Bounds box = GetRendererBounds(object);
   const bool isBlocked = site.obstacles.overlaps.Any(

@@ -12,7 +12,9 @@ class MapBrush {
  public:
   virtual ~MapBrush() = default;
 
-  Ref<MapObjectVariations> SelectedVariations() const { return variationsPallete.ElementAtSafe(selectedVariationsIndex); }
+  Ref<MapObjectVariations> SelectedVariations() const {
+    return variationsPallete.ElementAtSafe(selectedVariationsIndex);
+  }
   /// The middle of the floor.
   Vec3 DrawCursor() const { return site.MinBounds().center; }
   /// The tiles that have ground in them.

@@ -36,8 +36,7 @@ Bounds GetRenderersBounds(const SceneObject& object) { return UnionOf<Renderer>(
 void OverlapCapsule(MapObstacles& found, const SceneObject& parent, CollisionTest collisionTest, const Capsule& capsule,
                     BoundsOf boundsOf) {
   switch (collisionTest) {
-    case CollisionTest::RendererBounds:
-      return OverlapCapsule(found, parent.children(), capsule, boundsOf);
+    case CollisionTest::RendererBounds: return OverlapCapsule(found, parent.children(), capsule, boundsOf);
     case CollisionTest::ColliderBounds:
       for (const Handle<Collider>& collider : Physics::OverlapCapsule(capsule.top, capsule.bottom, capsule.radius)) {
         if (collider->object()->parent().get() == &parent) found.Add(collider->bounds(), collider->object());
@@ -49,7 +48,8 @@ void OverlapCapsule(MapObstacles& found, const SceneObject& parent, CollisionTes
 }
 
 void OverlapCapsule(MapObstacles& found, LayerMask layers, const Capsule& capsule) {
-  for (const Handle<Collider>& collider : Physics::OverlapCapsule(capsule.top, capsule.bottom, capsule.radius, layers)) {
+  for (const Handle<Collider>& collider :
+       Physics::OverlapCapsule(capsule.top, capsule.bottom, capsule.radius, layers)) {
     found.Add(collider->bounds(), collider->object());
   }
 }
@@ -100,7 +100,9 @@ Bounds RecalculateBounds(Bounds box, Vec3 eulerAngles, Vec3 scale, Vec3 pivot) {
   return turned;
 }
 
-Bounds Intersection(const Bounds& a, const Bounds& b) { return Bounds::MinMax(Max(a.min(), b.min()), Min(a.max(), b.max())); }
+Bounds Intersection(const Bounds& a, const Bounds& b) {
+  return Bounds::MinMax(Max(a.min(), b.min()), Min(a.max(), b.max()));
+}
 
 bool OverlapsBeyond(const Bounds& a, const Bounds& b, float share) {
   if (!a.Intersects(b)) return false;

@@ -3,7 +3,8 @@
 namespace tide {
 
 REFLECT(MeshCutSidePlane) {
-  FIELD(target); FIELD(curMaterial);
+  FIELD(target);
+  FIELD(curMaterial);
   METHOD(TestCut);
 }
 
@@ -153,7 +154,8 @@ Ref<Mesh> MeshTools::Combine(const List<Ref<Mesh>>& meshes) {
 Ref<Mesh> MeshTools::Combine(const List<Handle<MeshRenderer>>& renderers) {
   List<Mesh::Placed> parts;
   for (const Handle<MeshRenderer>& renderer : renderers) {
-    if (renderer->enabled() && renderer->mesh) parts.Add({FirstSubMesh(*renderer->mesh), renderer->object()->localToWorld()});
+    if (renderer->enabled() && renderer->mesh)
+      parts.Add({FirstSubMesh(*renderer->mesh), renderer->object()->localToWorld()});
   }
   return renderers.empty() ? nullptr : Mesh::Combine(parts);
 }

@@ -6,13 +6,32 @@
 namespace tide {
 
 REFLECT(MapGenerator::Variations) {
-  FIELD(id); FIELD(minScale); FIELD(maxScale); FIELD(maxRotation); FIELD(rotationStep); FIELD(sceneObjects); FIELD(density); FIELD(intersection); FIELD(slopeTolerance); FIELD(alignToNormal); FIELD(followOnSurface); FIELD(maxCount);
+  FIELD(id);
+  FIELD(minScale);
+  FIELD(maxScale);
+  FIELD(maxRotation);
+  FIELD(rotationStep);
+  FIELD(sceneObjects);
+  FIELD(density);
+  FIELD(intersection);
+  FIELD(slopeTolerance);
+  FIELD(alignToNormal);
+  FIELD(followOnSurface);
+  FIELD(maxCount);
 }
 
 REFLECT(MapObjectVariations) { FIELD(terrainMapTolerances); }
 REFLECT(MapBuildingVariations) { FIELD(sceneObjectsSizeDict); }
 
-REFLECT(RandomMapSetting) { FIELD(id); FIELD(islandBase); FIELD(variationsPallete); FIELD(buildingVariations); FIELD(buildingCount); FIELD(minHeight); FIELD(brushHeight); }
+REFLECT(RandomMapSetting) {
+  FIELD(id);
+  FIELD(islandBase);
+  FIELD(variationsPallete);
+  FIELD(buildingVariations);
+  FIELD(buildingCount);
+  FIELD(minHeight);
+  FIELD(brushHeight);
+}
 
 bool MapGenerator::Variations::IsEntity() const {
   if (!sceneObjects.empty()) return static_cast<bool>(RTSExtensions::GetRootEntity(sceneObjects.front()));

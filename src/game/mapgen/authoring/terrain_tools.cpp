@@ -4,9 +4,18 @@
 
 namespace tide {
 
-REFLECT(TerrainEditAddon) { FIELD(terrainRegionTextures); FIELD(terrainAlphaMap); FIELD(terrainLayers); FIELD(regionControl); FIELD(editRegion); }
+REFLECT(TerrainEditAddon) {
+  FIELD(terrainRegionTextures);
+  FIELD(terrainAlphaMap);
+  FIELD(terrainLayers);
+  FIELD(regionControl);
+  FIELD(editRegion);
+}
 
-REFLECT(TerrainTools) { FIELD(rotate); FIELD(flip); }
+REFLECT(TerrainTools) {
+  FIELD(rotate);
+  FIELD(flip);
+}
 
 namespace {
 
@@ -20,7 +29,9 @@ Ref<TerrainLayer> LayerOf(const Ref<Texture>& texture) {
 
 }  // namespace
 
-Ref<Texture> TerrainEditAddon::GetAlphaMap(const Terrain& terrain, int index) { return CopyOf(terrain.layerWeights[index]); }
+Ref<Texture> TerrainEditAddon::GetAlphaMap(const Terrain& terrain, int index) {
+  return CopyOf(terrain.layerWeights[index]);
+}
 
 void TerrainEditAddon::SetTerrainAlphamap(Terrain& terrain, const List<Ref<Texture>>& textures) {
   terrain.layerWeights = textures.Select(CopyOf);
@@ -74,11 +85,12 @@ void TerrainTools::ExportAlphaMap() const {
   const List<Ref<Texture>>& weights = GetComponent<Terrain>()->layerWeights;
   for (int index = 0; index < weights.count(); ++index) {
     Bitmap bitmap = weights[index]->ReadPixels();
-    if ((rotate || flip) && bitmap.size.x != bitmap.size.y) throw Error("Only square weights can be turned or mirrored");
+    if ((rotate || flip) && bitmap.size.x != bitmap.size.y)
+      throw Error("Only square weights can be turned or mirrored");
     if (rotate) bitmap.pixels = RotateMatrix(bitmap.pixels, bitmap.size.x);
     if (flip) bitmap.pixels = FlipMatrix(bitmap.pixels, bitmap.size.x);
-    const std::string path =
-        fmt::format("{}/Textures/Environments/alphamapTextures{:02}.png", Runtime::Current().options().dataFolder, index);
+    const std::string path = fmt::format("{}/Textures/Environments/alphamapTextures{:02}.png",
+                                         Runtime::Current().options().dataFolder, index);
     Files::Write(path, bitmap.EncodePng());
     Log::Info("WriteAllBytes {}", path);
   }

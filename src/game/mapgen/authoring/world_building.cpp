@@ -5,15 +5,35 @@
 namespace tide {
 
 REFLECT(WorldBuilding::InstancePainter) {
-  FIELD(layerMask); FIELD(rootTransform); FIELD(brushRadius); FIELD(brushHeight); FIELD(brushDensity); FIELD(maxRandomRotation); FIELD(rotationStep); FIELD(collisionTest); FIELD(maxIntersectionVolume); FIELD(maxSlope); FIELD(randomizeAfterStamp); FIELD(alignToNormal); FIELD(followOnSurface); FIELD(selectedTemplateIndex); FIELD(templatePalette); FIELD(templatePaletteSavePath);
+  FIELD(layerMask);
+  FIELD(rootTransform);
+  FIELD(brushRadius);
+  FIELD(brushHeight);
+  FIELD(brushDensity);
+  FIELD(maxRandomRotation);
+  FIELD(rotationStep);
+  FIELD(collisionTest);
+  FIELD(maxIntersectionVolume);
+  FIELD(maxSlope);
+  FIELD(randomizeAfterStamp);
+  FIELD(alignToNormal);
+  FIELD(followOnSurface);
+  FIELD(selectedTemplateIndex);
+  FIELD(templatePalette);
+  FIELD(templatePaletteSavePath);
 }
 
 REFLECT(WorldBuilding::SmartObject) {
-  FIELD(distance); FIELD(rotationOffset);
+  FIELD(distance);
+  FIELD(rotationOffset);
   FIELD_AS("template", childTemplate);
 }
 
-REFLECT(WorldBuilding::Variations) { FIELD(minScale); FIELD(maxScale); FIELD(sceneObjects); }
+REFLECT(WorldBuilding::Variations) {
+  FIELD(minScale);
+  FIELD(maxScale);
+  FIELD(sceneObjects);
+}
 
 namespace WorldBuilding {
 
@@ -52,7 +72,8 @@ Vec3 SmartObject::Ground(SceneObject& child, Vec3& center) {
   const Handle<BoxCollider> box = child.GetComponent<BoxCollider>();
   if (!box) return up;
 
-  const auto own = child.GetComponentsInChildren<Collider>().Where([](Handle<Collider> collider) { return collider->enabled(); });
+  const auto own =
+      child.GetComponentsInChildren<Collider>().Where([](Handle<Collider> collider) { return collider->enabled(); });
   for (const Handle<Collider>& collider : own) collider->SetEnabled(false);
   const Vec3 reach = box->size() / 2 - box->center();
   for (Vec3 side : {Vec3(-1, -1, -1), Vec3(1, -1, -1), Vec3(-1, -1, 1), Vec3(1, -1, 1)}) {

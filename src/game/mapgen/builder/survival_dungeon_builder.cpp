@@ -7,7 +7,20 @@
 namespace tide {
 
 REFLECT(SurvivalDungeonBuilder) {
-  FIELD(autoFindUserDefinedVolume); FIELD(debugDrawCellFlag); FIELD(debugDrawOpacity); FIELD(drawDebugOverlay); FIELD(roomColor); FIELD(corridorColor); FIELD(paddingColor); FIELD(blockColor); FIELD(debugDrawDoor); FIELD(drawAdjacentCell); FIELD(drawCellConnection); FIELD(drawCellConnectionPoint); FIELD(edgeMessyProbability); FIELD(centerMessyProbability);
+  FIELD(autoFindUserDefinedVolume);
+  FIELD(debugDrawCellFlag);
+  FIELD(debugDrawOpacity);
+  FIELD(drawDebugOverlay);
+  FIELD(roomColor);
+  FIELD(corridorColor);
+  FIELD(paddingColor);
+  FIELD(blockColor);
+  FIELD(debugDrawDoor);
+  FIELD(drawAdjacentCell);
+  FIELD(drawCellConnection);
+  FIELD(drawCellConnectionPoint);
+  FIELD(edgeMessyProbability);
+  FIELD(centerMessyProbability);
 }
 
 namespace {
@@ -73,12 +86,9 @@ void SurvivalDungeonBuilder::GenerateLayout() {
 
 void SurvivalDungeonBuilder::GenerateCells() {
   switch (survivalDungeonConfig->GenerateMode()) {
-    case CellGenerateMode::Defense:
-      return BuildCellsForDefense();
-    case CellGenerateMode::Separation:
-      return BuildCellsWithSeparation();
-    case CellGenerateMode::FastDistribution:
-      return BuildCellsWithDistribution();
+    case CellGenerateMode::Defense: return BuildCellsForDefense();
+    case CellGenerateMode::Separation: return BuildCellsWithSeparation();
+    case CellGenerateMode::FastDistribution: return BuildCellsWithDistribution();
   }
 }
 
@@ -224,7 +234,8 @@ int SurvivalDungeonBuilder::RegisterCorridorCell(int cellX, int cellZ, int roomA
 }
 
 void SurvivalDungeonBuilder::AddPathCorridorCellRecord(int roomA, int roomB, int corridorCellId) {
-  if (recordedPathCorridorCell.Add(corridorCellId)) pathCorridorCellRecord[RoomPairKey(roomA, roomB)].Add(corridorCellId);
+  if (recordedPathCorridorCell.Add(corridorCellId))
+    pathCorridorCellRecord[RoomPairKey(roomA, roomB)].Add(corridorCellId);
 }
 
 List<int> SurvivalDungeonBuilder::GetPathCorridorCellIds(int roomA, int roomB) const {

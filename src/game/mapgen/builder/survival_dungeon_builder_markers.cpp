@@ -99,7 +99,8 @@ void SurvivalDungeonBuilder::DebugDraw() {
   const auto centerOf = [this](const LayoutCell& cell) { return cell.bounds.WorldCenter(gridCellSize()); };
   const auto drawLinks = [&](const LayoutCell& cell, const Set<int>& ids, Color color) {
     for (int id : ids) {
-      if (const Ref<LayoutCell> other = dungeonModel->GetCell(id)) DebugDraw::Line(centerOf(cell), centerOf(*other), color);
+      if (const Ref<LayoutCell> other = dungeonModel->GetCell(id))
+        DebugDraw::Line(centerOf(cell), centerOf(*other), color);
     }
   };
   for (const Ref<LayoutCell>& cell : dungeonModel->cells) {

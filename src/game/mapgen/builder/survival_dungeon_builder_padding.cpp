@@ -54,7 +54,8 @@ List<GridPoint> SurvivalDungeonBuilder::GetRoundPoints(const CellRect& rectangle
   List<GridPoint> points;
   for (int ring = 0; ring < step; ++ring) {
     const auto take = [&](GridPoint touching, GridPoint outwards) {
-      if (dungeonModel->TypeAt(touching + outwards * step) == LayoutCellType::Unknown) points.Add(touching + outwards * ring);
+      if (dungeonModel->TypeAt(touching + outwards * step) == LayoutCellType::Unknown)
+        points.Add(touching + outwards * ring);
     };
     const int cutX = RoundToInt(rectangle.Width() * shiftP * ring);
     for (int x = rectangle.Left() + cutX - 1; x <= rectangle.Right() - cutX; ++x) {

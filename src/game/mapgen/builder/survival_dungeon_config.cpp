@@ -5,7 +5,27 @@
 namespace tide {
 
 REFLECT(SurvivalDungeonConfig) {
-  FIELD(generateMode); FIELD(randomRotateLayout); FIELD(randomFlipXLayout); FIELD(randomFlipYLayout); FIELD(countMaxRoomDepth); FIELD(maxRoomDepth); FIELD(minCellPathLength); FIELD(maxCellPathLength); FIELD(ignoreNumCell); FIELD(DefenseCellSizeExtra); FIELD(SpawnCellSizeExtra); FIELD(autoBuildCell); FIELD(autoConnectCorridors); FIELD(manuallyOrderConnection); FIELD(addCellPadding); FIELD(addRoomPadding); FIELD(addCorridorPadding); FIELD(addBlockPadding); FIELD(paddingShift); FIELD(paddingStep); FIELD(keepCellSpearated);
+  FIELD(generateMode);
+  FIELD(randomRotateLayout);
+  FIELD(randomFlipXLayout);
+  FIELD(randomFlipYLayout);
+  FIELD(countMaxRoomDepth);
+  FIELD(maxRoomDepth);
+  FIELD(minCellPathLength);
+  FIELD(maxCellPathLength);
+  FIELD(ignoreNumCell);
+  FIELD(DefenseCellSizeExtra);
+  FIELD(SpawnCellSizeExtra);
+  FIELD(autoBuildCell);
+  FIELD(autoConnectCorridors);
+  FIELD(manuallyOrderConnection);
+  FIELD(addCellPadding);
+  FIELD(addRoomPadding);
+  FIELD(addCorridorPadding);
+  FIELD(addBlockPadding);
+  FIELD(paddingShift);
+  FIELD(paddingStep);
+  FIELD(keepCellSpearated);
 }
 
 GridPoint SurvivalDungeonConfig::GenerateDefenseCellSize(LayoutRandom& random) const {

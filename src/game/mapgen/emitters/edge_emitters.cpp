@@ -6,13 +6,23 @@ namespace tide {
 
 REFLECT(RimMarkerEmitter) {}
 
-REFLECT(MarkerEmitterCombinedCellEdge) { FIELD(edgeType); FIELD(shiftProbability); FIELD(shiftValue); }
+REFLECT(MarkerEmitterCombinedCellEdge) {
+  FIELD(edgeType);
+  FIELD(shiftProbability);
+  FIELD(shiftValue);
+}
 
-REFLECT(MarkerEmitterTerrainEdge) { FIELD(shiftProbability); FIELD(shiftValue); }
+REFLECT(MarkerEmitterTerrainEdge) {
+  FIELD(shiftProbability);
+  FIELD(shiftValue);
+}
 
 REFLECT(MarkerEmitterEdge) { FIELD(edgeTypeList); }
 
-REFLECT(MarkerEmitterCityViewBlock) { FIELD(viewBlockName); FIELD(dirFliter); }
+REFLECT(MarkerEmitterCityViewBlock) {
+  FIELD(viewBlockName);
+  FIELD(dirFliter);
+}
 
 namespace {
 

@@ -27,8 +27,9 @@ void IslandMarkerEmitter::EmitMarkerForRectangle(const CellRect& box, const std:
 
 void IslandMarkerEmitter::EmitEntityMarkers(PointSet& points, const MarkerPointData& setting, int cellId) const {
   const auto& [marker, count, groupSize] = setting;
-  points.RemoveRange(groupSize < 2 ? builder().RandomEmitMarkersInPoints(points, marker, count, cellId)
-                                   : builder().RandomEmitConnectedMarkersInPoints(points, marker, count, groupSize, cellId));
+  points.RemoveRange(groupSize < 2
+                         ? builder().RandomEmitMarkersInPoints(points, marker, count, cellId)
+                         : builder().RandomEmitConnectedMarkersInPoints(points, marker, count, groupSize, cellId));
 }
 
 void IslandMarkerEmitter::AddPaddingPoints(const LayoutCell& cell, PointSet& points) const {

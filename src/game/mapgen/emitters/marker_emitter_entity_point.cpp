@@ -4,7 +4,17 @@
 
 namespace tide {
 
-REFLECT(MarkerEmitterEntityPoint) { FIELD(entityGraph); FIELD(emitEntityPoint); FIELD(entityMarkerName); FIELD(emitNoEntityPoint); FIELD(noEntityMarkerName); FIELD(noEntityAreaSize); FIELD(noEntityAreaInCorridor); FIELD(startRoomVolume); FIELD(startCellId); }
+REFLECT(MarkerEmitterEntityPoint) {
+  FIELD(entityGraph);
+  FIELD(emitEntityPoint);
+  FIELD(entityMarkerName);
+  FIELD(emitNoEntityPoint);
+  FIELD(noEntityMarkerName);
+  FIELD(noEntityAreaSize);
+  FIELD(noEntityAreaInCorridor);
+  FIELD(startRoomVolume);
+  FIELD(startCellId);
+}
 
 void MarkerEmitterEntityPoint::Emit() {
   if (!startRoomVolume) FindStartRoom();

@@ -5,7 +5,18 @@
 
 namespace tide {
 
-REFLECT(MarkerEmitterSurvivalMode) { FIELD(startPointMarkerName); FIELD(emitEntityPoint); FIELD(noEntityMarkerName); FIELD(entityMarkerName); FIELD(startCellNoResAreaSize); FIELD(noResAreaSize); FIELD(emitHalfwayCell); FIELD(halfwayMarkerName); FIELD(exceptDoorPoints); FIELD(exceptPathPoints); }
+REFLECT(MarkerEmitterSurvivalMode) {
+  FIELD(startPointMarkerName);
+  FIELD(emitEntityPoint);
+  FIELD(noEntityMarkerName);
+  FIELD(entityMarkerName);
+  FIELD(startCellNoResAreaSize);
+  FIELD(noResAreaSize);
+  FIELD(emitHalfwayCell);
+  FIELD(halfwayMarkerName);
+  FIELD(exceptDoorPoints);
+  FIELD(exceptPathPoints);
+}
 
 namespace {
 

@@ -34,12 +34,14 @@ class MarkerEmitterSurvivalMode : public IslandMarkerEmitter {
   void EmitDepthMarkers(const Ref<LayoutCell>& start);
   void EmitStartRoom(const LayoutCell& start, const PointSet& noResPoints) const;
   void EmitEntityAreaMarkers(const PointSet& noResPoints) const;
-  void EmitEntityPointMarkersForCell(const LayoutCell& cell, const CellRect& baseBounds, const PointSet& noResPoints) const;
+  void EmitEntityPointMarkersForCell(const LayoutCell& cell, const CellRect& baseBounds,
+                                     const PointSet& noResPoints) const;
   void EmitEntityPointMarkersForZones(Map<int, PointSet> zoneEntityPoints) const;
   /// Chooses and marks the area that is kept clear.
   CellRect EmitNoResArea(const LayoutCell& cell, GridPoint2 noResSize) const;
   CellRect GetRandomNoResBounds(const LayoutCell& cell, GridPoint2 noResSize) const;
-  PointSet GetEntityPointForCell(const LayoutCell& cell, const CellRect& noResBounds, const SurvivalZoneData& zone) const;
+  PointSet GetEntityPointForCell(const LayoutCell& cell, const CellRect& noResBounds,
+                                 const SurvivalZoneData& zone) const;
   /// Of the corridors that lead back towards the start.
   PointSet GetPathPoints(const LayoutCell& cell, int depth) const;
 };

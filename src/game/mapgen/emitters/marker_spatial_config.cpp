@@ -35,11 +35,13 @@ NeighborPattern MarkerSpatialConfigUtility::Rotate90(const NeighborPattern& Neig
   return turned;
 }
 
-const MarkerSpatialConfig* MarkerSpatialConfigUtility::FindMatchedConfig(const PointSet& rectPoints, GridPoint point) const {
+const MarkerSpatialConfig* MarkerSpatialConfigUtility::FindMatchedConfig(const PointSet& rectPoints,
+                                                                         GridPoint point) const {
   return FindMatchedConfig(nullptr, rectPoints, point);
 }
 
-const MarkerSpatialConfig* MarkerSpatialConfigUtility::FindMatchedConfig(const LayoutModel* model, const PointSet& rectPoints,
+const MarkerSpatialConfig* MarkerSpatialConfigUtility::FindMatchedConfig(const LayoutModel* model,
+                                                                         const PointSet& rectPoints,
                                                                          GridPoint point) const {
   for (const MarkerSpatialConfig& config : configs_) {
     if (ConfigMatches(model, point, rectPoints, config)) return &config;

@@ -28,7 +28,8 @@ class MarkerSpatialConfigUtility {
 
   /// None if no pattern fits. Without a model, no pattern that asks about walls does.
   const MarkerSpatialConfig* FindMatchedConfig(const PointSet& rectPoints, GridPoint point) const;
-  const MarkerSpatialConfig* FindMatchedConfig(const LayoutModel* model, const PointSet& rectPoints, GridPoint point) const;
+  const MarkerSpatialConfig* FindMatchedConfig(const LayoutModel* model, const PointSet& rectPoints,
+                                               GridPoint point) const;
   static bool ConfigMatches(const LayoutModel* model, GridPoint point, const PointSet& rectPoints,
                             const MarkerSpatialConfig& config);
   /// One is a room, and the other a corridor or its padding.

@@ -11,13 +11,22 @@ REFLECT(MarkerEmitterFloorCell) { FIELD(cellCenterName); }
 REFLECT(MarkerEmitterUserDefinedPlatformVolume) { FIELD(cellCenterName); }
 REFLECT(MarkerEmitterStartEndCell) {}
 
-REFLECT(MarkerEmitterDefenseMode) { FIELD(defensePointMarkerName); FIELD(enemySpawnCellMarkerName); }
+REFLECT(MarkerEmitterDefenseMode) {
+  FIELD(defensePointMarkerName);
+  FIELD(enemySpawnCellMarkerName);
+}
 
-REFLECT(MarkerEmitterCopyExistingMarker) { FIELD(targetMarkerName); FIELD(newMarkerName); }
+REFLECT(MarkerEmitterCopyExistingMarker) {
+  FIELD(targetMarkerName);
+  FIELD(newMarkerName);
+}
 
 REFLECT(MarkerEmitterCityRoad) {}
 
-REFLECT(SurvivalDungeonBlockerCreator) { FIELD(distanceFromEdge); FIELD(markerName); }
+REFLECT(SurvivalDungeonBlockerCreator) {
+  FIELD(distanceFromEdge);
+  FIELD(markerName);
+}
 
 namespace {
 

@@ -8,9 +8,26 @@
 
 namespace tide {
 
-REFLECT(LandscapeTransformer::Patch) { FIELD(markers); FIELD(layer); FIELD(grow); FIELD(rough); FIELD(share); FIELD(blotch); FIELD(height); }
+REFLECT(LandscapeTransformer::Patch) {
+  FIELD(markers);
+  FIELD(layer);
+  FIELD(grow);
+  FIELD(rough);
+  FIELD(share);
+  FIELD(blotch);
+  FIELD(height);
+}
 
-REFLECT(LandscapeTransformer) { FIELD(island); FIELD(smoothingDistance); FIELD(coastDistance); FIELD(rough); FIELD(paint); FIELD(cliffs); FIELD(trailLayer); FIELD(trailWidth); }
+REFLECT(LandscapeTransformer) {
+  FIELD(island);
+  FIELD(smoothingDistance);
+  FIELD(coastDistance);
+  FIELD(rough);
+  FIELD(paint);
+  FIELD(cliffs);
+  FIELD(trailLayer);
+  FIELD(trailWidth);
+}
 
 namespace {
 
@@ -144,7 +161,8 @@ void Raise(const IslandDescription& island, Handle<SceneObject> land) {
   const Rect extent = island.Extent();
   const Vec3 corner(extent.x, 0, extent.y);
 
-  const Handle<Terrain> ground = AddMesh<Terrain>(AddPart(land, "Ground", "Floor", corner), std::move(meshes.ground), false);
+  const Handle<Terrain> ground =
+      AddMesh<Terrain>(AddPart(land, "Ground", "Floor", corner), std::move(meshes.ground), false);
   ground->size = {extent.width, 0, extent.height};
   ground->layers = island.LayerNames().Select(LoadTerrainLayer);
   ground->walkable = Mesh::Create(std::move(meshes.walkable));

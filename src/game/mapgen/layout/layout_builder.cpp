@@ -42,7 +42,8 @@ void LayoutBuilder::BuildCellsWithSeparation() {
     CellRect bounds;
     // Pushed outwards until it is clear of the others.
     do {
-      bounds = CellRect::Centered({RoundToInt(std::cos(angle) * distance), 0, RoundToInt(std::sin(angle) * distance)}, size);
+      bounds =
+          CellRect::Centered({RoundToInt(std::cos(angle) * distance), 0, RoundToInt(std::sin(angle) * distance)}, size);
       distance += 1;
     } while (model_->cells.Any([&](const Ref<LayoutCell>& cell) { return cell->bounds.Intersects(bounds); }));
     model_->AddCell(BuildCell(bounds));
@@ -78,7 +79,8 @@ void LayoutBuilder::CarveCorridor(const LayoutCell& roomA, const LayoutCell& roo
   for (GridPoint point : path) RegisterCorridorCell(point.x, point.z, roomA.id, roomB.id, true);
   for (GridPoint point : path) {
     for (GridPoint lane : CellRect::OfPoint(point).Surroundings(config_->CorridorPadding)) {
-      if (model_->Lookup(lane).cellId == Marker::kNoCell) RegisterCorridorCell(lane.x, lane.z, roomA.id, roomB.id, false);
+      if (model_->Lookup(lane).cellId == Marker::kNoCell)
+        RegisterCorridorCell(lane.x, lane.z, roomA.id, roomB.id, false);
     }
   }
 }

@@ -2,9 +2,20 @@
 
 namespace tide {
 
-REFLECT(CellRect) { FIELD(location); FIELD(size); }
+REFLECT(CellRect) {
+  FIELD(location);
+  FIELD(size);
+}
 
-REFLECT(LayoutCell) { FIELD(id); FIELD(bounds); FIELD(cellType); FIELD(userDefined); FIELD(connectedRooms); FIELD(fixedRoomConnections); FIELD(adjacentCells); }
+REFLECT(LayoutCell) {
+  FIELD(id);
+  FIELD(bounds);
+  FIELD(cellType);
+  FIELD(userDefined);
+  FIELD(connectedRooms);
+  FIELD(fixedRoomConnections);
+  FIELD(adjacentCells);
+}
 
 CellRect CellRect::Around(const PointSet& points) {
   if (points.empty()) return {};

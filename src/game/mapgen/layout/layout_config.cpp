@@ -3,7 +3,21 @@
 namespace tide {
 
 REFLECT(LayoutConfig) {
-  FIELD(Seed); FIELD(GridCellSize); FIELD(NumCells); FIELD(MinCellSize); FIELD(MaxCellSize); FIELD(RoomAreaThreshold); FIELD(RoomAspectDelta); FIELD(SpanningTreeLoopProbability); FIELD(NormalMean); FIELD(NormalStd); FIELD(CellDistributionWidth); FIELD(CellDistributionLength); FIELD(InitialRoomRadius); FIELD(CorridorPadding); FIELD(HeightVariationProbability);
+  FIELD(Seed);
+  FIELD(GridCellSize);
+  FIELD(NumCells);
+  FIELD(MinCellSize);
+  FIELD(MaxCellSize);
+  FIELD(RoomAreaThreshold);
+  FIELD(RoomAspectDelta);
+  FIELD(SpanningTreeLoopProbability);
+  FIELD(NormalMean);
+  FIELD(NormalStd);
+  FIELD(CellDistributionWidth);
+  FIELD(CellDistributionLength);
+  FIELD(InitialRoomRadius);
+  FIELD(CorridorPadding);
+  FIELD(HeightVariationProbability);
 }
 
 int LayoutConfig::GetRandomRoomSize(LayoutRandom& random, int min, int max) const {

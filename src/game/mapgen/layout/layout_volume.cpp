@@ -6,7 +6,12 @@ namespace tide {
 
 REFLECT(LayoutVolume) { FIELD(dungeon); }
 
-REFLECT(PlatformVolume) { FIELD(cellType); FIELD(AddPadding); FIELD(PaddingShift); FIELD(PaddingStep); }
+REFLECT(PlatformVolume) {
+  FIELD(cellType);
+  FIELD(AddPadding);
+  FIELD(PaddingShift);
+  FIELD(PaddingStep);
+}
 
 REFLECT(NegationVolume) {}
 REFLECT(MarkerReplaceVolume) { FIELD(replacements); }

@@ -5,7 +5,11 @@
 
 namespace tide {
 
-REFLECT(SceneProviderRecord) { FIELD(nodeId); FIELD(dungeon); FIELD(affectsNavigation); }
+REFLECT(SceneProviderRecord) {
+  FIELD(nodeId);
+  FIELD(dungeon);
+  FIELD(affectsNavigation);
+}
 
 REFLECT(PooledSceneProvider) { FIELD(itemParent); }
 

@@ -7,7 +7,16 @@ namespace tide {
 REFLECT(SelectorRule) {}
 REFLECT(TransformRule) {}
 
-REFLECT(ThemeProp) { FIELD(object); FIELD(templates); FIELD(probability); FIELD(consumesMarker); FIELD(affectsNavigation); FIELD(offset); FIELD(selector); FIELD(transform); }
+REFLECT(ThemeProp) {
+  FIELD(object);
+  FIELD(templates);
+  FIELD(probability);
+  FIELD(consumesMarker);
+  FIELD(affectsNavigation);
+  FIELD(offset);
+  FIELD(selector);
+  FIELD(transform);
+}
 
 REFLECT(ThemeGraph) { FIELD(markers); }
 

@@ -12,7 +12,10 @@ namespace tide {
 
 REFLECT(SurvivalDungeonEventListener) {}
 
-REFLECT(SurvivalDungeonSetFowAndPathfinding) { FIELD(fogOfWar); FIELD(pathFinder); }
+REFLECT(SurvivalDungeonSetFowAndPathfinding) {
+  FIELD(fogOfWar);
+  FIELD(pathFinder);
+}
 
 REFLECT(SurvivalDungeonSetMapTerrain) { FIELD(mapTerrain); }
 REFLECT(SurvivalDungeonVolumeAdjust) {}
@@ -25,7 +28,8 @@ void SurvivalDungeonEventListener::OnPostDungeonLayoutBuild(LayoutHost& host, La
   onPostDungeonLayoutBuild.SafeInvoke(host, model);
 }
 
-void SurvivalDungeonEventListener::OnDungeonMarkersEmitted(LayoutHost& host, LayoutModel& model, List<Marker>& markers) {
+void SurvivalDungeonEventListener::OnDungeonMarkersEmitted(LayoutHost& host, LayoutModel& model,
+                                                           List<Marker>& markers) {
   onDungeonMarkersEmitted.SafeInvoke(host, model, markers);
 }
 

@@ -21,7 +21,8 @@ void PathFindingBlockSpawnRecorder::DestoryAllBlock() {
 }
 
 void MapLocationSpawnListener::SetMetadata(SceneObject& item, const SpawnRecord&) {
-  if (const auto location = item.GetComponent<MapLocation>()) RandomMapGenerationManager::Instance()->AddMapLocation(*location);
+  if (const auto location = item.GetComponent<MapLocation>())
+    RandomMapGenerationManager::Instance()->AddMapLocation(*location);
 }
 
 }  // namespace tide

@@ -4,7 +4,13 @@
 
 namespace tide {
 
-REFLECT(SurvivalMapRegion) { FIELD(cellId_); FIELD(regionName_); FIELD(entityLimitDict); FIELD(entityEmitSetting); FIELD(disableLimit); }
+REFLECT(SurvivalMapRegion) {
+  FIELD(cellId_);
+  FIELD(regionName_);
+  FIELD(entityLimitDict);
+  FIELD(entityEmitSetting);
+  FIELD(disableLimit);
+}
 
 void EntitySettings::FillFromLimits(List<MarkerPointData>& settings, const StringIntDict& limits, int groupSize) {
   if (!settings.empty()) return;

@@ -6,7 +6,12 @@
 
 namespace tide {
 
-REFLECT(SurvivalMapRegionManager) { FIELD(onlySpawnEnitityiInLimitDict); FIELD(globalEntityLimitDict); FIELD(globalEntityEmitSetting); FIELD(groupSizeGlobal); }
+REFLECT(SurvivalMapRegionManager) {
+  FIELD(onlySpawnEnitityiInLimitDict);
+  FIELD(globalEntityLimitDict);
+  FIELD(globalEntityEmitSetting);
+  FIELD(groupSizeGlobal);
+}
 
 void SurvivalMapRegionManager::OnEnable() {
   EntitySettings::FillFromLimits(globalEntityEmitSetting, globalEntityLimitDict, groupSizeGlobal);

@@ -33,7 +33,9 @@ Placement OnTile(LayoutRandom& random, Vec2 min, Vec2 max) {
   return {{x, 0, z}, AnyYaw(random)};
 }
 
-Placement OnTile(LayoutRandom& random, float width) { return OnTile(random, Vec2::one * (-width / 2), Vec2::one * (width / 2)); }
+Placement OnTile(LayoutRandom& random, float width) {
+  return OnTile(random, Vec2::one * (-width / 2), Vec2::one * (width / 2));
+}
 
 }  // namespace
 

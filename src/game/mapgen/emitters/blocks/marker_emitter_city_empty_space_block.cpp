@@ -4,7 +4,12 @@
 
 namespace tide {
 
-REFLECT(MarkerEmitterCityEmptySpaceBlock) { FIELD(buildingDestroyRate); FIELD(midFloorRate); FIELD(exFloorRate); FIELD(randomBlockThemeNames); }
+REFLECT(MarkerEmitterCityEmptySpaceBlock) {
+  FIELD(buildingDestroyRate);
+  FIELD(midFloorRate);
+  FIELD(exFloorRate);
+  FIELD(randomBlockThemeNames);
+}
 
 namespace {
 

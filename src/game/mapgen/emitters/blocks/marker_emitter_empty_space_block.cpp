@@ -4,7 +4,14 @@
 
 namespace tide {
 
-REFLECT(MarkerEmitterEmptySpaceBlock) { FIELD(maxDepth); FIELD(maxWidth); FIELD(maxLength); FIELD(pathBlockMarkerName); FIELD(viewBlockMarkerName); FIELD(blockMarkerName); }
+REFLECT(MarkerEmitterEmptySpaceBlock) {
+  FIELD(maxDepth);
+  FIELD(maxWidth);
+  FIELD(maxLength);
+  FIELD(pathBlockMarkerName);
+  FIELD(viewBlockMarkerName);
+  FIELD(blockMarkerName);
+}
 
 void MarkerEmitterEmptySpaceBlock::InitializeCornerConfig() {
   cornerConfig = MarkerSpatialConfigUtility::Unturned({

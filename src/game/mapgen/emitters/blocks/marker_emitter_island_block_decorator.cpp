@@ -4,7 +4,15 @@
 
 namespace tide {
 
-REFLECT(MarkerEmitterIslandBlockDecorator) { FIELD(maxBoxSideSpace); FIELD(islandBlockMarkerName); FIELD(islandBorderMarkerName); FIELD(islandBorderDecoMarkerName); FIELD(islandBlockSeparatedMarkerName); FIELD(createBlockAsBorder); FIELD(distanceToCover); }
+REFLECT(MarkerEmitterIslandBlockDecorator) {
+  FIELD(maxBoxSideSpace);
+  FIELD(islandBlockMarkerName);
+  FIELD(islandBorderMarkerName);
+  FIELD(islandBorderDecoMarkerName);
+  FIELD(islandBlockSeparatedMarkerName);
+  FIELD(createBlockAsBorder);
+  FIELD(distanceToCover);
+}
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "game/stage/stage_data_manager.h"
 #include "game/world/map/map_location.h"
 #include "game/world/registry/entity_manager.h"
+#include "game/mapgen/survival_pooled_dungeon_scene_provider.h"
+#include "game/world/units/unit.h"
 #include "support/stage_test.h"
 
 namespace tide {
@@ -97,6 +99,24 @@ TEST_F(IslandTest, TheBountyEndsWithItsGolem) {
   EXPECT_EQ(StageDataManager::Instance()->gameState(), StageData::GameState::Normal);
   Hit(EntitiesOfRow("golem")[0], 1e6f, EntitiesOfRow("forager")[0]);
   EXPECT_TRUE(AdvanceUntil([] { return StageDataManager::Instance()->gameState() == StageData::GameState::Victory; }));
+}
+
+TEST_F(IslandTest, TheEscapeEndsAtTheFarShore) {
+  Land("daily_escape_easy", 6);
+  Advance(8);
+  EXPECT_EQ(StageDataManager::Instance()->gameState(), StageData::GameState::Normal);
+  EntitiesOfRow("forager")[0].As<Unit>()->Teleport(Generator().allPresetMapLocations.At(3)->position());
+  EXPECT_TRUE(AdvanceUntil([] { return StageDataManager::Instance()->gameState() == StageData::GameState::Victory; }));
+}
+
+TEST_F(IslandTest, ASecondBuildReusesItsScenery) {
+  Land("daily_survival_easy", 42);
+  RunFrames();
+  const List<Handle<SceneObject>> before = Generator().dungeonItemParent->children();
+  Generator().sceneProvider->filterEntity = true;
+  Generator().dungeon->Build();
+  RunFrames();
+  EXPECT_EQ(Generator().dungeonItemParent->children(), before);
 }
 
 TEST_F(IslandTest, AResumedStageStandsOnTheSameIslandWithoutDoubles) {

@@ -7,11 +7,11 @@
 #include "game/mapgen/listeners/spawn_listeners.h"
 #include "game/mapgen/random_map_generation_manager.h"
 #include "game/mapgen/survival_dungeon.h"
+#include "game/mapgen/survival_pooled_dungeon_scene_provider.h"
 #include "game/stage/player_start_location.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/world/map/map_location.h"
 #include "game/world/registry/entity_manager.h"
-#include "game/mapgen/survival_pooled_dungeon_scene_provider.h"
 #include "game/world/units/unit.h"
 #include "support/stage_test.h"
 

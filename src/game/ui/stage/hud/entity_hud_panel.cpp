@@ -1,7 +1,24 @@
 #include "game/ui/stage/hud/entity_hud_panel.h"
 
+#include "engine/ui/rect_transform.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/stage/hud/entity_hud.h"
+
 namespace tide {
 
 REFLECT(EntityHudPanel) {}
+
+Handle<EntityHudPanel> EntityHudPanel::Find() {
+  if (!UIPanelManager::Exists()) return nullptr;
+  return UIPanelManager::Instance()->GetPanel<EntityHudPanel>();
+}
+
+Handle<EntityHUD> EntityHudPanel::AddHUD(Handle<EntityHUD> hudTemplate) {
+  return Instantiate(hudTemplate, ContentTransform()->object());
+}
+
+void EntityHudPanel::RemoveHUD(Handle<EntityHUD> hud) {
+  if (hud) hud->Destroy();
+}
 
 }  // namespace tide

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/ui/stage/hud/entity_hud_control.h"
+
+namespace tide {
+
+class HUDAction;
+class Sprite;
+
+/// A hero's display. It outlasts the hero's death, so that the revive button can show on it.
+class PlayerHudControl : public EntityHudControl {
+  REFLECTED(PlayerHudControl, EntityHudControl)
+
+ public:
+  Ref<Sprite> reviveIcon;
+
+  void OnEntityCreated() override;
+  void StartReviveAction(const Action<>& callback);
+  void UpdateReviveProgress(float progress);
+  void EndReviveAction();
+
+ private:
+  Handle<HUDAction> reviveAction_;
+};
+
+}  // namespace tide

@@ -1,10 +1,10 @@
 #include "game/ui/stage/hud/enemy_hud.h"
 
 #include "game/data/game_config_manager.h"
+#include "game/data/survival/survival_item_config.h"
 #include "game/survival/resources/survival_lootable.h"
 #include "game/ui/framework/bubbles/ui_bubble.h"
 #include "game/ui/framework/ui_resource_manager.h"
-#include "game/ui/stage/hud/h.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/world/entity/entity.h"
 

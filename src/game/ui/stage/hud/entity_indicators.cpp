@@ -17,10 +17,13 @@ void EntitySelectIndicator::OnWake() {
   SelectionManager::Instance()->EntityTargetChanged.Add(this, &EntitySelectIndicator::HandleOnEntityTargetChanged);
   entity_ = GetComponentInParent<Entity>();
   if (!entity_) return;
-  PropertyChangingNotifier::Instance()->ListenToProperty<bool>(entity_, "Selected", {this, &EntitySelectIndicator::UpdateSelected});
+  PropertyChangingNotifier::Instance()->ListenToProperty<bool>(entity_, "Selected",
+                                                               {this, &EntitySelectIndicator::UpdateSelected});
 }
 
-void EntitySelectIndicator::UpdateSelected(Object&, const PropertyChangingExtendedEventArgs<bool>& args) { Show(args.newValue); }
+void EntitySelectIndicator::UpdateSelected(Object&, const PropertyChangingExtendedEventArgs<bool>& args) {
+  Show(args.newValue);
+}
 
 void EntitySelectIndicator::HandleOnEntityTargetChanged(SelectionManager&, const EntityTargetingEventArgs& args) {
   Show(entity_ && args.newTarget == entity_);

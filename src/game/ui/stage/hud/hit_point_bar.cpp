@@ -72,7 +72,9 @@ void HitPointBar::MoveFills(float fraction, bool instant) {
   hitPointFillImage->SetFillAmount(fraction);
   const float from = hitPointFillFadeImage->fillAmount();
   Animate(hpBarValue_, instant ? 0 : hpbarAnimDuration,
-          {this, [this, from, fraction](float t) { hitPointFillFadeImage->SetFillAmount(Lerp(from, fraction, Clamp01(t))); }});
+          {this, [this, from, fraction](float t) {
+             hitPointFillFadeImage->SetFillAmount(Lerp(from, fraction, Clamp01(t)));
+           }});
 }
 
 void HitPointBar::Animate(Ref<AnimatedValue>& animation, float duration, const Action<float>& step) {

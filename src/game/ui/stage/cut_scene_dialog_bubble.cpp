@@ -1,33 +1,129 @@
 #include "game/ui/stage/cut_scene_dialog_bubble.h"
 
+#include "engine/ui/controls/button.h"
 #include "game/data/localization/localization_manager.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/stage/stage_data_manager.h"
 #include "game/stage/triggers/params/flow_action_params.h"
+#include "game/ui/framework/bubbles/actor_avatar_cell.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
 
 namespace tide {
 
-REFLECT(CutSceneDialogBubble) {}
+namespace {
+
+/// Shared by all bubbles, also across stages.
+struct LastDialogue {
+  float previousDialogDismissTime = 0;
+  AvatarPosition previousAvatarPosition = AvatarPosition::DEFAULT;
+};
+
+bool& disableDialogTextScrolling() {
+  return PlayerSaveManager::Instance()->playerSave()->gameOptionsData.disableDialogTextScrolling;
+}
+
+float StageTime() { return StageDataManager::Instance()->ElapsedUnscaledRealTime(); }
+
+}  // namespace
+
+REFLECT(CutSceneDialogBubble) {
+  FIELD(avatar);
+  FIELD(nextSymbol);
+  FIELD(enableNextButtonTime);
+  FIELD(enableNextButtonClickCount);
+  FIELD(disableTextScrollingBtn);
+}
+
+void CutSceneDialogBubble::OnWake() {
+  disableTextScrollingBtn->onClick.Add(this, &Self::HandleDisableTextScrollingButton);
+  UpdateSkipButton();
+}
+
+// These two leave out the base's, whose tap would close the bubble.
+void CutSceneDialogBubble::OnEnable() {
+  clickCount_ = 0;
+  button->onClick.Add(this, &Self::HandleOnClickButton);
+  if (StageTime() - RunState<LastDialogue>().previousDialogDismissTime >= 1) return enableNextButton_.StartRoutine();
+  enableNextButton_.StopRoutine();
+  nextButtonEnabled_ = true;
+}
+
+void CutSceneDialogBubble::OnDisable() {
+  if (StageDataManager::Exists()) RunState<LastDialogue>().previousDialogDismissTime = StageTime();
+  if (button) button->onClick.Remove(this, &Self::HandleOnClickButton);
+}
+
+Routine CutSceneDialogBubble::EnableNextButtonLater() {
+  co_await WaitRealSeconds(enableNextButtonTime);
+  nextButtonEnabled_ = true;
+}
+
+void CutSceneDialogBubble::Initialize() {
+  msgData_.clear();
+  currentMsgIndex_ = 0;
+  nextButtonEnabled_ = false;
+  displayText_.StopRoutine();
+}
 
 void CutSceneDialogBubble::SetDialogData(const DialogActionParams& parameters, Action<> endCallback,
                                          bool disableOnFinish) {
-  msgData_.clear();
+  Initialize();
   std::exchange(finishCallback_, nullptr).SafeInvoke();
   disableOnFinish_ = disableOnFinish;
   for (const std::string& key : parameters.msg) msgData_.AddRange(Split(LocalizationManager::Localize(key), "\\r"));
   if (msgData_.empty()) return endCallback();
+  if (parameters.avatar) ShowAvatar(parameters);
   currentMsgIndex_ = -1;
   finishCallback_ = endCallback;
   NextMsg();
 }
 
+void CutSceneDialogBubble::ShowAvatar(const DialogActionParams& parameters) {
+  const DialogActionParams::AvatarData& speaker = *parameters.avatar;
+  avatar->SetAvatarSp(UIResourceManager::Instance()->GetPlayerIcon(speaker.icon));
+  avatar->SetBGColor(speaker.color);
+  AvatarPosition& side = RunState<LastDialogue>().previousAvatarPosition;
+  const AvatarPosition opposite = side == AvatarPosition::LEFT ? AvatarPosition::RIGHT : AvatarPosition::LEFT;
+  side = speaker.position == AvatarPosition::DEFAULT ? opposite : speaker.position;
+  avatar->SetPos(side);
+}
+
 void CutSceneDialogBubble::NextMsg() {
   if (msgData_.HasIndex(++currentMsgIndex_)) {
+    nextSymbol->SetActive(msgData_.HasIndex(currentMsgIndex_ + 1));
     fullText = msgData_[currentMsgIndex_];
-    return SetMsg(fullText);
+    return disableDialogTextScrolling() ? FinishText() : displayText_.StartRoutine();
   }
   std::exchange(finishCallback_, nullptr).SafeInvoke();
-  if (disableOnFinish_) UIPanelManager::Instance()->GetPanel<DialogBubblePanel>()->HideBubble();
+  // The callback may have begun the next dialogue in this bubble.
+  if (disableOnFinish_ && !msgData_.HasIndex(currentMsgIndex_)) {
+    UIPanelManager::Instance()->GetPanel<DialogBubblePanel>()->HideBubble();
+  }
+}
+
+void CutSceneDialogBubble::FinishText() {
+  displayTextFinished = true;
+  displayText_.StopRoutine();
+  SetMsg(fullText);
+}
+
+void CutSceneDialogBubble::HandleOnClickButton() {
+  if (!displayTextFinished) return FinishText();
+  if (++clickCount_ > enableNextButtonClickCount) nextButtonEnabled_ = true;
+  if (nextButtonEnabled_) NextMsg();
+}
+
+void CutSceneDialogBubble::HandleDisableTextScrollingButton() {
+  disableDialogTextScrolling() = !disableDialogTextScrolling();
+  FinishText();
+  UpdateSkipButton();
+}
+
+void CutSceneDialogBubble::UpdateSkipButton() {
+  disableTextScrollingBtn->GetComponentInChildren<SpriteSwitch>()->Switch(disableDialogTextScrolling());
 }
 
 }  // namespace tide

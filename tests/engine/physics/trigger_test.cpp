@@ -21,9 +21,9 @@ class Tripwire : public Component, public ITriggerListener, public ITriggerStayL
 };
 REFLECT(Tripwire) {}
 
-class Triggers : public RuntimeTest {
+class PhysicsTriggers : public RuntimeTest {
  protected:
-  Triggers() { volume->SetIsTrigger(true); }
+  PhysicsTriggers() { volume->SetIsTrigger(true); }
 
   static Handle<Collider> Place(const std::string& name, float x) {
     const Handle<Collider> collider = SceneObject::Create(name)->AddComponent<BoxCollider>();
@@ -39,7 +39,7 @@ class Triggers : public RuntimeTest {
   Handle<SphereCollider> volume = wire->AddOrGetComponent<SphereCollider>();
 };
 
-TEST_F(Triggers, ReportWhatRestsInsideMovesOrComesIntoReach) {
+TEST_F(PhysicsTriggers, ReportWhatRestsInsideMovesOrComesIntoReach) {
   const Handle<Collider> a = Place("a", 0), b = Place("b", 3);
   const Handle<Tripwire> solid = b->AddOrGetComponent<Tripwire>();
   Place("c", 3.5f)->object()->SetLayer(Layers::IndexOf("Minimap"));
@@ -54,7 +54,7 @@ TEST_F(Triggers, ReportWhatRestsInsideMovesOrComesIntoReach) {
   EXPECT_EQ(solid->heard, "+Tripwire");
 }
 
-TEST_F(Triggers, SwitchingOffRaisesNoExitAndSwitchingOnReportsAgain) {
+TEST_F(PhysicsTriggers, SwitchingOffRaisesNoExitAndSwitchingOnReportsAgain) {
   const Handle<Collider> a = Place("a", 0), b = Place("b", 0);
   EXPECT_EQ(Hear(), "+a+b");
   volume->SetEnabled(false);
@@ -70,7 +70,7 @@ TEST_F(Triggers, SwitchingOffRaisesNoExitAndSwitchingOnReportsAgain) {
   EXPECT_EQ(wire->stays, 0);
 }
 
-TEST_F(Triggers, ASweptOneMeetsWhatItFliesThroughInOrder) {
+TEST_F(PhysicsTriggers, ASweptOneMeetsWhatItFliesThroughInOrder) {
   Place("far", 20);
   Place("near", 10);
   volume->swept = true;
@@ -79,7 +79,7 @@ TEST_F(Triggers, ASweptOneMeetsWhatItFliesThroughInOrder) {
   EXPECT_EQ(Hear(), "+near+far-near-far");
 }
 
-TEST_F(Triggers, AListenerMayDestroyItsOwnObject) {
+TEST_F(PhysicsTriggers, AListenerMayDestroyItsOwnObject) {
   Place("a", 0);
   const Handle<Tripwire> second = Place("b", 0)->AddOrGetComponent<Tripwire>();
   wire->spent = true;

@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 
 /// A host without themes, whose cells the test lays out.
-class LayoutTest : public RuntimeTest {
+class MapLayoutTest : public RuntimeTest {
  protected:
   void AddPlatform(GridPoint corner, int width, int length, LayoutCellType type = LayoutCellType::Room) {
     const Handle<PlatformVolume> volume = Spawn<PlatformVolume>();
@@ -60,7 +60,7 @@ TEST(RoomGraphTest, ASquareHasOneDiagonalAndALineNoTriangle) {
   EXPECT_TRUE(RoomGraph::Triangulate({{0, 0}, {2, 2}, {5, 5}}).empty());
 }
 
-TEST_F(LayoutTest, AChainIsTrimmedToItsDepthAndCarved) {
+TEST_F(MapLayoutTest, AChainIsTrimmedToItsDepthAndCarved) {
   for (int i = 0; i < 5; ++i) AddPlatform({i * 7, 0, 0}, 4, 4);
   config->countMaxRoomDepth = config->autoConnectCorridors = true;
   config->maxRoomDepth = 2;
@@ -72,7 +72,7 @@ TEST_F(LayoutTest, AChainIsTrimmedToItsDepthAndCarved) {
   EXPECT_EQ(Marked("Ground").count(), 3 * 16 + 2 * 3);
 }
 
-TEST_F(LayoutTest, EveryModeGivesSeparateConnectedRooms) {
+TEST_F(MapLayoutTest, EveryModeGivesSeparateConnectedRooms) {
   config->autoBuildCell = config->autoConnectCorridors = true;
   for (CellGenerateMode mode : EnumValues<CellGenerateMode>()) {
     config->generateMode = mode;
@@ -88,7 +88,7 @@ TEST_F(LayoutTest, EveryModeGivesSeparateConnectedRooms) {
   }
 }
 
-TEST_F(LayoutTest, PaddingHasRoundedCorners) {
+TEST_F(MapLayoutTest, PaddingHasRoundedCorners) {
   AddPlatform({}, 8, 8);
   config->addRoomPadding = true;
   host->Build();
@@ -96,14 +96,14 @@ TEST_F(LayoutTest, PaddingHasRoundedCorners) {
   EXPECT_EQ(model->TypeAt({-2, 0, 0}), LayoutCellType::Unknown);
 }
 
-TEST_F(LayoutTest, AModelOfAnotherKindEndsTheBuild) {
+TEST_F(MapLayoutTest, AModelOfAnotherKindEndsTheBuild) {
   DestroyNow(Handle<Component>(model));
   Add<LayoutModel>();
   host->Build();
   ExpectError("Invalid dungeon model type");
 }
 
-TEST_F(LayoutTest, TheRimOfALoneRoomIsMarked) {
+TEST_F(MapLayoutTest, TheRimOfALoneRoomIsMarked) {
   AddPlatform({}, 3, 3);
   Add<MarkerEmitterCombinedCellEdge>()->shiftProbability = 0;
   Add<MarkerEmitterCityViewBlock>()->dirFliter = {"Corner_N"};
@@ -118,7 +118,7 @@ TEST_F(LayoutTest, TheRimOfALoneRoomIsMarked) {
   EXPECT_EQ(Marked("ViewBlock")[0].gridPosition, (GridPoint{1, 0, 2}));
 }
 
-TEST_F(LayoutTest, TerrainBandsAreThinnedOutwards) {
+TEST_F(MapLayoutTest, TerrainBandsAreThinnedOutwards) {
   AddPlatform({}, 3, 3);
   Add<MarkerEmitterTerrainEdge>();
   host->Build();
@@ -126,7 +126,7 @@ TEST_F(LayoutTest, TerrainBandsAreThinnedOutwards) {
   EXPECT_EQ(Marked("EDGE_IN").count(), 8 + 4);
 }
 
-TEST_F(LayoutTest, ABlockedAreaIsCutIntoRectangles) {
+TEST_F(MapLayoutTest, ABlockedAreaIsCutIntoRectangles) {
   AddPlatform({}, 5, 5, LayoutCellType::Block);
   Add<MarkerEmitterIslandBlockDecorator>()->maxBoxSideSpace = 3;
   host->Build();
@@ -136,7 +136,7 @@ TEST_F(LayoutTest, ABlockedAreaIsCutIntoRectangles) {
   EXPECT_EQ(Marked("IslandBorder").count(), 81 - 25);
 }
 
-TEST_F(LayoutTest, RuinsBreakOnceAtEachPlaceAndCarryTheirTheme) {
+TEST_F(MapLayoutTest, RuinsBreakOnceAtEachPlaceAndCarryTheirTheme) {
   AddPlatform({}, 8, 8);
   const auto city = Add<MarkerEmitterCityEmptySpaceBlock>();
   city->buildingDestroyRate = 1;
@@ -155,7 +155,7 @@ TEST_F(LayoutTest, RuinsBreakOnceAtEachPlaceAndCarryTheirTheme) {
       Marked("VIEW_BLOCK").Any([](const Marker& marker) { return marker.gridPosition == GridPoint{3, 0, -1}; }));
 }
 
-TEST_F(LayoutTest, AResourceInOpenWaterStaysPutButStillDraws) {
+TEST_F(MapLayoutTest, AResourceInOpenWaterStaysPutButStillDraws) {
   host->Build();
   LayoutRandom random(5), expected(5);
   EXPECT_EQ(ResourceRandomTransformRule().GetTransform({}, model, random).position, Vec3::zero);

@@ -20,7 +20,7 @@
 #include "game/presentation/particles/particle_beam.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/survival/facilities/survival_base_station.h"
-#include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/facilities/survival_crafting_facility.h"
 #include "game/units/animation/animation_state_handler.h"
 #include "game/units/control/selection_manager.h"
 
@@ -136,7 +136,7 @@ TEST_F(StagePresentation, StageMusicStartedAgainReplacesTheOldLayers) {
 }
 
 TEST_F(StagePresentation, AFacilityTellsAnUpgradeFromAProduct) {
-  const auto facility = Spawn<SurvivalProductionFacility>(performer->object());
+  const auto facility = Spawn<SurvivalCraftingFacility>(performer->object());
   const auto sounds = facility->object()->AddComponent<FacilitySFX>();
   sounds->SetSfxSetups(Assets::LoadTemplate<FacilitySFX>("audio/FacilitySounds")->SfxSetups());
   facility->OnProductFinished.Invoke(*facility, {MakeRef<FacilityUpgradeConfig>()});

@@ -12,12 +12,12 @@
 namespace tide {
 namespace {
 
-using TaskTest = UnitTest;
+using BehaviorTaskTest = UnitTest;
 using ClipTest = UnitTest;
 
 std::string ClipOf(Handle<Entity> entity) { return entity->animationStateHandler->currentAnimationState->name(); }
 
-TEST_F(TaskTest, TreesEndAsTheirTasksSay) {
+TEST_F(BehaviorTaskTest, TreesEndAsTheirTasksSay) {
   using enum TaskStatus;
   const Handle<Unit> unit = SpawnUnit("test_dummy");
   const std::tuple<const char*, int, TaskStatus> cases[] = {
@@ -44,7 +44,7 @@ TEST_F(TaskTest, TreesEndAsTheirTasksSay) {
   }
 }
 
-TEST_F(TaskTest, StatesReplaceEachOtherByPriority) {
+TEST_F(BehaviorTaskTest, StatesReplaceEachOtherByPriority) {
   const Handle<Unit> unit = SpawnUnit("test_brute");
   const std::tuple<const char*, const char*, bool> cases[] = {
       {"Attack", "ToIdle", false},   {"Attack", "ToAttackIdle", false}, {"Attack", "ToStun", true},

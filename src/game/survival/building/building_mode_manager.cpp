@@ -179,7 +179,7 @@ void BuildingModeManager::ShowInterface() {
   panel.EnableBuildingSelectView = buildingMode_ == BuildingMode::Construction;
   panel.OnTriggerEvent.Add(this, &BuildingModeManager::OnPanelEvent);
   panel.OnResponded.Add(this, &BuildingModeManager::HandleOnBuildingModePanelResponded);
-  panel.OnClickSelectedBuilding.Add(this, &BuildingModeManager::HandleOnClickSelectedBuilding);
+  panel.OnClickSelectedBuilding().Add(this, &BuildingModeManager::HandleOnClickSelectedBuilding);
   RefreshPanel();
   UIPanelManager::Instance()->ShowPanel(buildingModePanel_);
 
@@ -196,7 +196,7 @@ void BuildingModeManager::HideInterface() {
   panel.HideContent();
   panel.OnTriggerEvent.RemoveAll(this);
   panel.OnResponded.RemoveAll(this);
-  panel.OnClickSelectedBuilding.RemoveAll(this);
+  panel.OnClickSelectedBuilding().RemoveAll(this);
 }
 
 void BuildingModeManager::RefreshPanel() {

@@ -4,6 +4,8 @@
 
 namespace tide {
 
+class Unit;
+
 /// Opens the popup that goes with the selection.
 class EntityPanel : public UIPanel {
   REFLECTED(EntityPanel, UIPanel)
@@ -11,6 +13,13 @@ class EntityPanel : public UIPanel {
  public:
   /// Shows the selected heroes' inventory, or clears the popup slot.
   void UpdateCharInventoryPanel();
+  /// Closes the popups of entities.
+  void Hide();
+
+ private:
+  void OnSelectChanged(int selectedIdx);
+
+  Handle<Unit> activeUnit_;
 };
 
 }  // namespace tide

@@ -5,9 +5,13 @@
 namespace tide {
 
 class BuildingConfig;
+class BuildingConstructView;
+class BuildingSelectView;
 class Construction;
 class EntityConfig;
+class Sprite;
 class SurvivalItemStorage;
+struct OptionCellInfo;
 
 /// The screen of building mode: the list of buildings, the chosen one, and the base's workers.
 class BuildingModePanel : public UIPanel {
@@ -16,8 +20,17 @@ class BuildingModePanel : public UIPanel {
  public:
   MEMBER_ENUM(UIControlAction, Build, FindMarker);
 
+  Handle<Button> exitButton;
+  Handle<BuildingSelectView> buildingSelectView;
+  Handle<BuildingConstructView> buildingConstructView;
+  Ref<Sprite> workerIdlingIcon;
+  /// Of the worker who takes the next construction.
+  Ref<Sprite> workerCurrentIcon;
+  /// Whether showing the panel shows the list.
+  bool EnableBuildingSelectView = true;
+
   /// The player wants to go back to the list.
-  Event<> OnClickSelectedBuilding;
+  Event<>& OnClickSelectedBuilding();
 
   void SetBuildModeData(const Ref<EntityConfig>& baseConfig, Handle<SurvivalItemStorage> storage,
                         const List<Handle<Construction>>& constructions);
@@ -27,8 +40,17 @@ class BuildingModePanel : public UIPanel {
   void ReloadResources();
   void ReloadWorkers();
 
-  /// Whether showing the panel shows the list.
-  bool EnableBuildingSelectView = true;
+  void Init() override;
+  void ShowContent() override;
+
+ private:
+  Ref<OptionCellInfo> WorkerOption(int worker) const;
+  void HandleOnClickBuildingCell(Ref<BuildingConfig> config);
+  void HandleOnClickFindMarkerButton();
+  void HandleOnClickWorkerCell(int cellIndex, int buttonIndex);
+
+  int workerQuantity_ = 0;
+  List<Handle<Construction>> constructions_;
 };
 
 class BuildingModeEventArgs : public UIEventArgs {

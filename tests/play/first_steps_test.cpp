@@ -47,7 +47,7 @@ TEST_F(FirstStepsTest, ANewcomerLandsFromTheTitleSendsAHeroOffAndResumesThere) {
     dump
     tap entity cook
     wait 1
-    tap at 900 420
+    tap at 350 400
     wait 45
     dump)");
   ASSERT_EQ(first.count(), 2);

@@ -191,7 +191,7 @@ std::optional<RaycastHit> CameraGestureControl::PreferredHit(List<RaycastHit> hi
 
 bool CameraGestureControl::IsHiddenInFog(Handle<SceneObject> object) const {
   if (!fogOfWar || !fogOfWar->enabled()) return false;
-  if (object == MapTerrain::Instance()->floor() || GameUtils::IsFacilityMarker(object)) return false;
+  if (GameUtils::IsFloor(object) || GameUtils::IsFacilityMarker(object)) return false;
   return fogOfWar->IsInCompleteFog(object->position());
 }
 

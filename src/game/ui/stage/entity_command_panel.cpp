@@ -5,6 +5,7 @@
 #include "game/core/global_var.h"
 #include "game/data/entities/command_button_config.h"
 #include "game/data/entities/entity_config.h"
+#include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/building/building_mode_manager.h"
 #include "game/ui/stage/commands/entity_command_cell_container.h"
@@ -31,7 +32,8 @@ void EntityCommandPanel::OnWake() {
   StageDataManager::Instance()->CommandAvailabilityUpdated.Add(this, &Self::OnCommandAvailabilityUpdated);
   if (EntityManager::Instance()->MainCamp()) UpdateCellContainer();
   BuildingModeManager::Instance()->ConstructionCountUpdated.Add(this, &Self::UpdateWorkerCountText);
-  UpdateWorkerCountText();
+  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Self::UpdateWorkerCountText},
+                                                      GlobalVar::SaveRestoreExecuteOrder::Entity);
 }
 
 void EntityCommandPanel::OnTeardown() {

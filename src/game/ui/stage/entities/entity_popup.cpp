@@ -81,8 +81,7 @@ void EntityPopup::SetEntity(Handle<Entity> entity) {
     SetCorpseIconEffect(true);
   } else if (row && row->IsPlayerCorpse()) {
     const Ref<PlayerCorpseData> corpse = entity->objectData->playerCorpseData();
-    const Ref<SurvivalActorProfile> profile =
-        corpse && corpse->actorData ? corpse->actorData->actorProfile : nullptr;
+    const Ref<SurvivalActorProfile> profile = corpse && corpse->actorData ? corpse->actorData->actorProfile : nullptr;
     const Ref<CharacterConfig> character =
         profile ? GameConfigManager::Instance()->characterConfig[profile->characterId] : nullptr;
     Ref<Sprite> sprite = character ? icons.GetPlayerPortrait(character->playerIcon) : nullptr;

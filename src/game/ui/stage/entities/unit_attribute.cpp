@@ -1,8 +1,8 @@
 #include "game/ui/stage/entities/unit_attribute.h"
 
 #include "game/combat/attacker_component.h"
-#include "game/data/combat/weapon_type.h"
 #include "game/core/property_changing_notifier.h"
+#include "game/data/combat/weapon_type.h"
 #include "game/data/game_formula.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/units/movement/survival_movement_controller.h"

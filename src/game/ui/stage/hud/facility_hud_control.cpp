@@ -35,7 +35,8 @@ void FacilityHudControl::OnEntityCreated() {
   SelectionManager::Instance()->EntityTargetChanged.Remove(this, &Self::HandleOnEntityTargetChanged);
   SelectionManager::Instance()->EntityTargetChanged.Add(this, &Self::HandleOnEntityTargetChanged);
   isTutorial_ = !PlayerSaveManager::Instance()->TutorialPassed();
-  if (entity_) PropertyChangingNotifier::Instance()->ListenToProperty<bool>(entity_, "Selected", {this, &Self::UpdateSelected});
+  if (entity_)
+    PropertyChangingNotifier::Instance()->ListenToProperty<bool>(entity_, "Selected", {this, &Self::UpdateSelected});
   InitFacilityHUDAction();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/stage/hud/facility_hud.h"
 #include "game/survival/items/survival_item_storage.h"
+#include "game/ui/stage/hud/facility_hud.h"
 #include "game/ui/stage/hud/facility_hud_control.h"
 
 namespace tide {

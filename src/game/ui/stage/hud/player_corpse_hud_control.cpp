@@ -81,10 +81,9 @@ void PlayerCorpseHudControl::RevivePlayerUnit() {
       icon = UIResourceManager::Instance()->GetPlayerIcon(character->playerIcon);
     }
   }
-  VideoRewardManager::Instance()->StartRewardedVideoAdFlow(OstrelMediationManager::PlacementID::REVIVE,
-                                                           ReviveUnit(targetUnit_), "ReviveCharacterPopup", true,
-                                                           "title_rewarded_video_revive", "msg_rewarded_video_revive",
-                                                           icon);
+  VideoRewardManager::Instance()->StartRewardedVideoAdFlow(
+      OstrelMediationManager::PlacementID::REVIVE, ReviveUnit(targetUnit_), "ReviveCharacterPopup", true,
+      "title_rewarded_video_revive", "msg_rewarded_video_revive", icon);
 }
 
 }  // namespace tide

@@ -45,7 +45,8 @@ float HungerOverviewPopup::GetUpkeep(const Entity& entity) {
 
 void HungerOverviewPopup::HandlePopupInfo(Ref<PopupInfo> info) {
   Super::HandlePopupInfo(info);
-  if (const auto overview = info.As<HungerOverviewPopupInfo>()) HungerOverviewUI(overview->characters, overview->buildings);
+  if (const auto overview = info.As<HungerOverviewPopupInfo>())
+    HungerOverviewUI(overview->characters, overview->buildings);
 }
 
 void HungerOverviewPopup::HungerOverviewUI(const List<Handle<Unit>>& characters,

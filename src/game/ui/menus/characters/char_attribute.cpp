@@ -100,7 +100,8 @@ void Follow(List& list, Unit& unit, bool listen) {
   using Self = std::remove_reference_t<List>;
   const Handle<PropertyChangingNotifier> notifier = PropertyChangingNotifier::Instance();
   if (!notifier) return;
-  if (unit.hitPoint()) notifier->ListenToProperty<float>(unit.hitPoint(), "value", {&list, &Self::UpdateHitPoint}, listen);
+  if (unit.hitPoint())
+    notifier->ListenToProperty<float>(unit.hitPoint(), "value", {&list, &Self::UpdateHitPoint}, listen);
   notifier->ListenToProperty<Handle<AttackerComponent>>(&unit, "activeWeapon", {&list, &Self::UpdateWeapon}, listen);
   notifier->ListenToProperty<float>(&unit, "upkeep", {&list, &Self::UpdateUpkeep}, listen);
   if (listen) {
@@ -142,7 +143,8 @@ void CharAttribute::UpdateHitPoint(Object&, const PropertyChangingExtendedEventA
   if (const int* row = showAttributeLookup.Find(CharAttributeIndex::HP)) SetValue(*row, FloorText(e.newValue));
 }
 
-void CharAttribute::UpdateWeapon(Object& sender, const PropertyChangingExtendedEventArgs<Handle<AttackerComponent>>& e) {
+void CharAttribute::UpdateWeapon(Object& sender,
+                                 const PropertyChangingExtendedEventArgs<Handle<AttackerComponent>>& e) {
   auto* unit = dynamic_cast<Unit*>(&sender);
   if (!unit || IsSkillWeapon(*unit, e.newValue)) return;
   if (const int* row = showAttributeLookup.Find(CharAttributeIndex::ATK)) {

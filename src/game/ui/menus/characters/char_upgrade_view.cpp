@@ -102,8 +102,7 @@ void CharUpgradeView::Reload(bool reloadModel) {
   }
   LocalizationManager& texts = *LocalizationManager::Instance();
   if (activeTextBox) {
-    const int cooldown =
-        skill ? FloorToInt(GameFormula::GetActiveSkillCooldown(skill->cooldown, record.level)) : 0;
+    const int cooldown = skill ? FloorToInt(GameFormula::GetActiveSkillCooldown(skill->cooldown, record.level)) : 0;
     activeTextBox->SetText(record.id + "_active_name",
                            texts.Format("active_desc_key_format", record.id, record.awakenLevel), {cooldown});
   }

@@ -38,7 +38,8 @@ REFLECT(CharacterCell) {
 void CharacterCellContainer::OnWake() {
   Super::OnWake();
   PropertyChangingNotifier::Instance()->ListenToProperty<List<std::string>>(
-      PlayerSaveManager::Instance(), "SelectedCharacters", {this, &CharacterCellContainer::OnSelectedCharactersChanging});
+      PlayerSaveManager::Instance(), "SelectedCharacters",
+      {this, &CharacterCellContainer::OnSelectedCharactersChanging});
 }
 
 void CharacterCellContainer::OnTeardown() {
@@ -50,8 +51,8 @@ void CharacterCellContainer::OnTeardown() {
   Super::OnTeardown();
 }
 
-void CharacterCellContainer::OnSelectedCharactersChanging(Object&,
-                                                          const PropertyChangingExtendedEventArgs<List<std::string>>& e) {
+void CharacterCellContainer::OnSelectedCharactersChanging(
+    Object&, const PropertyChangingExtendedEventArgs<List<std::string>>& e) {
   UpdateSelectedCharacters(e.newValue);
 }
 

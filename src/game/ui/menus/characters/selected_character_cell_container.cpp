@@ -59,7 +59,8 @@ void SelectedCharacterCellContainer::PlayRemoveAnimation(int i, Action<> callbac
   if (const Handle<SelectedCharacterCell> cell = GetCell<SelectedCharacterCell>(i)) {
     UITweenUtils::BounceOut(cell->TweenTransform(), kRemoveShrinkTime);
   }
-  UITweenUtils::DelayedCall(kRemoveTime, {this, [this, callback] {
+  UITweenUtils::DelayedCall(kRemoveTime, {this,
+                                          [this, callback] {
                                             animating = false;
                                             callback.SafeInvoke();
                                           }})

@@ -30,7 +30,8 @@ REFLECT(SelectedCharacterPanel) {
 void SelectedCharacterPanel::OnWake() {
   Super::OnWake();
   PropertyChangingNotifier::Instance()->ListenToProperty<List<std::string>>(
-      PlayerSaveManager::Instance(), "SelectedCharacters", {this, &SelectedCharacterPanel::OnSelectedCharactersChanging});
+      PlayerSaveManager::Instance(), "SelectedCharacters",
+      {this, &SelectedCharacterPanel::OnSelectedCharactersChanging});
   characterCellContainer->CharacterCellSelected.Add(this, &SelectedCharacterPanel::OnCharacterCellSelected);
   characterCellContainer->SetSelectedCharacters(PlayerSaveManager::Instance()->SelectedCharacters());
   showToggleButton->onClick.Add(this, &SelectedCharacterPanel::OnToggleClicked);

@@ -18,7 +18,7 @@ class StageCellContainer : public ButtonUICellContainer {
   REFLECTED(StageCellContainer, ButtonUICellContainer)
 
  public:
-  using StageDataDict = Map<std::string, List<Ref<StageProgressData>>>;
+  using SeasonStages = Map<std::string, List<Ref<StageProgressData>>>;
   static constexpr float kSnapTime = 0.2f;
 
   Event<const Ref<StageProgressData>&> StageCellSelected;
@@ -32,10 +32,10 @@ class StageCellContainer : public ButtonUICellContainer {
   int currentSelectedStageIdx = -1;
   Ref<StageProgressData> currentSelectedStage;
   bool isPlayingSelectAnimation = false;
-  std::optional<StageDataDict> stageDataDict;
+  std::optional<SeasonStages> stageDataDict;
   bool deselected = false;
 
-  void SetStageDataDict(const std::string& lastSeason, Ref<StageProgressData> lastStage, StageDataDict dict);
+  void SetStageDataDict(const std::string& lastSeason, Ref<StageProgressData> lastStage, SeasonStages dict);
   void UpdateSeason(const std::string& lastSeason);
   int GetNumberOfCell() override;
   void OnCellButtonClicked(int cellIndex, int buttonIndex) override;
@@ -51,7 +51,7 @@ class StageCellContainer : public ButtonUICellContainer {
   bool InNewStage(int index) const;
   bool IsSelected(int idx);
   const Ref<StageProgressData>& CurrentSelectStage() const { return currentSelectedStage; }
-  const std::optional<StageDataDict>& StageDataDict() const { return stageDataDict; }
+  const std::optional<SeasonStages>& StageDataDict() const { return stageDataDict; }
   bool IsPlayingSelectAnimation() const { return isPlayingSelectAnimation; }
   void StartSelectAnimation(StageCell& /*cell*/) { isPlayingSelectAnimation = true; }
   void EndSelectAnimation(StageCell& /*cell*/) { isPlayingSelectAnimation = false; }

@@ -48,14 +48,16 @@ class StageInfoPanel : public UIPanel {
  private:
   void OnClickStart();
   void OnClickRandomStart(int missionIndex);
-  void RestoreCapturedState();
+  /// Captures the squad unless a stage is held; a different stage first puts the captured squad back.
+  void HoldStage(Ref<StageProgressData> stage);
 
   Ref<StageProgressData> targetStageData_;
-  /// What the squad was before the held stage fitted it; none while no stage is held.
-  std::optional<List<std::string>> selectedCharacters_;
+  /// The squad before the held stage fitted it. While the saved squad was in use, it is that list itself, so
+  /// the player's changes to it survive; only a temporary list is put back from this copy.
+  List<std::string> selectedCharacters_;
+  bool capturedSavedSquad_ = true;
   int limit_ = 4;
   int locked_ = 0;
-  std::string capturedFor_;
 };
 
 }  // namespace tide

@@ -18,8 +18,8 @@
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/menus/main/game_mode_panel.h"
 #include "game/ui/menus/main/main_option_panel.h"
-#include "game/ui/menus/main/menu_panels.h"
 #include "game/ui/menus/missions/daily_mission_popup.h"
+#include "game/ui/menus/rewards/daily_reward_panel.h"
 #include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/title/title_panel.h"
 #include "game/ui/menus/widgets/camera_movement_control.h"
@@ -37,7 +37,14 @@ constexpr const char* kIdleStage = "IdleMap";
 PlayerSaveManager& Player() { return *PlayerSaveManager::Instance(); }
 UIPanelManager& Panels() { return *UIPanelManager::Instance(); }
 
-Ref<StageConfig> StageRow(const std::string& id) { return GameConfigManager::Instance()->stageConfig.GetDict().Get(id); }
+template <class T>
+bool IsA(UIPanel& panel) {
+  return dynamic_cast<T*>(&panel) != nullptr;
+}
+
+Ref<StageConfig> StageRow(const std::string& id) {
+  return GameConfigManager::Instance()->stageConfig.GetDict().Get(id);
+}
 
 }  // namespace
 
@@ -65,14 +72,7 @@ void MainMenuControl::OnWake() {
   };
   listen("MainOptionPanel", &Self::HandleOnMainOptionPanelResponded);
   listen("CurrencyInfoPanel", &Self::HandleOnCurrencyInfoPanelResponded);
-  listen("GameModePanel", &Self::HandleOnGameModePanelResponded);
-  listen("CharacterPanel", &Self::HandleOnCharacterPanelResponded);
-  listen("CharacterInfoPanel", &Self::HandleOnCharacterInfoPanelResponded);
-  listen("StageInfoPanel", &Self::HandleOnStageInfoPanelResponded);
-  listen("StageSelectPanel", &Self::HandleOnStageSelectPanelResponded);
-  listen("SelectedCharacterPanel", &Self::HandleOnSelectedCharacterPanelResponded);
   listen("DailyRewardPanel", &Self::HandleOnDailyRewardPanelResponded);
-  listen("ResearchPanel", &Self::HandleOnResearchPanelResponded);
   ShopManager::Instance()->onPackageReloaded.Add(this, &Self::HandleOnFeaturePackageReloaded);
   TutorialManager::Instance()->OnTutorialEnded.Add(this, [this](TutorialManager&) { HandleOnTutorialEnded(); });
 
@@ -144,19 +144,13 @@ void MainMenuControl::SwitchOption(MainMenuOptionEnum mode, const std::string& i
       break;
     }
     case Team:
-    case Characters:
-      Panels().ShowPanel("CharacterPanel");
-      break;
-    case Shop:
-      Panels().ShowPanel("ShopPanel");
-      break;
-    case Story:
-      Panels().ShowPanel("StageSelectPanel");
-      break;
-    case Event:
+    case Characters: Panels().ShowPanel("CharacterPanel"); break;
+    case Shop: Panels().ShowPanel("ShopPanel"); break;
+    case Story: Panels().ShowPanel("StageSelectPanel"); break;
+    case MainMenuOptionEnum::Event:
     case TimedEvent: {
       if (const Handle<GameModePanel> modes = Panels().GetPanel<GameModePanel>()) {
-        if (mode == Event) {
+        if (mode == MainMenuOptionEnum::Event) {
           modes->SetGameModeList(GameModeManager::Instance()->todayDailyEventStages(), GameModePanelType::Daily);
         } else {
           modes->SetGameModeList(EventGameModeManager::Instance()->GetPickedTimedEventGameMode(),
@@ -169,12 +163,8 @@ void MainMenuControl::SwitchOption(MainMenuOptionEnum mode, const std::string& i
     case Idle:
       if (const Ref<StageConfig> idle = StageRow(kIdleStage)) EnterStage(*idle, true);
       break;
-    case Endless:
-      ShowEndlessStages();
-      break;
-    case Setting:
-      ShowSettingsPopup();
-      break;
+    case Endless: ShowEndlessStages(); break;
+    case Setting: ShowSettingsPopup(); break;
     case DailyReward:
       if (id.empty() || id == DailyRewardManager::DEFAULT_DAILY) {
         ShowDailyReward();
@@ -182,16 +172,13 @@ void MainMenuControl::SwitchOption(MainMenuOptionEnum mode, const std::string& i
         ShowEventDailyReward(id);
       }
       break;
-    case Research:
-      Panels().ShowPanel("ResearchPanel");
-      break;
+    case Research: Panels().ShowPanel("ResearchPanel"); break;
     case DailyMission: {
       const Handle<DailyMissionPopup> popup = PopupManager::Instance()->ShowPopup<DailyMissionPopup>();
       if (popup) popup->OnPopupHide({this, [this] { SwitchOption(MainMenu); }});
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -199,17 +186,6 @@ void MainMenuControl::ShowEndlessStages() {
   if (!Player().GetStageProgressData(kEndlessStage)) {
     if (const Ref<StageConfig> endless = StageRow(kEndlessStage)) EnterStage(*endless, true);
     return;
-  }
-  const std::string groupId = StageRow(kEndlessStage)->groupId;
-  List<Ref<StageProgressData>> progress;
-  int selectedIndex = 0;
-  for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->GetStagesWithGroupId(groupId)) {
-    const Ref<StageProgressData> data = Player().GetStageProgressData(stage->id);
-    progress.Add(data);
-    if (data && data->cleared) selectedIndex = std::max(selectedIndex, FloorToInt(stage->difficulty));
-  }
-  if (const Handle<StageInfoPanel> info = Panels().GetPanel<StageInfoPanel>()) {
-    info->ShowEventStageInfo(progress, selectedIndex, false, Player().IsNewStage(groupId));
   }
 }
 
@@ -230,8 +206,8 @@ void MainMenuControl::TestGachaAnim() {
   GameReward reward({CurrencyType::CharacterPoint, 1000});
   reward.itemId = "charbaldy";
   reward.isNew = true;
-  PopupManager::Instance()->ShowGachaRewardPopup({reward}, nullptr, false, nullptr,
-                                                 {this, [] { UIPanelManager::Instance()->ShowPanel("CurrencyInfoPanel"); }});
+  PopupManager::Instance()->ShowGachaRewardPopup(
+      {reward}, nullptr, false, nullptr, {this, [] { UIPanelManager::Instance()->ShowPanel("CurrencyInfoPanel"); }});
 }
 
 bool MainMenuControl::AnyCharacterNewOrUpgradeable() {
@@ -258,7 +234,8 @@ void MainMenuControl::MoveMainCam(MainMenuOptionEnum mode) {
     Tweens::Kill(CameraGestureControl::Instance()->camera->object());
   }
   if (!CameraMovementControl::Exists()) return;
-  CameraMovementControl::Instance()->MoveCamera(mode == Story || mode == Event ? "Stage" : "Main", kCameraMoveTime);
+  CameraMovementControl::Instance()->MoveCamera(mode == Story || mode == MainMenuOptionEnum::Event ? "Stage" : "Main",
+                                                kCameraMoveTime);
 }
 
 // Panels shown and closed.
@@ -269,84 +246,33 @@ void MainMenuControl::UIPanelManagerOnPanelTriggerEvent(UIPanel& panel, UIPanelE
 }
 
 void MainMenuControl::HandleOnShowPanel(UIPanel& panel) {
-  const Handle<SelectedCharacterPanel> squad = Panels().GetPanel<SelectedCharacterPanel>();
-  if (panel.Is<StageSelectPanel>() || panel.Is<StageInfoPanel>()) {
-    if (squad) {
-      Panels().ShowPanel(squad);
-      squad->HideToggle();
-      squad->ForceShow();
-    }
-    Panels().HidePanel<MainOptionPanel>();
-    MoveMainCam(Story);
-  } else if (panel.Is<CharacterPanel>()) {
-    if (squad) {
-      Panels().ShowPanel(squad);
-      squad->ShowToggle();
-      squad->ForceShow();
-    }
-  } else if (panel.Is<GameModePanel>()) {
-    Panels().HidePanel<MainOptionPanel>();
-  }
+  if (IsA<GameModePanel>(panel)) Panels().HidePanel<MainOptionPanel>();
   // Also when the bar itself was shown: then it is only brought to the front once more.
   if (panel.object()->name() != "CurrencyInfoPanel") Panels().ShowPanel("CurrencyInfoPanel");
 }
 
 void MainMenuControl::HandleOnClosePanel(UIPanel& panel) {
-  const Handle<SelectedCharacterPanel> squad = Panels().GetPanel<SelectedCharacterPanel>();
   const Handle<MainOptionPanel> options = Panels().GetPanel<MainOptionPanel>();
-  if (panel.Is<CharacterPanel>()) {
-    Player().RemoveAllNewCharacterFlags();
-    if (options) options->SetMarkCharacterNoti(AnyCharacterNewOrUpgradeable());
-    if (HasAnyFlag(currentMode_, ModeWithSelectedCharPanelShown)) {
-      if (squad) {
-        squad->HideToggle();
-        squad->ForceShow();
-      }
-    } else {
-      Panels().HidePanel<SelectedCharacterPanel>();
-      SetCurrentMode(MainMenu);
-    }
-  } else if (panel.Is<GameModePanel>()) {
+  if (IsA<GameModePanel>(panel)) {
     UpdateStageData(false, true);
     SwitchOption(MainMenu);
     if (options) options->ShowGameMode();
   } else if (panel.object()->name() == "ShopPanel") {
-    if (currentMode_ == Event || currentMode_ == Story) return MoveMainCam(currentMode_);
+    if (currentMode_ == MainMenuOptionEnum::Event || currentMode_ == Story) return MoveMainCam(currentMode_);
     if (lastMode_ == Research || lastMode_ == Team) {
       SetCurrentMode(lastMode_);
     } else {
       SwitchOption(lastMode_);
     }
     ReloadFeaturedPackage();
-  } else if (panel.Is<StageInfoPanel>()) {
-    Player().ResetStageSpecificLimit();
-    if (squad) squad->RemoveSlotLimit();
-    if (currentMode_ == Endless) {
-      Panels().HidePanel<SelectedCharacterPanel>();
-      SwitchOption(MainMenu);
-      if (options) options->ShowGameMode();
-    } else if (Panels().IsPanelShowing<StageSelectPanel>()) {
-      Panels().GetPanel<StageSelectPanel>()->DiselectCurrent();
-    } else {
-      Panels().HidePanel<SelectedCharacterPanel>();
-    }
-  } else if (panel.Is<StageSelectPanel>()) {
-    Panels().HidePanel<SelectedCharacterPanel>();
-    UpdateStageData(false, true);
-    SwitchOption(MainMenu);
-    if (options) options->ShowGameMode();
-  } else if (panel.Is<CharacterInfoPanel>()) {
-    Panels().ShowPanel("CharacterPanel");
-    Panels().ShowPanel("SelectedCharacterPanel");
-    Panels().ShowPanel("CurrencyInfoPanel");
-  } else if (panel.Is<DailyRewardPanel>()) {
+  } else if (IsA<DailyRewardPanel>(panel)) {
     SetCurrentMode(MainMenu);
   }
 }
 
 // The story overview.
 
-Ref<StageProgressData> MainMenuControl::UpdateStageData(bool /*lastStageUnlocked*/, bool updateUI) {
+Ref<StageProgressData> MainMenuControl::UpdateStageData(bool /*lastStageUnlocked*/, bool /*updateUI*/) {
   anyNewStoryStage = false;
   Map<std::string, List<Ref<StageProgressData>>> seasons;
   std::string latestSeason;
@@ -387,11 +313,6 @@ Ref<StageProgressData> MainMenuControl::UpdateStageData(bool /*lastStageUnlocked
   for (const Ref<StageProgressData>& progress : seasons.Get(latestSeason)) {
     if (!progress->revealed) continue;
     if (!lastStage || progress->stageConfig()->stageOrder > lastStage->stageConfig()->stageOrder) lastStage = progress;
-  }
-  if (updateUI) {
-    if (const Handle<StageSelectPanel> select = Panels().GetPanel<StageSelectPanel>()) {
-      select->UpdateUI(latestSeason, lastStage, seasons, showRandomMap, Player().StoryToken());
-    }
   }
   return lastStage;
 }

@@ -52,7 +52,10 @@ void MainMenuControl::HandleOnTutorialEnded() {
 void MainMenuControl::CheckPopupFeaturePackages(Action<> callback) {
   const double now = DeviceTimeManager::Instance()->QueryDeviceTimeInSecond();
   const double next = Player().FeaturePackageNextPopupTime();
-  if (next >= 0 && now < next) return callback.SafeInvoke();
+  if (next >= 0 && now < next) {
+    callback.SafeInvoke();
+    return;
+  }
   Player().SetFeaturePackagePopupTime(now);
   ShowAllFeatruedPackages(callback);
 }
@@ -60,7 +63,10 @@ void MainMenuControl::CheckPopupFeaturePackages(Action<> callback) {
 void MainMenuControl::ShowAllFeatruedPackages(Action<> callback) {
   SetCurrentMode(Featured);
   List<Ref<ShopPackageConfig>> packages = ShopManager::Instance()->GetFeaturedPackages();
-  if (packages.empty()) return callback.SafeInvoke();
+  if (packages.empty()) {
+    callback.SafeInvoke();
+    return;
+  }
   const Action<> onPurchased{this, [this, callback] {
                                ShowAllFeatruedPackages(callback);
                                ReloadFeaturedPackage();
@@ -84,8 +90,7 @@ void MainMenuControl::ShowFeatruedPackages(int groupId) {
   ShowFeaturedPopup(std::move(packages), onPurchased, {this, [this] { SetCurrentMode(MainMenu); }});
 }
 
-void MainMenuControl::ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, Action<> onPurchased,
-                                        Action<> onEnd) {
+void MainMenuControl::ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, Action<> onPurchased, Action<> onEnd) {
   const Action<Ref<ShopPackageConfig>> purchase{this, [onPurchased](Ref<ShopPackageConfig> package) {
                                                   ShopManager::Instance()->PurchasePackage(package, onPurchased);
                                                 }};
@@ -96,7 +101,11 @@ void MainMenuControl::ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, A
                            onEnd.SafeInvoke();
                          }};
   const Handle<MessagePopup> popup = PopupManager::Instance()->ShowFeaturedPackages(packages, 0, purchase, endOnce);
-  if (popup) popup->popupInfo->onPopupHide = endOnce;
+  if (!popup) {
+    endOnce.SafeInvoke();
+    return;
+  }
+  popup->popupInfo->onPopupHide = endOnce;
 }
 
 void MainMenuControl::HandleOnFeaturePackageReloaded(ShopManager&, const ShopManager::ShopPackageEventArgs&) {
@@ -190,23 +199,25 @@ void MainMenuControl::OnDailyRewardClaimed(const List<GameReward>& rewards, bool
 
 void MainMenuControl::ShowGachaRewards(List<GameReward> rewards) {
   Panels().HidePanel("CurrencyInfoPanel");
-  PopupManager::Instance()->ShowGachaRewardPopup(std::move(rewards), nullptr, false, nullptr,
-                                                 {this, [] { UIPanelManager::Instance()->ShowPanel("CurrencyInfoPanel"); }});
+  PopupManager::Instance()->ShowGachaRewardPopup(
+      std::move(rewards), nullptr, false, nullptr,
+      {this, [] { UIPanelManager::Instance()->ShowPanel("CurrencyInfoPanel"); }});
 }
 
 void MainMenuControl::HandleOnDailyRewardPanelResponded(UIPanel&, const UIEventArgs&) {
   if (Player().playerSave()->dailyAdRewardClaimed) return;
   OstrelUtils::LogEvent("Rewarded Video Daily Reward Bonus");
   // The reward is granted whatever has become of the panel meanwhile.
-  const Action<> reward{this, [this] {
-                          if (const Handle<DailyRewardPanel> panel = Panels().GetPanel<DailyRewardPanel>()) {
-                            panel->PlayClaimADRewardAnimation(nullptr);
-                          }
-                          if (std::optional<List<GameReward>> bonus = DailyRewardManager::Instance()->ClaimDailyAdReward()) {
-                            ShowGachaRewards(std::move(*bonus));
-                          }
-                          OstrelMediationManager::Instance()->ReloadAd(false);
-                        }};
+  const Action<> reward{
+      this, [this] {
+        if (const Handle<DailyRewardPanel> panel = Panels().GetPanel<DailyRewardPanel>()) {
+          panel->PlayClaimADRewardAnimation(nullptr);
+        }
+        if (std::optional<List<GameReward>> bonus = DailyRewardManager::Instance()->ClaimDailyAdReward()) {
+          ShowGachaRewards(std::move(*bonus));
+        }
+        OstrelMediationManager::Instance()->ReloadAd(false);
+      }};
   VideoRewardManager::Instance()->StartRewardedVideoAdFlow(OstrelMediationManager::PlacementID::DAILY_REWARD, reward);
 }
 

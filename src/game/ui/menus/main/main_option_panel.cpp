@@ -13,7 +13,7 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/ui/framework/controls/enhance_button.h"
 #include "game/ui/framework/popups/popup_manager.h"
-#include "game/ui/menus/shop/package_group_cell_container.h"
+#include "game/ui/menus/shop/package_group_cell.h"
 
 namespace tide {
 namespace {
@@ -141,7 +141,7 @@ void MainOptionPanel::AddListener() {
   bind(stageSelectButton, [this] { ShowGameMode(); });
   bind(closeStageButton, [this] { HideGameMode(); });
   bind(storyButton, [this] { RespondAfterContinueCheck(StageCategory::Story, Story); });
-  bind(eventButton, [this] { RespondAfterContinueCheck(StageCategory::Event, Event); });
+  bind(eventButton, [this] { RespondAfterContinueCheck(StageCategory::Event, MainMenuOptionEnum::Event); });
   bind(idleButton, [this] { RespondAfterContinueCheck(StageCategory::Special, Idle); });
   bind(endlessButton, [this] { RespondAfterContinueCheck(StageCategory::Endless, Endless); });
   for (const Handle<Button>& button : timedEventButtons) {
@@ -175,19 +175,23 @@ void MainOptionPanel::RemoveListener() {
 }
 
 void MainOptionPanel::OnPackageGroupClicked(int cellIndex, int /*buttonIndex*/) {
-  Respond(Featured, {}, featuredPackageGroups->GetData(cellIndex).group);
+  if (const auto data = featuredPackageGroups->GetData(cellIndex)) Respond(Featured, {}, data->group);
 }
 
 void MainOptionPanel::HandleContinueLastStage(Action<> stageSelectAction, StageCategory category) {
   const Handle<PlayerSaveManager> player = PlayerSaveManager::Instance();
   const std::string stageId = player->playerSave()->lastPlayingStageIdsByCategory.Get(category);
   const Ref<StageConfig> stage = GameConfigManager::Instance()->stageConfig.GetDict().Get(stageId);
-  if (!stage) return stageSelectAction.SafeInvoke();
+  if (!stage) {
+    stageSelectAction.SafeInvoke();
+    return;
+  }
 
   const std::string name = LocalizationManager::Localize(stage->displayName());
   const std::string stageName =
       stage->category == StageCategory::Story ? fmt::format("{} {}", stage->stageOrder, name) : name;
-  const std::string message = SafeFormat(LocalizationManager::Localize("msg_continue_last_stage"), stageName);
+  const std::string message =
+      StringFormat::SafeFormat(LocalizationManager::Localize("msg_continue_last_stage"), stageName);
   const Action<> resume{nullptr, [stage] { PlayerSaveManager::Instance()->RestoreStageSave(*stage); }};
   const Action<> forfeit{nullptr, [stageId = stage->id, stageSelectAction] {
                            PlayerSaveManager::Instance()->DeleteStageSave(stageId);
@@ -195,8 +199,8 @@ void MainOptionPanel::HandleContinueLastStage(Action<> stageSelectAction, StageC
                          }};
   PopupManager::Instance()->ShowMessagePopup(
       "msg_continue_last_stage_title", message, nullptr,
-      {{resume, "msg_continue_btn", nullptr, kMainButton}, {forfeit, "msg_forfeit_btn", nullptr, kPlainButton}}, nullptr,
-      true);
+      {{resume, "msg_continue_btn", nullptr, kMainButton}, {forfeit, "msg_forfeit_btn", nullptr, kPlainButton}},
+      nullptr, true);
 }
 
 }  // namespace tide

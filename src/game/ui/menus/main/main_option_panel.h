@@ -12,7 +12,8 @@ class PackageGroupCellContainer;
 /// A mode of the main menu, chosen on its main view. `intData` carries a featured package group.
 class MainOptionEventArgs : public UIEventArgs {
  public:
-  MainOptionEventArgs(MainMenuOptionEnum option, std::string id = {}, int group = 0) : option(option), id(std::move(id)) {
+  MainOptionEventArgs(MainMenuOptionEnum option, std::string id = {}, int group = 0)
+      : option(option), id(std::move(id)) {
     intData = group;
   }
 

@@ -5,8 +5,8 @@
 #include "game/core/geometry/transform_extensions.h"
 #include "game/core/global_var.h"
 #include "game/core/scenes/scene_loading_manager.h"
-#include "game/data/game_config_manager.h"
 #include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/persistence/player_save_data.h"
@@ -26,6 +26,7 @@
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/popups/rating_popup.h"
 #include "game/ui/menus/settings/settings_popup.h"
+#include "game/ui/menus/shop/currency_info_panel.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
 #include "game/ui/stage/entity_panel.h"
@@ -46,7 +47,6 @@ namespace tide {
 namespace {
 
 constexpr char kShopPanel[] = "ShopPanel";
-constexpr char kCurrencyPanel[] = "CurrencyInfoPanel";
 constexpr char kStageInfoPanel[] = "StageInfoPanel";
 constexpr char kSelectedCharacterPanel[] = "SelectedCharacterPanel";
 constexpr char kCharacterPanel[] = "CharacterPanel";
@@ -125,13 +125,13 @@ void InGameMenuControl::OnWake() {
   UIPanelManager& panels = Panels();
   panels.OnPanelTriggerEvent.Add(this, &Self::OnPanelEvent);
   if (const auto squad = panels.GetPanel<CharSelectPanel>()) {
-    // TEMPMERGE squad->onClickCameraFollow.Add(this, &Self::OnCameraFollowClicked);
+    squad->onClickCameraFollow.Add(this, &Self::OnCameraFollowClicked);
   }
-  const auto listen = [&](const char* panelName, void (Self::*handler)(UIPanel&, const UIEventArgs&)) {
+  const auto listen = [&](const std::string& panelName, void (Self::*handler)(UIPanel&, const UIEventArgs&)) {
     if (const Handle<UIPanel> panel = panels.GetPanel(panelName)) panel->OnResponded.Add(this, handler);
   };
-  listen(kCurrencyPanel, &Self::OnCurrencyInfoResponded);
-  listen(TypeOf<SideMenuPanel>().name.c_str(), &Self::OnSideMenuResponded);
+  listen(TypeOf<CurrencyInfoPanel>().name, &Self::OnCurrencyInfoResponded);
+  listen(TypeOf<SideMenuPanel>().name, &Self::OnSideMenuResponded);
   listen(kStageInfoPanel, &Self::OnStageInfoResponded);
   listen(kSelectedCharacterPanel, &Self::OnSelectedCharacterResponded);
   listen(kCharacterPanel, &Self::OnCharacterResponded);
@@ -175,7 +175,8 @@ void InGameMenuControl::EnableUITouch(bool enable) { AddOrGetComponent<TouchLaye
 
 void InGameMenuControl::OnSaveRestored() {
   ShowInGameUI();
-  const Handle<SceneObject> canvas = SceneObjectUtil::FindAtSpecificScene(SceneLoadingManager::Instance()->currentScene(), kCanvas);
+  const Handle<SceneObject> canvas =
+      SceneObjectUtil::FindAtSpecificScene(SceneLoadingManager::Instance()->currentScene(), kCanvas);
   if (!canvas) return;
   for (const auto& [path, enabled] : StageDataManager::Instance()->GetStageData()->uiDisabled) {
     if (enabled) continue;
@@ -212,11 +213,20 @@ void InGameMenuControl::ConfirmExit() {
   }
 }
 
+void InGameMenuControl::OnCurrencyInfoResponded(UIPanel&, const UIEventArgs& args) {
+  switch (args.As<CurrencyInfoEventArgs>().currencyToAdd) {
+    case CurrencyType::Gem: return Panels().ProcessUILink("ShopPanel/Featured/Gem");
+    case CurrencyType::Coin: return Panels().ProcessUILink("ShopPanel/Featured/Coin");
+    case CurrencyType::Stamina: return Panels().ProcessUILink("ShopPanel/Featured/Stamina");
+    default: return;
+  }
+}
+
 void InGameMenuControl::ShowSettingsPopup() {
-  Panels().ShowPanel(kCurrencyPanel);
+  Panels().ShowPanel<CurrencyInfoPanel>();
   const auto info = MakeRef<SettingsPopupInfo>();
   info->inGame = true;
-  info->onPopupHide = {this, [] { Panels().HidePanel(kCurrencyPanel); }};
+  info->onPopupHide = {this, [] { Panels().HidePanel<CurrencyInfoPanel>(); }};
   Popups().ShowPopup<SettingsPopup>("SettingsPopup", info);
 }
 
@@ -244,16 +254,16 @@ void InGameMenuControl::OnPanelEvent(UIPanel& panel, UIPanelEventType type) {
   const std::string& name = panel.object()->name();
   if (name == kShopPanel) {
     HoldShopPause(shown);
-    shown ? Panels().ShowPanel(kCurrencyPanel) : Panels().HidePanel(kCurrencyPanel);
+    shown ? Panels().ShowPanel<CurrencyInfoPanel>() : Panels().HidePanel<CurrencyInfoPanel>();
   } else if (name == kCharacterPanel || name == kCharacterInfoPanel) {
     // Closing the roster over the stage's information goes back to the choice of heroes.
-    if (shown || name == kCharacterInfoPanel) Panels().ShowPanel(kCurrencyPanel);
+    if (shown || name == kCharacterInfoPanel) Panels().ShowPanel<CurrencyInfoPanel>();
     if (!shown && name == kCharacterPanel && Panels().IsPanelShowing(kStageInfoPanel)) ShowSelectionBlock();
   } else if (name == kStageInfoPanel) {
     if (shown) return ShowSelectionBlock();
     PlayerSaveManager::Instance()->ResetStageSpecificLimit();
     Panels().HidePanel(kSelectedCharacterPanel);
-    Panels().HidePanel(kCurrencyPanel);
+    Panels().HidePanel<CurrencyInfoPanel>();
   }
 }
 
@@ -404,9 +414,9 @@ void InGameMenuControl::ShowIdleResultPopup() {
 }
 
 void InGameMenuControl::LeaveIdleStage() {
-  Panels().ShowPanel(kCurrencyPanel);
+  Panels().ShowPanel<CurrencyInfoPanel>();
   PlayProcessIdleRewardAnimation({nullptr, [] {
-                                    Panels().HidePanel(kCurrencyPanel);
+                                    Panels().HidePanel<CurrencyInfoPanel>();
                                     const Handle<StageStateManager> stage = StageStateManager::Instance();
                                     stage->Victory(true);
                                     PlayerSaveManager::Instance()->ProcessStageReward(stage->enterStageArgs->stageId);
@@ -421,14 +431,17 @@ void InGameMenuControl::PlayProcessIdleRewardAnimation(Action<> callback) {
     return;
   }
   popup->DisableAllButtons();
+  const Handle<CurrencyInfoPanel> wallet = Panels().GetPanel<CurrencyInfoPanel>();
   TweenSequence sequence = Tweens::Sequence();
-  const auto count = [&](Tween countDown) {
+  const auto count = [&](Tween countDown, int total, Tween (CurrencyInfoPanel::*countUp)(int)) {
     if (!countDown) return;
-    sequence.Append(countDown).AppendInterval(0.5f);
+    sequence.Append(countDown);
+    if (wallet) sequence.Join(((*wallet).*countUp)(total));
+    sequence.AppendInterval(0.5f);
   };
-  count(popup->GetCoinTweener());
-  count(popup->GetIdleTokenTweener());
-  count(popup->GetGemTweener());
+  count(popup->GetCoinTweener(), popup->GetCoinValue(), &CurrencyInfoPanel::GetAddCoinTweener);
+  count(popup->GetIdleTokenTweener(), popup->GetIdleTokenValue(), &CurrencyInfoPanel::GetAddIdleTokenTweener);
+  count(popup->GetGemTweener(), popup->GetGemValue(), &CurrencyInfoPanel::GetAddGemTweener);
   sequence.AppendCallback(callback).SetUnscaled();
 }
 
@@ -442,10 +455,8 @@ void InGameMenuControl::ShowNextStageInfoPanel() {
 
 void InGameMenuControl::ShowSelectionBlock() {
   Panels().ShowPanel(kSelectedCharacterPanel);
-  Panels().ShowPanel(kCurrencyPanel);
+  Panels().ShowPanel<CurrencyInfoPanel>();
 }
-
-void InGameMenuControl::OnCurrencyInfoResponded(UIPanel&, const UIEventArgs&) {}
 
 void InGameMenuControl::OnStageInfoResponded(UIPanel&, const UIEventArgs&) {}
 

@@ -4,7 +4,6 @@
 #include "engine/tween/tweens.h"
 #include "game/core/geometry/transform_extensions.h"
 #include "game/core/global_var.h"
-#include "game/core/scenes/scene_loading_manager.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
@@ -175,8 +174,8 @@ void InGameMenuControl::EnableUITouch(bool enable) { AddOrGetComponent<TouchLaye
 
 void InGameMenuControl::OnSaveRestored() {
   ShowInGameUI();
-  const Handle<SceneObject> canvas =
-      SceneObjectUtil::FindAtSpecificScene(SceneLoadingManager::Instance()->currentScene(), kCanvas);
+  // The stage's own scene, which is the current one even while the loading screen is still up.
+  const Handle<SceneObject> canvas = SceneObjectUtil::FindAtSpecificScene(object()->scene(), kCanvas);
   if (!canvas) return;
   for (const auto& [path, enabled] : StageDataManager::Instance()->GetStageData()->uiDisabled) {
     if (enabled) continue;
@@ -390,8 +389,9 @@ Routine InGameMenuControl::ShowResult(Ref<StageCompletionData> data, bool instan
   while (const Handle<MessagePopup> message = Popups().CurrentPopup().As<MessagePopup>()) co_await message;
 
   const Handle<ResultPanel> result = Panels().GetPanel<ResultPanel>();
+  resultWon_ = data->victory;
   result->Init(data);
-  result->SetPanelEnabled(true);
+  result->SetPanelVisible(true);
   Panels().OnPanelTriggerEvent.Add(this, &Self::OnResultPanelEvent);
   Panels().ShowPanel(result);
   profile->ProcessStageReward(data->stageId);
@@ -401,7 +401,7 @@ Routine InGameMenuControl::ShowResult(Ref<StageCompletionData> data, bool instan
 void InGameMenuControl::OnResultPanelEvent(UIPanel& panel, UIPanelEventType type) {
   if (type != UIPanelEventType::Close || !panel.object()->GetComponent<ResultPanel>()) return;
   Panels().OnPanelTriggerEvent.Remove(this, &Self::OnResultPanelEvent);
-  LeaveOrRestart(PlayerSaveManager::Instance()->GetStageCompletionData(CurrentStage().id)->victory);
+  LeaveOrRestart(resultWon_);
 }
 
 void InGameMenuControl::ShowIdleResultPopup() {

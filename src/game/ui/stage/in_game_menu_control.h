@@ -104,6 +104,8 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   Handle<UIPopup> activePopupInPanel_;
   Set<std::string> popupShownList_;
   std::optional<RoutineHandle> showResultPopup_;
+  /// Whether the result on show is a victory's.
+  bool resultWon_ = false;
   /// The shop holds one pause while it is open, however it was opened.
   bool holdsShopPause_ = false;
 };

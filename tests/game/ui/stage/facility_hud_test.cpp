@@ -117,6 +117,7 @@ TEST_F(FacilityHudTest, ABuildingWhoseRowAsksForItShowsItsBarAtFullHealth) {
 
 TEST_F(FacilityHudTest, AFallenHerosRemainsOfferARevivalUntilTheirRingRunsOut) {
   const Handle<Unit> hero = SpawnHero({2, 0, 0});
+  SpawnHero({-2, 0, 0});
   Advance(0.1);
   hero->KillIt();
   ASSERT_TRUE(Appears("player_corpse", 5));
@@ -133,6 +134,17 @@ TEST_F(FacilityHudTest, AFallenHerosRemainsOfferARevivalUntilTheirRingRunsOut) {
   Advance(4.9);
   EXPECT_TRUE(hud);
   Advance(0.3);
+  EXPECT_FALSE(hud);
+}
+
+TEST_F(FacilityHudTest, TheRevivalIsNoLongerOfferedOnceTheStageIsLost) {
+  SpawnHero({-2, 0, 0});
+  SpawnHero({2, 0, 0})->KillIt();
+  ASSERT_TRUE(Appears("player_corpse", 5));
+  const Handle<EntityHUD> hud = HudOf<EntityHUD>(First("player_corpse"));
+  ASSERT_TRUE(hud);
+  Stage().SetGameState(StageData::GameState::GameOver);
+  Advance(0.1);
   EXPECT_FALSE(hud);
 }
 

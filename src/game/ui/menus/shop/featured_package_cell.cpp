@@ -1,0 +1,195 @@
+#include "game/ui/menus/shop/featured_package_cell.h"
+
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/text/text.h"
+#include "game/core/extensions.h"
+#include "game/core/timing/device_time_manager.h"
+#include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/shop/powerup_config.h"
+#include "game/data/shop/shop_package_config.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/ui/framework/cells/icon_array_cell.h"
+#include "game/ui/framework/switches/graphic_switch.h"
+#include "game/ui/framework/ui_resource_manager.h"
+
+namespace tide {
+
+namespace {
+
+using Counts = Map<std::string, int>;
+
+/// What a bundle, a draw or a power-up package holds, by id.
+Ref<Counts> CountsOf(const ShopPackageConfig& package) { return package.GetParameters<Counts>(); }
+
+double Now() { return DeviceTimeManager::Instance()->deviceTimeUnsync(); }
+
+/// Whole seconds of a countdown fall on whole seconds of the clock.
+double FractionOf(double seconds) {
+  if (!std::isfinite(seconds) || seconds <= 0) return 0;
+  return seconds - std::floor(seconds);
+}
+
+}  // namespace
+
+REFLECT(FeaturedPackageCell) {
+  FIELD(titleText);
+  FIELD(itemsContainer);
+  FIELD(group2Go);
+  FIELD(largeQtyText);
+  FIELD(priceText);
+  FIELD(bgSwitch);
+  FIELD(bgIconSwitch);
+  FIELD(refreshTimerGO);
+  FIELD(refreshTimerText);
+}
+
+void FeaturedPackageCell::Initialize(Handle<UICellContainer> container, int index) {
+  Super::Initialize(container, index);
+  SetShopPackageConfig(container.As<FeaturedPackageCellContainer>()->GetShopPackageConfig(index));
+}
+
+void FeaturedPackageCell::Reset() {
+  if (largeQtyText) largeQtyText->object()->SetActive(false);
+  if (itemsContainer) itemsContainer->ResetCell();
+  StopAllRoutines();
+}
+
+void FeaturedPackageCell::OnTeardown() {
+  StopAllRoutines();
+  Super::OnTeardown();
+}
+
+void FeaturedPackageCell::SetShopPackageConfig(Ref<ShopPackageConfig> config) {
+  StopAllRoutines();
+  if (!config) return;
+  if (priceText) priceText->SetText(Format("{0}", config->cost));
+  if (titleText) titleText->SetText(config->displayName());
+  if (config->rotateInterval > 0 && refreshTimerGO && refreshTimerText) {
+    refreshTimerGO->SetActive(true);
+    const double last = PlayerSaveManager::Instance()->FeaturedRotatePackagesLastUpdateTime().Get(config->id, 0);
+    nextRefreshTime = last + config->rotateInterval;
+    ShowTimeLeft();
+    if (object()->activeInHierarchy()) StartRoutine(CountDown());
+  } else if (refreshTimerGO) {
+    refreshTimerGO->SetActive(false);
+  }
+  SwitchBG(config->packageBG);
+
+  Ref<ShopPackageConfig> shown = config;
+  if (config->bundle) {
+    const Ref<Counts> entries = CountsOf(*config);
+    if (entries && entries->count() == 1) {
+      shown = GameConfigManager::Instance()->shopPackageConfig.GetDict().Get(entries->Keys()[0], config);
+    }
+  }
+  SetConfigContent(shown);
+}
+
+void FeaturedPackageCell::ShowTimeLeft() {
+  timeLeftToRefresh = nextRefreshTime - Now();
+  refreshTimerText->SetText(StringFormat::TimeFormatHourMinSec(std::max(0.0, timeLeftToRefresh)));
+}
+
+Routine FeaturedPackageCell::CountDown() {
+  co_await WaitRealSeconds(FractionOf(timeLeftToRefresh));
+  while (true) {
+    ShowTimeLeft();
+    co_await WaitRealSeconds(1);
+  }
+}
+
+void FeaturedPackageCell::SwitchBG(int packageBG) {
+  if (bgIconSwitch) bgIconSwitch->Switch(packageBG / 10);
+  if (bgSwitch) bgSwitch->Switch(packageBG % 10);
+}
+
+void FeaturedPackageCell::SetConfigContent(const Ref<ShopPackageConfig>& config) {
+  List<int> values;
+  List<Ref<StaticGameConfig>> configs;
+  if (config->bundle) {
+    if (const Ref<Counts> entries = CountsOf(*config)) {
+      for (const auto& [id, count] : *entries) {
+        const Ref<ShopPackageConfig> package = GameConfigManager::Instance()->shopPackageConfig[id];
+        if (package) GetDisplayValueAndConfigs(package, count, values, configs);
+      }
+    }
+  } else {
+    GetDisplayValueAndConfigs(config, 1, values, configs);
+  }
+  SetItems(values, configs);
+}
+
+void FeaturedPackageCell::GetDisplayValueAndConfigs(const Ref<ShopPackageConfig>& package, int count, List<int>& values,
+                                                    List<Ref<StaticGameConfig>>& configs) {
+  GameConfigManager& tables = *GameConfigManager::Instance();
+  if (ShopPackageConfig::CurrencyPackageParams::IsApplicable(*package)) {
+    const auto parameters = package->GetParameters<ShopPackageConfig::CurrencyPackageParams>();
+    values.Add(count * (parameters ? parameters->amount + parameters->bonus : 0));
+    configs.Add(package);
+  } else if (package->type == CurrencyType::CharacterPoint) {
+    const auto parameters = package->GetParameters<ShopPackageConfig::CharacterPointPackageParams>();
+    if (!parameters) return;
+    const Ref<CharacterConfig> character = tables.characterConfig[parameters->charid];
+    if (!character) return;
+    values.Add(count * parameters->quantity);
+    configs.Add(character);
+  } else if (package->type == CurrencyType::Powerup) {
+    const Ref<Counts> entries = CountsOf(*package);
+    if (!entries) return;
+    for (const auto& [id, quantity] : *entries) {
+      const Ref<PowerupConfig> powerup = tables.powerupConfig[id];
+      if (!powerup) continue;
+      values.Add(count * quantity);
+      configs.Add(powerup);
+    }
+  } else if (package->type == CurrencyType::Gacha) {
+    values.Add(count);
+    configs.Add(package);
+  }
+}
+
+void FeaturedPackageCell::SetItems(const List<int>& values, const List<Ref<StaticGameConfig>>& configs) {
+  if (configs.empty() || !itemsContainer) return;
+  const int n = configs.count();
+  itemsContainer->numberOfCell = n;
+  itemsContainer->ReloadCell();
+  for (int i = 0; i < n; ++i) {
+    const Handle<IconArrayCell> cell = itemsContainer->GetCell<IconArrayCell>(i);
+    if (!cell) continue;
+    if (const Handle<LayoutElement> layout = cell->GetComponent<LayoutElement>()) {
+      layout->SetPreferredHeight(n == 1 ? 320 : 162);
+      layout->SetPreferredWidth(n > 2 ? 195 : 370);
+    }
+    SetItemCell(*cell, configs[i], values[i]);
+  }
+  if (group2Go) group2Go->SetActive(n > 1);
+}
+
+void FeaturedPackageCell::SetItemCell(IconArrayCell& cell, const Ref<StaticGameConfig>& config, int qty) {
+  UIResourceManager& pictures = *UIResourceManager::Instance();
+  const List<std::string> texts{std::to_string(qty)};
+  if (const Ref<ShopPackageConfig> package = config.As<ShopPackageConfig>()) {
+    cell.Set(GetIcons(package->packageIcon), texts, {package->packageBG, -1});
+  } else if (const Ref<PowerupConfig> powerup = config.As<PowerupConfig>()) {
+    cell.Set({pictures.GetPowerupIcon(*powerup)}, texts, {powerup->rarity()});
+  } else if (const Ref<CharacterConfig> character = config.As<CharacterConfig>()) {
+    cell.Set({pictures.GetIcon(character->fragmentIcon()), pictures.GetIcon("aw_icon_" + character->id)}, texts,
+             {static_cast<int>(character->rarity), qty == 1 ? -1 : 4});
+  }
+}
+
+List<Ref<Sprite>> FeaturedPackageCell::GetIcons(const std::string& packageIcon) {
+  List<Ref<Sprite>> icons;
+  for (const std::string& id : Split(packageIcon, ",")) icons.Add(UIResourceManager::Instance()->GetShopItemIcon(id));
+  return icons;
+}
+
+REFLECT(FeaturedPackageCellContainer) {}
+
+void FeaturedPackageCellContainer::OnCellButtonClicked(int cellIndex, int buttonIndex) {
+  Super::OnCellButtonClicked(cellIndex, buttonIndex);
+  if (const Ref<ShopPackageConfig> row = GetShopPackageConfig(cellIndex)) OnClickPackage.SafeInvoke(row);
+}
+
+}  // namespace tide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/stage/entities/entity_popup.h"
+#include "game/ui/stage/entities/entity_popup_info.h"
 
 namespace tide {
 

@@ -31,6 +31,7 @@ struct FilterData {
   int costTypes = 0;
   /// A bit for each hero of the squad.
   int charIndexs = 0;
+  /// A bit for each `ResearchConfigPage`.
   int researchPages = 0;
   /// Only what can be made now.
   bool onlyAvailable = false;

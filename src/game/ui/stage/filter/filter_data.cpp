@@ -5,8 +5,8 @@
 namespace tide {
 
 bool FilterData::IsDefault() const {
-  return rarities == 0 && itemTypes == 0 && weaponTypes == 0 && attackTypes == 0 && costTypes == 0 &&
-         charIndexs == 0 && !onlyAvailable;
+  return rarities == 0 && itemTypes == 0 && weaponTypes == 0 && attackTypes == 0 && costTypes == 0 && charIndexs == 0 &&
+         !onlyAvailable;
 }
 
 Set<SurvivalItemType> FilterData::GetItemTypeHash() const {

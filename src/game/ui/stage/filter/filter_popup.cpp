@@ -75,8 +75,10 @@ void FilterPopup::UpdatePopupUI(Ref<PopupInfo> info) {
 }
 
 void FilterPopup::SetFilterData(const FilterData& data) {
-  for (const auto& [group, bits] : {std::pair{rarityGroup, data.rarities}, {itemTypeGroup, data.itemTypes},
-                                    {weaponTypeGroup, data.weaponTypes}, {attackTypeGroup, data.attackTypes},
+  for (const auto& [group, bits] : {std::pair{rarityGroup, data.rarities},
+                                    {itemTypeGroup, data.itemTypes},
+                                    {weaponTypeGroup, data.weaponTypes},
+                                    {attackTypeGroup, data.attackTypes},
                                     {costTypeGroup, data.costTypes}}) {
     if (group) group->SetToggleValue(bits);
   }
@@ -138,11 +140,8 @@ void FilterPopup::LayOutSortingPage() {
       sortingGroup->SetVisibility(true);
       sortingGroup->SetVisibility(Bit(itemType), false);
       break;
-    case MainFilter::None:
-      sortingGroup->SetVisibility(true);
-      break;
-    case MainFilter::Material:
-      break;
+    case MainFilter::None: sortingGroup->SetVisibility(true); break;
+    case MainFilter::Material: break;
   }
   show(defaultOrder);
   show(name);
@@ -187,14 +186,9 @@ void FilterPopup::ConfirmButtonOnClick() {
         itemTypeGroup->SetToggleOn(Bit(ItemTypeFilterEnum::Consumable));
         itemTypeGroup->SetToggleOn(Bit(ItemTypeFilterEnum::Deployable));
         break;
-      case MainFilter::Material:
-        itemTypeGroup->SetToggleOn(Bit(ItemTypeFilterEnum::Material));
-        break;
-      case MainFilter::Equipable:
-        itemTypeGroup->SetToggleOn(Bit(ItemTypeFilterEnum::Equipable));
-        break;
-      case MainFilter::None:
-        break;
+      case MainFilter::Material: itemTypeGroup->SetToggleOn(Bit(ItemTypeFilterEnum::Material)); break;
+      case MainFilter::Equipable: itemTypeGroup->SetToggleOn(Bit(ItemTypeFilterEnum::Equipable)); break;
+      case MainFilter::None: break;
     }
     data.itemTypes = itemTypeGroup->GetToggleValue();
   }

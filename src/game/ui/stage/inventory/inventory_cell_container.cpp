@@ -215,14 +215,12 @@ bool InventoryCellContainer::OwnerCarriesHome() const {
   if (!actor_) return false;
   switch (actor_->CurrentRoutine()) {
     case Unit::RoutineType::BringBackResource:
-    case Unit::RoutineType::ExchangeResource:
-      return true;
+    case Unit::RoutineType::ExchangeResource: return true;
     case Unit::RoutineType::Follow: {
       const Handle<Entity> target = actor_->currentTargetEntity();
       return target && target->IsMainCamp();
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -458,7 +456,8 @@ void InventoryCell::SetDelayShow(float delay) {
   const Handle<SceneObject> icon = iconImage->object();
   sequenceDelay_ = Tweens::Sequence()
                        .AppendInterval(delay)
-                       .AppendCallback({this, [this] {
+                       .AppendCallback({this,
+                                        [this] {
                                           if (delayShowSwitch) delayShowSwitch->Switch(1);
                                         }})
                        .Append(Tweens::Scale(icon, icon->localScale() * 1.2f, 0.1f).SetLoops(2, LoopType::Yoyo))

@@ -137,7 +137,8 @@ void InventoryMainCampExchangePopup::HandlePopupInfo(Ref<PopupInfo> info) {
   if (playerInventory && playerCharInventoryCellContainer) {
     playerCharInventoryCellContainer->SetStorage(playerInventory, std::nullopt);
     playerCharInventoryCellContainer->CellButtonClicked.RemoveAll(this);
-    playerCharInventoryCellContainer->CellButtonClicked.Add(this, &Self::PlayerCharInventoryCellContainer_CellButtonClicked);
+    playerCharInventoryCellContainer->CellButtonClicked.Add(this,
+                                                            &Self::PlayerCharInventoryCellContainer_CellButtonClicked);
   }
   mainCamp = exchange->mainCamp;
   if (mainCamp && mainCampCellContainer) {

@@ -15,6 +15,7 @@
 #include "game/survival/facilities/survival_transformation_facility.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/text/localize_text.h"
@@ -23,7 +24,6 @@
 #include "game/ui/stage/filter/filter_popup.h"
 #include "game/ui/stage/game_element_info_panel.h"
 #include "game/ui/stage/inventory/inventory_cell_container.h"
-#include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/world/entity/entity.h"
@@ -248,7 +248,8 @@ void MainCampPopup::PlayerCharInventoryCellContainer_CellButtonClicked(int cellI
   if (buttonIndex == kEquipButton) {
     const Ref<SurvivalWeaponData> equipped = currentUnit->survivalActor->equippedWeapon();
     const auto weapon = item.As<SurvivalWeaponData>();
-    if (weapon && (!equipped || equipped->id != weapon->id)) currentUnit->survivalActor->EquipWeapon(weapon, true, false);
+    if (weapon && (!equipped || equipped->id != weapon->id))
+      currentUnit->survivalActor->EquipWeapon(weapon, true, false);
     return;
   }
   const Handle<UICell> tapped = heroList.GetCell(cellIndex);

@@ -60,9 +60,7 @@ bool IngredientsHeld(const ProductionConfig& recipe) {
   return camp && camp->IsIngredientsEnough(recipe);
 }
 
-std::optional<WeaponType> ParseWeaponType(const std::string& text) {
-  return TryParseTo<WeaponType>(ToUpper(text));
-}
+std::optional<WeaponType> ParseWeaponType(const std::string& text) { return TryParseTo<WeaponType>(ToUpper(text)); }
 
 }  // namespace
 
@@ -113,13 +111,11 @@ CraftingCellContainer::Recipes CraftingCellContainer::ApplyFilter(const Recipes&
     });
   }
   if (filter.onlyAvailable) {
-    recipes.RemoveAll([](const Ref<ProductionConfig>& recipe) {
-      return !recipe.Is<CraftingConfig>() || !IngredientsHeld(*recipe);
-    });
+    recipes.RemoveAll(
+        [](const Ref<ProductionConfig>& recipe) { return !recipe.Is<CraftingConfig>() || !IngredientsHeld(*recipe); });
   }
-  List<Ref<CraftingConfig>> crafting = recipes.Select([](const Ref<ProductionConfig>& recipe) {
-    return recipe.As<CraftingConfig>();
-  });
+  List<Ref<CraftingConfig>> crafting =
+      recipes.Select([](const Ref<ProductionConfig>& recipe) { return recipe.As<CraftingConfig>(); });
   crafting.Sort(CraftingConfigComparer{filter.sorting, filter.ascending});
   return crafting.Select([](const Ref<CraftingConfig>& recipe) { return Ref<ProductionConfig>(recipe); });
 }
@@ -307,11 +303,8 @@ void CraftingPopup::ChangenIventoryFilter(int idx) {
       productionCellContainer->filterMode = tide::MainFilter::Equipable;
       data.itemTypes = SetTrue(0, static_cast<int>(ItemTypeFilterEnum::Equipable));
       break;
-    case 0:
-      productionCellContainer->filterMode = tide::MainFilter::None;
-      break;
-    default:
-      break;
+    case 0: productionCellContainer->filterMode = tide::MainFilter::None; break;
+    default: break;
   }
   HandleFilterConfirmed(data);
 }
@@ -343,8 +336,7 @@ void CraftingPopup::CellButtonClicked(int cellIndex, int buttonIndex) {
   if (!RecipeSelected) return;
   const auto crafting = RecipeSelected.As<CraftingConfig>();
   const Ref<SurvivalItemConfig> result = crafting ? crafting->ResultItem() : nullptr;
-  const Ref<WeaponConfig> weapon =
-      result && result->itemType == SurvivalItemType::Weapon ? WeaponOf(*result) : nullptr;
+  const Ref<WeaponConfig> weapon = result && result->itemType == SurvivalItemType::Weapon ? WeaponOf(*result) : nullptr;
   const List<Handle<Unit>>& squad = Squad();
   for (int i = 0; i < squad.count(); ++i) {
     const Handle<CharFilterCell> cell = HeroCell(i);

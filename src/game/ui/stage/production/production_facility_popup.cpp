@@ -48,7 +48,8 @@ void ProductionFacilityPopup::AddListener() {
   if (upgradeBtn) upgradeBtn->onClick.Add(this, &Self::HandleUpgradeButtonOnClick);
   if (filterBtn) filterBtn->onClick.Add(this, [this] { HandleFilterButtonOnClick(); });
   productionButton->onClick.Add(this, [this] { HandleOnClickProductionButton(); });
-  productionCellContainer->CellButtonClicked.Add(this, [this](int cell, int button) { CellButtonClicked(cell, button); });
+  productionCellContainer->CellButtonClicked.Add(this,
+                                                 [this](int cell, int button) { CellButtonClicked(cell, button); });
   productionQueueCellContainer->CellButtonClicked.Add(this, &Self::ProductionQueueCellContainer_CellButtonClicked);
   Super::AddListener();
 }
@@ -198,7 +199,8 @@ void ProductionFacilityPopup::FacilityInfoView_OnUpgrade() {
   if (!facility_) return;
   const Ref<FacilityUpgradeConfig> upgrade = facility_->GetUpgrade();
   if (selectedUnits_.empty()) return ShowFailure("msg_upgrade_fail_no_char_title", "msg_upgrade_fail_no_char");
-  if (!facility_->productionQueue().empty()) return ShowFailure("msg_upgrade_fail_queue_title", "msg_upgrade_fail_queue");
+  if (!facility_->productionQueue().empty())
+    return ShowFailure("msg_upgrade_fail_queue_title", "msg_upgrade_fail_queue");
   if (!upgrade) return;
   if (StageDataManager::Instance()->BaseLevel() < upgrade->baseLevelRequirement) {
     return ShowFailure("msg_base_required_level_title", "msg_base_required_level");

@@ -204,7 +204,8 @@ void ProductionFacilityQueueCellContainer::SetupCells() {
 }
 
 int ProductionFacilityQueueCellContainer::GetNumberOfCell() {
-  return facility ? facility->queueMaxCount() : GameConfigManager::Instance()->generalConfig()->defaultProductionFacilityQueueSize;
+  return facility ? facility->queueMaxCount()
+                  : GameConfigManager::Instance()->generalConfig()->defaultProductionFacilityQueueSize;
 }
 
 Ref<ProductionConfig> ProductionFacilityQueueCellContainer::GetRecipe(int index) const {

@@ -52,7 +52,8 @@ void SurvivalActorBehaviour::OnEntityCreated() {
 
   if (const Ref<SurvivalWeaponData> weapon = equippedWeapon()) {
     actorData->SetEquippedWeapon(nullptr);
-    EquipWeapon(weapon, true, false);
+    // A restored hero may hold a tool for the job it was doing: it must still go back to its weapon afterwards.
+    EquipWeapon(weapon, owner->newEntity(), false);
   }
   OnRoutineChanged(nullptr);
   owner->statModifiers->UpdateCollectingTime();

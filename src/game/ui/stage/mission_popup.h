@@ -15,6 +15,8 @@ struct MissionDataEventArgs;
 
 class MissionPopupInfo : public PopupInfo {
  public:
+  MissionPopupInfo() { hideBackButton = false; }
+
   Ref<StageConfig> stageConfig;
   Ref<StageMissionData> missionData;
   /// May be none.

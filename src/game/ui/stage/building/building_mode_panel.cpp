@@ -54,7 +54,9 @@ void BuildingModePanel::SetBuildModeData(const Ref<EntityConfig>& baseConfig, Ha
 
 void BuildingModePanel::SetSelectedBuilding(const Ref<BuildingConfig>& config) {
   buildingConstructView->ShowSelectedBuildingCell(config->filter_type != BuildingFilterType::Transform);
-  buildingConstructView->selectedbuildingCell->Initialize(buildingSelectView->buildingCellContainer, *config);
+  const Handle<BuildingCell> chosen = buildingConstructView->selectedbuildingCell;
+  chosen->object()->SetActive(true);
+  chosen->Initialize(buildingSelectView->buildingCellContainer, *config);
 }
 
 void BuildingModePanel::ShowBuildingSelectView() { buildingSelectView->Show(); }

@@ -8,6 +8,8 @@ struct FilterData {
   int level = 0;
   /// A bit for each `BuildingFilterType`.
   int buildingTypes = 0;
+  /// A bit for each `ResearchConfigPage`.
+  int researchPages = 0;
   /// Only what can be made now.
   bool onlyAvailable = false;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/stage/hud/entity_hud_control.h"
 
+#include "game/data/entities/entity_config.h"
 #include "game/ui/stage/hud/entity_hud.h"
 #include "game/ui/stage/hud/entity_hud_panel.h"
 #include "game/ui/stage/hud/hit_point_bar.h"
@@ -34,7 +35,11 @@ bool EntityHudControl::CreateHud() {
   hud_->FollowTransform = object();
   if (!entity_) return true;
   hud_->object()->SetName(entity_->entityConfigId());
-  if (hud_->hitPointBar && hud_->hitPointBar->object()->activeSelf()) hud_->hitPointBar->Init(entity_->hitPoint());
+  // The display lives below the panel, out of the entity's reach, so the row's wish is handed over here.
+  if (const Handle<HitPointBar> bar = hud_->hitPointBar; bar && bar->object()->activeSelf()) {
+    bar->alwaysShowHp = entity_->entityConfig() && entity_->entityConfig()->alwaysShowHp;
+    bar->Init(entity_->hitPoint());
+  }
   return true;
 }
 

@@ -17,6 +17,7 @@ REFLECT(HitPointBar) {
   FIELD(hitPointFillFadeImage);
   FIELD(hitPointCanvasGroup);
   FIELD(AutoInitOnEntityCreated);
+  FIELD(alwaysShowHp);
   FIELD(forceInstant);
 }
 
@@ -33,7 +34,7 @@ float HitPointBar::HpGroupAlpha() const { return hitPointCanvasGroup->alpha; }
 
 void HitPointBar::OnEntityCreated() {
   const Handle<Entity> entity = GetComponentInParent<Entity>();
-  alwaysShowHp_ = entity->entityConfig()->alwaysShowHp;
+  alwaysShowHp = entity->entityConfig()->alwaysShowHp;
   if (AutoInitOnEntityCreated) Init(entity->hitPoint());
 }
 
@@ -50,8 +51,8 @@ void HitPointBar::StopListening() {
 
 void HitPointBar::Refresh(float) {
   const bool instant = IsInstant();
-  const float fraction = hitPoint_->value() / hitPoint_->maxValue();
-  const bool wanted = fraction < 1 || alwaysShowHp_;
+  const float fraction = hitPoint_->maxValue() > 0 ? hitPoint_->value() / hitPoint_->maxValue() : 0;
+  const bool wanted = fraction < 1 || alwaysShowHp;
   if (wanted != showingHPBar_) Fade(wanted, instant);
   MoveFills(fraction, instant);
 }

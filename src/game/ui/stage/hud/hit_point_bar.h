@@ -21,6 +21,8 @@ class HitPointBar : public Component, public IEntityCreatedListener, public IEnt
   Handle<Image> hitPointFillFadeImage;
   Handle<CanvasGroup> hitPointCanvasGroup;
   bool AutoInitOnEntityCreated = true;
+  /// From the entity's row: shown at full health too.
+  bool alwaysShowHp = false;
   /// Changes are shown without animation.
   bool forceInstant = false;
 
@@ -44,7 +46,6 @@ class HitPointBar : public Component, public IEntityCreatedListener, public IEnt
   Ref<AnimatedValue> hpBarFading_;
   Ref<AnimatedValue> hpBarValue_;
   bool showingHPBar_ = false;
-  bool alwaysShowHp_ = false;
 };
 
 }  // namespace tide

@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+
+#include "game/persistence/stage_save_manager.h"
+#include "game/world/entity/hit_point.h"
+#include "game/world/registry/entity_manager.h"
+#include "support/stage_run.h"
+
+namespace tide {
+namespace {
+
+/// One side's units in rows facing the other side across the middle of the test stage, a quarter of them ranged.
+void RaiseArmy(StageRun& run, int team, int count) {
+  const float side = team == 0 ? -1.0f : 1.0f;
+  const int perRow = 20;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / perRow;
+    const Vec3 place{side * (3.0f + row * 1.3f), 0, (i % perRow - perRow / 2) * 1.3f};
+    run.SpawnEntity(i % 4 == 3 ? "toad" : "wolf", place, team);
+  }
+}
+
+/// Heals whoever is about to fall, so that the fight goes on at the same size.
+void KeepAlive() {
+  for (const Handle<Entity>& entity : EntityManager::Instance()->GetEntities({})) {
+    const Handle<HitPoint> hp = entity->hitPoint();
+    if (hp && !entity->isDead() && hp->value() < hp->maxValue() * 0.6f) hp->Reset();
+  }
+}
+
+void Melee(benchmark::State& state) {
+  StageRun run;
+  RaiseArmy(run, 0, ToInt(state.range() / 2));
+  RaiseArmy(run, 1, ToInt(state.range() / 2));
+  run.Advance(3);
+  int frame = 0;
+  for (auto _ : state) {
+    run.RunFrames();
+    if (++frame % 10 == 0) {
+      state.PauseTiming();
+      KeepAlive();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["units"] = static_cast<double>(EntityManager::Instance()->GetEntities({}).count());
+}
+BENCHMARK(Melee)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+
+/// The test stage covered with resources, and the squad of Gull Cove at rest by its camp.
+void PlaceResources(StageRun& run, int count) {
+  static constexpr std::array kRows{"oak", "rock", "berry_bush", "driftwood", "loose_stones"};
+  const int perRow = 50;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 place{(i % perRow - perRow / 2) * 1.5f, 0, (i / perRow - 20) * 1.5f + 0.7f};
+    run.SpawnEntity(kRows[i % kRows.size()], place);
+  }
+}
+
+void IdleIsland(benchmark::State& state) {
+  StageRun run;
+  PlaceResources(run, ToInt(state.range()));
+  for (const char* hero : {"forager", "woodcutter", "fisher", "cook"}) run.SpawnEntity(hero, {0, 0, -35});
+  run.Advance(3);
+  for (auto _ : state) run.RunFrames();
+}
+BENCHMARK(IdleIsland)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+/// The main thread's share of an autosave: the records are gathered and written out, the file goes to a worker.
+void Autosave(benchmark::State& state) {
+  StageRun run;
+  PlaceResources(run, ToInt(state.range()));
+  run.Advance(1);
+  for (auto _ : state) {
+    StageSaveManager::Instance()->CreateSavePoint(SavePoint::kRunning, true);
+    state.PauseTiming();
+    run.RunFrames();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(Autosave)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void Resume(benchmark::State& state) {
+  StageRun run;
+  PlaceResources(run, ToInt(state.range()));
+  run.Advance(1);
+  run.SaveStage();
+  for (auto _ : state) run.ResumeStage();
+}
+BENCHMARK(Resume)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tide

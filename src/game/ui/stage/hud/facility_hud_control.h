@@ -1,0 +1,116 @@
+#pragma once
+
+#include "game/ui/stage/hud/entity_hud_control.h"
+
+namespace tide {
+
+class FacilityHUD;
+class HUDAction;
+class SelectionManager;
+class Sprite;
+class SurvivalBaseStation;
+class SurvivalProductionFacility;
+class SurvivalTransformationFacility;
+struct CharacterSelectionEventArgs;
+class CharacterControlManager;
+struct EntityTargetingEventArgs;
+template <class T>
+struct PropertyChangingExtendedEventArgs;
+
+/// A facility's display: the fan of actions opens while the facility is selected or targeted, and the main action
+/// opens the facility's screen.
+class FacilityHudControl : public EntityHudControl {
+  REFLECTED(FacilityHudControl, EntityHudControl)
+
+ public:
+  void OnEntityCreated() override;
+  /// The trigger of the facility's main action.
+  virtual void ShowFicilityPopup();
+  /// Run when the popup that the main action opened hides.
+  virtual void HandleHideFacilityPopup();
+
+ protected:
+  void OnTeardown() override;
+  virtual void InitFacilityHUDAction();
+  /// Opens the facility's popup and hears when it hides; or selects or targets the facility while the fan is closed.
+  void OpenFacilityPopup(bool onlyUpgrade);
+  /// The progress ring goes on action 0 while the facility upgrades, else on action 1.
+  void ShowQueueProgress(const SurvivalProductionFacility& facility);
+  /// Whether the first entry of the queue is an upgrade of the facility.
+  static bool IsUpgradeFirst(const SurvivalProductionFacility& facility);
+  /// Whether the queue holds that upgrade alone.
+  static bool IsOnlyUpgrading(const SurvivalProductionFacility& facility);
+  /// While a recipe is under way, its workers leave the selection.
+  static void DeselectWorkers(const SurvivalProductionFacility* facility);
+
+  bool isTutorial_ = false;
+  Handle<FacilityHUD> facilityHUD_;
+  Handle<SurvivalBaseStation> baseStation_;
+
+ private:
+  void HandleOnEntityTargetChanged(SelectionManager& sender, const EntityTargetingEventArgs& args);
+  void UpdateSelected(Object& sender, const PropertyChangingExtendedEventArgs<bool>& args);
+  void ShowActions(bool show);
+  void ListenToBaseStation(bool listen);
+  void HideWithBaseStation() { SetHudVisible(false); }
+  void ShowWithBaseStation() { SetHudVisible(true); }
+  void SetHudVisible(bool visible);
+};
+
+/// A workbench's display: the crafting action, and the progress of what is crafted or of the upgrade.
+class CraftingFacilityHudControl : public FacilityHudControl {
+  REFLECTED(CraftingFacilityHudControl, FacilityHudControl)
+
+ public:
+  Ref<Sprite> craftingIcon;
+
+  void ShowFicilityPopup() override;
+  void HandleHideFacilityPopup() override;
+  /// Opens the facility's popup on its upgrade.
+  void OpenUpgradeMenu();
+
+ protected:
+  void OnTeardown() override;
+  void InitFacilityHUDAction() override;
+
+ private:
+  void ListenToFacility(bool listen);
+  void OnProgressStart();
+  void OnProgressChanged(float progress);
+  void OnProgressEnd();
+
+  Handle<SurvivalProductionFacility> productionFacility_;
+};
+
+/// The display of what turns the base into the camp vehicle: its upgrade, and the transformation.
+class TransformationFacilityHudControl : public FacilityHudControl {
+  REFLECTED(TransformationFacilityHudControl, FacilityHudControl)
+
+ public:
+  Ref<Sprite> upgradeIcon;
+  Ref<Sprite> transformIcon;
+
+  /// The trigger of the "Transform" action.
+  void TransformToBaseStation();
+  void HandleHideFacilityPopup() override;
+  /// The first entry of the queue is an upgrade of the facility.
+  bool IsUpgrading() const;
+
+ protected:
+  void OnWake() override;
+  void OnTeardown() override;
+  void InitFacilityHUDAction() override;
+
+ private:
+  void ListenToFacility(bool listen);
+  void OnCharacterSelectionChanged(CharacterControlManager& sender, const CharacterSelectionEventArgs& args);
+  void RefreshTransformAction();
+  void OnProgressStart();
+  void OnProgressChanged(float progress);
+  void OnProgressEnd();
+
+  Handle<HUDAction> transformAction_;
+  Handle<SurvivalTransformationFacility> transformationFacility_;
+};
+
+}  // namespace tide

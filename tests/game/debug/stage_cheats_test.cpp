@@ -1,0 +1,171 @@
+#include "game/debug/menu/on_gui_debug_manager.h"
+#include "game/debug/stage/enemy_test.h"
+#include "game/debug/stage/survival_rts_test.h"
+#include "game/survival/actor_test.h"
+#include "game/units/commands/unit_command_args.h"
+#include "game/units/control/character_control_manager.h"
+#include "game/units/control/selection_manager.h"
+#include "game/world/map/map_location_manager.h"
+#include "game/world/registry/entity_factory.h"
+#include "game/world/registry/entity_manager.h"
+
+namespace tide {
+namespace {
+
+/// Runs the entry of the debug menu that has this label.
+void Press(std::string_view label) {
+  for (const Ref<OnGUIData>& entry : OnGuiDebugManager::Instance()->OriginalGUIActions) {
+    if (entry->label.value() == label) return entry->buttonAction();
+  }
+  throw Error(fmt::format("No entry {}", label));
+}
+
+List<std::string> Labels() {
+  return OnGuiDebugManager::Instance()->OriginalGUIActions.Select(
+      [](const Ref<OnGUIData>& entry) { return entry->label.value(); });
+}
+
+class SurvivalCheatsTest : public ActorTest {
+ protected:
+  SurvivalCheatsTest() {
+    cheats = Spawn<SurvivalRTSTest>();
+    cheats->res = {{"wood", 12}, {"", 5}, {"stone", 3}};
+    cheats->item = {"axe"};
+    RunFrames();
+  }
+
+  Handle<SurvivalRTSTest> cheats;
+};
+
+TEST_F(SurvivalCheatsTest, RegistersItsButtonsInOrderInItsOwnSubmenu) {
+  EXPECT_THAT(Labels(), testing::ElementsAre("+Res", "-Res", "+Item", "+time", "Tick100", "Kill", "Kill\nSelected",
+                                             "Heal", "juice", "ToggleFog", "invincible", "Pause", "Drop0", "Drop1",
+                                             "InstantSkill", "PowerSave", "TestCollect", "BaseLevel++",
+                                             "InstantConstruction", "PreloadEntity", "AliveParticle", "TestCrash"));
+  EXPECT_EQ(OnGuiDebugManager::Instance()->OriginalGUIActions[0]->submenu, "Survival");
+}
+
+TEST_F(SurvivalCheatsTest, ResourcesComeAndGoAndAFullHeroSwapsItsFirstStack) {
+  Press("+Res");
+  EXPECT_EQ(camp().GetItemQuantity("wood"), 12);
+  EXPECT_EQ(camp().GetItemQuantity("stone"), 3);
+  Press("-Res");
+  EXPECT_EQ(camp().GetItemQuantity("wood"), 0);
+
+  SelectionManager::Instance()->SelectEntity(hero(), true, true);
+  while (!inventory().IsInventoryFull("stone", 1)) inventory().AddItem("stone", 10);
+  const Ref<SurvivalItemData> first = inventory().GetItemData()[0];
+  Press("+Item");
+  EXPECT_FALSE(inventory().ContainsItem(first));
+  EXPECT_EQ(inventory().GetItemQuantity("axe"), 1);
+}
+
+TEST_F(SurvivalCheatsTest, HealingRevivesTheFallenAndInvincibilityFlipsBack) {
+  const Handle<Unit> second = SpawnEntity<Unit>("forager", {3, 0, 0}, 0);
+  Hit(hero(), 20);
+  hero()->hitPoint()->Invincible = true;
+  Hit(second, 10000);
+  ASSERT_TRUE(second->isDead());
+
+  Press("Heal");
+  EXPECT_FALSE(second->isDead());
+  EXPECT_EQ(second->hitPoint()->value(), second->hitPoint()->maxValue());
+  EXPECT_EQ(hero()->hitPoint()->value(), hero()->hitPoint()->maxValue());
+
+  Press("invincible");
+  EXPECT_FALSE(hero()->hitPoint()->Invincible);
+  EXPECT_TRUE(second->hitPoint()->Invincible);
+  Press("invincible");
+  EXPECT_TRUE(hero()->hitPoint()->Invincible);
+  EXPECT_FALSE(second->hitPoint()->Invincible);
+}
+
+TEST_F(SurvivalCheatsTest, TimeFoodAndTheBaseJumpAsTold) {
+  clock().SetDayTime(1380);
+  const int day = clock().Day();
+  Press("+time");
+  EXPECT_FLOAT_EQ(clock().DayTime(), 60);
+  EXPECT_EQ(clock().Day(), day + 1);
+
+  const float food = stage().Food();
+  Press("juice");
+  EXPECT_EQ(stage().Food(), food + 50);
+  for (int i = 0; i < 2; ++i) Press("BaseLevel++");
+  EXPECT_EQ(stage().BaseLevel(), 3);
+  Press("Pause");
+  EXPECT_TRUE(clock().GamePaused());
+}
+
+TEST_F(SurvivalCheatsTest, TheCrashButtonReallyThrows) { EXPECT_THROW(Press("TestCrash"), Error); }
+
+/// A stage with one hero of the squad, who can fall and be revived.
+class EnemyCheatsTest : public StageTest {
+ protected:
+  EnemyCheatsTest() {
+    heroId_ =
+        EntityFactory::Default()->CreatePlayerCharacter("forager", {}, false, false)->GetComponent<Entity>()->id();
+    cheats = Spawn<EnemyTest>();
+    cheats->enemySpawnLocations = {MapLocationManager::Instance()->GetLocation("Clearing")};
+    RunFrames();
+  }
+
+  static int Wolves() { return EntitiesOfRow("wolf").count(); }
+  Handle<Unit> hero() const { return FindEntity(heroId_).As<Unit>(); }
+  std::string held() const {
+    const Ref<SurvivalWeaponData> weapon = hero()->survivalActor->equippedWeapon();
+    return weapon ? weapon->itemConfigId : "";
+  }
+
+  Handle<EnemyTest> cheats;
+
+ private:
+  std::string heroId_;
+};
+
+TEST_F(EnemyCheatsTest, AWaveIsMultipliedUpwardsAndLeavesNoCorpses) {
+  cheats->testEnemyQuantityMultiplier = 1.5f;
+  cheats->SpawnWave({{"wolf", 3}});
+  EXPECT_EQ(Wolves(), 5);
+  EXPECT_EQ(EnemyTest::GetEnemyCount(), 5);
+  EXPECT_FALSE(EntitiesOfRow("wolf")[0]->entityData->willGenerateCorpse);
+  EnemyTest::ClearupEnemy();
+  Advance(1);
+  EXPECT_EQ(EnemyTest::GetEnemyCount(), 0);
+}
+
+TEST_F(EnemyCheatsTest, ACorpseDiesAsSoonAsItIsMade) { EXPECT_TRUE(SpawnEntity("corpse", {4, 0, 4})->isDead()); }
+
+TEST_F(EnemyCheatsTest, WithoutWeaponSetsTheBalanceTestEndsAtOnce) {
+  cheats->testEnemies = {{{"wolf", 1}}};
+  Press("Balance\nTest");
+  RunFrames(2);
+  EXPECT_EQ(EnemyTest::GetEnemyCount(), 0);
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_TRUE(CharacterControlManager::Instance()->willGameOver);
+}
+
+TEST_F(EnemyCheatsTest, TheBalanceTestPlaysEachWaveToItsEndAndScoresIt) {
+  cheats->testEnemies = {{{"wolf", 1}}};
+  cheats->testWeaponSets = {{{"PISTOL", "axe"}}};
+  cheats->testCharLevels = {2};
+  Press("Balance\nTest");
+  RunFrames(2);
+  EXPECT_EQ(Time::scale(), 2);
+  EXPECT_FALSE(CharacterControlManager::Instance()->willGameOver);
+  EXPECT_EQ(held(), "axe");
+  ASSERT_TRUE(AdvanceUntil([] { return Time::scale() == 1; }, 120));
+  EXPECT_TRUE(Logged("Wave 0 wolf(1)  VS Lv.2 Score: "));
+  // One side is gone, whichever it was.
+  EXPECT_NE(Logged("Alive:0"), Logged("Remain enemy count:0"));
+  EXPECT_TRUE(Logged(" Lv.2 axe, "));
+  EXPECT_TRUE(CharacterControlManager::Instance()->willGameOver);
+}
+
+TEST_F(EnemyCheatsTest, RegistersItsButtonsAndAnOrderToAttackTheSpawnPoint) {
+  EXPECT_THAT(Labels(), testing::ElementsAre("Attack\nMove", "Balance\nTest", "Stop\nTest"));
+  Press("Attack\nMove");
+  EXPECT_EQ(hero()->currentCommand()->commandType, UnitCommandType::AttackMove);
+}
+
+}  // namespace
+}  // namespace tide

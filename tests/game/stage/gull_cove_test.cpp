@@ -1,0 +1,146 @@
+#include "game/core/files/save_file_handler.h"
+#include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/persistence/stage_save_manager.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/units/commands/command_receiver.h"
+#include "support/game_test.h"
+#include "support/stage_run.h"
+
+namespace tide {
+namespace {
+
+/// Members that a restore sets anew, so that a save taken at once after it differs from the one it read. Each is
+/// named by its key, wherever it stands.
+const Set<std::string> kChangedByRestore = {
+    "entityIdCounter",          // the scene's own entities draw ids before the saved ones replace them
+    "rngData",                  // the stage's generator has been drawn from while the world was rebuilt
+    "elapsedUnscaledRealTime",  // the restore itself takes a few frames
+    "entityState",              // machines start over from their first state; a wanderer rests first
+    "forceApply",               // a restored status effect is applied past immunities and stacking
+};
+
+/// How far a restored number may stray: rotations are kept as Euler angles and rebuilt through a quaternion, which
+/// may move the last digit.
+constexpr double kRestoreTolerance = 1e-5;
+
+struct Comparison {
+  const Set<std::string>& skipped;
+  double tolerance = 0;
+  List<std::string> differences;
+
+  bool SameNumber(const Json& before, const Json& after) const {
+    const double a = before.AsDouble(), b = after.AsDouble();
+    return a == b || std::abs(a - b) <= tolerance * std::max(1.0, std::abs(a));
+  }
+  void Compare(const Json& before, const Json& after, const std::string& path);
+};
+
+/// Lists the paths at which two saves differ, one a line, leaving out the members named in `skipped`.
+void Comparison::Compare(const Json& before, const Json& after, const std::string& path) {
+  if (before.kind() != after.kind()) {
+    differences.Add(fmt::format("{}: {} became {}", path, before.ToString(), after.ToString()));
+  } else if (before.isObject()) {
+    for (const Json::Member& member : before.members()) {
+      if (skipped.Contains(member.key)) continue;
+      const Json* other = after.Find(member.key);
+      if (!other)
+        differences.Add(fmt::format("{}/{}: lost", path, member.key));
+      else
+        Compare(member.value, *other, path + "/" + member.key);
+    }
+    for (const Json::Member& member : after.members()) {
+      if (!skipped.Contains(member.key) && !before.Contains(member.key))
+        differences.Add(fmt::format("{}/{}: added", path, member.key));
+    }
+  } else if (before.isArray()) {
+    if (before.items().count() != after.items().count())
+      differences.Add(fmt::format("{}: {} items became {}", path, before.items().count(), after.items().count()));
+    for (int i = 0; i < std::min(before.items().count(), after.items().count()); ++i)
+      Compare(before.items()[i], after.items()[i], fmt::format("{}/{}", path, i));
+  } else if (before.isNumber() && !before.isInteger() ? !SameNumber(before, after) : !(before == after)) {
+    differences.Add(fmt::format("{}: {} became {}", path, before.ToString(), after.ToString()));
+  }
+}
+
+/// Enters Gull Cove with the squad that a new profile offers, and sets two heroes to work once they have landed, so
+/// that inventories, commands and resources change as time goes on.
+void EnterGullCove(StageDriver& stage, TestRun& run, bool work = true) {
+  const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
+  args->stageId = "Stage003";
+  args->selectedCharacters.emplace();
+  for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
+    args->selectedCharacters->Add(character->id);
+  stage.EnterStage(args);
+  if (!run.AdvanceUntil([] { return !StageDriver::EntitiesOfRow("woodcutter").empty(); }))
+    throw Error("The squad did not land");
+  if (!work) return;
+  StageDriver::EntitiesOfRow("woodcutter")
+      .front()
+      ->commandReceiver->IssueCollectCommand(StageDriver::EntitiesOfRow("driftwood").front());
+  StageDriver::EntitiesOfRow("forager").front()->commandReceiver->IssueCollectCommand(
+      StageDriver::EntitiesOfRow("berry_bush").front());
+}
+
+/// The running save point of the stage, as written now.
+Json Saved() {
+  StageDriver::SaveStage();
+  const SaveFileHandler<StageSaveManager::StageSaveData> file;
+  const std::string name = StageSaveManager::GetSaveFileName("Stage003", SavePoint::kRunning);
+  if (!file.IsSaveFileExists(name)) throw Error("The stage wrote no save");
+  return Json::Parse(file.SerializeSaveFile(file.ReadSaveFile(name)));
+}
+
+std::string Differences(const Json& before, const Json& after, const Set<std::string>& skipped, double tolerance) {
+  Comparison comparison{skipped, tolerance};
+  comparison.Compare(before, after, "");
+  return Join(comparison.differences, "\n");
+}
+
+class LongGullCoveSaveTest : public GameTest, public StageDriver {
+ protected:
+  LongGullCoveSaveTest() : StageDriver(static_cast<TestRun&>(*this)) { EnterGullCove(*this, *this); }
+};
+
+class LongGullCoveIdleTest : public GameTest, public StageDriver {
+ protected:
+  LongGullCoveIdleTest() : StageDriver(static_cast<TestRun&>(*this)) { EnterGullCove(*this, *this, false); }
+};
+
+/// A run of its own, on a folder of its own.
+class GullCoveRun : public GameRun, public StageDriver {
+ public:
+  GullCoveRun() : StageDriver(static_cast<TestRun&>(*this)) { EnterGullCove(*this, *this); }
+};
+
+TEST_F(LongGullCoveSaveTest, AStageResumedAtAnyMomentSavesWhatItRead) {
+  double now = 0;
+  for (const double moment : {5.0, 70.0, 400.0, 900.0, 1600.0}) {
+    Advance(moment - now);
+    now = moment;
+    const Json before = Saved();
+    ResumeStage();
+    EXPECT_EQ(Differences(before, Saved(), kChangedByRestore, kRestoreTolerance), "")
+        << "resumed after " << moment << " s";
+  }
+}
+
+TEST(LongGullCoveRepeatTest, TheSameSeedAndClockGiveTheSameSave) {
+  const auto play = [] {
+    GullCoveRun run;
+    run.Advance(600);
+    return Saved();
+  };
+  const Json first = play();
+  EXPECT_EQ(Differences(first, play(), {}, 0), "");
+}
+
+TEST_F(LongGullCoveIdleTest, ASquadLeftToItselfLosesTheCampBeforeTheThirdDay) {
+  const auto lost = [] { return StageDataManager::Instance()->gameState() == StageData::GameState::GameOver; };
+  ASSERT_TRUE(AdvanceUntil(lost, 5000)) << "Still standing on day " << SurvivalTimeManager::Instance()->Day();
+  EXPECT_LT(SurvivalTimeManager::Instance()->Day(), 3);
+}
+
+}  // namespace
+}  // namespace tide

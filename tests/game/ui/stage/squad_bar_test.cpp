@@ -1,0 +1,234 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "game/data/game_control_config.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/ui_resource_manager.h"
+#include "game/ui/stage/squad/char_select_panel.h"
+#include "game/ui/stage/squad/char_status_cells.h"
+#include "game/units/control/camera_gesture_control.h"
+#include "game/units/control/character_control_manager.h"
+#include "game/units/control/selection_manager.h"
+#include "game/world/entity/hit_point.h"
+#include "game/world/registry/entity_manager.h"
+#include "support/screen_test.h"
+#include "support/stage_test.h"
+
+namespace tide {
+namespace {
+
+using State = CharStatusCell::CharStatusCellState;
+
+/// A stage with a camp and the squad bar on show; the heroes are those the test lands.
+class SquadBarTest : public StageTest, public ScreenDriver {
+ protected:
+  SquadBarTest() : StageTest("squad_stage"), ScreenDriver(static_cast<TestRun&>(*this)) {
+    UIPanelManager::Instance()->ShowPanel<CharSelectPanel>();
+    bar = UIPanelManager::Instance()->GetPanel<CharSelectPanel>();
+    bar->DragEntered.Add(this, [this] { ++dragEntered; });
+  }
+
+  void Land(std::initializer_list<const char*> heroes) {
+    float x = -6;
+    for (const char* id : heroes) squad.Add(SpawnEntity<Unit>(id, {x += 3, 0, 0}, 0));
+    Settle();
+  }
+
+  Handle<CharStatusCell> Cell(int index) const { return bar->cellContainer->GetCell<CharStatusCell>(index); }
+  Vec2 CellMiddle(int index) const { return MiddleOf(Cell(index)->object()); }
+
+  /// One finger down on the first cell, over the others in turn, and up on the last.
+  void Slide(std::initializer_list<int> cells) {
+    const List<int> path(cells);
+    Input::Press(0, CellMiddle(path[0]));
+    RunFrames(2);
+    for (int cell : path) {
+      Input::Move(0, CellMiddle(cell));
+      RunFrames(2);
+    }
+    Input::Release(0);
+    RunFrames(2);
+  }
+
+  static void SetSelectAndFocus(bool on) {
+    PlayerSaveManager::Instance()->PlayerGameControlConfig()->SelectAndFocus = on;
+  }
+  static List<Handle<Entity>> Selected() { return SelectionManager::Instance()->selectedEntities; }
+  static Handle<Entity> Followed() { return CameraGestureControl::Instance()->FocusingEntity(); }
+
+  Handle<CharSelectPanel> bar;
+  List<Handle<Unit>> squad;
+  int dragEntered = 0;
+};
+
+TEST_F(SquadBarTest, ASquadOfTwoHasFourPlacesAndAnEmptyOneSelectsNobody) {
+  Land({"cook", "miner"});
+  ASSERT_EQ(bar->cellContainer->cells().count(), 4);
+  EXPECT_EQ(bar->characterIndexDict().Get(squad[1]->id(), -1), 1);
+  EXPECT_TRUE(Cell(1)->contentContainer->activeSelf());
+  EXPECT_FALSE(Cell(2)->contentContainer->activeSelf());
+  EXPECT_FALSE(Cell(3)->iconImage->enabled());
+
+  TapOn("Hero_0");
+  EXPECT_EQ(Selected(), (List<Handle<Entity>>{squad[0]}));
+  EXPECT_EQ(Cell(0)->frameSwitch->CurrentIndex(), 1);
+  TapOn("Hero_3");
+  EXPECT_TRUE(Selected().empty());
+  EXPECT_EQ(Cell(0)->frameSwitch->CurrentIndex(), 0);
+}
+
+TEST_F(SquadBarTest, ADragAddsEachHeroItEntersAndReleasingFliesToTheLastIfThePlayerAsks) {
+  for (const bool selectAndFocus : {true, false}) {
+    SCOPED_TRACE(selectAndFocus);
+    squad.clear();
+    Land({"cook", "miner", "forager"});
+    SetSelectAndFocus(selectAndFocus);
+    CameraGestureControl::Instance()->UnfocusEntity();
+    dragEntered = 0;
+
+    // Back over a hero already chosen: nothing changes, but the tutorial still hears of it.
+    Slide({0, 1, 2, 1});
+    EXPECT_EQ(Selected().count(), 3);
+    EXPECT_EQ(dragEntered, 3);
+    EXPECT_EQ(Followed(), selectAndFocus ? Handle<Entity>(squad[2]) : nullptr);
+    EXPECT_EQ(bar->lastDragEntered(), -1);
+    EXPECT_FALSE(bar->startDragSelect());
+    for (Handle<Unit> hero : squad) CharacterControlManager::Instance()->RemoveCharCompletely(hero);
+    Settle();
+  }
+}
+
+TEST_F(SquadBarTest, ADragIntoAnEmptyPlaceKeepsTheLastHeroAndFallenHeroesKeepTheirPlaces) {
+  Land({"cook", "miner"});
+  SetSelectAndFocus(true);
+  Slide({1, 3});
+  EXPECT_EQ(Selected(), (List<Handle<Entity>>{squad[1]}));
+  EXPECT_EQ(dragEntered, 1);
+  EXPECT_EQ(Followed(), Handle<Entity>(squad[1]));
+
+  CameraGestureControl::Instance()->UnfocusEntity();
+  Hit(squad[0], 10000);
+  Settle();
+  EXPECT_EQ(CharacterControlManager::Instance()->survivalCharacters.IndexOf(squad[1]), 1);
+  Slide({1});
+  EXPECT_EQ(Followed(), Handle<Entity>(squad[1]));
+}
+
+TEST_F(SquadBarTest, TheSelectAllButtonClearsAnySelectionOrChoosesEveryLivingHero) {
+  Land({"cook", "miner", "forager"});
+  Hit(squad[2], 10000);
+  Settle();
+  TapOn("Hero_0");
+  CameraGestureControl::Instance()->FocusEntity(squad[0]);
+  RunFrames();
+  EXPECT_EQ(bar->camFollowIconSwitch->CurrentIndex(), 1);
+  EXPECT_EQ(bar->deselectIconSwitch->CurrentIndex(), 1);
+
+  TapOn("SelectAll");
+  EXPECT_TRUE(Selected().empty());
+  EXPECT_EQ(bar->deselectIconSwitch->CurrentIndex(), 0);
+  EXPECT_FALSE(Followed());
+  EXPECT_EQ(bar->camFollowIconSwitch->CurrentIndex(), 0);
+
+  TapOn("SelectAll");
+  EXPECT_EQ(Selected(), (List<Handle<Entity>>{squad[0], squad[1]}));
+  EXPECT_EQ(bar->deselectIconSwitch->CurrentIndex(), 1);
+}
+
+TEST_F(SquadBarTest, TheFollowButtonAsksWhoeverListens) {
+  int asked = 0;
+  bar->onClickCameraFollow.Add(this, [&asked] { ++asked; });
+  TapOn("Follow");
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(SquadBarTest, TheCampCellShowsTheCampSelectsItAndGoesWithIt) {
+  const Handle<Entity> base = EntityManager::Instance()->BaseStation();
+  const Handle<CampStatusCell> camp = bar->cellContainer->mainCampCell;
+  ASSERT_TRUE(base);
+  EXPECT_EQ(bar->mainCampEntity(), base);
+  EXPECT_EQ(camp->targetEntity(), base);
+  EXPECT_TRUE(camp->object()->activeSelf());
+
+  TapOn("Camp");
+  EXPECT_EQ(Selected(), (List<Handle<Entity>>{base}));
+  EXPECT_EQ(camp->frameSwitch->CurrentIndex(), 1);
+  base->hitPoint()->Subtract(base->hitPoint()->maxValue() / 4);
+  EXPECT_FLOAT_EQ(camp->hpBarValueImage->fillAmount(), 0.75f);
+
+  base->Disappear();
+  Settle();
+  EXPECT_FALSE(bar->mainCampEntity());
+  EXPECT_FALSE(camp->object()->activeSelf());
+}
+
+TEST_F(SquadBarTest, AHeroCellFollowsHitPointsSelectionAndFlashesOnceForHitsInARow) {
+  Land({"cook"});
+  const Handle<CharStatusCell> cell = Cell(0);
+  EXPECT_EQ(cell->charStatusCellState(), State::Normal);
+  EXPECT_EQ(cell->iconImage->sprite(), UIResourceManager::Instance()->GetPlayerIcon("cook"));
+
+  SelectionManager::Instance()->SelectEntity(squad[0], true, true);
+  EXPECT_EQ(cell->frameSwitch->CurrentIndex(), 1);
+  Hit(squad[0], squad[0]->hitPoint()->maxValue() / 2);
+  EXPECT_FLOAT_EQ(cell->hpBarValueImage->fillAmount(), 0.5f);
+
+  Advance(0.25);
+  EXPECT_NE(cell->iconImage->color(), Color::white);
+  Advance(0.5);
+  EXPECT_EQ(cell->iconImage->color(), Color::white);
+  Hit(squad[0], 1);
+  Advance(0.25);
+  EXPECT_EQ(cell->iconImage->color(), Color::white) << "a second hit within 2 s";
+  Advance(2);
+  Hit(squad[0], 1);
+  Advance(0.25);
+  EXPECT_NE(cell->iconImage->color(), Color::white);
+}
+
+TEST_F(SquadBarTest, AFallenHeroOffersAVideoUntilTheStageEnds) {
+  Land({"cook", "miner"});
+  const Handle<CharStatusCell> cell = Cell(0);
+  Hit(squad[0], 10000);
+  Settle();
+  ASSERT_EQ(squad[0]->survivalActor->reviveState(), CharacterReviveState::ManualReviveCountdown);
+  EXPECT_EQ(cell->charStatusCellState(), State::RewardedVideoRevive);
+  EXPECT_EQ(cell->iconImage->sprite(), UIResourceManager::Instance()->GetCurrencyIcon(CurrencyType::None));
+  EXPECT_EQ(cell->iconImage->object()->localScale(), (Vec3{0.7f, 0.7f, 1}));
+  EXPECT_TRUE(cell->rewardedVideoButton->object()->activeSelf());
+  EXPECT_FALSE(cell->GetButton(0)->interactable());
+  const float fill = cell->iconImage->fillAmount();
+  Advance(2);
+  EXPECT_LT(cell->iconImage->fillAmount(), fill);
+  EXPECT_TRUE(FindOnScreen("Revive"));
+
+  // A reload keeps the countdown where it is.
+  bar->cellContainer->ReloadCell();
+  EXPECT_EQ(cell->charStatusCellState(), State::RewardedVideoRevive);
+
+  StageDataManager::Instance()->SetGameState(StageData::GameState::GameOver);
+  EXPECT_EQ(cell->charStatusCellState(), State::Dead);
+  EXPECT_TRUE(cell->disableLayer->activeSelf());
+  EXPECT_FALSE(cell->rewardedVideoButton->object()->activeSelf());
+  Settle();
+  EXPECT_FALSE(FindOnScreen("Revive"));
+}
+
+TEST_F(SquadBarTest, WatchingTheVideoBringsTheHeroBack) {
+  Land({"cook", "miner"});
+  Hit(squad[0], 10000);
+  Settle();
+  TapOn("Hero_0/Video");
+  EXPECT_TRUE(Shows("Back on their feet"));
+  TapText("Watch video");
+  Advance(6);
+  TapText("OK");
+  EXPECT_FALSE(squad[0]->isDead());
+  EXPECT_EQ(Cell(0)->charStatusCellState(), State::Normal);
+}
+
+}  // namespace
+}  // namespace tide

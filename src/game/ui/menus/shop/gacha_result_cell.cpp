@@ -217,17 +217,16 @@ void GachaResultCell::PlayFragAnimation(Action<> callback) {
   if (fragAddValueText) fragAddValueText->SetEnabled(true);
   const float from = static_cast<float>(currentFragValue);
   const float to = from + static_cast<float>(addFragValue);
-  const Tween count = Tweens::Value(0, 1, kFragSeconds, {this, [this, from, to](float t) {
-                                      ShowFragments(std::lerp(from, to, t));
-                                    }})
-                          .SetDelay(kFragDelay)
-                          .SetEase(Ease::Linear)
-                          .SetUnscaled()
-                          .OnComplete({this, [this, callback] {
-                                         needPlayFragAnimation = false;
-                                         currentTween = {};
-                                         callback.SafeInvoke();
-                                       }});
+  const Tween count =
+      Tweens::Value(0, 1, kFragSeconds, {this, [this, from, to](float t) { ShowFragments(std::lerp(from, to, t)); }})
+          .SetDelay(kFragDelay)
+          .SetEase(Ease::Linear)
+          .SetUnscaled()
+          .OnComplete({this, [this, callback] {
+                         needPlayFragAnimation = false;
+                         currentTween = {};
+                         callback.SafeInvoke();
+                       }});
   if (fragFillImage) UITweenUtils::SetAutoKillDependency(count, fragFillImage->object());
   if (fragValueText) UITweenUtils::SetAutoKillDependency(count, fragValueText->object());
   currentTween = count;

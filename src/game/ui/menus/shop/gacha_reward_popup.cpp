@@ -84,7 +84,8 @@ void GachaRewardPopup::UpdatePopupUI(Ref<PopupInfo> info) {
     const ShopPackageConfig& package = *draw->config;
     isGacha = package.type == CurrencyType::Gacha;
     if (costText) costText->SetText(Format("{0}", package.cost));
-    if (currencyIconImage) currencyIconImage->SetSprite(UIResourceManager::Instance()->GetCurrencyIcon(package.costType));
+    if (currencyIconImage)
+      currencyIconImage->SetSprite(UIResourceManager::Instance()->GetCurrencyIcon(package.costType));
   }
   List<GameReward> rewards = draw ? ShopManager::GroupRewards(draw->rewards) : List<GameReward>();
   rewards.Sort([](const GameReward& a, const GameReward& b) { return SortKey(a) < SortKey(b); });
@@ -122,7 +123,7 @@ void GachaRewardPopup::ShowEndButtons() {
   SetShown(drawButton, showBuyAgain);
   SetShown(backButton, true);
   SetShown(skipButton, false);
-  // PENDING_GACHA_MODE_START
+  if (MainMenuControl::Exists()) MainMenuControl::Instance()->StartGachaMode();
 }
 
 void GachaRewardPopup::HandleOnClickTapToOpenAction() {
@@ -181,7 +182,8 @@ Routine GachaRewardPopup::StartDrawAnimation(Action<> callback) {
   SetShown(skipButton, false);
   const Handle<DrawAnimationStage> stage = DrawStage();
   if (!stage) co_return RevealNextCell(callback);
-  stage->PlayDrawAnimation({this, [this] {
+  stage->PlayDrawAnimation({this,
+                            [this] {
                               if (drawCharNameText) drawCharNameText->SetEnabled(true);
                             }},
                            {this, [this, callback] { StartRoutine(FinishDrawAnimation(callback)); }});
@@ -209,7 +211,7 @@ void GachaRewardPopup::HandleOnClickSkipAction() {
   SetShown(drawButton, showBuyAgain);
   SetShown(backButton, true);
   SetShown(skipButton, false);
-  // PENDING_GACHA_MODE_START
+  if (MainMenuControl::Exists()) MainMenuControl::Instance()->StartGachaMode();
 }
 
 void GachaRewardPopup::Hide() {
@@ -223,7 +225,7 @@ void GachaRewardPopup::Hide() {
   if (const auto bar = UIPanelManager::Instance()->GetPanel<CurrencyInfoPanel>()) bar->RevertSiblingIndex();
   if (inGame) ShowCurrencyBar(false);
   if (const Handle<RecruitIsland> island = RecruitIsland::instance()) island->StartFortressHologarmEffect();
-  // PENDING_GACHA_MODE_END
+  if (MainMenuControl::Exists()) MainMenuControl::Instance()->EndGachaMode();
 }
 
 }  // namespace tide

@@ -142,7 +142,8 @@ void InGameItemPopup::OnCandidateClicked(int index, int /*btnIdx*/) {
   if (!IsMainCamp(target) && target->isDead()) return Refuse("msg_char_is_dead");
   if (!IsMainCamp(target) && !CanReceive(index)) return Refuse("msg_char_inventory_full");
   if (IsMainCamp(target) && IsBundle()) {
-    if (messageText) messageText->SetText(Localized("msg_select_receiver_msg") + "\n" + Localized("msg_bundle_will_open"));
+    if (messageText)
+      messageText->SetText(Localized("msg_select_receiver_msg") + "\n" + Localized("msg_bundle_will_open"));
     SetItem(*selectedItem, true);
   } else {
     if (messageText) messageText->SetText("msg_select_receiver_msg");

@@ -24,6 +24,7 @@
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/text/localize_text.h"
 #include "game/ui/framework/ui_resource_manager.h"
+#include "game/ui/menus/items/item_info_view.h"
 #include "game/ui/menus/shop/currency_info_panel.h"
 #include "game/ui/menus/shop/featured_package_cell.h"
 #include "game/ui/menus/shop/shop_item_cell.h"
@@ -63,12 +64,12 @@ bool OpensAsDraw(const ShopPackageConfig& package) {
 }
 
 /// The dialog of a renewal: a video first where one is left, then gems.
-void OfferRenewal(const std::string& title, const std::string& message, bool videoLeft, Action<> byVideo,
-                  int gemCost, Action<> byGems) {
+void OfferRenewal(const std::string& title, const std::string& message, bool videoLeft, Action<> byVideo, int gemCost,
+                  Action<> byGems) {
   Buttons buttons;
   if (videoLeft) buttons.Add({byVideo, "watch_ad", nullptr, kVideoButton});
-  buttons.Add({byGems, std::to_string(gemCost), UIResourceManager::Instance()->GetCurrencyIcon(CurrencyType::Gem),
-               kGemButton});
+  buttons.Add(
+      {byGems, std::to_string(gemCost), UIResourceManager::Instance()->GetCurrencyIcon(CurrencyType::Gem), kGemButton});
   PopupManager::Instance()->ShowMessagePopup(title, message, nullptr, std::move(buttons), nullptr, true);
 }
 
@@ -83,6 +84,7 @@ REFLECT(ShopPanel) {
   FIELD(typeIconSwitch);
   FIELD(shopItemCellCanvas);
   FIELD(shopItemCellContainer);
+  FIELD(itemInfoView);
   FIELD(iconListText);
   FIELD(iconCellContainer);
   FIELD(purchaseButton);
@@ -275,10 +277,10 @@ void ShopPanel::ProcessUILink(const std::string& subLink) {
   const std::string& section = parts[1];
   Log::Info("target:{} subLink:{}", page, section);
   static const Map<std::string, Page> kPages = {
-      {"Featured", Page::FEATURED}, {"Weapon", Page::EQUIPABLE}, {"Material", Page::MATERIAL}, {"Item", Page::ITEM},
+      {"Featured", Page::FEATURED}, {"Weapon", Page::EQUIPABLE}, {"Material", Page::MATERIAL},  {"Item", Page::ITEM},
       {"Idle", Page::IDLE},         {"Event", Page::EVENT},      {"Purchased", Page::PURCHASED}};
-  static const Map<std::string, int> kSections = {{"Featured", 0}, {"Daily", 1}, {"Draw", 2}, {"Stamina", 3},
-                                                  {"Resources", 3}, {"Gem", 4},  {"Coin", 5}};
+  static const Map<std::string, int> kSections = {{"Featured", 0},  {"Daily", 1}, {"Draw", 2}, {"Stamina", 3},
+                                                  {"Resources", 3}, {"Gem", 4},   {"Coin", 5}};
   if (const Page* tab = kPages.Find(page)) SelectTab(*tab);
   if (const int* index = kSections.Find(section); index && shopPackageOptions) shopPackageOptions->SnapToOption(*index);
 }
@@ -294,11 +296,11 @@ void ShopPanel::HandleOnClickPackageCell(Ref<ShopPackageConfig> config) {
       return;
     }
     const Action<> confirmed{this, [this, config] {
-                               ShopManager::Instance()->PurchasePackage(config, {this, [this] {
-                                                                                   ReloadPackage();
-                                                                                   UIPanelManager::Instance()
-                                                                                       ->MoveToTop<ShopPanel>();
-                                                                                 }});
+                               ShopManager::Instance()->PurchasePackage(
+                                   config, {this, [this] {
+                                              ReloadPackage();
+                                              UIPanelManager::Instance()->MoveToTop<ShopPanel>();
+                                            }});
                              }};
     PopupManager::Instance()->ShowConfirmPurchaseMsg(config, confirmed);
     return;
@@ -346,7 +348,9 @@ void ShopPanel::OnDailyRefreshClicked() {
 
 void ShopPanel::OnIdleRefreshClicked() {
   const auto reset = [this](bool ad) -> Action<> {
-    return {this, [this, ad] { ShopManager::Instance()->StartResetIdlePackageBuyLimit(ad, {this, &ShopPanel::ReloadPackage}); }};
+    return {this, [this, ad] {
+              ShopManager::Instance()->StartResetIdlePackageBuyLimit(ad, {this, &ShopPanel::ReloadPackage});
+            }};
   };
   OfferRenewal("reset_idle_deals_title", "reset_idle_deals", ShopManager::Instance()->CheckdIdleAdRefreshLimit(),
                reset(true), GameConfigManager::Instance()->generalConfig()->idleGemResetCost, reset(false));

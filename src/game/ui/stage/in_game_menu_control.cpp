@@ -1,7 +1,19 @@
 #include "game/ui/stage/in_game_menu_control.h"
 
 #include "engine/input/input.h"
+#include "engine/tween/tweens.h"
+#include "game/core/geometry/transform_extensions.h"
+#include "game/core/global_var.h"
+#include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/general_config.h"
+#include "game/data/stages/stage_config.h"
+#include "game/persistence/player_save_data.h"
 #include "game/persistence/player_save_manager.h"
+#include "game/persistence/stage_completion_data.h"
+#include "game/persistence/stage_save_manager.h"
+#include "game/services/ads/ostrel_mediation_manager.h"
+#include "game/stage/stage_data.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
@@ -9,9 +21,22 @@
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/panels/ui_panel.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/message_popup.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/popups/rating_popup.h"
 #include "game/ui/menus/settings/settings_popup.h"
+#include "game/ui/menus/shop/currency_info_panel.h"
+#include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
+#include "game/ui/stage/entity_panel.h"
+#include "game/ui/stage/game_info_panel.h"
+#include "game/ui/stage/mission_popup.h"
 #include "game/ui/stage/results/idle_result_popup.h"
+#include "game/ui/stage/results/result_panel.h"
+#include "game/ui/stage/results/victory_or_game_over_popup.h"
+#include "game/ui/stage/side_menu_panel.h"
+#include "game/ui/stage/squad/char_select_panel.h"
+#include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
@@ -21,8 +46,34 @@ namespace tide {
 namespace {
 
 constexpr char kShopPanel[] = "ShopPanel";
-constexpr char kCurrencyPanel[] = "CurrencyInfoPanel";
 constexpr char kStageInfoPanel[] = "StageInfoPanel";
+constexpr char kSelectedCharacterPanel[] = "SelectedCharacterPanel";
+constexpr char kCharacterPanel[] = "CharacterPanel";
+constexpr char kCharacterInfoPanel[] = "CharacterInfoPanel";
+constexpr char kCanvas[] = "Canvas";
+constexpr int kPlainButton = 0;
+constexpr int kMainButton = 1;
+
+UIPanelManager& Panels() { return *UIPanelManager::Instance(); }
+PopupManager& Popups() { return *PopupManager::Instance(); }
+const StageConfig& CurrentStage() { return *StageStateManager::Instance()->currentStage; }
+
+bool RecruitIslandUnlocked() { return PlayerSaveManager::Instance()->playerSave()->recruitIslandUnlocked; }
+
+/// A lost stage, or one that cannot lead to the hub yet, is played again.
+void LeaveOrRestart(bool won) {
+  const Handle<StageStateManager> stage = StageStateManager::Instance();
+  if (won || stage->currentStage->skipRecruitIslandType == SkipRecruitIslandType::Never || RecruitIslandUnlocked()) {
+    stage->GoToRecruitIslandStage(true);
+  } else {
+    stage->RestartAndDelete();
+  }
+}
+
+Handle<MessagePopup> ShowMessage(const std::string& title, const std::string& message,
+                                 MessagePopupInfo::Buttons buttons = {}) {
+  return Popups().ShowMessagePopup(title, message, nullptr, std::move(buttons), nullptr, true);
+}
 
 Ref<EntityPopupInfo> MainCampInfo(Handle<Entity> entity) {
   const CharacterControlManager& characters = *CharacterControlManager::Instance();
@@ -56,42 +107,163 @@ Ref<EntityPopupInfo> ProductionInfo(Handle<Entity> entity, bool onlyUpgrade, boo
 
 }  // namespace
 
-REFLECT(InGameMenuControl) {}
+REFLECT(InGameMenuControl) {
+  METHOD(ShowSettingsPopup);
+  METHOD(ShowShopPanel);
+  METHOD(ShowMissionPopup);
+  METHOD(ShowIdleResultPopup);
+  METHOD(ShowNextStageInfoPanel);
+}
 
 void InGameMenuControl::OnWake() {
   Super::OnWake();
-  if (UIPanelManager::Exists()) UIPanelManager::Instance()->OnPanelTriggerEvent.Add(this, &Self::OnPanelEvent);
-  if (PopupManager::Exists()) PopupManager::Instance()->onHidePopup.Add(this, &Self::OnPopupHidden);
+  // The interface moves on while a popup or the result holds the stage still.
+  Tweens::SetDefaultUnscaled(true);
+  if (PlayerSaveManager::Instance()->TutorialPassed()) OstrelMediationManager::Instance()->ReloadAd(true);
+
+  UIPanelManager& panels = Panels();
+  panels.OnPanelTriggerEvent.Add(this, &Self::OnPanelEvent);
+  if (const auto squad = panels.GetPanel<CharSelectPanel>()) {
+    squad->onClickCameraFollow.Add(this, &Self::OnCameraFollowClicked);
+  }
+  const auto listen = [&](const std::string& panelName, void (Self::*handler)(UIPanel&, const UIEventArgs&)) {
+    if (const Handle<UIPanel> panel = panels.GetPanel(panelName)) panel->OnResponded.Add(this, handler);
+  };
+  listen(TypeOf<CurrencyInfoPanel>().name, &Self::OnCurrencyInfoResponded);
+  listen(TypeOf<SideMenuPanel>().name, &Self::OnSideMenuResponded);
+  listen(kStageInfoPanel, &Self::OnStageInfoResponded);
+  listen(kSelectedCharacterPanel, &Self::OnSelectedCharacterResponded);
+  listen(kCharacterPanel, &Self::OnCharacterResponded);
+  listen(kCharacterInfoPanel, &Self::OnCharacterInfoResponded);
+
+  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Self::OnSaveRestored},
+                                                      GlobalVar::SaveRestoreExecuteOrder::UIPanel);
+  StageStateManager::Instance()->OnStageCompleted.Add(this, &Self::OnStageCompleted);
+  Popups().onHidePopup.Add(this, &Self::OnPopupHidden);
 }
+
+void InGameMenuControl::OnTeardown() {
+  if (UIPanelManager::Exists()) Panels().OnPanelTriggerEvent.Remove(this, &Self::OnPanelEvent);
+  if (StageSaveManager::Exists()) StageSaveManager::Instance()->RemoveSaveRestoreRoutine({this, &Self::OnSaveRestored});
+  StageStateManager::Instance()->OnStageCompleted.Remove(this, &Self::OnStageCompleted);
+  if (PopupManager::Exists()) Popups().onHidePopup.Remove(this, &Self::OnPopupHidden);
+  HoldShopPause(false);
+  Super::OnTeardown();
+}
+
+int InGameMenuControl::selectedUnitIndex() const { return CharacterControlManager::Instance()->activeUnitIndex; }
 
 Handle<Unit> InGameMenuControl::ActiveUnit() const { return CharacterControlManager::Instance()->activeUnit(); }
 
+Handle<tide::GameInfoPanel> InGameMenuControl::GameInfoPanel() const {
+  return Panels().GetPanel<tide::GameInfoPanel>();
+}
+
+void InGameMenuControl::ShowInGameUI() {
+  UIPanelManager& panels = Panels();
+  panels.ShowPanel<tide::GameInfoPanel>();
+  panels.ShowPanel<EntityPanel>();
+  panels.ShowPanel<CharSelectPanel>();
+  if (const auto menu = panels.GetPanel<SideMenuPanel>()) {
+    menu->SetupUI(CurrentStage().type);
+    panels.ShowPanel(menu);
+  }
+}
+
 void InGameMenuControl::EnableUITouch(bool enable) { AddOrGetComponent<TouchLayer>()->hitsInterface = enable; }
 
+void InGameMenuControl::OnSaveRestored() {
+  ShowInGameUI();
+  // The stage's own scene, which is the current one even while the loading screen is still up.
+  const Handle<SceneObject> canvas = SceneObjectUtil::FindAtSpecificScene(object()->scene(), kCanvas);
+  if (!canvas) return;
+  for (const auto& [path, enabled] : StageDataManager::Instance()->GetStageData()->uiDisabled) {
+    if (enabled) continue;
+    if (const Handle<SceneObject> part = FindRecursivelyWithPath(canvas, path)) part->SetActive(false);
+  }
+}
+
+// The side menu and the currency bar.
+
+void InGameMenuControl::OnSideMenuResponded(UIPanel&, const UIEventArgs& args) {
+  const std::string& key = args.stringData;
+  if (key == "setting") ShowSettingsPopup();
+  if (key == "shop") ShowShopPanel();
+  if (key == "mission") ShowMissionPopup();
+  if (key == "idleRecord") ShowIdleResultPopup();
+  if (key == "exit") ConfirmExit();
+}
+
+void InGameMenuControl::ConfirmExit() {
+  const StageConfig& stage = CurrentStage();
+  if (!stage.disableGameOver) {
+    const auto leave = [](bool forfeit) -> Action<> {
+      return {nullptr, [forfeit] { StageStateManager::Instance()->GoToRecruitIslandStage(forfeit); }};
+    };
+    ShowMessage("msg_confirm_exit_stage_title", "msg_confirm_save_exit_stage",
+                {{leave(false), "btn_confirm_save_exit", nullptr, kMainButton},
+                 {leave(true), "btn_confirm_quit", nullptr, kPlainButton}});
+  } else if (stage.type != StageType::Idle) {
+    const Action<> win{nullptr, [] { StageStateManager::Instance()->Victory(true); }};
+    ShowMessage("msg_confirm_exit_stage_title", "msg_confirm_exit_stage",
+                {{win, "btn_confirm_exit", nullptr, kMainButton}});
+  } else {
+    ShowIdleResultPopup();
+  }
+}
+
+void InGameMenuControl::OnCurrencyInfoResponded(UIPanel&, const UIEventArgs& args) {
+  switch (args.As<CurrencyInfoEventArgs>().currencyToAdd) {
+    case CurrencyType::Gem: return Panels().ProcessUILink("ShopPanel/Featured/Gem");
+    case CurrencyType::Coin: return Panels().ProcessUILink("ShopPanel/Featured/Coin");
+    case CurrencyType::Stamina: return Panels().ProcessUILink("ShopPanel/Featured/Stamina");
+    default: return;
+  }
+}
+
 void InGameMenuControl::ShowSettingsPopup() {
+  Panels().ShowPanel<CurrencyInfoPanel>();
   const auto info = MakeRef<SettingsPopupInfo>();
   info->inGame = true;
-  PopupManager::Instance()->ShowPopup<SettingsPopup>("SettingsPopup", info);
+  info->onPopupHide = {this, [] { Panels().HidePanel<CurrencyInfoPanel>(); }};
+  Popups().ShowPopup<SettingsPopup>("SettingsPopup", info);
 }
-
-// The shop.
 
 void InGameMenuControl::ShowShopPanel() {
-  if (UIPanelManager::Instance()->ShowPanel(kShopPanel)) HoldShopPause(true);
-}
-
-void InGameMenuControl::OnPanelEvent(UIPanel& panel, UIPanelEventType type) {
-  if (panel.object()->name() != kShopPanel) return;
-  if (type == UIPanelEventType::Show) UIPanelManager::Instance()->ShowPanel(kCurrencyPanel);
-  if (type != UIPanelEventType::Close) return;
-  HoldShopPause(false);
-  UIPanelManager::Instance()->HidePanel(kCurrencyPanel);
+  if (Panels().ShowPanel(kShopPanel)) HoldShopPause(true);
 }
 
 void InGameMenuControl::HoldShopPause(bool hold) {
-  if (std::exchange(holdsShopPause_, hold) == hold) return;
+  if (std::exchange(holdsShopPause_, hold) == hold || !SurvivalTimeManager::Exists()) return;
   SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();
   clock.SetUIGamePauseCount(clock.UIGamePauseCount() + (hold ? 1 : -1));
+}
+
+void InGameMenuControl::ShowMissionPopup() {
+  const auto info = MakeRef<MissionPopupInfo>();
+  info->stageConfig = StageStateManager::Instance()->currentStage;
+  info->missionData = StageDataManager::Instance()->MissionData();
+  info->progressData = PlayerSaveManager::Instance()->GetStageProgressData(info->stageConfig->id);
+  Popups().ShowPopup<MissionPopup>("MissionPopup", info);
+}
+
+void InGameMenuControl::OnPanelEvent(UIPanel& panel, UIPanelEventType type) {
+  if (type != UIPanelEventType::Show && type != UIPanelEventType::Close) return;
+  const bool shown = type == UIPanelEventType::Show;
+  const std::string& name = panel.object()->name();
+  if (name == kShopPanel) {
+    HoldShopPause(shown);
+    shown ? Panels().ShowPanel<CurrencyInfoPanel>() : Panels().HidePanel<CurrencyInfoPanel>();
+  } else if (name == kCharacterPanel || name == kCharacterInfoPanel) {
+    // Closing the roster over the stage's information goes back to the choice of heroes.
+    if (shown || name == kCharacterInfoPanel) Panels().ShowPanel<CurrencyInfoPanel>();
+    if (!shown && name == kCharacterPanel && Panels().IsPanelShowing(kStageInfoPanel)) ShowSelectionBlock();
+  } else if (name == kStageInfoPanel) {
+    if (shown) return ShowSelectionBlock();
+    PlayerSaveManager::Instance()->ResetStageSpecificLimit();
+    Panels().HidePanel(kSelectedCharacterPanel);
+    Panels().HidePanel<CurrencyInfoPanel>();
+  }
 }
 
 // The popups of entities.
@@ -99,12 +271,48 @@ void InGameMenuControl::HoldShopPause(bool hold) {
 void InGameMenuControl::ShowPopupInPanel(const std::string& popupKey, Ref<PopupInfo> info) {
   HidePopupInPanel();
   popupShownList_.Add(popupKey);
-  activePopupInPanel_ = PopupManager::Instance()->ShowPopup<UIPopup>(popupKey, std::move(info));
+  activePopupInPanel_ = Popups().ShowPopup<UIPopup>(popupKey, std::move(info));
   if (activePopupInPanel_) activePopupInPanel_->SetVisibility(true);
 }
 
 void InGameMenuControl::HidePopupInPanel() {
   if (activePopupInPanel_) activePopupInPanel_->SetVisibility(false);
+}
+
+void InGameMenuControl::OpenExtraStorageInventory(Handle<SurvivalItemStorage> storage, Vec2) {
+  const auto info = MakeRef<InventoryPopupInfo>();
+  info->storage = storage;
+  ShowPopupInPanel(PopupManager::EXINVENTORY_POPUP_KEY, info);
+}
+
+void InGameMenuControl::ShowEntityPanel(Handle<Entity> entity, bool showInfo) {
+  if (!entity) return;
+  const bool heroesSelected = CharacterControlManager::Instance()->IsAnySurvivalCharacterSelected();
+  if (entity->IsBuilding() && entity->IsFacility()) {
+    if (heroesSelected) {
+      ShowFacilityPopup(entity, false, false);
+      return;
+    }
+    const auto info = MakeRef<EntityActionPopupInfo>();
+    info->entity = entity;
+    info->onDoubleTap = {this, [this, entity] { ShowFacilityPopup(entity, false, false); }};
+    return ShowPopupInPanel(PopupManager::FACILITY_INFO_POPUP_KEY, info);
+  }
+  if (entity->IsItemStorage() && heroesSelected) return;
+  if (entity->IsMainCampCar()) {
+    entity->EntityWillDisappear.Add(this, [this](Entity&, const auto&) { HidePopupInPanel(); });
+  } else if (!showInfo) {
+    return;
+  }
+  const auto info = MakeRef<EntityPopupInfo>();
+  info->entity = entity;
+  ShowPopupInPanel(PopupManager::ENTITY_INFO_POPUP_KEY, info);
+}
+
+void InGameMenuControl::HideEntityPanel(Handle<Entity>) {
+  if (activePopupInPanel_ && activePopupInPanel_->object()->name() == PopupManager::ENTITY_INFO_POPUP_KEY) {
+    activePopupInPanel_->SetVisibility(false);
+  }
 }
 
 Handle<UIPopup> InGameMenuControl::ShowFacilityPopup(Handle<Entity> entity, bool onlyUpgrade, bool shouldSendCommand) {
@@ -123,35 +331,155 @@ Handle<UIPopup> InGameMenuControl::ShowFacilityPopup(Handle<Entity> entity, bool
 Handle<UIPopup> InGameMenuControl::ShowFacilityPopup(const std::string& popupKey, Ref<EntityPopupInfo> info) {
   popupShownList_.Add(popupKey);
   info->hideBackButton = false;
-  return PopupManager::Instance()->ShowPopup<UIPopup>(popupKey, std::move(info));
+  return Popups().ShowPopup<UIPopup>(popupKey, std::move(info));
 }
 
 void InGameMenuControl::ClearPopupList() {
-  const List<Handle<UIPopup>> open = PopupManager::Instance()->GetPopupList();
-  for (const Handle<UIPopup> popup : open) {
-    if (popup && popupShownList_.Contains(popup->object()->name())) PopupManager::Instance()->HidePopup(popup);
+  for (const Handle<UIPopup> popup : Popups().GetPopupList().Copy()) {
+    if (popup && popupShownList_.Contains(popup->object()->name())) Popups().HidePopup(popup);
   }
   popupShownList_.clear();
 }
 
-void InGameMenuControl::OnPopupHidden(const PopupEventArgs& e) {
+void InGameMenuControl::OnPopupHidden(PopupManager&, const PopupEventArgs& e) {
   if (e.popup) popupShownList_.Remove(e.popup->object()->name());
 }
 
+void InGameMenuControl::OnCameraFollowClicked() {
+  if (!activePopupInPanel_ || !activePopupInPanel_->Visibility()) return;
+  const Ref<EntityPopupInfo> info = activePopupInPanel_->popupInfo.As<EntityPopupInfo>();
+  if (info && info->entity) CameraGestureControl::Instance()->FocusEntity(info->entity);
+}
+
+int InGameMenuControl::NewSelectIndex(int direction) const {
+  const int count = CharacterControlManager::Instance()->selectedSurvivalCharacters.count();
+  const int index = selectedUnitIndex();
+  if (count == 0 || index < 0) return -1;
+  return ((index + direction) % count + count) % count;
+}
+
 // The end of the stage.
+
+void InGameMenuControl::OnStageCompleted(StageStateManager& stage, const CompleteStageArgs& args) {
+  if (!args.completionData) return stage.GoToRecruitIslandStage(true);
+  Panels().HidePanel<DialogBubblePanel>();
+  if (!showResultPopup_) showResultPopup_ = StartRoutine(ShowResult(args.completionData, args.instant));
+}
+
+Routine InGameMenuControl::ShowResult(Ref<StageCompletionData> data, bool instant) {
+  if (!instant) co_await WaitRealSeconds(2);
+  const Ref<StageConfig> stage = StageStateManager::Instance()->currentStage;
+  if (stage->type == StageType::Idle) {
+    if (!Popups().FindActivePopup<IdleResultPopup>()) ShowIdleResultPopup();
+    co_return;
+  }
+  if (!data->victory) {
+    const Handle<GameOverPopup> banner = Popups().ShowPopup<GameOverPopup>("GameOverPopup");
+    const Action<> after{nullptr, [] { LeaveOrRestart(false); }};
+    banner ? banner->OnPopupHide(after) : static_cast<void>(after.SafeInvoke());
+    co_return;
+  }
+
+  co_await Popups().ShowPopup<VictoryPopup>("VictoryPopup");
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  if (!profile->playerSave()->rated &&
+      stage->stageOrder == GameConfigManager::Instance()->generalConfig()->ratingPopupStageOrder) {
+    co_await Popups().ShowRatingPopup();
+  }
+  while (const Handle<MessagePopup> message = Popups().CurrentPopup().As<MessagePopup>()) co_await message;
+
+  const Handle<ResultPanel> result = Panels().GetPanel<ResultPanel>();
+  resultWon_ = data->victory;
+  result->Init(data);
+  result->SetPanelVisible(true);
+  Panels().OnPanelTriggerEvent.Add(this, &Self::OnResultPanelEvent);
+  Panels().ShowPanel(result);
+  profile->ProcessStageReward(data->stageId);
+  StageStateManager::Instance()->DeleteCurrentSave();
+}
+
+void InGameMenuControl::OnResultPanelEvent(UIPanel& panel, UIPanelEventType type) {
+  if (type != UIPanelEventType::Close || !panel.object()->GetComponent<ResultPanel>()) return;
+  Panels().OnPanelTriggerEvent.Remove(this, &Self::OnResultPanelEvent);
+  LeaveOrRestart(resultWon_);
+}
 
 void InGameMenuControl::ShowIdleResultPopup() {
   const auto info = MakeRef<IdleResultPopupInfo>();
   info->hideBackButton = false;
   info->time = StageDataManager::Instance()->ElapsedUnscaledRealTime();
   info->stageData = StageDataManager::Instance()->GetStageData();
-  PopupManager::Instance()->ShowPopup<IdleResultPopup>("IdleResultPopup", info);
+  info->onLeave = {this, &Self::LeaveIdleStage};
+  Popups().ShowPopup<IdleResultPopup>("IdleResultPopup", info);
 }
+
+void InGameMenuControl::LeaveIdleStage() {
+  Panels().ShowPanel<CurrencyInfoPanel>();
+  PlayProcessIdleRewardAnimation({nullptr, [] {
+                                    Panels().HidePanel<CurrencyInfoPanel>();
+                                    const Handle<StageStateManager> stage = StageStateManager::Instance();
+                                    stage->Victory(true);
+                                    PlayerSaveManager::Instance()->ProcessStageReward(stage->enterStageArgs->stageId);
+                                    stage->GoToRecruitIslandStage(true);
+                                  }});
+}
+
+void InGameMenuControl::PlayProcessIdleRewardAnimation(Action<> callback) {
+  const Handle<IdleResultPopup> popup = Popups().FindActivePopup<IdleResultPopup>();
+  if (!popup) {
+    callback.SafeInvoke();
+    return;
+  }
+  popup->DisableAllButtons();
+  const Handle<CurrencyInfoPanel> wallet = Panels().GetPanel<CurrencyInfoPanel>();
+  TweenSequence sequence = Tweens::Sequence();
+  const auto count = [&](Tween countDown, int total, Tween (CurrencyInfoPanel::*countUp)(int)) {
+    if (!countDown) return;
+    sequence.Append(countDown);
+    if (wallet) sequence.Join(((*wallet).*countUp)(total));
+    sequence.AppendInterval(0.5f);
+  };
+  count(popup->GetCoinTweener(), popup->GetCoinValue(), &CurrencyInfoPanel::GetAddCoinTweener);
+  count(popup->GetIdleTokenTweener(), popup->GetIdleTokenValue(), &CurrencyInfoPanel::GetAddIdleTokenTweener);
+  count(popup->GetGemTweener(), popup->GetGemValue(), &CurrencyInfoPanel::GetAddGemTweener);
+  sequence.AppendCallback(callback).SetUnscaled();
+}
+
+// The next stage.
 
 void InGameMenuControl::ShowNextStageInfoPanel() {
   if (!PlayerSaveManager::Instance()->GetNextStage(StageStateManager::Instance()->currentStage)) return;
-  UIPanelManager::Instance()->ShowAllPanel();
-  UIPanelManager::Instance()->ShowPanel(kStageInfoPanel);
+  Panels().ShowAllPanel();
+  Panels().ShowPanel(kStageInfoPanel);
 }
+
+void InGameMenuControl::ShowSelectionBlock() {
+  Panels().ShowPanel(kSelectedCharacterPanel);
+  Panels().ShowPanel<CurrencyInfoPanel>();
+}
+
+void InGameMenuControl::OnStageInfoResponded(UIPanel&, const UIEventArgs&) {}
+
+void InGameMenuControl::OnSelectedCharacterResponded(UIPanel&, const UIEventArgs&) {}
+
+void InGameMenuControl::OnCharacterResponded(UIPanel&, const UIEventArgs&) {}
+
+void InGameMenuControl::OnCharacterInfoResponded(UIPanel&, const UIEventArgs&) {}
+
+void InGameMenuControl::AddToTeam(const std::string& characterId) {
+  if (!GameConfigManager::Instance()->characterConfig[characterId]) return;
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  if (profile->SelectedCharacters().Contains(characterId)) {
+    if (!profile->IsLocked(characterId)) return profile->UnselectCharacter(characterId);
+    ShowMessage("msgpopup_char_locked_title", "msgpopup_char_locked");
+  } else {
+    if (!profile->IsTeamFull()) return profile->SelectCharacter(characterId);
+    ShowMessage("msgpopup_char_list_full_title", "msgpopup_char_list_full");
+  }
+}
+
+void InGameMenuControl::EnterNextStage(const std::string&) {}
+
+void InGameMenuControl::LevelUp(const std::string&) {}
 
 }  // namespace tide

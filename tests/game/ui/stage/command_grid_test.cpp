@@ -1,0 +1,241 @@
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "game/combat/active_skill.h"
+#include "game/data/entities/command_button_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/ui/framework/controls/enhance_button.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/stage/commands/entity_command_cell.h"
+#include "game/ui/stage/commands/entity_command_cell_container.h"
+#include "game/ui/stage/entity_command_panel.h"
+#include "game/units/commands/command_receiver.h"
+#include "game/units/control/selection_manager.h"
+#include "game/world/entity/hit_point.h"
+#include "game/world/units/unit.h"
+#include "support/stage_test.h"
+
+namespace tide {
+namespace {
+
+class CommandGridTest : public StageTest {
+ protected:
+  CommandGridTest() : StageTest("command_stage") { StageDataManager::Instance()->SetBaseLevel(1); }
+
+  static EntityCommandPanel& Panel() { return *UIPanelManager::Instance()->GetPanel<EntityCommandPanel>(); }
+  static EntityCommandCellContainer& Grid() { return *Panel().cellContainer; }
+  static SelectionManager& Selection() { return *SelectionManager::Instance(); }
+  static std::string Shown(int slot) {
+    const Ref<CommandButtonConfig> command = Grid().GetCommand(slot);
+    return command ? command->id : "";
+  }
+  static Handle<EntityCommandCell> Cell(int slot) { return Grid().GetCell<EntityCommandCell>(slot); }
+  static bool Enabled(int slot) { return Cell(slot)->button()->interactable(); }
+  static void Select(const List<Handle<Entity>>& entities) { Selection().SelectAllEntities(entities, true); }
+  static Handle<ActiveSkill> SkillOf(Handle<Unit> hero) { return hero->survivalActor->activeSkill; }
+  /// The slot of the hero's own skill button.
+  static int SkillSlot(Handle<Unit> hero) {
+    for (const auto& [slot, command] : Grid().currentCommandButtons()) {
+      if (command->commandActionType == UnitCommandType::CastSkill && Grid().commandOwners().At(slot)->Contains(hero))
+        return slot;
+    }
+    return -1;
+  }
+
+  Handle<Unit> SpawnHero(const std::string& rowId, Vec3 position) {
+    const Handle<Unit> hero = SpawnEntity<Unit>(rowId, position, 0);
+    RunFrames(2);
+    return hero;
+  }
+};
+
+TEST_F(CommandGridTest, ShowsWhatTheSelectionOffersOrElseTheCamp) {
+  const Handle<Unit> scout = SpawnHero("grid_scout", {4, 0, 0});
+  const Handle<Unit> rival = SpawnHero("grid_rival_scout", {-4, 0, 0});
+  Select({scout, rival});
+  EXPECT_EQ(Shown(2), "grid_menu") << "the first to claim a slot keeps it";
+  EXPECT_EQ(*Grid().commandOwners().At(2), (List<Handle<Entity>>{scout, rival}));
+  EXPECT_EQ(Shown(3), "") << "no cooking pot to open, so the button hides";
+  EXPECT_NE(SkillSlot(scout), SkillSlot(rival));
+  EXPECT_FALSE(Enabled(8)) << "an empty slot";
+  EXPECT_FALSE(Cell(8)->icon->object()->activeSelf());
+  EXPECT_FALSE(Cell(8)->frame->object()->activeSelf());
+
+  // The base brings its cooking pot and its store.
+  SpawnEntity("base_station1", {-12, 0, 12}, 0);
+  RunFrames(2);
+  Grid().ResetPanel(true);
+  EXPECT_EQ(Shown(3), "grid_open_pot");
+  EXPECT_TRUE(Enabled(3));
+
+  Selection().DeselectAllEntities();
+  EXPECT_EQ(Shown(0), "cmd_open_storage");
+  EXPECT_TRUE(Enabled(0));
+  EXPECT_EQ(Shown(2), "");
+}
+
+TEST_F(CommandGridTest, AMenuOpensAndTheBackKeyOrCancelClosesIt) {
+  const Handle<Unit> scout = SpawnHero("grid_scout", {});
+  Select({scout});
+  EXPECT_FALSE(Panel().HandleBackButton()) << "nothing to cancel at the root";
+
+  const int cancelSlot = EntityCommandCellContainer::cancel()->index;
+  for (const bool byBackKey : {false, true}) {
+    Grid().ProcessCommand(2);
+    EXPECT_EQ(Shown(0), "grid_charge");
+    EXPECT_EQ(Shown(1), "grid_demolish");
+    EXPECT_EQ(Shown(cancelSlot), "cmd_cancel");
+    EXPECT_EQ(*Grid().GetCommandOwner(cancelSlot), (List<Handle<Entity>>{scout}));
+    if (byBackKey) {
+      EXPECT_TRUE(Panel().HandleBackButton());
+    } else {
+      Grid().ProcessCommand(cancelSlot);
+    }
+    EXPECT_EQ(Shown(2), "grid_menu");
+    EXPECT_FALSE(Grid().currentCommandOwners());
+  }
+
+  StageDataManager::Instance()->SetCommandAvailiblity("grid_demolish", false);
+  Grid().ProcessCommand(2);
+  EXPECT_EQ(Shown(1), "") << "an unavailable row leaves the submenu too";
+  StageDataManager::Instance()->SetCommandAvailiblity("grid_menu", false);
+  EXPECT_EQ(Shown(2), "");
+  EXPECT_FALSE(Grid().currentCommandOwners()) << "a change of availability goes back to the root";
+}
+
+TEST_F(CommandGridTest, AMenuOutlivesASelectionChangeWhileOneOfItsOwnersStays) {
+  const Handle<Unit> scout = SpawnHero("grid_scout", {3, 0, 0});
+  const Handle<Unit> other = SpawnHero("grid_scout", {-3, 0, 0});
+  Select({scout, other});
+  Grid().ProcessCommand(2);
+  Selection().DeselectEntity(other);
+  EXPECT_EQ(Shown(0), "grid_charge");
+  Selection().DeselectEntity(scout);
+  EXPECT_EQ(Shown(0), "") << "back at the root, with nobody left";
+  EXPECT_FALSE(Grid().currentCommandOwners());
+}
+
+TEST_F(CommandGridTest, ACastWaitsForATargetOrACancel) {
+  const Handle<Unit> fisher = SpawnHero("fisher", {2, 0, 0});
+  const Handle<Unit> other = SpawnHero("forager", {-2, 0, 0});
+  const Handle<Entity> wolf = SpawnEntity("wolf", {0, 0, 5}, 1);
+  Select({fisher, other});
+  const int slot = SkillSlot(fisher);
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(*Grid().commandOwners().At(slot), (List<Handle<Entity>>{fisher}));
+
+  // Cancelled, nothing is cast.
+  Grid().ProcessCommand(slot);
+  EXPECT_EQ(Selection().selectionMode(), SelectionMode::SelectEntityAsTarget);
+  EXPECT_TRUE(Selection().EntityAsTargetPredicate(wolf)) << "one of the owners can cast at it";
+  Grid().ProcessCommand(EntityCommandCellContainer::cancel()->index);
+  EXPECT_EQ(Selection().selectionMode(), SelectionMode::Normal);
+  Selection().SetTarget(wolf, false);
+  RunFrames(2);
+  EXPECT_FALSE(fisher->currentCommand() && fisher->currentCommand()->commandType == UnitCommandType::CastSkill);
+
+  // Chosen: the skill goes at the target, and the grid is back at its root.
+  Grid().ProcessCommand(slot);
+  Selection().SetTarget(wolf, false);
+  EXPECT_EQ(Selection().selectionMode(), SelectionMode::Normal);
+  EXPECT_FALSE(Grid().currentCommandOwners());
+  ASSERT_TRUE(fisher->currentCommand());
+  EXPECT_EQ(fisher->currentCommand()->commandType, UnitCommandType::CastSkill);
+  EXPECT_EQ(fisher->commandTargetEntity(), wolf);
+  EXPECT_FALSE(other->currentCommand() && other->currentCommand()->commandType == UnitCommandType::CastSkill);
+}
+
+TEST_F(CommandGridTest, ALeftSelectionEndsAPendingTargetStepUnissued) {
+  const Handle<Unit> fisher = SpawnHero("fisher", {2, 0, 0});
+  const Handle<Unit> other = SpawnHero("forager", {-2, 0, 0});
+  const Handle<Entity> wolf = SpawnEntity("wolf", {0, 0, 5}, 1);
+  Select({fisher});
+  Grid().ProcessCommand(SkillSlot(fisher));
+  ASSERT_EQ(Selection().selectionMode(), SelectionMode::SelectEntityAsTarget);
+
+  Grid().SetEntity({other});
+  EXPECT_EQ(Selection().selectionMode(), SelectionMode::Normal);
+  // A later target of any kind must not reach the old owner.
+  Selection().EnterTargetSelectionMode({}, nullptr);
+  Selection().SetTarget(wolf, false);
+  Selection().ExitSpecialSelectionMode();
+  EXPECT_FALSE(fisher->currentCommand() && fisher->currentCommand()->commandType == UnitCommandType::CastSkill);
+}
+
+TEST_F(CommandGridTest, AChargeGivesEachUnitItsOwnPointAroundTheTarget) {
+  for (const int count : {1, 3}) {
+    List<Handle<Entity>> scouts;
+    for (int i = 0; i < count; ++i) scouts.Add(SpawnHero("grid_scout", {i * 2.0f - 2, 0, count * -4.0f}));
+    Select(scouts);
+    Grid().ProcessCommand(2);
+    Grid().ProcessCommand(0);
+    ASSERT_EQ(Selection().selectionMode(), SelectionMode::SelectPositionAsTarget);
+    const Vec3 point{10, 0, 10};
+    Selection().SetPosition(point, false);
+    List<Vec3> points;
+    for (const Handle<Entity>& scout : scouts) {
+      ASSERT_TRUE(scout->currentCommand());
+      EXPECT_EQ(scout->currentCommand()->commandType, UnitCommandType::AttackMove);
+      points.Add(scout->commandTargetPosition());
+    }
+    if (count == 1) {
+      EXPECT_LT(Distance(points[0], point), 0.01f);
+    } else {
+      for (const Vec3 each : points) EXPECT_NEAR(Distance(each, point), 1.5f, 0.1f);
+      EXPECT_NE(points[0], points[1]);
+    }
+    Selection().DeselectAllEntities();
+  }
+}
+
+TEST_F(CommandGridTest, ASkillButtonSweepsItsCooldownAndShinesWhenReady) {
+  const Handle<Unit> hero = SpawnHero("forager", {});
+  Select({hero});
+  const int slot = SkillSlot(hero);
+  ASSERT_GE(slot, 0);
+  EXPECT_TRUE(Enabled(slot));
+  EXPECT_TRUE(Cell(slot)->shineEffectorActive) << "a skill that is ready shines";
+
+  Cell(slot)->button()->onClick.Invoke();
+  const Handle<ActiveSkill> skill = SkillOf(hero);
+  ASSERT_TRUE(AdvanceUntil([&] { return skill->remainingCooldown() > 0; }));
+  EXPECT_FALSE(Cell(slot)->shineEffectorActive) << "a new cooldown stops the shine";
+  Advance(2);
+  EXPECT_NEAR(Cell(slot)->cdImage->fillAmount(), skill->remainingCooldown() / skill->cooldown, 0.01f);
+  Grid().ResetPanel(true);
+  EXPECT_FALSE(Enabled(slot)) << "shown anew while it cools down";
+
+  skill->SetRemainingCooldown(0);
+  EXPECT_EQ(Cell(slot)->cdImage->fillAmount(), 0);
+  EXPECT_TRUE(Enabled(slot));
+  EXPECT_TRUE(Cell(slot)->shineEffectorActive);
+
+  Selection().DeselectAllEntities();
+  skill->SetRemainingCooldown(10);
+  EXPECT_EQ(Cell(slot)->cdImage->fillAmount(), 0) << "a cell that shows another command no longer listens";
+}
+
+TEST_F(CommandGridTest, ARefillButtonCountsTheFuelThatTheCampCanGive) {
+  SpawnEntity("base_station1", {-12, 0, 12}, 0);
+  const Handle<Entity> fire = SpawnEntity("campfire", {8, 0, 0}, 0);
+  RunFrames(2);
+  fire->hitPoint()->Subtract(fire->hitPoint()->maxValue() - 140);
+  SurvivalMainCamp::Instance()->AddItemCollection({{"wood", 2}});
+  Select({fire});
+  ASSERT_EQ(Shown(0), "cmd_refill");
+  const Handle<Text> count = Cell(0)->text;
+  EXPECT_TRUE(count->object()->activeSelf());
+  EXPECT_EQ(count->text(), "<color=white>2</color>") << "three are needed, two are there";
+
+  SurvivalMainCamp::Instance()->ConsumeIngredients({{"wood", 2}}, false);
+  EXPECT_EQ(count->text(), "<color=red>0</color>");
+  SurvivalMainCamp::Instance()->AddItemCollection({{"wood", 9}});
+  EXPECT_EQ(count->text(), "<color=white>3</color>");
+  fire->hitPoint()->Add(60);
+  EXPECT_EQ(count->text(), "<color=red>0</color>");
+}
+
+}  // namespace
+}  // namespace tide

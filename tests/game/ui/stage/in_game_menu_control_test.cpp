@@ -1,0 +1,203 @@
+#include "game/ui/stage/in_game_menu_control.h"
+
+#include "engine/ui/text/text.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/general_config.h"
+#include "game/data/stages/stage_config.h"
+#include "game/persistence/player_save_data.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/persistence/stage_completion_data.h"
+#include "game/persistence/stage_save_manager.h"
+#include "game/stage/stage_data.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/stage/stage_state_manager.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/ui/framework/cells/icon_cell.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/message_popup.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/popups/rating_popup.h"
+#include "game/ui/menus/settings/settings_popup.h"
+#include "game/ui/stage/results/idle_result_popup.h"
+#include "game/ui/stage/results/result_panel.h"
+#include "game/ui/stage/results/victory_or_game_over_popup.h"
+#include "game/ui/stage/side_menu_panel.h"
+#include "support/screen_test.h"
+#include "support/stage_run.h"
+
+namespace tide {
+namespace {
+
+PopupManager& popups() { return *PopupManager::Instance(); }
+UIPanelManager& panels() { return *UIPanelManager::Instance(); }
+StageStateManager& state() { return *StageStateManager::Instance(); }
+
+/// A stage of tests/content/stage/screen_stage.yaml, with the whole stage interface.
+class InGameMenuTest : public GameTest, public StageDriver, public ScreenDriver {
+ protected:
+  InGameMenuTest() : StageDriver(static_cast<TestRun&>(*this)), ScreenDriver(static_cast<TestRun&>(*this)) {
+    SetTutorialPassed(true);
+    // The hub's own row may not be there; a test hub stands in for it.
+    auto& stages = const_cast<LazyGameConfig<StageConfig>::Dict&>(GameConfigManager::Instance()->stageConfig.GetDict());
+    if (!stages.Contains(StageStateManager::kRecruitIslandStageId)) {
+      const auto hub = MakeRef<StageConfig>(*stages.At("test_hub"));
+      hub->id = StageStateManager::kRecruitIslandStageId;
+      stages[hub->id] = hub;
+    }
+  }
+
+  void Enter(const std::string& stageId) {
+    const auto args = MakeRef<EnterStageArgs>();
+    args->stageId = stageId;
+    EnterStage(args);
+  }
+  static std::string Heading() { return state().enterStageArgs->stageId; }
+  static bool SaveExists() { return StageSaveManager::IsSavePointExists(0, *state().currentStage); }
+  void Respond(const std::string& key) {
+    panels().GetPanel<SideMenuPanel>()->SendRespond(UIEventArgs(key));
+    Settle();
+  }
+  static int PauseCount() { return SurvivalTimeManager::Instance()->UIGamePauseCount(); }
+};
+
+TEST_F(InGameMenuTest, TheSideMenuOffersWhatTheStageTypeUses) {
+  struct Case {
+    const char* stage;
+    bool mission, idleRecord, exit;
+  };
+  for (const Case& each : {Case{"screen_story", true, false, false}, Case{"screen_endless", true, false, true},
+                           Case{"screen_idle", false, true, false}}) {
+    Enter(each.stage);
+    EXPECT_EQ(static_cast<bool>(FindOnScreen("Buttons/Mission")), each.mission) << each.stage;
+    EXPECT_EQ(static_cast<bool>(FindOnScreen("Buttons/IdleRecord")), each.idleRecord) << each.stage;
+    EXPECT_EQ(static_cast<bool>(FindOnScreen("Buttons/Exit")), each.exit) << each.stage;
+    EXPECT_TRUE(FindOnScreen("Buttons/Setting") && FindOnScreen("Buttons/Shop")) << each.stage;
+  }
+}
+
+TEST_F(InGameMenuTest, SettingsOpenFromTheSideMenuAndGiveBackTheirPause) {
+  Enter("screen_story");
+  TapOn("Buttons/Setting");
+  const Handle<SettingsPopup> settings = popups().FindActivePopup<SettingsPopup>();
+  ASSERT_TRUE(settings);
+  EXPECT_TRUE(settings->popupInfo.As<SettingsPopupInfo>()->inGame);
+  EXPECT_EQ(PauseCount(), 1);
+  PressBack();
+  Settle();
+  EXPECT_FALSE(popups().FindActivePopup<SettingsPopup>());
+  EXPECT_EQ(PauseCount(), 0);
+}
+
+TEST_F(InGameMenuTest, LeavingAStoryStageKeepsItsSaveOrGivesItUp) {
+  for (const char* choice : {"Save and leave", "Give up"}) {
+    Enter("screen_story");
+    const Ref<StageConfig> story = state().currentStage;
+    SaveStage();
+    StageSaveManager::DeleteSavePoint(0);
+    Respond("exit");
+    TapText(choice);
+    Settle();
+    EXPECT_EQ(Heading(), StageStateManager::kRecruitIslandStageId) << choice;
+    // The save is written on a worker.
+    const bool saved = AdvanceUntil([&] { return StageSaveManager::IsSavePointExists(0, *story); }, 1);
+    EXPECT_EQ(saved, std::string(choice) == "Save and leave") << choice;
+  }
+}
+
+TEST_F(InGameMenuTest, LeavingAnEndlessStageWinsItAtOnceAndAnIdleOneShowsItsRecord) {
+  Enter("screen_endless");
+  TapOn("Buttons/Exit");
+  TapText("Leave");
+  EXPECT_EQ(StageDataManager::Instance()->gameState(), StageData::GameState::Victory);
+  RunFrames(2);
+  EXPECT_TRUE(popups().FindActivePopup<VictoryPopup>()) << "no wait after an instant end";
+
+  Enter("screen_idle");
+  Respond("exit");
+  EXPECT_TRUE(popups().FindActivePopup<IdleResultPopup>());
+  EXPECT_FALSE(popups().IsPopupShowing<MessagePopup>());
+}
+
+TEST_F(InGameMenuTest, ARestoredStageTurnsOffTheInterfaceItHadTurnedOff) {
+  Enter("screen_story");
+  Map<std::string, bool>& disabled = StageDataManager::Instance()->GetStageData()->uiDisabled;
+  disabled["Panels/SideMenuPanel/Area/Buttons/Shop"] = false;
+  disabled["Panels/SideMenuPanel/Area/Buttons/Setting"] = true;
+  disabled["Panels/Nowhere"] = false;
+  SaveAndResume();
+  EXPECT_FALSE(FindOnScreen("Buttons/Shop"));
+  EXPECT_TRUE(FindOnScreen("Buttons/Setting"));
+}
+
+TEST_F(InGameMenuTest, AVictoryShowsTheBannerTheRatingAndTheResultWhoseCollectLeaves) {
+  Enter("screen_story");
+  ASSERT_EQ(state().currentStage->stageOrder, GameConfigManager::Instance()->generalConfig()->ratingPopupStageOrder);
+  const int gems = PlayerSaveManager::Instance()->Gem();
+  state().Victory(false);
+  Advance(1.5);
+  EXPECT_FALSE(popups().FindActivePopup<VictoryPopup>()) << "the stage is seen for 2 s first";
+  Advance(0.7);
+  ASSERT_TRUE(popups().FindActivePopup<VictoryPopup>());
+  Advance(2.5);
+  EXPECT_FALSE(popups().FindActivePopup<VictoryPopup>());
+  EXPECT_FALSE(panels().IsPanelShowing<ResultPanel>()) << "not before the rating";
+  ASSERT_TRUE(popups().FindActivePopup<RatingPopup>());
+  TapOn("FewerStars");
+  EXPECT_FALSE(panels().IsPanelShowing<ResultPanel>()) << "not before the thanks are read";
+  PressBack();
+  ASSERT_TRUE(panels().IsPanelShowing<ResultPanel>());
+  EXPECT_EQ(PauseCount(), 1);
+  EXPECT_FALSE(SaveExists());
+  EXPECT_EQ(PlayerSaveManager::Instance()->Gem(), gems + 30) << "paid on showing";
+
+  const auto again = MakeRef<StageCompletionData>();
+  again->stageId = "screen_story";
+  again->victory = true;
+  state().OnStageCompleted.Invoke(state(), {again});
+  Advance(2.5);
+  EXPECT_FALSE(popups().FindActivePopup<VictoryPopup>()) << "the end runs once";
+  TapOn("Skip");
+  // Similar rewards share a cell unless only one of them is a first clear's.
+  const IconCellContainer& grid = *panels().GetPanel<ResultPanel>()->rewardContent;
+  List<std::string> amounts;
+  for (int i = 0; i < 4; ++i) amounts.Add(grid.GetCell<IconCell>(i)->valueText->text());
+  EXPECT_THAT(amounts, testing::ElementsAre("100", "30", "100", ""));
+  EXPECT_EQ(grid.cells().count(), 8);
+
+  Advance(3);
+  TapOn("Collect");
+  EXPECT_EQ(Heading(), "screen_story") << "the boost is offered once more";
+  TapText("No, thanks");
+  EXPECT_EQ(Heading(), StageStateManager::kRecruitIslandStageId);
+}
+
+TEST_F(InGameMenuTest, ADefeatLeavesForTheHubOrPlaysTheStageAgain) {
+  struct Case {
+    const char* stage;
+    bool hubUnlocked;
+    const char* heading;
+  };
+  for (const Case& each : {Case{"screen_story", false, StageStateManager::kRecruitIslandStageId},
+                           Case{"screen_last", true, StageStateManager::kRecruitIslandStageId},
+                           Case{"screen_last", false, "screen_last"}}) {
+    Enter(each.stage);
+    PlayerSaveManager::Instance()->playerSave()->recruitIslandUnlocked = each.hubUnlocked;
+    state().GameOver(true);
+    RunFrames(2);
+    ASSERT_TRUE(popups().FindActivePopup<GameOverPopup>()) << each.stage;
+    Advance(2.5);
+    EXPECT_FALSE(panels().IsPanelShowing<ResultPanel>());
+    EXPECT_EQ(Heading(), each.heading) << each.stage << " " << each.hubUnlocked;
+  }
+}
+
+TEST_F(InGameMenuTest, ACompletionWithoutAResultGoesHomeAndForfeits) {
+  Enter("screen_story");
+  SaveStage();
+  state().OnStageCompleted.Invoke(state(), {});
+  EXPECT_EQ(Heading(), StageStateManager::kRecruitIslandStageId);
+  EXPECT_FALSE(SaveExists());
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,5 +1,7 @@
+#include "game/debug/menu/inspector_button_helper.h"
 #include "game/debug/menu/on_gui_debug_manager.h"
 #include "game/debug/stage/enemy_test.h"
+#include "game/debug/stage/spawn_test.h"
 #include "game/debug/stage/survival_rts_test.h"
 #include "game/survival/actor_test.h"
 #include "game/units/commands/unit_command_args.h"
@@ -165,6 +167,30 @@ TEST_F(EnemyCheatsTest, RegistersItsButtonsAndAnOrderToAttackTheSpawnPoint) {
   EXPECT_THAT(Labels(), testing::ElementsAre("Attack\nMove", "Balance\nTest", "Stop\nTest"));
   Press("Attack\nMove");
   EXPECT_EQ(hero()->currentCommand()->commandType, UnitCommandType::AttackMove);
+}
+
+using SpawnTestTest = StageTest;
+
+TEST_F(SpawnTestTest, TheSpiralWalksLayersOfSixThenFourteenAndTheStackDropsFifty) {
+  const Handle<SpawnTest> test = Spawn<SpawnTest>();
+  RunFrames();
+  const auto& buttons = test->GetComponent<InspectorButtonHelper>()->buttonData;
+  ASSERT_EQ(buttons.count(), 2);
+  const auto indicators = [] { return EntitiesOfRow("maplocation_indicator").count(); };
+
+  buttons[0].buttonAction();
+  Advance(6 * 0.5 - 0.25);
+  EXPECT_EQ(indicators(), 6);
+  const List<Handle<Entity>> placed = EntitiesOfRow("maplocation_indicator");
+  EXPECT_GT(placed[0]->object()->position().x, 0);
+  EXPECT_FLOAT_EQ(placed[0]->object()->position().z, 0);
+  Advance(14 * 0.5);
+  EXPECT_EQ(indicators(), 20);
+  test->StopAllRoutines();
+
+  buttons[1].buttonAction();
+  Advance(60);
+  EXPECT_EQ(indicators(), 70);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void CookingFacilityHUD::PlayProductionCompletedAnimation(const Ref<Sprite>& ico
                                     [this, foodValue] {
                                       if (!UIPanelManager::Exists()) return;
                                       const auto panel = UIPanelManager::Instance()->GetPanel<GameInfoPanel>();
-                                      if (panel && recipeImage) panel->PlayAddFoodAnimation(recipeImage->object(), foodValue);
+                                      if (panel && recipeImage)
+                                        panel->PlayAddFoodAnimation(recipeImage->object(), foodValue);
                                     }})
                    .Append(Tweens::Fade(Handle<Graphic>(image), 0, fadeOut).SetEase(Ease::InQuint));
 }
@@ -108,8 +109,8 @@ void CookingFacilityHudControl::OnProgressEnd() {
 
 void CookingFacilityHudControl::OnCookFinished(SurvivalCookingFacility&, const CookFinishEventArgs& args) {
   if (!cookingFacilityHUD_ || !args.product) return;
-  cookingFacilityHUD_->PlayProductionCompletedAnimation(UIResourceManager::Instance()->GetRecipeIcon(args.product->icon),
-                                                        ToInt(args.product->foodValue));
+  cookingFacilityHUD_->PlayProductionCompletedAnimation(
+      UIResourceManager::Instance()->GetRecipeIcon(args.product->icon), ToInt(args.product->foodValue));
 }
 
 void CookingFacilityHudControl::ShowFicilityPopup() {

@@ -3,14 +3,18 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "game/core/global_var.h"
+#include "game/core/property_changing_notifier.h"
 #include "game/data/entities/command_button_config.h"
 #include "game/data/entities/entity_config.h"
+#include "game/data/game_config_manager.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/building/building_mode_manager.h"
 #include "game/ui/stage/commands/entity_command_cell_container.h"
 #include "game/units/control/selection_manager.h"
+#include "game/units/states/entity_fsm.h"
 #include "game/world/entity/entity.h"
+#include "game/world/entity/entity_events.h"
 #include "game/world/registry/entity_manager.h"
 
 namespace tide {
@@ -30,13 +34,20 @@ void EntityCommandPanel::OnWake() {
   SelectionManager::Instance()->EntitySelected.Add(this, &Self::OnSelectionChanged);
   SelectionManager::Instance()->EntityDeselected.Add(this, &Self::OnSelectionChanged);
   StageDataManager::Instance()->CommandAvailabilityUpdated.Add(this, &Self::OnCommandAvailabilityUpdated);
-  if (EntityManager::Instance()->MainCamp()) UpdateCellContainer();
-  BuildingModeManager::Instance()->ConstructionCountUpdated.Add(this, &Self::UpdateWorkerCountText);
+  if (const Handle<Entity> camp = EntityManager::Instance()->MainCamp()) {
+    ListenEntityEvent(camp, true);
+    UpdateCellContainer();
+  }
   StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Self::UpdateWorkerCountText},
                                                       GlobalVar::SaveRestoreExecuteOrder::Entity);
+  BuildingModeManager::Instance()->ConstructionCountUpdated.Add(this, &Self::UpdateWorkerCountText);
+  PropertyChangingNotifier::Instance()->ListenToProperty<int>(StageDataManager::Instance(), "BaseLevel",
+                                                              {this, &Self::OnBaseLevelChanged});
 }
 
 void EntityCommandPanel::OnTeardown() {
+  if (const auto button = buildModeButton ? buildModeButton->GetComponentInChildren<Button>() : nullptr)
+    button->onClick.Remove(this, &Self::OnClickBuildMode);
   if (EntityManager::Exists()) {
     EntityManager::Instance()->EntityCreated.RemoveAll(this);
     EntityManager::Instance()->EntityDisappearing.RemoveAll(this);
@@ -59,7 +70,9 @@ void EntityCommandPanel::UpdateCellContainer() {
 
 void EntityCommandPanel::UpdateWorkerCountText() {
   if (!buildModeWorkerCountText) return;
-  const Ref<EntityConfig> base = StageDataManager::Instance()->CurrentBaseConfig();
+  // A stage without a base has no row for its level 0, which is no fault.
+  const Ref<EntityConfig> base = GameConfigManager::Instance()->entityConfig.GetDict().Get(
+      GlobalVar::SpecialConfigIds::BaseStation(StageDataManager::Instance()->BaseLevel()));
   const auto station = base ? base->GetParameters<EntityConfig::BaseStationParams>() : nullptr;
   buildModeWorkerCountText->SetText(fmt::format("{}/{}", BuildingModeManager::Instance()->constructionCount(),
                                                 station ? std::to_string(station->workerQuantity) : ""));
@@ -80,17 +93,36 @@ bool EntityCommandPanel::HandleBackButton() {
   return Super::HandleBackButton();
 }
 
+void EntityCommandPanel::ListenEntityEvent(Handle<Entity> entity, bool listen) {
+  if (!entity) return;
+  entity->EntityStateChanged.Remove(this, &Self::OnEntityStateChanged);
+  if (listen) entity->EntityStateChanged.Add(this, &Self::OnEntityStateChanged);
+}
+
 void EntityCommandPanel::OnEntityCreated(EntityManager&, const EntityEventArgs& e) {
-  if (e.entity && e.entity->IsMainCamp()) UpdateCellContainer();
+  if (!e.entity || !e.entity->IsMainCamp()) return;
+  ListenEntityEvent(e.entity, true);
+  UpdateCellContainer();
 }
 
 void EntityCommandPanel::OnEntityDisappearing(EntityManager&, const EntityEventArgs& e) {
-  if (e.entity && e.entity->IsMainCamp()) UpdateCellContainer();
+  if (!e.entity || !e.entity->IsMainCamp()) return;
+  ListenEntityEvent(e.entity, false);
+  UpdateCellContainer();
 }
 
 void EntityCommandPanel::OnSelectionChanged(SelectionManager& selection, const EntitySelectionEventArgs& e) {
   if (!e.entity || e.entity->team() != GlobalVar::Team::PlayerTeam) return;
+  // The camp's subscription lasts until it disappears, whatever its selection does.
+  if (!e.entity->IsMainCamp()) ListenEntityEvent(e.entity, e.entity->Selected());
   if (!selection.isBatchUpdatingSelection()) UpdateCellContainer();
+}
+
+void EntityCommandPanel::OnEntityStateChanged(Entity&, const EntityStateChangedEventArgs& e) {
+  const auto eligibility = [](const std::string& state) {
+    return EntityFsm::GetStateProperty(state).commandEligibility;
+  };
+  if (eligibility(e.from.value_or("")) != eligibility(e.to)) UpdateCellContainer();
 }
 
 void EntityCommandPanel::OnClickBuildMode() {

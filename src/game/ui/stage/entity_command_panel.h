@@ -4,6 +4,7 @@
 
 namespace tide {
 
+class Entity;
 class EntityCommandCellContainer;
 class EntityManager;
 class SelectionManager;
@@ -11,8 +12,12 @@ class StageDataManager;
 class Text;
 struct EntityEventArgs;
 struct EntitySelectionEventArgs;
+struct EntityStateChangedEventArgs;
+template <class T>
+struct PropertyChangingExtendedEventArgs;
 
-/// The stage screen's command bar: decides whose commands the grid shows, and holds the build-mode button.
+/// The stage screen's command bar: decides whose commands the grid shows, rebuilds the grid when their commands may
+/// have changed, and holds the build-mode button with the count of sites under way.
 class EntityCommandPanel : public UIPanel {
   REFLECTED(EntityCommandPanel, UIPanel)
 
@@ -28,6 +33,9 @@ class EntityCommandPanel : public UIPanel {
   void ReloadCellContainer();
   /// Sites under construction against the base's workers.
   void UpdateWorkerCountText();
+  /// Never adds the handler twice.
+  void ListenEntityEvent(Handle<Entity> entity, bool listen);
+  /// Leaves a submenu through its Cancel button.
   bool HandleBackButton() override;
 
  protected:
@@ -40,6 +48,8 @@ class EntityCommandPanel : public UIPanel {
   void OnSelectionChanged(SelectionManager& selection, const EntitySelectionEventArgs& e);
   void OnCommandAvailabilityUpdated(StageDataManager&) { ReloadCellContainer(); }
   void OnClickBuildMode();
+  void OnEntityStateChanged(Entity& entity, const EntityStateChangedEventArgs& e);
+  void OnBaseLevelChanged(Object& sender, const PropertyChangingExtendedEventArgs<int>& e) { UpdateWorkerCountText(); }
 };
 
 }  // namespace tide

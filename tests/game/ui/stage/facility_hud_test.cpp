@@ -115,5 +115,38 @@ TEST_F(FacilityHudTest, ABuildingWhoseRowAsksForItShowsItsBarAtFullHealth) {
   EXPECT_FLOAT_EQ(HudOf<EntityHUD>(wall)->hitPointBar->HpGroupAlpha(), 0);
 }
 
+TEST_F(FacilityHudTest, AFallenHerosRemainsOfferARevivalUntilTheirRingRunsOut) {
+  const Handle<Unit> hero = SpawnHero({2, 0, 0});
+  SpawnHero({-2, 0, 0});
+  Advance(0.1);
+  hero->KillIt();
+  ASSERT_TRUE(Appears("player_corpse", 5));
+  const Handle<EntityHUD> hud = HudOf<EntityHUD>(First("player_corpse"));
+  ASSERT_TRUE(hud);
+  ASSERT_EQ(hud->actions.count(), 1);
+  const HUDAction& revive = *hud->actions[0];
+  EXPECT_EQ(revive.object()->name(), "Revive");
+  EXPECT_TRUE(revive.object()->activeInHierarchy());
+  EXPECT_TRUE(revive.progressImage->object()->activeSelf());
+
+  Advance(5);
+  EXPECT_NEAR(revive.progressImage->fillAmount(), 0.5f, 0.05f);
+  Advance(4.9);
+  EXPECT_TRUE(hud);
+  Advance(0.3);
+  EXPECT_FALSE(hud);
+}
+
+TEST_F(FacilityHudTest, TheRevivalIsNoLongerOfferedOnceTheStageIsLost) {
+  SpawnHero({-2, 0, 0});
+  SpawnHero({2, 0, 0})->KillIt();
+  ASSERT_TRUE(Appears("player_corpse", 5));
+  const Handle<EntityHUD> hud = HudOf<EntityHUD>(First("player_corpse"));
+  ASSERT_TRUE(hud);
+  Stage().SetGameState(StageData::GameState::GameOver);
+  Advance(0.1);
+  EXPECT_FALSE(hud);
+}
+
 }  // namespace
 }  // namespace tide

@@ -7,6 +7,7 @@
 #include "game/services/ads/ostrel_mediation_manager.h"
 #include "game/services/ads/video_reward_manager.h"
 #include "game/services/analytics/ostrel_utils.h"
+#include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/survival/actors/survival_actor_profile.h"
 #include "game/survival/resources/survival_corpse.h"
@@ -35,6 +36,9 @@ Routine ReviveUnit(Handle<Unit> unit) {
   OstrelMediationManager::Instance()->ReloadAd(true);
   co_return;
 }
+
+/// Once the stage is won or lost there is nobody left to bring back.
+bool StageGoesOn() { return StageDataManager::Instance()->gameState() == StageData::GameState::Normal; }
 
 }  // namespace
 
@@ -66,7 +70,7 @@ Routine PlayerCorpseHudControl::Countdown() {
     rewardedVideoCountdownTime_ += Time::delta();
     if (reviveAction_) reviveAction_->UpdateProgress(1 - rewardedVideoCountdownTime_ / duration);
     co_await NextFrame();
-  } while (rewardedVideoCountdownTime_ <= duration);
+  } while (rewardedVideoCountdownTime_ <= duration && StageGoesOn());
   if (reviveAction_) reviveAction_->EndProgress();
   rewardedVideoCountdownTime_ = 0;
   RemoveHud();

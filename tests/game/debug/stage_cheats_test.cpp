@@ -1,5 +1,8 @@
+#include "game/debug/menu/inspector_button_helper.h"
 #include "game/debug/menu/on_gui_debug_manager.h"
 #include "game/debug/stage/enemy_test.h"
+#include "game/debug/stage/spawn_test.h"
+#include "game/debug/stage/stage_test_groups.h"
 #include "game/debug/stage/survival_rts_test.h"
 #include "game/survival/actor_test.h"
 #include "game/units/commands/unit_command_args.h"
@@ -165,6 +168,71 @@ TEST_F(EnemyCheatsTest, RegistersItsButtonsAndAnOrderToAttackTheSpawnPoint) {
   EXPECT_THAT(Labels(), testing::ElementsAre("Attack\nMove", "Balance\nTest", "Stop\nTest"));
   Press("Attack\nMove");
   EXPECT_EQ(hero()->currentCommand()->commandType, UnitCommandType::AttackMove);
+}
+
+using StageCheatsTest = EnemyCheatsTest;
+
+TEST_F(StageCheatsTest, EntitiesAppearWhereTappedElseBesideTheSquadOnTheChosenSide) {
+  const Handle<EntityTest> spawner = Spawn<EntityTest>();
+  RunFrames();
+  ASSERT_FALSE(spawner->spawnLocation) << "The test stage has no spawn point for enemies";
+  hero()->Teleport({5, 0, 5});
+  RunFrames();
+  spawner->SpawnRow("wolf");
+  ASSERT_EQ(Wolves(), 1);
+  EXPECT_LT(Distance(EntitiesOfRow("wolf")[0]->object()->position(), hero()->object()->position()), 3);
+  EXPECT_EQ(EntitiesOfRow("wolf")[0]->team(), 1);
+
+  SelectionManager::Instance()->debug_last_pos = {-12, 0, -12};
+  auto& side = spawner->GetComponent<InspectorButtonHelper>()->buttonData.back();
+  EXPECT_EQ(side.label.value(), "Enemy");
+  side.buttonAction();
+  EXPECT_EQ(side.label.value(), "Player");
+  spawner->SpawnRow("wolf");
+  const Handle<Entity> second =
+      EntitiesOfRow("wolf").Find([](const Handle<Entity>& wolf) { return wolf->team() == 0; });
+  ASSERT_TRUE(second);
+  EXPECT_LT(Distance(second->object()->position(), Vec3(-12, 0, -12)), 3);
+  side.buttonAction();
+  EXPECT_EQ(side.label.value(), "Enemy");
+}
+
+TEST_F(StageCheatsTest, AWeaponForAFullHeroTakesThePlaceOfItsFirstStack) {
+  const Handle<WeaponTest> armoury = Spawn<WeaponTest>();
+  RunFrames();
+  EXPECT_TRUE(Labels().Contains("axe"));
+  SurvivalActorInventory& inventory = *hero()->survivalActor->inventory;
+  while (!inventory.IsInventoryFull("stone", 1)) inventory.AddItem("stone", 10);
+  const Ref<SurvivalItemData> first = inventory.GetItemData()[0];
+  armoury->infiniteDurability = true;
+  armoury->GiveWeapon("axe");
+  EXPECT_FALSE(inventory.ContainsItem(first));
+  EXPECT_EQ(held(), "axe");
+  EXPECT_EQ(hero()->survivalActor->equippedWeapon()->durability(), std::numeric_limits<float>::max());
+}
+
+using SpawnTestTest = StageTest;
+
+TEST_F(SpawnTestTest, TheSpiralWalksLayersOfSixThenFourteenAndTheStackDropsFifty) {
+  const Handle<SpawnTest> test = Spawn<SpawnTest>();
+  RunFrames();
+  const auto& buttons = test->GetComponent<InspectorButtonHelper>()->buttonData;
+  ASSERT_EQ(buttons.count(), 2);
+  const auto indicators = [] { return EntitiesOfRow("maplocation_indicator").count(); };
+
+  buttons[0].buttonAction();
+  Advance(6 * 0.5 - 0.25);
+  EXPECT_EQ(indicators(), 6);
+  const List<Handle<Entity>> placed = EntitiesOfRow("maplocation_indicator");
+  EXPECT_GT(placed[0]->object()->position().x, 0);
+  EXPECT_FLOAT_EQ(placed[0]->object()->position().z, 0);
+  Advance(14 * 0.5);
+  EXPECT_EQ(indicators(), 20);
+  test->StopAllRoutines();
+
+  buttons[1].buttonAction();
+  Advance(60);
+  EXPECT_EQ(indicators(), 70);
 }
 
 }  // namespace

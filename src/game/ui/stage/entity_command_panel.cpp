@@ -6,6 +6,7 @@
 #include "game/core/property_changing_notifier.h"
 #include "game/data/entities/command_button_config.h"
 #include "game/data/entities/entity_config.h"
+#include "game/data/game_config_manager.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/building/building_mode_manager.h"
@@ -69,7 +70,9 @@ void EntityCommandPanel::UpdateCellContainer() {
 
 void EntityCommandPanel::UpdateWorkerCountText() {
   if (!buildModeWorkerCountText) return;
-  const Ref<EntityConfig> base = StageDataManager::Instance()->CurrentBaseConfig();
+  // A stage without a base has no row for its level 0, which is no fault.
+  const Ref<EntityConfig> base = GameConfigManager::Instance()->entityConfig.GetDict().Get(
+      GlobalVar::SpecialConfigIds::BaseStation(StageDataManager::Instance()->BaseLevel()));
   const auto station = base ? base->GetParameters<EntityConfig::BaseStationParams>() : nullptr;
   buildModeWorkerCountText->SetText(fmt::format("{}/{}", BuildingModeManager::Instance()->constructionCount(),
                                                 station ? std::to_string(station->workerQuantity) : ""));

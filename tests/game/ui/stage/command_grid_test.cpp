@@ -22,11 +22,7 @@ namespace {
 
 class CommandGridTest : public StageTest {
  protected:
-  CommandGridTest() {
-    StageDataManager::Instance()->SetBaseLevel(1);
-    Instantiate(Assets::LoadTemplate("hud/command_canvas"));
-    RunFrames(2);
-  }
+  CommandGridTest() : StageTest("command_stage") { StageDataManager::Instance()->SetBaseLevel(1); }
 
   static EntityCommandPanel& Panel() { return *UIPanelManager::Instance()->GetPanel<EntityCommandPanel>(); }
   static EntityCommandCellContainer& Grid() { return *Panel().cellContainer; }

@@ -16,11 +16,16 @@
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/menus/characters/character_info_panel.h"
+#include "game/ui/menus/characters/character_panel.h"
+#include "game/ui/menus/characters/selected_character_panel.h"
 #include "game/ui/menus/main/game_mode_panel.h"
 #include "game/ui/menus/main/main_option_panel.h"
 #include "game/ui/menus/missions/daily_mission_popup.h"
 #include "game/ui/menus/rewards/daily_reward_panel.h"
 #include "game/ui/menus/settings/settings_popup.h"
+#include "game/ui/menus/stages/stage_info_panel.h"
+#include "game/ui/menus/stages/stage_select_panel.h"
 #include "game/ui/menus/title/title_panel.h"
 #include "game/ui/menus/widgets/camera_movement_control.h"
 #include "game/units/control/camera_gesture_control.h"
@@ -72,7 +77,14 @@ void MainMenuControl::OnWake() {
   };
   listen("MainOptionPanel", &Self::HandleOnMainOptionPanelResponded);
   listen("CurrencyInfoPanel", &Self::HandleOnCurrencyInfoPanelResponded);
+  listen("GameModePanel", &Self::HandleOnGameModePanelResponded);
+  listen("CharacterPanel", &Self::HandleOnCharacterPanelResponded);
+  listen("CharacterInfoPanel", &Self::HandleOnCharacterInfoPanelResponded);
+  listen("StageInfoPanel", &Self::HandleOnStageInfoPanelResponded);
+  listen("StageSelectPanel", &Self::HandleOnStageSelectPanelResponded);
+  listen("SelectedCharacterPanel", &Self::HandleOnSelectedCharacterPanelResponded);
   listen("DailyRewardPanel", &Self::HandleOnDailyRewardPanelResponded);
+  listen("ResearchPanel", &Self::HandleOnResearchPanelResponded);
   ShopManager::Instance()->onPackageReloaded.Add(this, &Self::HandleOnFeaturePackageReloaded);
   TutorialManager::Instance()->OnTutorialEnded.Add(this, [this](TutorialManager&) { HandleOnTutorialEnded(); });
 
@@ -183,10 +195,28 @@ void MainMenuControl::SwitchOption(MainMenuOptionEnum mode, const std::string& i
 }
 
 void MainMenuControl::ShowEndlessStages() {
+  const Ref<StageConfig> endless = StageRow(kEndlessStage);
   if (!Player().GetStageProgressData(kEndlessStage)) {
-    if (const Ref<StageConfig> endless = StageRow(kEndlessStage)) EnterStage(*endless, true);
+    if (endless) EnterStage(*endless, true);
     return;
   }
+  int selectedIndex = 0;
+  List<Ref<StageProgressData>> stages = StagesOfGroup(endless->groupId, selectedIndex);
+  if (const Handle<StageInfoPanel> info = Panels().GetPanel<StageInfoPanel>()) {
+    info->ShowEventStageInfo(std::move(stages), selectedIndex, false, Player().IsNewStage(endless->groupId));
+  }
+}
+
+List<Ref<StageProgressData>> MainMenuControl::StagesOfGroup(const std::string& groupId, int& selectedIndex) {
+  List<Ref<StageProgressData>> progress;
+  selectedIndex = 0;
+  for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->GetStagesWithGroupId(groupId)) {
+    const Ref<StageProgressData> data = Player().GetStageProgressData(stage->id);
+    if (!data) continue;
+    progress.Add(data);
+    if (data->cleared) selectedIndex = std::max(selectedIndex, FloorToInt(stage->difficulty));
+  }
+  return progress;
 }
 
 void MainMenuControl::StartGachaMode() {
@@ -246,14 +276,44 @@ void MainMenuControl::UIPanelManagerOnPanelTriggerEvent(UIPanel& panel, UIPanelE
 }
 
 void MainMenuControl::HandleOnShowPanel(UIPanel& panel) {
-  if (IsA<GameModePanel>(panel)) Panels().HidePanel<MainOptionPanel>();
+  const Handle<SelectedCharacterPanel> squad = Panels().GetPanel<SelectedCharacterPanel>();
+  if (IsA<StageSelectPanel>(panel) || IsA<StageInfoPanel>(panel)) {
+    if (squad) {
+      Panels().ShowPanel(squad);
+      squad->HideToggle();
+      squad->ForceShow();
+    }
+    Panels().HidePanel<MainOptionPanel>();
+    MoveMainCam(Story);
+  } else if (IsA<CharacterPanel>(panel)) {
+    if (squad) {
+      Panels().ShowPanel(squad);
+      squad->ShowToggle();
+      squad->ForceShow();
+    }
+  } else if (IsA<GameModePanel>(panel)) {
+    Panels().HidePanel<MainOptionPanel>();
+  }
   // Also when the bar itself was shown: then it is only brought to the front once more.
   if (panel.object()->name() != "CurrencyInfoPanel") Panels().ShowPanel("CurrencyInfoPanel");
 }
 
 void MainMenuControl::HandleOnClosePanel(UIPanel& panel) {
+  const Handle<SelectedCharacterPanel> squad = Panels().GetPanel<SelectedCharacterPanel>();
   const Handle<MainOptionPanel> options = Panels().GetPanel<MainOptionPanel>();
-  if (IsA<GameModePanel>(panel)) {
+  if (IsA<CharacterPanel>(panel)) {
+    Player().RemoveAllNewCharacterFlags();
+    if (options) options->SetMarkCharacterNoti(AnyCharacterNewOrUpgradeable());
+    if (HasAnyFlag(currentMode_, ModeWithSelectedCharPanelShown)) {
+      if (squad) {
+        squad->HideToggle();
+        squad->ForceShow();
+      }
+    } else {
+      Panels().HidePanel<SelectedCharacterPanel>();
+      SetCurrentMode(MainMenu);
+    }
+  } else if (IsA<GameModePanel>(panel)) {
     UpdateStageData(false, true);
     SwitchOption(MainMenu);
     if (options) options->ShowGameMode();
@@ -265,6 +325,27 @@ void MainMenuControl::HandleOnClosePanel(UIPanel& panel) {
       SwitchOption(lastMode_);
     }
     ReloadFeaturedPackage();
+  } else if (IsA<StageInfoPanel>(panel)) {
+    Player().ResetStageSpecificLimit();
+    if (squad) squad->RemoveSlotLimit();
+    if (currentMode_ == Endless) {
+      Panels().HidePanel<SelectedCharacterPanel>();
+      SwitchOption(MainMenu);
+      if (options) options->ShowGameMode();
+    } else if (Panels().IsPanelShowing<StageSelectPanel>()) {
+      Panels().GetPanel<StageSelectPanel>()->DiselectCurrent();
+    } else {
+      Panels().HidePanel<SelectedCharacterPanel>();
+    }
+  } else if (IsA<StageSelectPanel>(panel)) {
+    Panels().HidePanel<SelectedCharacterPanel>();
+    UpdateStageData(false, true);
+    SwitchOption(MainMenu);
+    if (options) options->ShowGameMode();
+  } else if (IsA<CharacterInfoPanel>(panel)) {
+    Panels().ShowPanel<CharacterPanel>();
+    Panels().ShowPanel<SelectedCharacterPanel>();
+    Panels().ShowPanel("CurrencyInfoPanel");
   } else if (IsA<DailyRewardPanel>(panel)) {
     SetCurrentMode(MainMenu);
   }
@@ -272,7 +353,7 @@ void MainMenuControl::HandleOnClosePanel(UIPanel& panel) {
 
 // The story overview.
 
-Ref<StageProgressData> MainMenuControl::UpdateStageData(bool /*lastStageUnlocked*/, bool /*updateUI*/) {
+Ref<StageProgressData> MainMenuControl::UpdateStageData(bool /*lastStageUnlocked*/, bool updateUI) {
   anyNewStoryStage = false;
   Map<std::string, List<Ref<StageProgressData>>> seasons;
   std::string latestSeason;
@@ -313,6 +394,11 @@ Ref<StageProgressData> MainMenuControl::UpdateStageData(bool /*lastStageUnlocked
   for (const Ref<StageProgressData>& progress : seasons.Get(latestSeason)) {
     if (!progress->revealed) continue;
     if (!lastStage || progress->stageConfig()->stageOrder > lastStage->stageConfig()->stageOrder) lastStage = progress;
+  }
+  if (updateUI) {
+    if (const Handle<StageSelectPanel> select = Panels().GetPanel<StageSelectPanel>()) {
+      select->UpdateUI(latestSeason, lastStage, seasons, showRandomMap, Player().StoryToken());
+    }
   }
   return lastStage;
 }

@@ -98,7 +98,7 @@ class MainMenuControl : public Singleton<MainMenuControl> {
   void ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, Action<> onPurchased, Action<> onEnd);
   void ReloadFeaturedPackage();
   void ShowEndlessStages();
-  void ShowEventStages(const std::string& groupId, bool isDoubleReward);
+  static List<Ref<StageProgressData>> StagesOfGroup(const std::string& groupId, int& selectedIndex);
   void OnCharacterEnhance(int buttonIdx, const std::string& characterId, int levels);
 
   MainMenuOptionEnum currentMode_ = MainMenuOptionEnum::MainMenu;

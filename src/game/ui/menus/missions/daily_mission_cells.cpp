@@ -3,6 +3,8 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
@@ -213,6 +215,7 @@ void WeeklyMissionCellContainer::SetupCells() {
     }
   }
   LocalizedTextExtensions::SetParameters(currentPointText, {shown, needed});
+  Layout::RebuildNow(ContainerTransform()->GetComponent<RectTransform>());
   if (const Handle<WeeklyMissionCell> cell = GetCell<WeeklyMissionCell>(m)) {
     currentPointTransform->SetPosition(cell->GetPointPosition());
     currentPointTransform->SetAsLastSibling();
@@ -236,6 +239,12 @@ void WeeklyMissionCell::Initialize(Handle<UICellContainer> container, int index)
   if (index > 0) {
     a -= track.GetMissionTargetCount(index - 1);
     b -= track.GetMissionTargetCount(index - 1);
+  }
+  // A milestone that asks for no more than the one before it is reached with it.
+  if (a <= 0) {
+    progressSlider->SetMaxValue(1);
+    progressSlider->SetValue(b >= 0 ? 1 : 0);
+    return;
   }
   const bool partly = b >= 0 && b < a;
   const float value = static_cast<float>(std::max(std::min(a, b), 0));

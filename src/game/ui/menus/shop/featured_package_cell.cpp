@@ -1,6 +1,7 @@
 #include "game/ui/menus/shop/featured_package_cell.h"
 
 #include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text/text.h"
 #include "game/core/extensions.h"
 #include "game/core/timing/device_time_manager.h"
@@ -152,14 +153,17 @@ void FeaturedPackageCell::GetDisplayValueAndConfigs(const Ref<ShopPackageConfig>
 void FeaturedPackageCell::SetItems(const List<int>& values, const List<Ref<StaticGameConfig>>& configs) {
   if (configs.empty() || !itemsContainer) return;
   const int n = configs.count();
+  const Vec2 size(n > 2 ? 195 : 370, n == 1 ? 320 : 162);
+  // A grid lays its cells out at one size, which then follows the count as the cells' own preferred size does.
+  if (const auto grid = itemsContainer->ContainerTransform()->GetComponent<GridLayoutGroup>()) grid->SetCellSize(size);
   itemsContainer->numberOfCell = n;
   itemsContainer->ReloadCell();
   for (int i = 0; i < n; ++i) {
     const Handle<IconArrayCell> cell = itemsContainer->GetCell<IconArrayCell>(i);
     if (!cell) continue;
     if (const Handle<LayoutElement> layout = cell->GetComponent<LayoutElement>()) {
-      layout->SetPreferredHeight(n == 1 ? 320 : 162);
-      layout->SetPreferredWidth(n > 2 ? 195 : 370);
+      layout->SetPreferredHeight(size.y);
+      layout->SetPreferredWidth(size.x);
     }
     SetItemCell(*cell, configs[i], values[i]);
   }

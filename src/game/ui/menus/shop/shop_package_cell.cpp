@@ -105,7 +105,12 @@ void ShopPackageCell::Initialize(Handle<UICellContainer> container, int index) {
   UIResourceManager& pictures = *UIResourceManager::Instance();
   if (priceText)
     priceText->SetText(row->costType == CurrencyType::None ? "ad_daily_price_text" : Format("{0}", row->cost));
-  if (currencyImage) currencyImage->SetSprite(pictures.GetCurrencyIcon(row->costType));
+  if (currencyImage) {
+    // A free package has no currency to show.
+    const Ref<Sprite> currency = pictures.GetCurrencyIcon(row->costType);
+    currencyImage->SetSprite(currency);
+    currencyImage->SetEnabled(static_cast<bool>(currency));
+  }
   if (currencyContent) currencyContent->SetActive(true);
 
   switch (row->type) {
@@ -128,7 +133,10 @@ void ShopPackageCell::Initialize(Handle<UICellContainer> container, int index) {
       Switch(bgColorSwitch, static_cast<int>(character->rarity));
       break;
     }
-    case CurrencyType::Powerup: break;
+    case CurrencyType::Powerup:
+      // Its contents are in its name; a reused cell must not keep another package's amount.
+      if (contentText) contentText->SetText("");
+      break;
     case CurrencyType::Gacha: {
       const auto parameters = row->GetParameters<ShopPackageConfig::SplittablePointPackageParams>();
       const int background =

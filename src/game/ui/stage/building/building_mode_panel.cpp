@@ -33,7 +33,20 @@ void BuildingModePanel::Init() {
   buildingSelectView->buildingCellContainer->OnClickBuilding.Add(this, &Self::HandleOnClickBuildingCell);
   buildingConstructView->findMarkerButton->onClick.Add(this, &Self::HandleOnClickFindMarkerButton);
   buildingConstructView->workerCellContainer->CellButtonClicked.Add(this, &Self::HandleOnClickWorkerCell);
-  exitButton->onClick.Add(this, [this] { HandleOnClickCloseAction(); });
+  exitButton->onClick.Add(this, &Self::HandleOnClickExitButton);
+}
+
+void BuildingModePanel::OnTeardown() {
+  Super::OnTeardown();
+  if (buildingSelectView && buildingSelectView->buildingCellContainer)
+    buildingSelectView->buildingCellContainer->OnClickBuilding.Remove(this, &Self::HandleOnClickBuildingCell);
+  if (buildingConstructView) {
+    if (buildingConstructView->findMarkerButton)
+      buildingConstructView->findMarkerButton->onClick.Remove(this, &Self::HandleOnClickFindMarkerButton);
+    if (buildingConstructView->workerCellContainer)
+      buildingConstructView->workerCellContainer->CellButtonClicked.Remove(this, &Self::HandleOnClickWorkerCell);
+  }
+  if (exitButton) exitButton->onClick.Remove(this, &Self::HandleOnClickExitButton);
 }
 
 void BuildingModePanel::ShowContent() {

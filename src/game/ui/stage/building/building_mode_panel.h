@@ -39,11 +39,17 @@ class BuildingModePanel : public UIPanel {
   void HideBuildingSelectView();
   void ReloadResources();
   void ReloadWorkers();
+  int workerQuantity() const { return workerQuantity_; }
+  const List<Handle<Construction>>& constructions() const { return constructions_; }
 
   void Init() override;
   void ShowContent() override;
 
+ protected:
+  void OnTeardown() override;
+
  private:
+  void HandleOnClickExitButton() { HandleOnClickCloseAction(); }
   Ref<OptionCellInfo> WorkerOption(int worker) const;
   void HandleOnClickBuildingCell(Ref<BuildingConfig> config);
   void HandleOnClickFindMarkerButton();

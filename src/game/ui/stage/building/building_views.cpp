@@ -36,14 +36,25 @@ REFLECT(BuildingConstructView) {
 }
 
 void BuildingSelectView::OnWake() {
-  onlyMetLevelToggle->onValueChanged.Add(this, [this](bool) { HandleFilteringChanged(); });
-  onlyBuildableToggle->onValueChanged.Add(this, [this](bool) { HandleFilteringChanged(); });
-  optionCellContainer->CellButtonClicked.Add(this, [this](int, int) { HandleFilteringChanged(); });
+  for (const Handle<Toggle>& toggle : {onlyMetLevelToggle, onlyBuildableToggle})
+    toggle->onValueChanged.Add(this, static_cast<void (Self::*)(bool)>(&Self::HandleFilteringChanged));
+  optionCellContainer->CellButtonClicked.Add(this, &Self::HandleTabClicked);
 }
+
+void BuildingSelectView::OnTeardown() {
+  for (const Handle<Toggle>& toggle : {onlyMetLevelToggle, onlyBuildableToggle}) {
+    if (toggle) toggle->onValueChanged.Remove(this, static_cast<void (Self::*)(bool)>(&Self::HandleFilteringChanged));
+  }
+  if (optionCellContainer) optionCellContainer->CellButtonClicked.Remove(this, &Self::HandleTabClicked);
+}
+
+int BuildingSelectView::BaseLevel() const { return StageDataManager::Instance()->BaseLevel(); }
+
+void BuildingSelectView::ChangenIventoryFilter(int idx) { optionCellContainer->Select(idx); }
 
 void BuildingSelectView::Show() {
   object()->SetActive(true);
-  buildingCellContainer->BaseLevel = StageDataManager::Instance()->BaseLevel();
+  buildingCellContainer->BaseLevel = BaseLevel();
   buildingCellContainer->availableBuildings = GameConfigManager::Instance()->buildingConfig.GetValues();
   buildingCellContainer->ReloadCell();
   optionCellContainer->ReloadCell();
@@ -53,14 +64,19 @@ void BuildingSelectView::Show() {
 void BuildingSelectView::HandleFilteringChanged() {
   const int tab = std::max(optionCellContainer->LastSelectedCellIndex(), 0);
   buildingCellContainer->FilterItemData({
-      .level = onlyMetLevelToggle->isOn() ? StageDataManager::Instance()->BaseLevel() : -1,
+      .level = onlyMetLevelToggle->isOn() ? BaseLevel() : -1,
       .buildingTypes = tab < optionCellContainer->numberOfCell - 1 ? 1 << tab : kListedTypes,
       .onlyAvailable = onlyBuildableToggle->isOn(),
   });
 }
 
 void BuildingConstructView::OnWake() {
-  selectedbuildingCell->GetButton(0)->onClick.Add(this, [this] { onClickSelectedBuilding.SafeInvoke(); });
+  selectedbuildingCell->GetButton(0)->onClick.Add(this, &Self::HandleClickSelectedBuilding);
+}
+
+void BuildingConstructView::OnTeardown() {
+  if (selectedbuildingCell && selectedbuildingCell->GetButton(0))
+    selectedbuildingCell->GetButton(0)->onClick.Remove(this, &Self::HandleClickSelectedBuilding);
 }
 
 }  // namespace tide

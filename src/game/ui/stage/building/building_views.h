@@ -23,14 +23,23 @@ class BuildingSelectView : public Component {
   Handle<Toggle> onlyBuildableToggle;
   Handle<Text> workerLeftText;
 
+  int BaseLevel() const;
+  Handle<BuildingCellContainer> BuildingCellContainer() const { return buildingCellContainer; }
+
+  void Init() {}
   void Show();
   void Hide() { object()->SetActive(false); }
+  /// Selects that tab, which applies the filter.
+  void ChangenIventoryFilter(int idx);
+  void HandleFilteringChanged();
+  void HandleFilteringChanged(bool /*value*/) { HandleFilteringChanged(); }
 
  protected:
   void OnWake() override;
+  void OnTeardown() override;
 
  private:
-  void HandleFilteringChanged();
+  void HandleTabClicked(int /*cellIndex*/, int /*buttonIndex*/) { HandleFilteringChanged(); }
 };
 
 /// The chosen building and the base's workers.
@@ -46,10 +55,16 @@ class BuildingConstructView : public Component {
   Handle<Button> findMarkerButton;
   Handle<OptionCellContainer> workerCellContainer;
 
+  Handle<BuildingCell> SelectedBuildingCell() const { return selectedbuildingCell; }
+  Handle<OptionCellContainer> WorkerCellContainer() const { return workerCellContainer; }
   void ShowSelectedBuildingCell(bool visible) { ConstructionContent->SetActive(visible); }
 
  protected:
   void OnWake() override;
+  void OnTeardown() override;
+
+ private:
+  void HandleClickSelectedBuilding() { onClickSelectedBuilding.SafeInvoke(); }
 };
 
 }  // namespace tide

@@ -5,6 +5,8 @@
 namespace tide {
 
 class Entity;
+class InventoryPopup;
+class SurvivalItemData;
 class SurvivalItemStorage;
 class SurvivalProductionFacility;
 class Unit;
@@ -23,8 +25,19 @@ class EntityActionPopupInfo : public EntityPopupInfo {
 
 class InventoryPopupInfo : public EntityPopupInfo {
  public:
+  /// None leaves the list as it is.
   Handle<SurvivalItemStorage> storage;
   Handle<Unit> unit;
+  /// Shown as marked to move. None keeps the marks unless the storage changes.
+  std::optional<List<Ref<SurvivalItemData>>> itemTransfer;
+  /// Each takes the popup, the cell and the button. Unless given, the last opener's stay.
+  Action<InventoryPopup&, int, int> onCellClicked;
+  Action<InventoryPopup&, int, int> onCellHeld;
+  /// Takes the place of the close button's own work.
+  Action<InventoryPopup&> onCloseButtonClicked;
+  /// Told +1 or -1.
+  Action<InventoryPopup&, int> onArrowButtonClicked;
+  Action<InventoryPopup&> onOwnerIconClicked;
 };
 
 class MainCampPopupInfo : public EntityPopupInfo {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/ui/stage/production/production_lists.h"
+
+namespace tide {
+
+// The plain text lists of a screen that repairs a facility. They behave as their bases; only the cells differ.
+
+class RepairingCellContainer : public ProductionFacilityCellContainer {
+  REFLECTED(RepairingCellContainer, ProductionFacilityCellContainer)
+};
+
+/// A recipe by name, greyed while the camp lacks its materials.
+class RepairingCell : public ButtonUICell {
+  REFLECTED(RepairingCell, ButtonUICell)
+
+ public:
+  Handle<Image> image;
+  Handle<Text> recipeName;
+
+  void Initialize(Handle<UICellContainer> container, int index) override;
+  void Reset() override {}
+  void SetEnable(bool enable);
+};
+
+class RepairingMatCellContainer : public ProductionFacilityMatCellContainer {
+  REFLECTED(RepairingMatCellContainer, ProductionFacilityMatCellContainer)
+};
+
+/// An ingredient, joined to the next one.
+class RepairingMatCell : public UICell {
+  REFLECTED(RepairingMatCell, UICell)
+
+ public:
+  Handle<Image> iconImage;
+  Handle<Image> connectImage;
+  Handle<Text> reqMatQtyText;
+
+  void Initialize(Handle<UICellContainer> container, int index) override;
+  void Reset() override {}
+};
+
+class RepairingQueueCellContainer : public ProductionFacilityQueueCellContainer {
+  REFLECTED(RepairingQueueCellContainer, ProductionFacilityQueueCellContainer)
+};
+
+/// A group's recipe by name; the first also with the running repair's progress.
+class RepairingQueueCell : public UICell {
+  REFLECTED(RepairingQueueCell, UICell)
+
+ public:
+  Handle<Text> itemName;
+  Handle<Text> progress;
+
+  void Initialize(Handle<UICellContainer> container, int index) override;
+  void Reset() override {}
+};
+
+}  // namespace tide

@@ -1,0 +1,143 @@
+#include "game/ui/menus/shop/shop_panel.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/shop/shop_package_config.h"
+#include "game/meta/shop/shop_manager.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/ui/framework/cells/option_cell_container.h"
+#include "game/ui/framework/layout/scroll_snapping.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/menus/shop/confirm_purchase_popup.h"
+#include "game/ui/menus/shop/featured_package_cell.h"
+#include "game/ui/menus/shop/shop_package_cell.h"
+#include "support/screen_test.h"
+
+namespace tide {
+namespace {
+
+using Page = ShopPanel::MenuPageEnum;
+
+class ShopPanelTest : public ScreenTest {
+ protected:
+  ShopPanelTest() : ScreenTest("ui/shop_screen") {
+    SetTutorialPassed(true);
+    profile().SetGem(100);
+    profile().SetCoin(0);
+    panels().ShowPanel<ShopPanel>();
+    Settle();
+  }
+
+  static UIPanelManager& panels() { return *UIPanelManager::Instance(); }
+  static ShopPanel& shop() { return *panels().GetPanel<ShopPanel>(); }
+  static PlayerSaveManager& profile() { return *PlayerSaveManager::Instance(); }
+  static Ref<ShopPackageConfig> Package(const std::string& id) {
+    return GameConfigManager::Instance()->shopPackageConfig[id];
+  }
+  /// Scrolls the package list there, as a player would, and taps the package.
+  void Buy(const std::string& section, const std::string& id) {
+    panels().ProcessUILink("ShopPanel/Featured/" + section);
+    Settle();
+    TapOn(id);
+  }
+  static Handle<SceneObject> CellOf(const std::string& id) {
+    return shop().shopPackageCellContainer->object()->root()->FindRecursive(id);
+  }
+};
+
+TEST_F(ShopPanelTest, PackagesGoToTheSectionsOfWhatTheySell) {
+  EXPECT_TRUE(CellOf("coins_small")->IsChildOf(shop().object()->FindRecursive("CoinSection")));
+  EXPECT_TRUE(CellOf("gems_trade")->IsChildOf(shop().object()->FindRecursive("GemSection")));
+  EXPECT_TRUE(CellOf("stamina_small")->IsChildOf(shop().object()->FindRecursive("StaminaSection")));
+  EXPECT_TRUE(CellOf("coin_gacha")->IsChildOf(shop().object()->FindRecursive("DrawSection")));
+  EXPECT_FALSE(shop().object()->FindRecursive("ExpSection")->activeSelf()) << "Nothing sells experience";
+  EXPECT_TRUE(Shows("Free")) << "A package without a cost is paid for with a video";
+}
+
+TEST_F(ShopPanelTest, BuyingWithGemsAsksFirstAndThenPays) {
+  Buy("Coin", "coins_small");
+  ASSERT_TRUE(PopupManager::Instance()->FindActivePopup<ConfirmPurchasePopup>());
+  EXPECT_TRUE(Shows("1000 coins"));
+  TapText("20");
+  Advance(1);
+  EXPECT_EQ(profile().Gem(), 80);
+  EXPECT_EQ(profile().Coin(), 1000);
+  EXPECT_TRUE(Shows("You received 1000 coins."));
+  Tap(*this, Vec2(5, 5));
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<ShopPanel>());
+}
+
+TEST_F(ShopPanelTest, TooFewGemsAreRefusedAndLeadBackToTheOffers) {
+  profile().SetGem(5);
+  Buy("Coin", "coins_medium");
+  TapText("60");
+  Settle();
+  EXPECT_TRUE(Shows("Not enough gems"));
+  EXPECT_EQ(profile().Gem(), 5);
+  EXPECT_EQ(profile().Coin(), 0);
+}
+
+TEST_F(ShopPanelTest, AFreePackageComesAfterItsVideo) {
+  Buy("Gem", "gems_video");
+  Advance(6.5);
+  TapText("OK");
+  Advance(1);
+  EXPECT_EQ(profile().Gem(), 110);
+  EXPECT_TRUE(Shows("You received 10 gems."));
+  Tap(*this, Vec2(5, 5));
+  Settle();
+  EXPECT_FALSE(CellOf("gems_video")) << "Once a day";
+}
+
+TEST_F(ShopPanelTest, LinksOpenAPageAndScrollToASection) {
+  panels().ProcessUILink("ShopPanel/Featured");
+  EXPECT_EQ(shop().currentPage, Page::FEATURED) << "Without a section nothing happens";
+  panels().ProcessUILink("ShopPanel/Idle/Daily");
+  EXPECT_EQ(shop().currentPage, Page::IDLE);
+  EXPECT_TRUE(shop().idleShopItemContent->enabled());
+  EXPECT_FALSE(shop().featruedShopItemContent->enabled());
+  panels().ProcessUILink("ShopPanel/Nowhere/Coin");
+  EXPECT_EQ(shop().currentPage, Page::IDLE);
+
+  TapOn("FeaturedTab");
+  EXPECT_EQ(shop().currentPage, Page::FEATURED);
+  panels().ProcessUILink("ShopPanel/Featured/Coin");
+  Settle();
+  EXPECT_TRUE(FindOnScreen("coins_small"));
+}
+
+TEST_F(ShopPanelTest, CountdownsWithNothingDueShowZero) {
+  // The daily deals are due; the idle shop has not been loaded yet, and an unknown event has nothing.
+  shop().currentEventId = "no_such_event";
+  ShopManager::Instance()->UpdateRefreshTime(-1, ShopManager::kIdlePackageNextResetTime);
+  ShopManager::Instance()->UpdateRefreshTime(std::numeric_limits<double>::infinity(),
+                                             ShopManager::kDailyPackageNextRefreshTime);
+  shop().SetTimerText();
+  EXPECT_EQ(shop().idleRefreshTimerText->text(), "00:00:00");
+  EXPECT_EQ(shop().dailyRefreshTimerText->text(), "00:00:00");
+  EXPECT_EQ(shop().eventRefreshTimerText->text(), "");
+  EXPECT_FALSE(shop().eventRefreshButton->object()->activeSelf());
+}
+
+TEST_F(ShopPanelTest, APooledCellLeavesItsSectionForARotatingPackage) {
+  ShopPackageCellContainer& list = *shop().shopPackageCellContainer;
+  list.SetAvailableItems({Package("coins_small")});
+  list.ReloadCell();
+  const Handle<SceneObject> cell = list.cells()[0];
+  ASSERT_TRUE(cell->IsChildOf(shop().object()->FindRecursive("CoinSection")));
+
+  const auto rotating = GameConfigManager::Instance()->shopPackageConfig.GetValues().Find(
+      [](const Ref<ShopPackageConfig>& package) { return package->rotateInterval > 0 && !package->featured; });
+  list.SetAvailableItems({rotating});
+  list.ReloadCell();
+  EXPECT_EQ(list.cells()[0], cell);
+  EXPECT_EQ(cell->parent(), list.ContainerTransform());
+  EXPECT_FALSE(shop().object()->FindRecursive("CoinSection")->activeSelf());
+}
+
+}  // namespace
+}  // namespace tide

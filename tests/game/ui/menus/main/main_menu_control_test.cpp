@@ -1,11 +1,24 @@
 #include "game/ui/menus/main/main_menu_control.h"
 
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/image.h"
+#include "game/core/timing/device_time_manager.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/shop/shop_package_config.h"
+#include "game/data/stages/stage_config.h"
+#include "game/meta/daily_mission_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/services/ads/mediation_api.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/text/localize_text.h"
 #include "game/ui/menus/main/game_mode_panel.h"
 #include "game/ui/menus/main/main_option_panel.h"
+#include "game/ui/menus/missions/daily_mission_cells.h"
+#include "game/ui/menus/missions/daily_mission_popup.h"
+#include "game/ui/menus/rewards/daily_reward_cell.h"
+#include "game/ui/menus/rewards/daily_reward_panel.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
 
@@ -18,7 +31,11 @@ using testing::ElementsAre;
 /// The real hub, with its menus.
 class MainMenuTest : public StageTest, public ScreenDriver {
  protected:
-  MainMenuTest() : StageTest("recruitIslandScene"), ScreenDriver(static_cast<TestRun&>(*this)) {
+  /// Past the tutorial, the menu offers what is due; the featured packages have been seen today.
+  explicit MainMenuTest(bool tutorialPassed = false)
+      : StageTest("recruitIslandScene"), ScreenDriver(static_cast<TestRun&>(*this)) {
+    SetTutorialPassed(tutorialPassed);
+    PlayerSaveManager::Instance()->SetFeaturePackagePopupTime(DeviceTimeManager::Instance()->QueryDeviceTimeInSecond());
     // The menu waits for the ad layer, which is ready only now.
     EXPECT_FALSE(panels().IsPanelShowing<MainOptionPanel>());
     MediationAPI::Initialize();
@@ -91,6 +108,108 @@ TEST_F(MainMenuTest, AStageLeftUnfinishedIsOfferedBeforeItsMode) {
   TapOn("Play");
   TapOn("Events");
   EXPECT_THAT(responses, ElementsAre(Story, MainMenuOptionEnum::Event)) << "No stage of that category waits";
+}
+
+class MainMenuEntryTest : public MainMenuTest {
+ protected:
+  MainMenuEntryTest() : MainMenuTest(true) {}
+
+  static DailyRewardPanel& daily() { return *panels().GetPanel<DailyRewardPanel>(); }
+};
+
+TEST_F(MainMenuEntryTest, ADayGiftIsCollectedOnceWithItsAnimationAndTheEventGiftFollows) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  const int coins = profile.Coin();
+  ASSERT_TRUE(panels().IsPanelShowing<DailyRewardPanel>());
+  EXPECT_EQ(menu().CurrentMode(), DailyReward);
+  const DailyRewardCell& today = *daily().dailyRewardCells[0];
+  EXPECT_LT(today.gotImage->fillAmount(), 1) << "Today is being collected";
+  EXPECT_FALSE(daily().closeButton->interactable());
+  EXPECT_FALSE(daily().dailyRewardCells[1]->gotImage->enabled());
+  Advance(1.2);
+  EXPECT_EQ(today.gotImage->fillAmount(), 1);
+  EXPECT_TRUE(daily().closeButton->interactable());
+  EXPECT_TRUE(Shows("Here is what you have earned."));
+  EXPECT_TRUE(Shows("200"));
+
+  TapText("OK");
+  TapOn("Frame/CloseButton");
+  EXPECT_TRUE(panels().IsPanelShowing<EventDailyRewardPanel>()) << "The running festival has its own gifts";
+  Advance(1.2);
+  TapText("OK");
+  PressBack();
+  EXPECT_FALSE(panels().IsPanelShowing<EventDailyRewardPanel>());
+
+  menu().SwitchOption(DailyReward, "Default");
+  Settle();
+  EXPECT_TRUE(today.gotImage->enabled());
+  EXPECT_EQ(today.gotImage->fillAmount(), 1) << "A second visit on the same day collects nothing";
+  EXPECT_TRUE(today.currentDayImage->enabled());
+  EXPECT_TRUE(daily().closeButton->interactable());
+  EXPECT_EQ(profile.Coin(), coins);
+}
+
+TEST_F(MainMenuEntryTest, TheLastIslandWonIsAnnouncedOnce) {
+  PlayerSaveData& profile = *PlayerSaveManager::Instance()->playerSave();
+  for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->stageConfig.GetValues()) {
+    if (stage->id == "Stage003") stage->tags = "LAST";
+  }
+  profile.lastVictoryStage = "Stage003";
+  const auto announced = [&] {
+    menu().BackToMainMenu();
+    Advance(4);
+    for (int i = 0; i < 4 && !Shows("Land ho!"); i++) {
+      PressBack();
+      Advance(2);
+    }
+    const bool shown = Shows("Land ho!");
+    if (shown) TapText("OK");
+    return shown;
+  };
+  EXPECT_TRUE(announced());
+  EXPECT_EQ(profile.lastVictoryStage, "");
+  EXPECT_EQ(profile.lastStagePlayedRecord, "Stage003");
+  profile.lastVictoryStage = "Stage003";
+  EXPECT_FALSE(announced()) << "It is the same island";
+}
+
+TEST_F(MainMenuTest, TheWeekTrackMarksThePlayersCountAndAClaimMovesAMissionDown) {
+  PlayerSaveData& profile = *PlayerSaveManager::Instance()->playerSave();
+  profile.dailyMissionMilestoneRewardData.completedCount = 7;
+  const Ref<DailyMissionData> first = DailyMissionManager::Instance()->dailyMissions()[0];
+  first->missionStatus = MissionStatus::MissionCompleted;
+  TapOn("Missions");
+  const auto& popup = *PopupManager::Instance()->FindActivePopup<DailyMissionPopup>();
+  const auto& track = *popup.weeklyMissionCellContainer;
+  // Targets 5, 12, 20 ...: 7 is 2 of the 7 between the first two.
+  EXPECT_THAT(track.currentPointText.As<LocalizeText>()->text(), testing::HasSubstr("2/7"));
+  const auto bar = [&](int cell) {
+    const Slider& slider = *track.GetCell<WeeklyMissionCell>(cell)->progressSlider;
+    return std::pair(slider.value(), slider.maxValue());
+  };
+  EXPECT_EQ(bar(0), std::pair(5.0f, 5.0f));
+  EXPECT_EQ(bar(1), std::pair(3.0f, 8.0f)) << "A started segment shows one more than it has";
+  EXPECT_EQ(bar(2), std::pair(0.0f, 8.0f));
+
+  const Handle<SceneObject> claimed = popup.dailyMissionCellContainer->GetCell(0)->object();
+  EXPECT_EQ(claimed->siblingIndex(), 0) << "Claimable first";
+  const std::string claim = claimed->name() + "/Claim";
+  TapOn(claim);
+  TapText("OK");
+  EXPECT_EQ(first->missionStatus, MissionStatus::RewardClaimed);
+  EXPECT_EQ(popup.dailyMissionCellContainer->GetCell(0)->object()->siblingIndex(),
+            claimed->parent()->children().count() - 1);
+  TapOn(claim);
+  EXPECT_EQ(PopupManager::Instance()->CurrentPopup().get(), &popup) << "Nothing more to claim";
+}
+
+using RewardIconsTest = GameTest;
+
+TEST_F(RewardIconsTest, ABundleShowsWhatItsCountsGrant) {
+  RewardIcons rewards;
+  SetRewardConfig(*GameConfigManager::Instance()->shopPackageConfig["starter_bundle"], 1, rewards);
+  EXPECT_THAT(rewards.amounts, ElementsAre("", "1600", "600"));
+  EXPECT_EQ(rewards.icons.count(), 3);
 }
 
 TEST(GameModePanelText, CountsDownInHoursBelowADayAndInDaysFromOne) {

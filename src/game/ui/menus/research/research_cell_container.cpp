@@ -16,15 +16,19 @@ namespace tide {
 namespace {
 
 constexpr float kShineTime = 1;
+constexpr int kMainIcon = 0;
+constexpr int kEffectIcon = 1;
+constexpr int kEffectText = 0;
+constexpr int kLockSwitch = 0;
+constexpr int kSelectSwitch = 1;
+constexpr int kTypeSwitch = 2;
+constexpr int kLeveledUpSwitch = 3;
+constexpr int kBigIconSwitch = 4;
 
 std::string LayerLine(int number, const List<std::string>& ids) {
   std::string line = fmt::format("groupList:{} - ", number);
   for (const std::string& id : ids) line += id + ",";
   return line;
-}
-
-void SwitchOn(Handle<GraphicSwitch> graphicSwitch, bool on) {
-  if (graphicSwitch) graphicSwitch->Switch(on);
 }
 
 }  // namespace
@@ -219,55 +223,47 @@ void ResearchCell::Initialize(Handle<UICellContainer> container, int index) {
   if (!node) return;
   ParentId = node->parents.empty() ? std::string() : node->parents[0]->id;
   const std::optional<ResearchConfigPage> page = TryParseTo<ResearchConfigPage>(node->page);
-  if (TypeSwitch() && page) TypeSwitch()->Switch(static_cast<int>(*page));
+  SetSwitch(page ? static_cast<int>(*page) : 0, kTypeSwitch);
   const int level = tree->GetNodeLevel(index);
   Unlocked = tree->IsNodeUnlocked(index);
   const bool affordable = tree->IsNodeAffordable(index);
   UIResourceManager& icons = *UIResourceManager::Instance();
-  if (MainIcon()) {
-    MainIcon()->SetSprite(icons.GetIcon(node->mainIcon));
-    MainIcon()->object()->SetActive(true);
-  }
-  if (EffectIcon()) {
-    const bool showEffect = Unlocked && !node->effectIcon.empty();
-    EffectIcon()->object()->SetActive(showEffect);
-    if (showEffect) EffectIcon()->SetSprite(icons.GetIcon(node->effectIcon));
-  }
-  SwitchOn(LockSwitch(), !Unlocked);
+  SetIcon(icons.GetIcon(node->mainIcon), kMainIcon);
+  SetIcon(Unlocked && !node->effectIcon.empty() ? icons.GetIcon(node->effectIcon) : nullptr, kEffectIcon);
+  SetSwitch(Unlocked ? 0 : 1, kLockSwitch);
   if (!node->values.empty() && EffectText()) {
     // A saved level beyond the table shows the last value.
     const int i = std::clamp(level - 1, 0, node->values.count() - 1);
-    EffectText()->SetText(node->effect);
+    SetText(node->effect, kEffectText);
     LocalizedTextExtensions::SetParameters(EffectText(), {node->values[i]});
-    EffectText()->object()->SetActive(true);
   }
   Actived = level > 0;
   if (LevelText()) {
     LocalizedTextExtensions::SetParameters(LevelText(), {level > 0 ? std::to_string(level) : std::string("--")});
-    LevelText()->object()->SetActive(true);
+    LevelText()->SetEnabled(true);
   }
-  SwitchOn(LeveledUpSwitch(), Actived);
-  SwitchOn(BigIconSwitch(), Unlocked && node->coloredIcon);
-  SwitchOn(SelectSwitch(), tree->LastSelectedCellIndex() == index);
+  SetSwitch(Actived ? 1 : 0, kLeveledUpSwitch);
+  SetSwitch(Unlocked && node->coloredIcon ? 1 : 0, kBigIconSwitch);
+  SetSwitch(tree->LastSelectedCellIndex() == index ? 1 : 0, kSelectSwitch);
   if (Unlocked && affordable) StartShineEffect();
 }
 
 void ResearchCell::Reset() {
   Super::Reset();
   StopShineEffect();
-  SwitchOn(SelectSwitch(), false);
+  SetSwitch(0, kSelectSwitch);
   for (Handle<Image> line : outLinkImages) {
     if (line) line->object()->SetActive(false);
   }
 }
 
 void ResearchCell::OnCellSelected() {
-  SwitchOn(SelectSwitch(), true);
+  SetSwitch(1, kSelectSwitch);
   Super::OnCellSelected();
 }
 
 void ResearchCell::OnCellDeselected() {
-  SwitchOn(SelectSwitch(), false);
+  SetSwitch(0, kSelectSwitch);
   Super::OnCellDeselected();
 }
 

@@ -103,6 +103,7 @@ TEST_F(MainMenuTest, AStageLeftUnfinishedIsOfferedBeforeItsMode) {
   EXPECT_THAT(responses, ElementsAre(Story));
   EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->lastPlayingStageIdsByCategory.empty());
 
+  PressBack();  // leaves the story map
   options().HideGameMode();
   TapOn("Play");
   TapOn("Events");

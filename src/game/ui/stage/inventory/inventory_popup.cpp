@@ -102,13 +102,14 @@ void InventoryPopup::Hide() {
 
 void InventoryPopup::HandleOnVisibilityChanged() {
   Super::HandleOnVisibilityChanged();
-  inventory->CellButtonClicked.RemoveAll(this);
-  inventory->CellButtonHeld.RemoveAll(this);
+  // The screens built on this one listen to the same list.
+  inventory->CellButtonClicked.Remove(this, &Self::ForwardCellClicked);
+  inventory->CellButtonHeld.Remove(this, &Self::ForwardCellHeld);
   if (Visibility()) {
     inventory->CellButtonClicked.Add(this, &Self::ForwardCellClicked);
     inventory->CellButtonHeld.Add(this, &Self::ForwardCellHeld);
   } else if (storage_) {
-    storage_->StorageItemQuantityChanged.RemoveAll(this);
+    storage_->StorageItemQuantityChanged.Remove(this, &Self::Inventory_StorageItemQuantityChanged);
   }
 }
 

@@ -1,0 +1,298 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/effects.h"
+#include "engine/ui/text/text.h"
+#include "game/data/combat/weapon_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/survival/cooking_config.h"
+#include "game/data/survival/crafting_config.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/items/survival_actor_inventory.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/ui/framework/controls/toggle_groups.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/stage/filter/filter_popup.h"
+#include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/inventory/char_inventory_popup.h"
+#include "game/ui/stage/inventory/inventory_cell_container.h"
+#include "game/ui/stage/inventory/main_camp_popup.h"
+#include "game/ui/stage/production/cooking_popup.h"
+#include "game/ui/stage/production/crafting_popup.h"
+#include "game/ui/stage/production/production_lists.h"
+#include "game/world/registry/entity_manager.h"
+#include "game/world/units/unit.h"
+#include "support/screen_test.h"
+#include "support/stage_test.h"
+
+namespace tide {
+namespace {
+
+PopupManager& popups() { return *PopupManager::Instance(); }
+Handle<SurvivalMainCamp> Camp() { return SurvivalMainCamp::Instance(); }
+
+int Bit(ItemTypeFilterEnum type) { return 1 << static_cast<int>(type); }
+
+/// A camp with its workshop and kitchen and the whole stage interface; the heroes are those the test lands.
+class InventoryTest : public StageTest, public ScreenDriver {
+ protected:
+  InventoryTest() : StageTest("squad_stage"), ScreenDriver(static_cast<TestRun&>(*this)) {
+    SetTutorialPassed(true);
+    Settle();
+  }
+
+  Handle<Unit> Land(const char* id, float x = 0) {
+    const Handle<Unit> hero = SpawnEntity<Unit>(id, {x, 0, 0}, 0);
+    Settle();
+    return hero;
+  }
+  static Handle<SurvivalActorInventory> Backpack(const Handle<Unit>& hero) { return hero->survivalActor->inventory; }
+  static bool Holds(const Handle<SurvivalItemStorage>& storage, const std::string& itemId) {
+    return storage->GetItemQuantity(itemId) > 0;
+  }
+
+  template <class T>
+  Handle<T> Open(Handle<Entity> facility) {
+    InGameMenuControl::Instance()->ShowFacilityPopup(facility, false, true);
+    Settle();
+    return popups().FindActivePopup<T>();
+  }
+  Handle<MainCampPopup> OpenCamp() { return Open<MainCampPopup>(EntityManager::Instance()->MainCamp()); }
+  Handle<CraftingPopup> OpenWorkshop() { return Open<CraftingPopup>(EntityManager::Instance()->CraftingFacility()); }
+  Handle<CookingPopup> OpenKitchen() { return Open<CookingPopup>(EntityManager::Instance()->CookingFacility()); }
+};
+
+TEST_F(InventoryTest, ATapMovesAStackEachWayAndTheHerosMaterialsGoAlong) {
+  const Handle<Unit> hero = Land("forager");
+  Camp()->AddItem("axe", 1);
+  Backpack(hero)->AddItem("wood", 3);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  ASSERT_TRUE(camp);
+  EXPECT_EQ(camp->currentUnit, hero);
+
+  TapOn("Camp/Grid/Viewport/Content/axe");
+  EXPECT_TRUE(Holds(Backpack(hero), "axe"));
+  EXPECT_FALSE(Holds(Camp(), "axe"));
+  EXPECT_FALSE(camp->inventory->HasItemForTransfer()) << "a finished move leaves no mark";
+
+  TapOn("Hero/Grid/Viewport/Content/axe");
+  EXPECT_TRUE(Holds(Camp(), "axe"));
+  EXPECT_FALSE(Holds(Backpack(hero), "axe"));
+  EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "every move empties the hero's materials";
+}
+
+TEST_F(InventoryTest, MaterialsStayInTheCampAndAFullBackpackTakesNothing) {
+  const Handle<Unit> hero = Land("forager");
+  Camp()->AddItem("wood", 5);
+  Camp()->AddItem("axe", 1);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  TapOn("Camp/Tabs/Tab_2");
+  TapOn("Camp/Grid/Viewport/Content/wood");
+  EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 5);
+
+  while (!Backpack(hero)->IsInventoryFull("axe", 1)) Backpack(hero)->AddItem("torch", 1);
+  TapOn("Camp/Tabs/Tab_0");
+  TapOn("Camp/Grid/Viewport/Content/axe");
+  EXPECT_TRUE(Holds(Camp(), "axe"));
+  EXPECT_FALSE(camp->inventory->HasItemForTransfer());
+}
+
+TEST_F(InventoryTest, AnArrivalMarksItsTabUntilTheTabIsLeft) {
+  Land("forager");
+  const Handle<MainCampPopup> camp = OpenCamp();
+  const auto tab = [&](int i) { return camp->tabCellContainer->GetCell<InventoryTabOptionCell>(i); };
+  Camp()->AddItem("wood", 5);
+  EXPECT_TRUE(tab(2)->MarkedHasNewItem());
+  EXPECT_TRUE(tab(2)->playingAnimation());
+
+  TapOn("Camp/Tabs/Tab_2");
+  EXPECT_TRUE(tab(2)->MarkedHasNewItem()) << "only the tab that is left loses its mark";
+  const std::string wood = Camp()->GetFirstItemWithConfigId("wood")->id;
+  EXPECT_TRUE(Camp()->IsNewItem(wood));
+  Camp()->AddItem("axe", 1);
+  TapOn("Camp/Tabs/Tab_3");
+  EXPECT_FALSE(tab(2)->MarkedHasNewItem());
+  EXPECT_FALSE(Camp()->IsNewItem(wood)) << "the stacks of the tab that is left are seen";
+  EXPECT_TRUE(tab(0)->MarkedHasNewItem());
+  TapOn("Camp/Tabs/Tab_1");
+  EXPECT_FALSE(tab(0)->MarkedHasNewItem()) << "leaving all clears every tab";
+}
+
+TEST_F(InventoryTest, TheGridFillsWholeRowsAndTheCellsReadTheirStacks) {
+  Land("forager");
+  const Handle<MainCampPopup> camp = OpenCamp();
+  InventoryCellContainer& list = *camp->inventory;
+  TapOn("Camp/Tabs/Tab_3");
+  list.defaultCellPerRow = 4;
+  list.defaultMinRows = 1;
+  EXPECT_EQ(list.GetNumberOfCell(), 4) << "an empty camp still shows its rows";
+  for (const char* item : {"axe", "pickaxe", "club", "spear", "torch", "sword", "crossbow"}) Camp()->AddItem(item, 1);
+  EXPECT_EQ(list.GetNumberOfCell(), 8);
+  list.defaultCellPerRow = 0;
+  EXPECT_EQ(list.GetNumberOfCell(), 7);
+
+  Camp()->AddItem("wood", 12);
+  const Ref<SurvivalWeaponData> axe = Camp()->GetFirstItemWithConfigId("axe").As<SurvivalWeaponData>();
+  axe->SetDurability(axe->weaponConfig()->durability * 0.375f);
+  list.ReloadCell();
+  const auto text = [&](const Ref<SurvivalItemData>& stack) { return list.FindCell(stack)->quantityText->text(); };
+  EXPECT_EQ(text(axe), "38%");
+  const Ref<SurvivalItemData> wood = Camp()->GetFirstItemWithConfigId("wood");
+  EXPECT_EQ(text(wood), fmt::format("12/{}", Camp()->GetSlotMaxQuantity(*wood->itemConfig())));
+  EXPECT_EQ(list.GetNumberOfCell(), 8) << "without a row length, a cell for each stack";
+}
+
+TEST_F(InventoryTest, WeaponsTheHeroCannotUseAreDimmedInTheCamp) {
+  Land("forager");
+  Camp()->AddItem("long_rifle", 1);
+  Camp()->AddItem("club", 1);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  InventoryCellContainer& list = *camp->inventory;
+  const auto state = [&](const char* id) {
+    return list.GetItemState(
+        list.ItemData()->FindIndex([&](const Ref<SurvivalItemData>& stack) { return stack->itemConfigId == id; }));
+  };
+  EXPECT_EQ(state("long_rifle"), InventoryItemIconState::Disabled);
+  EXPECT_EQ(state("club"), InventoryItemIconState::Enabled);
+  list.ReferenceActor = nullptr;
+  EXPECT_EQ(state("long_rifle"), InventoryItemIconState::Enabled);
+}
+
+TEST_F(InventoryTest, TheFilterAnswersWithWhatItsGroupsOfferAndFlipsTheOrder) {
+  Land("forager");
+  Camp()->AddItem("axe", 1);
+  Camp()->AddItem("wood", 2);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  TapOn("Camp/Tabs/Tab_2");
+  TapOn("Group/Filter");
+  const Handle<FilterPopup> filter = popups().FindActivePopup<FilterPopup>();
+  ASSERT_TRUE(filter);
+  EXPECT_FALSE(filter->weaponTypeGroup->object()->activeSelf());
+  filter->weaponTypeGroup->SetToggleOn(5);
+  TapOn("SortingTab");
+  TapOn("SortKeys/Name");
+  EXPECT_TRUE(filter->ascending) << "a new key keeps the direction";
+  TapOn("SortKeys/Name");
+  EXPECT_FALSE(filter->ascending);
+  TapOn("Confirm");
+  EXPECT_FALSE(popups().FindActivePopup<FilterPopup>());
+  EXPECT_EQ(camp->filterData.itemTypes, Bit(ItemTypeFilterEnum::Material));
+  EXPECT_EQ(camp->filterData.weaponTypes, 0) << "a hidden group gives nothing";
+  EXPECT_EQ(camp->filterData.sorting, SortingEnum::name);
+  EXPECT_FALSE(camp->filterData.ascending);
+  EXPECT_EQ(camp->inventory->GetItemCount(), 1);
+}
+
+TEST_F(InventoryTest, TheFilterRecordCountsOnlyWhatNarrows) {
+  FilterData data;
+  data.sorting = SortingEnum::rarity;
+  data.ascending = false;
+  EXPECT_TRUE(data.IsDefault());
+  data.charIndexs = 1;
+  EXPECT_FALSE(data.IsDefault());
+  data.weaponTypes = 1 << static_cast<int>(WeaponType::MELEE);
+  EXPECT_THAT(data.GetWeaponTypeHash().ToList(),
+              testing::ElementsAre(WeaponType::MELEE, WeaponType::COMMON_RANGE, WeaponType::DEFAULT));
+  data.itemTypes = Bit(ItemTypeFilterEnum::Equipable);
+  EXPECT_THAT(data.GetItemTypeHash().ToList(),
+              testing::ElementsAre(SurvivalItemType::Weapon, SurvivalItemType::Tool, SurvivalItemType::Armor));
+}
+
+TEST_F(InventoryTest, TheWorkshopQueuesWhatTheCampCanPayAndTakesBackAGroupsLastRun) {
+  Land("forager");
+  const Handle<CraftingPopup> workshop = OpenWorkshop();
+  ASSERT_TRUE(workshop);
+  const Handle<SurvivalProductionFacility> facility = workshop->Facility();
+  TapOn("Grid/Viewport/Content/craft_torch");
+  TapOn("Detail/Produce");
+  EXPECT_TRUE(Shows("The camp lacks the materials for this recipe."));
+  EXPECT_TRUE(facility->productionQueue().empty());
+  PressBack();
+
+  Camp()->AddItem("wood", 8);
+  Camp()->AddItem("stone", 1);
+  TapOn("Detail/Produce");
+  TapOn("Detail/Produce");
+  TapOn("Grid/Viewport/Content/craft_axe");
+  TapOn("Detail/Produce");
+  ASSERT_EQ(facility->productionQueue().count(), 3);
+  EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 1);
+  const ProductionFacilityQueueCellContainer& queue = *workshop->productionQueueCellContainer;
+  EXPECT_EQ(queue.GetQTY(0), 2);
+  EXPECT_EQ(queue.GetQTY(1), 1);
+  EXPECT_EQ(queue.GetQTY(2), -1);
+
+  TapOn("Detail/Queue/craft_torch");
+  ASSERT_EQ(facility->productionQueue().count(), 2);
+  EXPECT_EQ(facility->productionQueue()[1]->id, "craft_axe");
+  EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "the run is refunded";
+}
+
+TEST_F(InventoryTest, TheWorkshopRefusesAWeaponNobodyCanWieldAndGreysThoseWhoCannot) {
+  Land("forager");
+  Land("tinker", 3);
+  const Handle<CraftingPopup> workshop = OpenWorkshop();
+  const Ref<CraftingConfig> rifle = GameConfigManager::Instance()->craftingConfig["craft_long_rifle"];
+  const Ref<CraftingConfig> pistol = GameConfigManager::Instance()->craftingConfig["craft_pistol"];
+  EXPECT_FALSE(workshop->CheckRecipe(rifle));
+  EXPECT_TRUE(Shows("Nobody in the squad can use this weapon."));
+  PressBack();
+  EXPECT_TRUE(workshop->CheckRecipe(pistol));
+
+  workshop->productionCellContainer->displayingRecipes = {pistol, rifle};
+  workshop->productionCellContainer->ReloadCell();
+  workshop->CellButtonClicked(0, 0);
+  const auto greyed = [&](int hero) {
+    return workshop->charFilterCellContainer->GetCell<CharFilterCell>(hero)->iconGrayscaleEffect->enabled();
+  };
+  EXPECT_FALSE(greyed(0));
+  EXPECT_TRUE(greyed(1)) << "the tinker uses no pistol";
+}
+
+TEST_F(InventoryTest, TheKitchenListsWhatCanBeCookedNowInTheChosenOrder) {
+  Land("cook");
+  const Handle<CookingPopup> kitchen = OpenKitchen();
+  ASSERT_TRUE(kitchen);
+  const auto listed = [&] {
+    return kitchen->productionCellContainer->displayingRecipes.Select(
+        [](const Ref<ProductionConfig>& recipe) { return recipe->id; });
+  };
+  kitchen->ascendingToggle->SetIsOn(false);
+  kitchen->orderTypeSwitch->Switch(1);
+  const List<std::string> byTime = listed();
+  ASSERT_FALSE(byTime.empty());
+  for (int i = 1; i < byTime.count(); ++i) {
+    EXPECT_GE(GameConfigManager::Instance()->cookingConfig[byTime[i - 1]]->time_cost,
+              GameConfigManager::Instance()->cookingConfig[byTime[i]]->time_cost);
+  }
+  kitchen->onlyCookableToggle->SetIsOn(true);
+  EXPECT_TRUE(listed().empty());
+  Camp()->AddItem("berries", 3);
+  kitchen->HandleFilteringChanged();
+  EXPECT_THAT(listed(), testing::ElementsAre("cook_berry_mash"));
+  EXPECT_EQ(SpeedBonusText(0.8f), "+25%");
+  EXPECT_EQ(SpeedBonusText(1), "+0%");
+}
+
+TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
+  const Handle<Unit> hero = Land("forager");
+  Backpack(hero)->AddItem("axe", 1);
+  hero->survivalActor->EquipWeapon(Backpack(hero)->GetFirstItemWithConfigId("axe").As<SurvivalWeaponData>(), true,
+                                   false);
+  const auto info = MakeRef<InventoryPopupInfo>();
+  info->unit = hero;
+  InGameMenuControl::Instance()->ShowPopupInPanel(PopupManager::BACKPACK_POPUP_KEY, info);
+  Settle();
+  const Handle<CharInventoryPopup> backpack = popups().FindActivePopup<CharInventoryPopup>();
+  ASSERT_TRUE(backpack);
+  EXPECT_EQ(backpack->ownerUnit(), hero);
+  EXPECT_FALSE(backpack->nextButton->object()->activeSelf()) << "no arrows for one hero";
+  const auto& slots = backpack->inventory.As<BackpackCellContainer>();
+  EXPECT_EQ(slots->cells().count(), Backpack(hero)->InventorySize);
+  EXPECT_EQ(slots->equippedCell->item()->itemConfigId, "axe");
+  EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
+}
+
+}  // namespace
+}  // namespace tide

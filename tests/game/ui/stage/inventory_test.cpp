@@ -21,6 +21,8 @@
 #include "game/ui/stage/production/cooking_popup.h"
 #include "game/ui/stage/production/crafting_popup.h"
 #include "game/ui/stage/production/production_lists.h"
+#include "game/survival/resources/survival_resource.h"
+#include "game/ui/stage/entities/resource_mat_cell_container.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
 #include "support/screen_test.h"
@@ -80,6 +82,15 @@ TEST_F(InventoryTest, ATapMovesAStackEachWayAndTheHerosMaterialsGoAlong) {
   EXPECT_TRUE(Holds(Camp(), "axe"));
   EXPECT_FALSE(Holds(Backpack(hero), "axe"));
   EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "every move empties the hero's materials";
+}
+
+TEST_F(InventoryTest, WithoutAHeroTheCampShowsOnlyItsStorage) {
+  Camp()->AddItem("axe", 1);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  ASSERT_TRUE(camp);
+  EXPECT_FALSE(camp->charInfoGO->activeSelf());
+  TapOn("Camp/Grid/Viewport/Content/axe");
+  EXPECT_TRUE(Holds(Camp(), "axe"));
 }
 
 TEST_F(InventoryTest, MaterialsStayInTheCampAndAFullBackpackTakesNothing) {
@@ -292,6 +303,23 @@ TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   EXPECT_EQ(slots->cells().count(), Backpack(hero)->InventorySize);
   EXPECT_EQ(slots->equippedCell->item()->itemConfigId, "axe");
   EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
+}
+
+TEST_F(InventoryTest, TheYieldListTellsWhatIsLeftAndWhatALootTableDrops) {
+  const Handle<UIPopup> info = popups().GetPreloadPopup<UIPopup>(PopupManager::ENTITY_INFO_POPUP_KEY);
+  ResourceMatCellContainer& yield = *info->GetComponentInChildren<ResourceMatCellContainer>(true);
+  const Handle<SurvivalResource> wood = SpawnEntity<SurvivalResource>("driftwood", {4, 0, 4});
+  yield.SetResource(wood);
+  const int most = wood->maxQuantity;
+  EXPECT_EQ(yield.GetQtyText(0), fmt::format("{0}/{0}", most));
+  wood->OnCollect(1);
+  EXPECT_EQ(yield.GetQtyText(0), fmt::format("<color=#ff0000ff>{}</color>/{}", most - 1, most));
+
+  yield.SetResource(SpawnEntity("boar", {-4, 0, 4}, 1));
+  EXPECT_EQ(yield.GetNumberOfCell(), 2);
+  EXPECT_EQ(yield.GetQtyText(1), "100%");
+  yield.SetResource(nullptr);
+  EXPECT_EQ(yield.GetNumberOfCell(), 0);
 }
 
 }  // namespace

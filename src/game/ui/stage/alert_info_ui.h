@@ -37,6 +37,8 @@ class AlertInfoUI : public Component {
 
   /// None in a scene without a feed.
   static Handle<AlertInfoUI> instance();
+  /// Top first; line i shows entry i.
+  const List<Handle<AlertInfoBox>>& alertInfoBoxList() const { return alertInfoBoxList_; }
 
   /// While a line with the same `id` is listed, a repeat within its `interval` is dropped; 0 takes the default.
   void ShowMessage(const std::string& msg, const std::string& id = {}, float interval = 0,

@@ -10,7 +10,9 @@
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/stage/status/day_time_ui.h"
 #include "game/ui/stage/status/game_profile_ui.h"
+#include "game/ui/stage/status/hunger_overview_popup.h"
 #include "game/units/control/character_control_manager.h"
+#include "game/world/entity/entity.h"
 #include "game/world/registry/entity_manager.h"
 
 namespace tide {
@@ -60,7 +62,12 @@ void GameInfoPanel::UpdataUpkeepList(const List<Ref<Sprite>>& icons, const List<
 }
 
 void GameInfoPanel::ShowHungerOverview() {
-  // TEMPMERGE hunger
+  const auto info = MakeRef<HungerOverviewPopupInfo>();
+  info->characters = CharacterControlManager::Instance()->aliveSurvivalCharacters;
+  for (const Handle<Entity> building : EntityManager::Instance()->entityTypeLookup()[EntityType::Building]) {
+    if (building && building->upkeep() > 0) info->buildings.Add(building);
+  }
+  PopupManager::Instance()->ShowPopup<HungerOverviewPopup>("HungerOverviewPopup", info);
 }
 
 void GameInfoPanel::PlayAddFoodAnimation(Handle<SceneObject> start, int foodValue) {

@@ -2,12 +2,14 @@
 
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/geometry/transform_extensions.h"
 #include "game/core/global_var.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/data/stages/stage_config.h"
+#include "game/persistence/character_save_data.h"
 #include "game/persistence/player_save_data.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_completion_data.h"
@@ -24,6 +26,10 @@
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/popups/rating_popup.h"
+#include "game/ui/menus/characters/character_info_panel.h"
+#include "game/ui/menus/characters/character_panel.h"
+#include "game/ui/menus/characters/character_ui_event_args.h"
+#include "game/ui/menus/characters/selected_character_panel.h"
 #include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/shop/currency_info_panel.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
@@ -47,9 +53,6 @@ namespace {
 
 constexpr char kShopPanel[] = "ShopPanel";
 constexpr char kStageInfoPanel[] = "StageInfoPanel";
-constexpr char kSelectedCharacterPanel[] = "SelectedCharacterPanel";
-constexpr char kCharacterPanel[] = "CharacterPanel";
-constexpr char kCharacterInfoPanel[] = "CharacterInfoPanel";
 constexpr char kCanvas[] = "Canvas";
 constexpr int kPlainButton = 0;
 constexpr int kMainButton = 1;
@@ -132,9 +135,9 @@ void InGameMenuControl::OnWake() {
   listen(TypeOf<CurrencyInfoPanel>().name, &Self::OnCurrencyInfoResponded);
   listen(TypeOf<SideMenuPanel>().name, &Self::OnSideMenuResponded);
   listen(kStageInfoPanel, &Self::OnStageInfoResponded);
-  listen(kSelectedCharacterPanel, &Self::OnSelectedCharacterResponded);
-  listen(kCharacterPanel, &Self::OnCharacterResponded);
-  listen(kCharacterInfoPanel, &Self::OnCharacterInfoResponded);
+  listen(TypeOf<SelectedCharacterPanel>().name, &Self::OnSelectedCharacterResponded);
+  listen(TypeOf<CharacterPanel>().name, &Self::OnCharacterResponded);
+  listen(TypeOf<CharacterInfoPanel>().name, &Self::OnCharacterInfoResponded);
 
   StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Self::OnSaveRestored},
                                                       GlobalVar::SaveRestoreExecuteOrder::UIPanel);
@@ -254,14 +257,16 @@ void InGameMenuControl::OnPanelEvent(UIPanel& panel, UIPanelEventType type) {
   if (name == kShopPanel) {
     HoldShopPause(shown);
     shown ? Panels().ShowPanel<CurrencyInfoPanel>() : Panels().HidePanel<CurrencyInfoPanel>();
-  } else if (name == kCharacterPanel || name == kCharacterInfoPanel) {
+  } else if (name == TypeOf<CharacterPanel>().name || name == TypeOf<CharacterInfoPanel>().name) {
     // Closing the roster over the stage's information goes back to the choice of heroes.
-    if (shown || name == kCharacterInfoPanel) Panels().ShowPanel<CurrencyInfoPanel>();
-    if (!shown && name == kCharacterPanel && Panels().IsPanelShowing(kStageInfoPanel)) ShowSelectionBlock();
+    const bool roster = name == TypeOf<CharacterPanel>().name;
+    if (shown || !roster) Panels().ShowPanel<CurrencyInfoPanel>();
+    if (!shown && roster && Panels().IsPanelShowing(kStageInfoPanel)) ShowSelectionBlock();
   } else if (name == kStageInfoPanel) {
     if (shown) return ShowSelectionBlock();
     PlayerSaveManager::Instance()->ResetStageSpecificLimit();
-    Panels().HidePanel(kSelectedCharacterPanel);
+    if (const auto squad = Panels().GetPanel<SelectedCharacterPanel>()) squad->RemoveSlotLimit();
+    Panels().HidePanel<SelectedCharacterPanel>();
     Panels().HidePanel<CurrencyInfoPanel>();
   }
 }
@@ -454,17 +459,78 @@ void InGameMenuControl::ShowNextStageInfoPanel() {
 }
 
 void InGameMenuControl::ShowSelectionBlock() {
-  Panels().ShowPanel(kSelectedCharacterPanel);
+  if (const auto squad = Panels().GetPanel<SelectedCharacterPanel>()) {
+    Panels().ShowPanel(squad);
+    squad->HideToggle();
+    squad->ForceShow();
+  }
   Panels().ShowPanel<CurrencyInfoPanel>();
 }
 
 void InGameMenuControl::OnStageInfoResponded(UIPanel&, const UIEventArgs&) {}
 
-void InGameMenuControl::OnSelectedCharacterResponded(UIPanel&, const UIEventArgs&) {}
+void InGameMenuControl::OnSelectedCharacterResponded(UIPanel&, const UIEventArgs& args) {
+  const auto& choice = args.As<SelectedCharacterUIEventArgs>();
+  if (Panels().IsPanelShowing<CharacterPanel>()) return AddToTeam(choice.characterId);
+  if (const auto squad = Panels().GetPanel<SelectedCharacterPanel>()) squad->ShowToggle();
+  Panels().ShowPanel<CharacterPanel>();
+}
 
-void InGameMenuControl::OnCharacterResponded(UIPanel&, const UIEventArgs&) {}
+void InGameMenuControl::OnCharacterResponded(UIPanel&, const UIEventArgs& args) {
+  const auto& choice = args.As<CharacterUIEventArgs>();
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  if (profile->IsNewCharacter(choice.characterId)) profile->RemoveNewCharacterFlag(choice.characterId);
+  if (choice.buttonIdx == CharacterUIEventArgs::ButtonIdx::AddToTeam) return AddToTeam(choice.characterId);
 
-void InGameMenuControl::OnCharacterInfoResponded(UIPanel&, const UIEventArgs&) {}
+  const Handle<CharacterInfoPanel> details = Panels().GetPanel<CharacterInfoPanel>();
+  const Ref<CharacterSaveData> record = profile->characterData().Get(choice.characterId);
+  if (!details || !record) return;
+  details->SetupCharacterInfo(record, true);
+  Panels().ShowPanel(details);
+  // Limit breaks and awakenings have no flow inside a stage.
+  for (const Handle<Button> button : {details->limitbreakButton, details->awakenButton}) {
+    if (button) button->object()->SetActive(false);
+  }
+  if (const auto squad = Panels().GetPanel<SelectedCharacterPanel>()) squad->ForceHide();
+}
+
+void InGameMenuControl::OnCharacterInfoResponded(UIPanel&, const UIEventArgs& args) {
+  const auto& choice = args.As<CharacterUIEventArgs>();
+  using Choice = CharacterUIEventArgs::ButtonIdx;
+  const Handle<CharacterPanel> roster = Panels().GetPanel<CharacterPanel>();
+  switch (choice.buttonIdx) {
+    case Choice::AddToTeam: return AddToTeam(choice.characterId);
+    case Choice::Next:
+      if (roster) roster->ShowNextChar(choice.characterId);
+      return;
+    case Choice::Previous:
+      if (roster) roster->ShowPreviousChar(choice.characterId);
+      return;
+    case Choice::LevelUp: return LevelUp(choice.characterId);
+    default: return;
+  }
+}
+
+void InGameMenuControl::LevelUp(const std::string& characterId) {
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  const Ref<CharacterSaveData> record = profile->characterData().Get(characterId);
+  const Handle<CharacterInfoPanel> details = Panels().GetPanel<CharacterInfoPanel>();
+  if (!record || !details) return;
+  const Action<> toShop{this, &Self::ShowShopPanel};
+  if (profile->CharacterExp() < record->GetLevelupExpNeededAtLevel(1)) {
+    Popups().ShowMessagePopup("msg_not_enough_char_fragments_title", "msg_not_enough_char_fragments", nullptr,
+                              {{toShop, "go_to_shop_button", nullptr, kMainButton}}, nullptr, true);
+    details->PlayCancelAnimation();
+  } else if (profile->Coin() < record->GetLevelupCoinsNeededAtLevel(1)) {
+    details->PlayCancelAnimation();
+    Popups().ShowNotEnoughCurrencyMsg(CurrencyType::Coin, toShop);
+  } else if (profile->LevelupCharacter(characterId, 1)) {
+    details->PlayUpgradeAnimation(CharacterUIEventArgs::ButtonIdx::LevelUp,
+                                  {this, [] {
+                                     if (const auto roster = Panels().GetPanel<CharacterPanel>()) roster->Reload();
+                                   }});
+  }
+}
 
 void InGameMenuControl::AddToTeam(const std::string& characterId) {
   if (!GameConfigManager::Instance()->characterConfig[characterId]) return;
@@ -479,7 +545,5 @@ void InGameMenuControl::AddToTeam(const std::string& characterId) {
 }
 
 void InGameMenuControl::EnterNextStage(const std::string&) {}
-
-void InGameMenuControl::LevelUp(const std::string&) {}
 
 }  // namespace tide

@@ -3,11 +3,15 @@
 #include "game/camp/camp_test.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/survival/crafting_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/data/survival/survival_item_config.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/ui/framework/bubbles/ui_bubble.h"
+#include "game/ui/framework/popups/message_popup.h"
+#include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/ui_resource_manager.h"
+#include "game/ui/stage/hud/cooking_facility_hud.h"
 #include "game/ui/stage/hud/entity_hud_panel.h"
 #include "game/ui/stage/hud/hit_point_bar.h"
 #include "game/ui/stage/hud/hud_action.h"
@@ -103,6 +107,43 @@ TEST_F(FacilityHudTest, TheCampsBubbleShowsOneItemAStepAndOnlyWhileTheCampIsInVi
   Advance(0.25);
   ASSERT_TRUE(camera.IsTargetInViewFrustum(Registry().MainCamp()->object()));
   EXPECT_EQ(shown(), nullptr);
+}
+
+TEST_F(FacilityHudTest, AKitchenThatOnlyUpgradesRefusesToCookWhileItsFanIsOpen) {
+  SpawnBase();
+  const Handle<Entity> kitchen = Registry().CookingFacility();
+  const Handle<CookingFacilityHUD> hud = HudOf<CookingFacilityHUD>(kitchen);
+  ASSERT_TRUE(hud);
+  ASSERT_EQ(hud->actions.count(), 2);
+  EXPECT_EQ(hud->actions[1]->object()->name(), "Cooking");
+  SurvivalProductionFacility& facility = *kitchen->GetComponent<SurvivalProductionFacility>();
+  const Ref<FacilityUpgradeConfig> upgrade = facility.GetUpgrade();
+  ASSERT_TRUE(upgrade);
+  for (const auto& [item, quantity] : upgrade->ingredients) Camp()->AddItem(item, quantity);
+  ASSERT_TRUE(facility.AddRecipeToQueue(upgrade, Camp()));
+  EXPECT_EQ(ShownActions(*hud), List<std::string>{"Upgrade"}) << "the upgrade's progress";
+
+  hud->actions[1]->HandleOnClickButton();
+  EXPECT_TRUE(kitchen->Selected()) << "with the fan closed the button selects the kitchen";
+  ASSERT_TRUE(hud->ShowingSelectPanel);
+  hud->actions[1]->HandleOnClickButton();
+  const Handle<MessagePopup> refusal = PopupManager::Instance()->FindActivePopup<MessagePopup>();
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->popupInfo.As<MessagePopupInfo>()->message, "msg_cook_fail_upgrading");
+}
+
+TEST_F(FacilityHudTest, AFinishedDishRisesFromTheKitchenAndKeepsItsDisplayFollowing) {
+  SpawnBase();
+  const Handle<CookingFacilityHUD> hud = HudOf<CookingFacilityHUD>(Registry().CookingFacility());
+  EXPECT_FALSE(hud->ShouldUpdatePosition());
+  hud->PlayProductionCompletedAnimation();
+  Advance(0.6);
+  EXPECT_GT(hud->recipeImage->color().a, 0.9f);
+  EXPECT_GT(hud->recipeImage->GetComponent<RectTransform>()->anchoredPosition().y, 100);
+  EXPECT_TRUE(hud->ShouldUpdatePosition());
+  Advance(2);
+  EXPECT_FLOAT_EQ(hud->recipeImage->color().a, 0);
+  EXPECT_FALSE(hud->ShouldUpdatePosition());
 }
 
 TEST_F(FacilityHudTest, ABuildingWhoseRowAsksForItShowsItsBarAtFullHealth) {

@@ -18,10 +18,13 @@
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/popups/rating_popup.h"
 #include "game/ui/menus/settings/settings_popup.h"
+#include "game/ui/menus/shop/currency_info_panel.h"
+#include "game/ui/stage/entities/entity_popup_info.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/ui/stage/results/result_panel.h"
 #include "game/ui/stage/results/victory_or_game_over_popup.h"
 #include "game/ui/stage/side_menu_panel.h"
+#include "game/world/registry/entity_manager.h"
 #include "support/screen_test.h"
 #include "support/stage_run.h"
 
@@ -81,10 +84,12 @@ TEST_F(InGameMenuTest, SettingsOpenFromTheSideMenuAndGiveBackTheirPause) {
   const Handle<SettingsPopup> settings = popups().FindActivePopup<SettingsPopup>();
   ASSERT_TRUE(settings);
   EXPECT_TRUE(settings->popupInfo.As<SettingsPopupInfo>()->inGame);
+  EXPECT_TRUE(panels().IsPanelShowing<CurrencyInfoPanel>());
   EXPECT_EQ(PauseCount(), 1);
   PressBack();
   Settle();
   EXPECT_FALSE(popups().FindActivePopup<SettingsPopup>());
+  EXPECT_FALSE(panels().IsPanelShowing<CurrencyInfoPanel>());
   EXPECT_EQ(PauseCount(), 0);
 }
 
@@ -116,6 +121,21 @@ TEST_F(InGameMenuTest, LeavingAnEndlessStageWinsItAtOnceAndAnIdleOneShowsItsReco
   Respond("exit");
   EXPECT_TRUE(popups().FindActivePopup<IdleResultPopup>());
   EXPECT_FALSE(popups().IsPopupShowing<MessagePopup>());
+}
+
+TEST_F(InGameMenuTest, TheShopHoldsOnePauseHoweverItOpens) {
+  Enter("screen_story");
+  for (int round = 0; round < 2; ++round) {
+    InGameMenuControl::Instance()->ShowShopPanel();
+    InGameMenuControl::Instance()->ShowShopPanel();
+    EXPECT_EQ(PauseCount(), 1);
+    panels().GetPanel("ShopPanel")->HandleOnClickCloseAction();
+    EXPECT_EQ(PauseCount(), 0);
+  }
+  panels().ProcessUILink("ShopPanel/Featured/Coin");
+  EXPECT_EQ(PauseCount(), 1);
+  panels().GetPanel("ShopPanel")->HandleOnClickCloseAction();
+  EXPECT_EQ(PauseCount(), 0) << "a shop opened by link gives back only its own pause";
 }
 
 TEST_F(InGameMenuTest, ARestoredStageTurnsOffTheInterfaceItHadTurnedOff) {
@@ -189,6 +209,26 @@ TEST_F(InGameMenuTest, ADefeatLeavesForTheHubOrPlaysTheStageAgain) {
     EXPECT_FALSE(panels().IsPanelShowing<ResultPanel>());
     EXPECT_EQ(Heading(), each.heading) << each.stage << " " << each.hubUnlocked;
   }
+}
+
+TEST_F(InGameMenuTest, TheBaseStationOpensTheCarOfTheTransformationFacilityAndTheListClosesWhatItOpened) {
+  Enter("screen_story");
+  InGameMenuControl& control = *InGameMenuControl::Instance();
+  const Handle<Entity> station = EntityManager::Instance()->BaseStation();
+  ASSERT_TRUE(station);
+  const Handle<UIPopup> car = control.ShowFacilityPopup(station, false, false);
+  ASSERT_TRUE(car);
+  EXPECT_EQ(car->object()->name(), PopupManager::MAINCAMPCAR_POPUP_KEY);
+  EXPECT_EQ(car->popupInfo.As<EntityPopupInfo>()->entity, EntityManager::Instance()->TransformationFacility());
+  EXPECT_FALSE(car->popupInfo->hideBackButton);
+  EXPECT_TRUE(control.popupShownList().Contains(PopupManager::MAINCAMPCAR_POPUP_KEY));
+  EXPECT_FALSE(control.ShowFacilityPopup(nullptr, false, false));
+
+  control.ClearPopupList();
+  Settle();
+  EXPECT_FALSE(car->Visibility());
+  EXPECT_TRUE(control.popupShownList().empty());
+  EXPECT_EQ(PauseCount(), 0);
 }
 
 TEST_F(InGameMenuTest, ACompletionWithoutAResultGoesHomeAndForfeits) {

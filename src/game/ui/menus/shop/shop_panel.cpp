@@ -177,6 +177,9 @@ void ShopPanel::AddListener() {
   if (featuredPackageCellContainer) {
     featuredPackageCellContainer->OnClickPackage.Add(this, &ShopPanel::HandleOnClickPackageCell);
   }
+  if (shopItemCellContainer) shopItemCellContainer->CellButtonClicked.Add(this, &ShopPanel::OnItemCellClicked);
+  if (purchaseButton) purchaseButton->onClick.Add(this, &ShopPanel::OnPurchaseClicked);
+  if (filterButton) filterButton->onClick.Add(this, &ShopPanel::OnFilterClicked);
   if (dailyRefreshButton) dailyRefreshButton->onClick.Add(this, &ShopPanel::OnDailyRefreshClicked);
   if (idleRefreshButton) idleRefreshButton->onClick.Add(this, &ShopPanel::OnIdleRefreshClicked);
   if (eventRefreshButton) eventRefreshButton->onClick.Add(this, &ShopPanel::OnEventRefreshClicked);
@@ -231,6 +234,7 @@ void ShopPanel::SwitchPage(MenuPageEnum page) {
   }
   filterData = FilterData{};
   if (filterIconSwitch) filterIconSwitch->Switch(0);
+  ReloadItem();
 }
 
 void ShopPanel::SelectTab(MenuPageEnum page) {

@@ -48,12 +48,13 @@ void IdleResultPopup::ShowItem(IconArrayCell& row, const std::string& itemId, fl
   Log::Info("{} : {}", itemId, count);
   const Ref<SurvivalItemConfig> item = GameConfigManager::Instance()->itemConfig[itemId];
   if (!item) return row.object()->SetActive(false);
+  // An item that has no worth in a currency is listed for nothing.
   const auto worth = item->GetParameters<SurvivalItemConfig::CurrencyValueParams>();
-  const int value = ToInt(count) * ToInt(worth->value);
-  totalCurrencyTable_[worth->currencyType] += value;
+  const int value = worth ? ToInt(count) * ToInt(worth->value) : 0;
+  if (worth) totalCurrencyTable_[worth->currencyType] += value;
 
   const Handle<UIResourceManager> pictures = UIResourceManager::Instance();
-  row.SetIcons({pictures->GetIcon(item->itemIcon), pictures->GetCurrencyIcon(worth->currencyType)});
+  row.SetIcons({pictures->GetIcon(item->itemIcon), worth ? pictures->GetCurrencyIcon(worth->currencyType) : nullptr});
   row.SetTexts({item->displayName(), fmt::format("x{}", ToInt(count)), std::to_string(value)});
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/shop/powerup_config.h"
 #include "game/data/shop/shop_package_config.h"
 #include "game/meta/shop/shop_manager.h"
 #include "game/persistence/player_save_manager.h"
@@ -13,6 +15,7 @@
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/menus/shop/confirm_purchase_popup.h"
 #include "game/ui/menus/shop/featured_package_cell.h"
+#include "game/ui/menus/shop/shop_item_cell.h"
 #include "game/ui/menus/shop/shop_package_cell.h"
 #include "support/screen_test.h"
 
@@ -137,6 +140,70 @@ TEST_F(ShopPanelTest, APooledCellLeavesItsSectionForARotatingPackage) {
   EXPECT_EQ(list.cells()[0], cell);
   EXPECT_EQ(cell->parent(), list.ContainerTransform());
   EXPECT_FALSE(shop().object()->FindRecursive("CoinSection")->activeSelf());
+}
+
+TEST_F(ShopPanelTest, ItemPagesKeepTheChoiceAcrossPagesAndResetTheFilter) {
+  TapOn("MaterialTab");
+  EXPECT_EQ(shop().selectedPowerupConfig->id, "wood_pack") << "The first is chosen";
+  EXPECT_TRUE(Shows("Contains the following:"));
+  EXPECT_TRUE(Shows("150"));
+
+  shop().filterData.costTypes = 2;
+  TapOn("MaterialTab");
+  EXPECT_EQ(shop().filterData.costTypes, 2) << "The page shown is not reloaded";
+  TapOn("stone_pack");
+  EXPECT_EQ(shop().selectedPowerupConfig->id, "stone_pack");
+
+  TapOn("EquipableTab");
+  EXPECT_EQ(shop().filterData.costTypes, 0);
+  EXPECT_TRUE(shop().purchaseButton->object()->activeSelf());
+  TapOn("sword_pack");
+  TapOn("ItemTab");
+  TapOn("EquipableTab");
+  EXPECT_EQ(shop().selectedPowerupConfig->id, "steel_axe_pack") << "Not kept across an item page without it";
+}
+
+TEST_F(ShopPanelTest, AFilterThatLeavesNothingEmptiesTheDetail) {
+  TapOn("EquipableTab");
+  FilterData nothing;
+  nothing.costTypes = 1 << 2;
+  shop().filterData = nothing;
+  shop().ReloadItem();
+  EXPECT_FALSE(shop().purchaseButton->object()->activeSelf());
+  EXPECT_TRUE(shop().shopItemCellContainer->IsEmptyCell(0));
+  EXPECT_EQ(shop().shopItemCellContainer->GetCellName(0), "EMPTY_CELL");
+  ShopItemCellContainer& grid = *shop().shopItemCellContainer;
+  const int columns = FloorToInt((grid.layoutTransform->size().x + 14) / (140 + 14));
+  EXPECT_GT(grid.GetNumberOfCell(), columns) << "The visible rows, padded with empty cells";
+  EXPECT_EQ(grid.GetNumberOfCell() % columns, 0) << "Whole rows";
+}
+
+TEST_F(ShopPanelTest, BuyingAPowerupWithCoinsNamesItAndTooFewAreRefused) {
+  TapOn("MaterialTab");
+  TapOn("Buy");
+  TapText("150");
+  EXPECT_TRUE(Shows("Not enough coins"));
+  EXPECT_EQ(profile().GetPowerupQty("wood_pack"), 0);
+  TapText("Go to shop");
+  EXPECT_EQ(shop().currentPage, Page::FEATURED);
+
+  profile().SetCoin(500);
+  TapOn("MaterialTab");
+  TapOn("Buy");
+  TapText("150");
+  EXPECT_TRUE(Shows("Bundle of wood is in your stores.")) << "The name, not its key";
+  EXPECT_EQ(profile().GetPowerupQty("wood_pack"), 1);
+  EXPECT_EQ(profile().Coin(), 350);
+}
+
+TEST_F(ShopPanelTest, OwnedPowerupsCannotBeUsedInTheMenus) {
+  profile().BuyPowerup("stone_pack", 2, false);
+  TapOn("PurchasedTab");
+  EXPECT_EQ(shop().shopItemCellContainer->GetQuantityText(0), "2");
+  EXPECT_TRUE(shop().purchaseButton->object()->activeSelf());
+  EXPECT_FALSE(shop().purchaseButton->interactable());
+  EXPECT_TRUE(shop().useTextDisable->object()->activeSelf());
+  EXPECT_FALSE(shop().useText->object()->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/ui/framework/popups/ui_popup.h"
+
+namespace tide {
+
+class Image;
+class InventoryCellContainer;
+class Sprite;
+class SurvivalActorBehaviour;
+class UISkillValueBar;
+
+class PlayerInfoPopupInfo : public PopupInfo {
+ public:
+  Handle<SurvivalActorBehaviour> survivalActor;
+};
+
+/// A hero's card: model, tool, skills, and the materials carried, of which a tapped weapon is equipped.
+class PlayerInfoPopup : public UIPopup {
+  REFLECTED(PlayerInfoPopup, UIPopup)
+
+ public:
+  Handle<InventoryCellContainer> inventory;
+  Handle<Image> toolIconImage;
+  Handle<UISkillValueBar> gatheringValue;
+  Handle<UISkillValueBar> craftingValue;
+  Handle<UISkillValueBar> combatValue;
+  Handle<SceneObject> charModelContainer;
+
+  Ref<Sprite> ToolIcon() const;
+  /// The image shows only with a sprite.
+  void SetToolIcon(const Ref<Sprite>& sprite);
+  void HandlePopupInfo(Ref<PopupInfo> info) override;
+  void SetupActorInfo(Handle<SurvivalActorBehaviour> survivalActor);
+
+ private:
+  void OnInventoryCellClicked(int cellIndex, int buttonIndex);
+
+  Handle<SceneObject> playerModelGO_;
+  Handle<SurvivalActorBehaviour> actorBehaviour_;
+};
+
+}  // namespace tide

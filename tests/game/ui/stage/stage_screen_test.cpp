@@ -1,0 +1,240 @@
+#include "engine/render/sprite.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "game/core/timing/timer.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/general_config.h"
+#include "game/stage/stage_data.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/survival/clock/day_time_mode.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/clock/weather_manager.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/ui/framework/attributes/game_element_info.h"
+#include "game/ui/framework/cells/icon_array_cell.h"
+#include "game/ui/framework/cells/icon_cell.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/ui_resource_manager.h"
+#include "game/ui/stage/ads/ui_video_ad_box_button.h"
+#include "game/ui/stage/game_element_info_panel.h"
+#include "game/ui/stage/game_info_panel.h"
+#include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/results/idle_result_popup.h"
+#include "game/ui/stage/results/victory_or_game_over_popup.h"
+#include "game/ui/stage/status/day_time_ui.h"
+#include "game/ui/stage/status/game_profile_ui.h"
+#include "support/screen_test.h"
+#include "support/stage_run.h"
+
+namespace tide {
+namespace {
+
+UIPanelManager& panels() { return *UIPanelManager::Instance(); }
+PopupManager& popups() { return *PopupManager::Instance(); }
+StageDataManager& stage() { return *StageDataManager::Instance(); }
+
+/// The screen stage of tests/content/stage/screen_stage.yaml, restored and on show.
+class StageScreenTest : public GameTest, public StageDriver, public ScreenDriver {
+ protected:
+  StageScreenTest() : StageDriver(static_cast<TestRun&>(*this)), ScreenDriver(static_cast<TestRun&>(*this)) {
+    SetTutorialPassed(true);
+    EnterStage("screen_story");
+  }
+
+  static GameInfoPanel& infoPanel() { return *panels().GetPanel<GameInfoPanel>(); }
+  static GameProfileUI& bar() { return *infoPanel().gameProfileUI; }
+  static std::string StockOf(const std::string& itemId) {
+    const auto& cells = bar().resourceCellContainer->cells();
+    for (const Handle<SceneObject> cell : cells) {
+      const Handle<IconCell> icon = cell->GetComponent<IconCell>();
+      if (icon->iconImage->sprite() == UIResourceManager::Instance()->GetIcon(itemId)) return icon->valueText->text();
+    }
+    return "none";
+  }
+};
+
+TEST_F(StageScreenTest, TheStatusBarCountsFoodAndFloatsItsChange) {
+  GameConfigManager::Instance()->generalConfig()->upkeepDebuffThreshold = 100;
+  stage().SetFood(120);
+  Advance(1.2);
+  EXPECT_EQ(bar().food->text(), "<color=white>120</color>");
+
+  stage().SetFood(95);
+  Advance(1.2);
+  EXPECT_EQ(bar().food->text(), "<color=red>95</color>");
+  EXPECT_EQ(bar().foodConsumeValue->text(), "-25");
+  EXPECT_EQ(bar().consumeValueColorSwitch->CurrentIndex(), 0) << "the colour of a loss";
+
+  bar().foodConsumeValue->SetText("");
+  stage().SetFood(95.4f);
+  Advance(1.2);
+  EXPECT_EQ(bar().foodConsumeValue->text(), "") << "less than a whole unit floats nothing";
+  stage().SetFood(140);
+  Advance(1.2);
+  EXPECT_EQ(bar().foodConsumeValue->text(), "44");
+  EXPECT_EQ(bar().consumeValueColorSwitch->CurrentIndex(), 1);
+}
+
+TEST_F(StageScreenTest, TheStockShowsWholeUnitsUpTo999) {
+  SurvivalMainCamp& camp = *SurvivalMainCamp::Instance();
+  camp.AddItem("wood", 999.6f);
+  EXPECT_EQ(StockOf("wood"), "999");
+  camp.AddItem("wood", 1);
+  EXPECT_EQ(StockOf("wood"), "999+");
+  camp.AddItem("stone", 3);
+  EXPECT_EQ(StockOf("stone"), "3");
+  EXPECT_EQ(bar().resourceCellContainer->cells().count(), 5) << "berries, meat, wood, stone and iron";
+}
+
+TEST_F(StageScreenTest, TheTemperatureHasOneDecimal) {
+  WeatherManager::Instance()->ChangeTemperature(21.46f);
+  EXPECT_EQ(bar().temperature->text(), "21.5°C");
+}
+
+TEST_F(StageScreenTest, TheDayClockTurnsOnceADayAndFillsItsDaylight) {
+  SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();
+  const DayTimeUI& dial = *infoPanel().dayTimeUI;
+  const DayTimeMode& daylight = *clock.DayMode();
+  EXPECT_FLOAT_EQ(dial.dayClockImage->fillAmount(), (daylight.endTime - daylight.startTime) / 1440);
+  // Angles read back from 0 to 360.
+  const auto turn = [](Handle<Image> image) { return image->object()->localEulerAngles().z - 360; };
+  EXPECT_NEAR(turn(dial.dayClockImage), -daylight.startTime / 4, 0.01);
+
+  clock.SetDayTime(360);
+  clock.GameTimeTicked.Invoke(clock, {});
+  EXPECT_NEAR(turn(dial.timerImage), -90, 0.01) << "a quarter turn clockwise";
+  EXPECT_TRUE(Shows(fmt::format("Day {}", clock.Day())));
+  clock.SetDayTime(1440 + 60);
+  clock.GameTimeTicked.Invoke(clock, {});
+  EXPECT_TRUE(Shows(fmt::format("Day {}", clock.Day())));
+}
+
+TEST_F(StageScreenTest, CookedFoodFliesIntoTheCounterAndEndsOnTheRealValue) {
+  stage().SetFood(100);
+  Advance(1.2);
+  const Handle<SceneObject> start = infoPanel().charUpkeepButton->object();
+  stage().SetFood(223);  // what a dish of 123 brings; the bar counts it on its own
+  infoPanel().PlayAddFoodAnimation(start, 123);
+  EXPECT_EQ(infoPanel().ContentTransform()->object()->GetComponentsInChildren<Image>().CountIf(
+                [](Handle<Image> image) { return image->object()->name().starts_with("FlyingFood"); }),
+            2);
+  Advance(0.41 + 0.2);
+  EXPECT_FLOAT_EQ(bar().foodValueDisplaying(), 223) << "the first icon arrives on +50, the last on the stage's food";
+  Advance(1.2);
+  EXPECT_EQ(bar().food->text(), "<color=white>223</color>");
+}
+
+TEST_F(StageScreenTest, AHeldElementShowsItsTipOnTheFarSideOfThePoint) {
+  GameElementInfoPanel& tips = *panels().GetPanel<GameElementInfoPanel>();
+  const Handle<GameElementInfo> element = SceneObject::Create("Held")->AddComponent<GameElementInfo>();
+  const auto press = [&](Vec2 point) {
+    panels().OnUIPanelTouch.Invoke(element->object(), point, UIInteractEventType::LongPressed);
+  };
+
+  press({200, 200});
+  EXPECT_FALSE(tips.infoShown()) << "nothing to say";
+
+  element->titleKey = "stageflow_collect";
+  press({1700, 300});
+  EXPECT_TRUE(tips.nameCell->object()->activeSelf());
+  EXPECT_FLOAT_EQ(tips.nameCell->GetComponent<RectTransform>()->pivot().x, 1) << "to the left on the right half";
+  panels().OnUIPanelTouch.Invoke(nullptr, {}, UIInteractEventType::Released);
+  EXPECT_FALSE(tips.nameCell->object()->activeSelf());
+
+  element->descKey = "stageflow_challenges";
+  press({300, 300});
+  EXPECT_TRUE(tips.infoCell->object()->activeSelf());
+  EXPECT_FALSE(tips.nameCell->object()->activeSelf());
+  EXPECT_FLOAT_EQ(tips.infoCell->GetComponent<RectTransform>()->pivot().x, 0);
+}
+
+TEST_F(StageScreenTest, FlyingIconsAreKeptForTheNextTransfer) {
+  GameElementInfoPanel& tips = *panels().GetPanel<GameElementInfoPanel>();
+  const auto flying = [&] { return tips.ContentTransform()->object()->GetComponentsInChildren<Image>(true).count(); };
+  const int before = flying();
+  const Ref<Sprite> icon = UIResourceManager::Instance()->GetIcon("wood");
+  tips.PlayTransferAnimation({100, 100, 0}, {900, 500, 0}, icon, 1, 0.4f);
+  tips.PlayTransferAnimation({100, 100, 0}, {900, 500, 0}, icon, 1, 0.4f);
+  EXPECT_EQ(flying(), before + 2);
+  Advance(0.6);
+  tips.PlayTransferAnimation({100, 100, 0}, {900, 500, 0}, icon, 1, 0.4f);
+  EXPECT_EQ(flying(), before + 2);
+}
+
+TEST_F(StageScreenTest, TheBannerPlaysAndClosesOnRealTimeWhileTheStageStands) {
+  const Handle<VictoryPopup> banner = popups().ShowPopup<VictoryPopup>("VictoryPopup");
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(Time::scale(), 0);
+  TapOn("Backdrop");
+  EXPECT_TRUE(banner->Visibility()) << "no closing before its animation ends";
+  Advance(2.2);
+  EXPECT_FALSE(popups().FindActivePopup<VictoryPopup>());
+  EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(StageScreenTest, TheIdleRecordCountsWholeUnitsAtTheirWorth) {
+  Ref<StageData> data = stage().GetStageData();
+  data->resourceGatheredCount = StageData::Amounts{{"screen_shell", 12.7f}, {"wood", 4}};
+  data->elapsedUnscaledRealTime = 6125.9f;
+  InGameMenuControl::Instance()->ShowIdleResultPopup();
+  const Handle<IdleResultPopup> record = popups().FindActivePopup<IdleResultPopup>();
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(Shows("x12"));
+  EXPECT_TRUE(Shows("36"));
+  EXPECT_TRUE(Shows("102:05"));
+  EXPECT_EQ(record->GetCoinValue(), 36);
+  EXPECT_EQ(record->GetGemValue(), 0);
+  EXPECT_FALSE(record->GetGemTweener());
+}
+
+TEST_F(StageScreenTest, ABoxButtonWaitsForItsBoxAndCoolsDownOnlyAfterAWatchedVideo) {
+  const Handle<UILootBoxButton> box = infoPanel().object()->GetComponentInChildren<UILootBoxButton>(true);
+  const Button& button = *box->button;
+  EXPECT_FALSE(FindOnScreen("LootBox/Button"));
+  stage().SetHasLootBox(true);
+  ASSERT_TRUE(FindOnScreen("LootBox/Button"));
+  const int listeners = button.onClick.count();
+  stage().SetHasLootBox(false);
+  stage().SetHasLootBox(true);
+  EXPECT_EQ(button.onClick.count(), listeners);
+  EXPECT_TRUE(button.interactable());
+
+  TapOn("LootBox/Button");
+  PressBack();
+  Advance(0.5);
+  EXPECT_FALSE(popups().CurrentPopup());
+  EXPECT_TRUE(button.interactable()) << "a declined video costs no wait";
+
+  TapOn("LootBox/Button");
+  TapText("Watch video");
+  Advance(7);
+  popups().HideAllPopup();
+  Advance(1);
+  EXPECT_FALSE(button.interactable());
+  Advance(GameConfigManager::Instance()->generalConfig()->uiLootBoxButtonCD);
+  EXPECT_TRUE(button.interactable());
+}
+
+TEST_F(StageScreenTest, ABoxButtonsCooldownGoesOnAfterAResume) {
+  const auto box = [] {
+    return panels().GetPanel<GameInfoPanel>()->object()->GetComponentInChildren<UILootBoxButton>();
+  };
+  const float cooldown = GameConfigManager::Instance()->generalConfig()->uiLootBoxButtonCD;
+  stage().SetHasLootBox(true);
+  box()->StartButtonCooldown();
+  Advance(2);
+  SaveAndResume();
+  ASSERT_TRUE(FindOnScreen("LootBox/Button"));
+  EXPECT_FALSE(box()->button->interactable());
+  Advance(cooldown - 2.5);
+  EXPECT_FALSE(box()->button->interactable());
+  Advance(1);
+  EXPECT_TRUE(box()->button->interactable()) << "the two seconds before the save count";
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,93 @@
+#include "game/ui/stage/entities/facility_info_popup.h"
+
+#include "game/survival/facilities/survival_production_facility.h"
+#include "game/ui/stage/entities/unit_attribute.h"
+#include "game/ui/stage/production/cooking_popup.h"
+#include "game/ui/stage/production/crafting_popup.h"
+#include "game/ui/stage/production/production_lists.h"
+#include "game/world/entity/entity.h"
+#include "game/world/registry/entity_manager.h"
+
+namespace tide {
+
+REFLECT(FacilityInfoPopup) {
+  FIELD(attValues);
+  FIELD(productionQueueCellContainer);
+}
+
+void FacilityInfoPopup::SetEntity(Handle<Entity> entity) {
+  if (baseStation && attValues) attValues->ReleaseEventListener(baseStation);
+  Super::SetEntity(entity);
+  if (TargetEntity() && attValues) {
+    baseStation = EntityManager::Instance()->BaseStation();
+    if (baseStation) {
+      attValues->SetUnitAttribute(baseStation);
+      attValues->RetainEventListener(baseStation);
+    } else {
+      // The camp is packed: there is nothing to describe.
+      attValues->Reset();
+    }
+  }
+  if (!entity) return;
+
+  if (entity->IsMainCamp() || entity->IsTransformFacility()) {
+    // Its queue is no longer shown, so neither is it followed.
+    StopFollowing();
+    if (productionQueueCellContainer) productionQueueCellContainer->ResetCell();
+    return;
+  }
+  if (entity->IsCookingFacility()) {
+    UseQueueKind<CookingQueueCellContainer>();
+  } else if (entity->IsCraftingFacility()) {
+    UseQueueKind<CraftingQueueCellContainer>();
+  }
+
+  StopFollowing();
+  facility = entity->object()->GetComponentInChildren<SurvivalProductionFacility>();
+  if (facility) {
+    facility->OnQueueChanged.Add(this, &Self::HandleOnResetProgress);
+    facility->OnResetProgress.Add(this, &Self::HandleOnResetProgress);
+    facility->OnProgressEnd.Add(this, &Self::HandleOnResetProgress);
+  }
+  if (productionQueueCellContainer) {
+    productionQueueCellContainer->facility = facility;
+    productionQueueCellContainer->ReloadCell();
+  }
+}
+
+template <class Kind>
+void FacilityInfoPopup::UseQueueKind() {
+  const Handle<ProductionFacilityQueueCellContainer> old = productionQueueCellContainer;
+  if (!old || old.Is<Kind>()) return;
+  const Handle<Kind> replacement = old->object()->AddComponent<Kind>();
+  replacement->containerTransform = old->containerTransform;
+  replacement->cellTemplate = old->cellTemplate;
+  old->ResetCell();
+  Destroy(old);
+  productionQueueCellContainer = replacement;
+}
+
+void FacilityInfoPopup::HandleOnResetProgress() {
+  if (productionQueueCellContainer) productionQueueCellContainer->ReloadCell();
+}
+
+void FacilityInfoPopup::StopFollowing() {
+  if (facility) {
+    facility->OnQueueChanged.Remove(this, &Self::HandleOnResetProgress);
+    facility->OnResetProgress.Remove(this, &Self::HandleOnResetProgress);
+    facility->OnProgressEnd.Remove(this, &Self::HandleOnResetProgress);
+  }
+  facility = nullptr;
+}
+
+void FacilityInfoPopup::RemoveListener() {
+  StopFollowing();
+  Super::RemoveListener();
+}
+
+void FacilityInfoPopup::Hide() {
+  Super::Hide();
+  StopFollowing();
+}
+
+}  // namespace tide

@@ -1,0 +1,129 @@
+#include "game/ui/menus/characters/character_info_panel.h"
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/persistence/character_save_data.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/ui/framework/bubbles/text_foldout_box.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/text/localize_text.h"
+#include "game/ui/menus/characters/char_upgrade_view.h"
+#include "game/ui/menus/characters/upgrade_attribute_cell_container.h"
+#include "support/screen_test.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using Button = CharacterUIEventArgs::ButtonIdx;
+
+class CharacterInfoTest : public ScreenTest {
+ protected:
+  CharacterInfoTest() : ScreenTest("ui/roster_screen") {
+    SetTutorialPassed(true);
+    info().OnResponded.Add(this, [this](UIPanel&, const UIEventArgs& args) {
+      responses.Add(GetName(args.As<CharacterUIEventArgs>().buttonIdx));
+    });
+    UIPanelManager::Instance()->ShowPanel<CharacterInfoPanel>();
+  }
+
+  static CharacterInfoPanel& info() { return *UIPanelManager::Instance()->GetPanel<CharacterInfoPanel>(); }
+  static CharUpgradeView& view() { return *info().charUpgradeView; }
+  static UpgradeAttributeCellContainer& stats() { return *view().upgradeAttributeCellContainer; }
+  static Ref<CharacterSaveData> Owned(const std::string& id) {
+    return PlayerSaveManager::Instance()->characterData().At(id);
+  }
+  static bool Shown(const Handle<tide::Button>& button) { return button->object()->activeSelf(); }
+  static bool Pressable(const Handle<tide::Button>& button) { return button->GetComponent<Image>()->raycastTarget; }
+  static std::string KeyOf(const Handle<Text>& text) { return text.As<LocalizeText>()->key; }
+
+  List<std::string> responses;
+};
+
+TEST_F(CharacterInfoTest, TheUpgradeButtonsFollowTheLevelAndTheLimits) {
+  const Ref<CharacterSaveData> pia = Owned("forager");
+  info().SetupCharacterInfo(pia, true);
+  EXPECT_TRUE(Shown(info().levelupButton));
+  EXPECT_FALSE(Shown(info().limitbreakButton));
+  EXPECT_TRUE(Pressable(info().awakenButton));
+
+  pia->level = pia->maxLevel();
+  info().SetupCharacterInfo(pia, true);
+  EXPECT_FALSE(Shown(info().levelupButton));
+  EXPECT_TRUE(Shown(info().limitbreakButton));
+  EXPECT_TRUE(Pressable(info().limitbreakButton));
+  EXPECT_EQ(view().fragBarImage->fillAmount(), 1);
+  EXPECT_EQ(KeyOf(view().fragBarText), "char_frag_max");
+
+  pia->limitBreakLevel = pia->config()->maxLimitBreakLevel();
+  pia->level = pia->maxLevel();
+  info().SetupCharacterInfo(pia, true);
+  EXPECT_TRUE(Shown(info().limitbreakButton));
+  EXPECT_FALSE(Pressable(info().limitbreakButton)) << "The last limit break leaves the button greyed";
+
+  TapOn("LimitBreak");
+  TapOn("Awaken");
+  TapOn("Next");
+  EXPECT_THAT(responses, ElementsAre("Awaken", "Next")) << "A greyed button takes no touch";
+}
+
+TEST_F(CharacterInfoTest, AHeroThatIsNotOwnedShowsItsFirstLevelWithoutUpgrades) {
+  info().SetupCharacterConfig(*GameConfigManager::Instance()->characterConfig["captain"]);
+  for (auto button : {info().levelupButton, info().limitbreakButton, info().awakenButton}) EXPECT_FALSE(Shown(button));
+  EXPECT_EQ(view().charLevelText->text(), "1");
+  EXPECT_FALSE(view().charAwakenLevelText->enabled());
+  EXPECT_FALSE(view().awakenLevelIcon->enabled());
+  EXPECT_EQ(KeyOf(view().activeTextBox->descText), "captain_awake_0_active_desc");
+}
+
+TEST_F(CharacterInfoTest, ThePreviewShowsTheNextLevelOnceAndTheCancelTakesItBack) {
+  const Ref<CharacterSaveData> pia = Owned("forager");
+  info().SetupCharacterInfo(pia, true);
+  view().HandleOnClickUpgradeAction();
+  const List<int> now = pia->GetAttributeValues(pia->level);
+  const List<int> next = pia->GetAttributeValues(pia->level + 1);
+  for (int i = 0; i < now.count(); ++i) {
+    const Handle<UpgradeAttributeCell> cell = stats().upgradeAttributeCells[i];
+    EXPECT_EQ(cell->changeValue, next[i] - now[i]);
+    EXPECT_EQ(cell->valueChangedText->enabled(), next[i] != now[i]) << "An unchanged attribute shows no change";
+  }
+  const List<int> shown = *stats().nextLevelChangedValues;
+  pia->level += 5;
+  view().HandleOnClickDisableAction();
+  EXPECT_EQ(*stats().nextLevelChangedValues, shown) << "What shows already stays";
+  info().PlayCancelAnimation();
+  EXPECT_FALSE(stats().UpgradeValueShown());
+}
+
+TEST_F(CharacterInfoTest, TappingOneOfTwoOpenSkillsLeavesItAloneOpen) {
+  info().SetupCharacterInfo(Owned("forager"), true);
+  TextFoldoutBox& active = *view().activeTextBox;
+  TextFoldoutBox& passive = *view().passiveTextBox;
+  active.SetState(2);
+  passive.SetState(2);
+  TapOn("Active/Title");
+  EXPECT_TRUE(active.isFoldout());
+  EXPECT_FALSE(passive.isFoldout());
+  TapOn("Active/Title");
+  EXPECT_TRUE(active.isFoldout());
+  EXPECT_TRUE(passive.isFoldout());
+}
+
+TEST_F(CharacterInfoTest, AnUpgradeThatEndsAfterThePanelHidLeavesTheButtonsToTheNextSetUp) {
+  info().SetupCharacterInfo(Owned("forager"), true);
+  int called = 0;
+  info().PlayUpgradeAnimation(Button::LevelUp, {this, [&called] { ++called; }});
+  EXPECT_FALSE(Pressable(info().levelupButton));
+  EXPECT_TRUE(view().upgradeCharIconImage->object()->activeSelf());
+  info().HideContent();
+  Advance(1.1);
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(Pressable(info().levelupButton));
+  EXPECT_FALSE(view().upgradeCharIconImage->object()->activeSelf());
+}
+
+}  // namespace
+}  // namespace tide

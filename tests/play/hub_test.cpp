@@ -1,0 +1,99 @@
+#include "engine/base/files.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Plays the hub through the real program, on one data folder for all the runs of a test.
+class HubPlayTest : public testing::Test {
+ protected:
+  /// The words on screen at each `dump` of the script.
+  List<List<std::string>> Play(const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    const ProgramResult result = RunProgram(fmt::format(
+        "cd {} && tidecamp --headless --data-dir data --stage recruitIslandScene --script script", folder.path()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
+    return Split(result.output, "\n")
+        .Where([](const std::string& line) { return line.starts_with("{"); })
+        .Select([](const std::string& line) {
+          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
+        });
+  }
+
+  TemporaryFolder folder;
+};
+
+// What is due on the first visit, in order: the featured packages, the day's gift, the festival's gift.
+constexpr const char* kCollectGifts = R"(
+    until ui Play
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 1
+)";
+
+TEST_F(HubPlayTest, GiftsAreCollectedOnceAndAChosenLanguageStays) {
+  const List<List<std::string>> first = Play(std::string(kCollectGifts) + R"(
+    dump
+    tap ui Missions
+    until text "This week"
+    dump
+    back
+    wait 1
+    tap ui Settings
+    until text "Graphics"
+    tap ui Low
+    tap ui Languages
+    wait 0.5
+    tap text "Español"
+    wait 1
+    back
+    wait 1
+    dump)");
+  ASSERT_EQ(first.count(), 3);
+  EXPECT_THAT(first[0], Contains("Set sail"));
+  EXPECT_THAT(first[1], Contains("Today"));
+  EXPECT_THAT(first[2], Contains("Zarpar"));
+
+  const List<List<std::string>> again = Play(R"(
+    until ui Play
+    wait 2
+    dump)");
+  ASSERT_EQ(again.count(), 1);
+  EXPECT_THAT(again[0], Contains("Zarpar")) << "Nothing is due a second time today, and the language is kept";
+  EXPECT_THAT(again[0], Not(Contains("Recompensa")));
+}
+
+TEST_F(HubPlayTest, TheStoryLeadsFromTheMainViewIntoAStage) {
+  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+    tap ui Play
+    until text "Where to?"
+    tap ui Story
+    until ui Stage_0/Marker
+    wait 1.5
+    tap ui Stage_0/Marker
+    until ui StageInfoPanel/Area/Info/Start
+    dump
+    tap ui StageInfoPanel/Area/Info/Start
+    until entity cook 60
+    dump)");
+  ASSERT_EQ(played.count(), 2);
+  EXPECT_THAT(played[0], Contains("Gull Cove"));
+  EXPECT_THAT(played[1], Not(Contains("Set sail"))) << "The hub's menus are gone with the hub";
+}
+
+}  // namespace
+}  // namespace tide

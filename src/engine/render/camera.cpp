@@ -18,6 +18,7 @@ REFLECT(Camera) {
   FIELD(shadowDistance);
   FIELD(targetTexture);
   FIELD(forceIntoRenderTexture);
+  FIELD(depthTexture);
 }
 
 Handle<Camera> Camera::main() {

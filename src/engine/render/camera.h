@@ -56,6 +56,8 @@ class Camera : public Component {
   Ref<RenderTexture> targetTexture;
   /// Draws by way of a texture even without image effects.
   bool forceIntoRenderTexture = false;
+  /// Asks for a depth texture beside the picture; nothing that this renderer draws reads one.
+  bool depthTexture = false;
   /// Draws everything with this in place of its own shader.
   Ref<Shader> replacementShader;
   /// Run after the scene is drawn and before the image effects.

@@ -6,7 +6,9 @@
 #include "game/data/characters/character_config.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/survival/building_config.h"
 #include "game/survival/actors/survival_actor_profile.h"
+#include "game/survival/facilities/construction.h"
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/units/control/camera_gesture_control.h"
@@ -90,7 +92,10 @@ void EntityPopup::SetEntity(Handle<Entity> entity) {
     iconImage->SetSprite(sprite);
     SetCorpseIconEffect(true);
   } else if (entity->IsConstruction()) {
-    const Ref<EntityConfig> result = EntityRow(entity->entityData->morphResultId);
+    // The site names the building that it becomes; that building names its entity row.
+    const Handle<Construction> site = entity->GetComponent<Construction>();
+    const Ref<BuildingConfig> building = site ? site->BuildingConfig() : nullptr;
+    const Ref<EntityConfig> result = building ? EntityRow(building->metadataId) : nullptr;
     iconImage->SetSprite(result ? icons.GetEntityIcon(result->entityIcon) : nullptr);
     SetCorpseIconEffect(false);
   } else {

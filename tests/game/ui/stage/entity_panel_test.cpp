@@ -1,0 +1,150 @@
+#include "game/ui/stage/entity_panel.h"
+
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "game/data/entities/entity_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/ui/framework/cells/icon_cell.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/ui_resource_manager.h"
+#include "game/ui/stage/entities/entity_info_popup.h"
+#include "game/ui/stage/entities/unit_attribute.h"
+#include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/inventory/inventory_popup.h"
+#include "game/units/control/character_control_manager.h"
+#include "game/units/control/selection_manager.h"
+#include "game/world/entity/hit_point.h"
+#include "game/world/records/entity_basic_data.h"
+#include "game/world/registry/entity_factory.h"
+#include "game/world/units/unit.h"
+#include "support/screen_test.h"
+#include "support/stage_test.h"
+
+namespace tide {
+namespace {
+
+/// The stage interface over the flat test stage and its camp.
+class EntityPanelTest : public StageTest, public ScreenDriver {
+ protected:
+  EntityPanelTest() : StageTest("screen_story"), ScreenDriver(static_cast<TestRun&>(*this)) { Settle(); }
+
+  static SelectionManager& Selection() { return *SelectionManager::Instance(); }
+  static PopupManager& Popups() { return *PopupManager::Instance(); }
+  static EntityPanel& Panel() { return *UIPanelManager::Instance()->GetPanel<EntityPanel>(); }
+  static bool Visible(const char* key) { return Popups().IsPreloadPopupVisible(key); }
+  static Handle<EntityInfoPopup> InfoPopup() {
+    return Popups().GetPreloadPopup<EntityInfoPopup>(PopupManager::ENTITY_INFO_POPUP_KEY);
+  }
+  static Handle<InventoryPopup> Backpack() {
+    return Popups().GetPreloadPopup<InventoryPopup>(PopupManager::BACKPACK_POPUP_KEY);
+  }
+  List<Handle<Unit>> LandHeroes(std::initializer_list<const char*> ids) {
+    List<Handle<Unit>> heroes;
+    float x = -6;
+    for (const char* id : ids) heroes.Add(SpawnEntity<Unit>(id, {x += 3, 0, -2}, 0));
+    Settle();
+    return heroes;
+  }
+};
+
+TEST_F(EntityPanelTest, ATreeAloneOpensItsCardButWhatIsPickedBesideAHeroLeavesTheInventory) {
+  const Handle<Unit> hero = LandHeroes({"forager"})[0];
+  const Handle<Entity> tree = SpawnEntity("oak", {6, 0, -6});
+  Settle();
+
+  Selection().SelectEntity(tree, true, true);
+  Settle();
+  EXPECT_TRUE(Visible(PopupManager::ENTITY_INFO_POPUP_KEY));
+  EXPECT_EQ(InfoPopup()->TargetEntity(), tree);
+
+  Selection().SelectEntity(hero, true, true);
+  Settle();
+  EXPECT_TRUE(Visible(PopupManager::BACKPACK_POPUP_KEY));
+  EXPECT_EQ(Panel().activeUnit(), hero);
+  const Handle<Entity> car = SpawnEntity("camp_car1", {-8, 0, -8}, 0);
+  Settle();
+  Selection().SelectEntity(car, false, true);
+  Settle();
+  ASSERT_TRUE(hero->Selected());
+  EXPECT_TRUE(Visible(PopupManager::BACKPACK_POPUP_KEY));
+  EXPECT_FALSE(Visible(PopupManager::ENTITY_INFO_POPUP_KEY));
+
+  Selection().DeselectEntity(hero);
+  Settle();
+  EXPECT_EQ(CharacterControlManager::Instance()->activeUnitIndex, -1);
+  EXPECT_FALSE(Panel().activeUnit());
+  EXPECT_FALSE(Visible(PopupManager::BACKPACK_POPUP_KEY));
+}
+
+TEST_F(EntityPanelTest, TheArrowsStepThroughTheSelectedHeroesRoundTheEnds) {
+  const List<Handle<Unit>> heroes = LandHeroes({"forager", "woodcutter", "fisher"});
+  Selection().SelectAllEntities({heroes[0], heroes[1], heroes[2]}, true);
+  Settle();
+  ASSERT_TRUE(Backpack());
+  const auto step = [&](int dir) {
+    Panel().Inventory_ArrowButtonClicked(*Backpack(), dir);
+    return heroes.IndexOf(Panel().activeUnit());
+  };
+  EXPECT_EQ(heroes.IndexOf(Panel().activeUnit()), 0);
+  EXPECT_EQ((List<int>{step(1), step(1), step(1)}), (List<int>{1, 2, 0}));
+  EXPECT_EQ((List<int>{step(-1), step(-1), step(-1)}), (List<int>{2, 1, 0}));
+  EXPECT_EQ(Backpack()->popupInfo.As<InventoryPopupInfo>()->unit, heroes[0]);
+}
+
+TEST_F(EntityPanelTest, ACardRefilledForAnotherEntityFollowsOnlyThatOne) {
+  const Handle<Entity> first = SpawnEntity("oak", {6, 0, -6});
+  const Handle<Entity> second = SpawnEntity("pine", {-6, 0, -6});
+  Settle();
+  Selection().SelectEntity(first, true, true);
+  Settle();
+  Selection().SelectEntity(second, true, true);
+  Settle();
+  ASSERT_EQ(InfoPopup()->TargetEntity(), second);
+
+  first->Disappear();
+  Settle();
+  EXPECT_TRUE(Visible(PopupManager::ENTITY_INFO_POPUP_KEY));
+  second->Disappear();
+  Settle();
+  EXPECT_FALSE(Visible(PopupManager::ENTITY_INFO_POPUP_KEY));
+}
+
+TEST_F(EntityPanelTest, TheCardShowsABuildingSitesFutureAndACreaturesValues) {
+  EntityFactory::Default()->CreateConstruction("build_stone_wall", {6, 0, -6});
+  const Handle<Entity> site = EntitiesOfRow("construction")[0];
+  EntityInfoPopup& card = *InfoPopup();
+  card.SetEntity(site);
+  UIResourceManager& icons = *UIResourceManager::Instance();
+  const Ref<EntityConfig> wallRow = GameConfigManager::Instance()->entityConfig["stone_wall"];
+  ASSERT_TRUE(wallRow);
+  EXPECT_EQ(card.iconImage->sprite(), icons.GetEntityIcon(wallRow->entityIcon));
+  EXPECT_NE(card.iconImage->sprite(), icons.GetEntityIcon(site->entityConfig()->entityIcon));
+
+  const Handle<Unit> wolf = SpawnEntity<Unit>("wolf", {-6, 0, -6}, 1);
+  wolf->hitPoint()->SetValue(10.4f);
+  card.SetEntity(wolf);
+  const auto row = [&](UIResourceManager::UnitAttributeIndex index) {
+    return card.attValues->GetAttCell(static_cast<int>(index));
+  };
+  using Index = UIResourceManager::UnitAttributeIndex;
+  EXPECT_EQ(row(Index::HP)->valueText->text(), "11");
+  for (const Index index : {Index::ATK, Index::SPEED, Index::RANGE}) {
+    EXPECT_TRUE(row(index)->object()->activeSelf()) << GetName(index);
+  }
+  wolf->hitPoint()->SetValue(10.6f);
+  EXPECT_EQ(row(Index::HP)->valueText->text(), "10");
+
+  const Handle<Entity> wall = SpawnEntity("palisade", {0, 0, -8}, 0);
+  card.SetEntity(wall);
+  EXPECT_TRUE(row(Index::HP)->object()->activeSelf());
+  EXPECT_FALSE(row(Index::ATK)->object()->activeSelf());
+  EXPECT_FALSE(row(Index::SPEED)->object()->activeSelf());
+  wolf->hitPoint()->SetValue(5);
+  EXPECT_EQ(row(Index::HP)->valueText->text(), std::to_string(CeilToInt(wall->hitPoint()->value())))
+      << "the wolf's listeners were let go";
+}
+
+}  // namespace
+}  // namespace tide

@@ -10,7 +10,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// Plays Gull Cove through the stage screen, by taps alone.
-class StageScreenTest : public testing::Test {
+class SquadPlayTest : public testing::Test {
  protected:
   List<Json> Play(const std::string& script) {
     Files::Write(folder.path() + "/script", script);
@@ -53,7 +53,7 @@ class StageScreenTest : public testing::Test {
   TemporaryFolder folder;
 };
 
-TEST_F(StageScreenTest, TheSquadBarMinimapMissionsAndStoryAllAnswerTaps) {
+TEST_F(SquadPlayTest, TheSquadBarMinimapMissionsAndStoryAllAnswerTaps) {
   const List<Json> dumps = Play(R"(
     until ui Hero_0
     wait 2

@@ -77,5 +77,23 @@ TEST_F(HubPlayTest, GiftsAreCollectedOnceAndAChosenLanguageStays) {
   EXPECT_THAT(again[0], Not(Contains("Recompensa")));
 }
 
+TEST_F(HubPlayTest, TheStoryLeadsFromTheMainViewIntoAStage) {
+  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+    tap ui Play
+    until text "Where to?"
+    tap ui Story
+    until ui Stage_0/Marker
+    wait 1.5
+    tap ui Stage_0/Marker
+    until ui StageInfoPanel/Area/Info/Start
+    dump
+    tap ui StageInfoPanel/Area/Info/Start
+    until entity cook 60
+    dump)");
+  ASSERT_EQ(played.count(), 2);
+  EXPECT_THAT(played[0], Contains("Gull Cove"));
+  EXPECT_THAT(played[1], Not(Contains("Set sail"))) << "The hub's menus are gone with the hub";
+}
+
 }  // namespace
 }  // namespace tide

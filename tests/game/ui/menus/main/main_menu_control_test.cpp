@@ -8,7 +8,9 @@
 #include "game/data/shop/shop_package_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/meta/daily_mission_manager.h"
+#include "game/persistence/character_save_data.h"
 #include "game/persistence/player_save_manager.h"
+#include "game/persistence/stage_progress_data.h"
 #include "game/services/ads/mediation_api.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
@@ -19,6 +21,7 @@
 #include "game/ui/menus/missions/daily_mission_popup.h"
 #include "game/ui/menus/rewards/daily_reward_cell.h"
 #include "game/ui/menus/rewards/daily_reward_panel.h"
+#include "game/ui/menus/stages/stage_select_event_args.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
 
@@ -201,6 +204,72 @@ TEST_F(MainMenuTest, TheWeekTrackMarksThePlayersCountAndAClaimMovesAMissionDown)
             claimed->parent()->children().count() - 1);
   TapOn(claim);
   EXPECT_EQ(PopupManager::Instance()->CurrentPopup().get(), &popup) << "Nothing more to claim";
+}
+
+TEST_F(MainMenuTest, AStageAsksForASquadBeforeEnergyAndEntersWithJustEnough) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  const Ref<StageProgressData> gullCove = profile.GetStageProgressData("Stage003");
+  ASSERT_TRUE(gullCove && gullCove->unlocked);
+  UIPanel& info = *panels().GetPanel("StageInfoPanel");
+  const auto start = [&] { menu().HandleOnStageInfoPanelResponded(info, StageSelectEventArgs(gullCove)); };
+
+  const List<std::string> squad = profile.SelectedCharacters();
+  profile.SetSelectedCharacters({});
+  profile.SetStamina(0);
+  start();
+  Settle();
+  EXPECT_TRUE(Shows("Choose at least one hero to sail with."));
+  PressBack();
+
+  profile.SetSelectedCharacters(squad);
+  start();
+  Settle();
+  EXPECT_TRUE(Shows("Not enough energy"));
+  PressBack();
+
+  profile.SetStamina(gullCove->stageConfig()->playCost);
+  start();
+  EXPECT_EQ(profile.Stamina(), 0) << "The stage is entered, at its cost";
+}
+
+TEST_F(MainMenuTest, TheSquadTakesHeroesUpToItsLimitAndLetsThemGo) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  const std::string member = profile.SelectedCharacters().front();
+  ASSERT_TRUE(profile.IsTeamFull());
+  profile.AddCharacterFragment("scout", 1);
+  MainMenuControl::AddToTeam("scout");
+  Settle();
+  EXPECT_TRUE(Shows("The squad is full"));
+  EXPECT_FALSE(profile.SelectedCharacters().Contains("scout"));
+  PressBack();
+
+  MainMenuControl::AddToTeam(member);
+  EXPECT_FALSE(profile.SelectedCharacters().Contains(member));
+  MainMenuControl::AddToTeam("no_such_hero");
+  EXPECT_EQ(profile.SelectedCharacters().count(), profile.MaxSelectedCharacters - 1);
+}
+
+TEST_F(MainMenuTest, ALevelUpShortOfBothNamesOnlyTheExperience) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  const std::string hero = profile.SelectedCharacters().front();
+  const int level = profile.characterData().At(hero)->level;
+  profile.SetCharacterExp(0);
+  profile.SetCoin(0);
+  menu().LevelUpCharacter(hero, 1);
+  Settle();
+  EXPECT_TRUE(Shows("Not enough logbooks"));
+  EXPECT_FALSE(Shows("Not enough coins"));
+  TapText("To the events");
+  EXPECT_EQ(menu().CurrentMode(), MainMenuOptionEnum::Event);
+
+  profile.SetCharacterExp(100000);
+  menu().LevelUpCharacter(hero, 1);
+  Settle();
+  EXPECT_TRUE(Shows("Not enough coins"));
+  PressBack();
+  profile.SetCoin(100000);
+  menu().LevelUpCharacter(hero, 1);
+  EXPECT_EQ(profile.characterData().At(hero)->level, level + 1);
 }
 
 using RewardIconsTest = GameTest;

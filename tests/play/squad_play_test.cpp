@@ -1,0 +1,108 @@
+#include "engine/base/files.h"
+#include "engine/render/bitmap.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Plays Gull Cove through the stage screen, by taps alone.
+class SquadPlayTest : public testing::Test {
+ protected:
+  List<Json> Play(const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    const ProgramResult result = RunProgram(
+        fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage Stage003 --script script",
+                    folder.path()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
+    return Split(result.output, "\n")
+        .Where([](const std::string& line) { return line.starts_with("{"); })
+        .Select([](const std::string& line) { return Json::Parse(line); });
+  }
+
+  static Json Control(const Json& dump, const std::string& end) {
+    return dump["controls"].items().Find([&](const Json& each) { return each["path"].AsText().ends_with(end); });
+  }
+  static bool ShowsControl(const Json& dump, const std::string& end) {
+    return dump["controls"].items().Any([&](const Json& each) { return each["path"].AsText().ends_with(end); });
+  }
+  static bool Covered(const Json& dump, const std::string& end) {
+    const Json control = Control(dump, end);
+    return control.Contains("covered") && control["covered"].AsBool();
+  }
+  static bool ShowsText(const Json& dump, const std::string& words) {
+    return dump["texts"].items().Any([&](const Json& each) { return each["text"].AsText() == words; });
+  }
+
+  /// Whether the squad bar's cell wears the amber frame of a selected hero, along its left edge.
+  bool FramedAsSelected(const Json& dump, const std::string& cell) const {
+    const Bitmap picture = Bitmap::Decode(Files::Read(folder.path() + "/squad.png"));
+    const Json middle = Control(dump, cell);
+    const int y = picture.size.y - middle["y"].AsInt();
+    for (int x = middle["x"].AsInt() - 51; x < middle["x"].AsInt() - 43; ++x) {
+      const Color32 pixel = picture.At(x, y);
+      if (pixel.r > 200 && pixel.g > 150 && pixel.b < 120) return true;
+    }
+    return false;
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(SquadPlayTest, TheSquadBarMinimapMissionsAndStoryAllAnswerTaps) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap ui Hero_1
+    drag ui Hero_0 to ui Hero_2
+    wait 0.5
+    screenshot squad.png
+    dump
+    tap ui Toggle
+    wait 0.5
+    dump
+    tap ui Toggle
+    tap ui Mission
+    until text "Missions" 2
+    dump
+    tap ui CloseButton
+    wait 0.5
+    tap ui SelectAll
+    tap ui SelectAll
+    tap entity driftwood
+    until text "Ten good logs! That keeps the fire going tonight." 400
+    wait 2.5
+    tap text "Ten good logs! That keeps the fire going tonight."
+    until text "The gulls went quiet over the spit a moment ago. They never do that." 2
+    tap ui Words
+    until text "Then we build walls before dark. Stone from the ridge, and keep an eye on the water." 2
+    wait 2.5
+    tap ui Words
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 4);
+
+  // The press chose the first hero alone, and the drag added the second and third.
+  EXPECT_TRUE(FramedAsSelected(dumps[0], "Hero_0"));
+  EXPECT_TRUE(FramedAsSelected(dumps[0], "Hero_2"));
+  EXPECT_FALSE(FramedAsSelected(dumps[0], "Hero_3"));
+
+  // The open minimap covers the stage's panels.
+  EXPECT_FALSE(Covered(dumps[0], "Hero_0"));
+  EXPECT_TRUE(Covered(dumps[1], "Hero_0"));
+
+  EXPECT_TRUE(ShowsText(dumps[2], "Gather 6 stone for the defences"));
+  EXPECT_TRUE(ShowsText(dumps[2], "Clear the wolves out of the woods"));
+
+  // The story has been told, the squad bar is back and the wood is off the list.
+  EXPECT_TRUE(ShowsControl(dumps[3], "Hero_0"));
+  EXPECT_FALSE(ShowsText(dumps[3], "Gather 10 wood before dark"));
+  EXPECT_TRUE(ShowsText(dumps[3], "Gather 6 stone for the defences"));
+}
+
+}  // namespace
+}  // namespace tide

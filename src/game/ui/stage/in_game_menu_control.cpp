@@ -9,12 +9,16 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/data/stages/stage_config.h"
+#include "game/meta/game_event_data.h"
 #include "game/persistence/character_save_data.h"
 #include "game/persistence/player_save_data.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_completion_data.h"
+#include "game/persistence/stage_progress_data.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/services/ads/ostrel_mediation_manager.h"
+#include "game/services/ads/video_reward_manager.h"
+#include "game/services/analytics/ostrel_utils.h"
 #include "game/stage/stage_data.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
@@ -32,6 +36,8 @@
 #include "game/ui/menus/characters/selected_character_panel.h"
 #include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/shop/currency_info_panel.h"
+#include "game/ui/menus/stages/stage_info_panel.h"
+#include "game/ui/menus/stages/stage_select_event_args.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
 #include "game/ui/stage/entity_panel.h"
@@ -453,9 +459,70 @@ void InGameMenuControl::PlayProcessIdleRewardAnimation(Action<> callback) {
 // The next stage.
 
 void InGameMenuControl::ShowNextStageInfoPanel() {
-  if (!PlayerSaveManager::Instance()->GetNextStage(StageStateManager::Instance()->currentStage)) return;
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  const Ref<StageConfig> next = profile->GetNextStage(StageStateManager::Instance()->currentStage);
+  if (!next) return;
   Panels().ShowAllPanel();
-  Panels().ShowPanel(kStageInfoPanel);
+  const Handle<StageInfoPanel> info = Panels().GetPanel<StageInfoPanel>();
+  if (!info) return;
+  if (next->category == StageCategory::Event) {
+    List<Ref<StageProgressData>> group = profile->GetStageGroupProgressData(next->id);
+    const int selected = group.FindIndex([&](const Ref<StageProgressData>& each) { return each->stageId == next->id; });
+    // A group that has left the schedule has no record, and no double reward.
+    const Ref<DailyEventStageData> mode = profile->GetSpecialGameModeData(*next);
+    info->ShowEventStageInfo(std::move(group), selected, mode && mode->isDoubleReward, profile->IsNewStage(next->id));
+  } else if (next->category == StageCategory::Story) {
+    info->ShowStoryStageInfo(profile->GetStageProgressData(next->id), profile->IsNewStage(next->id));
+  }
+}
+
+void InGameMenuControl::OnStageInfoResponded(UIPanel&, const UIEventArgs& args) {
+  const Ref<StageProgressData> progress = args.As<StageSelectEventArgs>().stageData;
+  const Ref<StageConfig> stage = progress ? progress->stageConfig() : nullptr;
+  if (!stage) return;
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  if (progress->unlocked) {
+    if (stage->presetCharacters.empty() && profile->SelectedCharacters().empty()) {
+      ShowMessage("msg_no_char_selected_title", "msg_no_char_selected");
+    } else if (profile->Stamina() >= stage->playCost) {
+      EnterNextStage(stage->id, true);
+    } else {
+      OfferStamina(stage->id);
+    }
+    return;
+  }
+  if (profile->UnlockStage(stage->id)) {
+    if (const auto info = Panels().GetPanel<StageInfoPanel>()) {
+      info->ShowStoryStageInfo(progress, profile->IsNewStage(stage->id));
+    }
+    return;
+  }
+  const Action<> close{nullptr, [] {}};
+  if (stage->type != StageType::Normal) {
+    ShowMessage("msg_stage_locked_difficulty_title", "msg_stage_locked_difficulty",
+                {{close, "msg_confirm", nullptr, kMainButton}});
+  } else {
+    ShowMessage("msg_not_enough_tokens_title", "msg_not_enough_tokens", {{close, "msg_confirm", nullptr, kMainButton}});
+  }
+}
+
+void InGameMenuControl::OfferStamina(const std::string& stageId) {
+  // Both choices hold only the stage's id: the video may end after this scene.
+  const Action<> watch{nullptr, [stageId] {
+                         OstrelUtils::LogEvent("Rewarded Video Enter Stage Without Stamina", {{"stage id", stageId}});
+                         VideoRewardManager::Instance()->StartRewardedVideoAdFlow(
+                             OstrelMediationManager::PlacementID::REFILL_ENERGY,
+                             Action<>{nullptr, [stageId] { EnterNextStage(stageId, false); }});
+                       }};
+  const Action<> buy{nullptr, [] { Panels().ProcessUILink("ShopPanel/Featured/Stamina"); }};
+  ShowMessage("msg_not_enough_stamina_title", "msg_not_enough_stamina",
+              {{watch, "watch_ad", nullptr, kMainButton}, {buy, "msg_buy_stamina", nullptr, kPlainButton}});
+}
+
+void InGameMenuControl::EnterNextStage(const std::string& stageId, bool payStamina) {
+  if (const Ref<StageConfig> stage = GameConfigManager::Instance()->stageConfig[stageId]) {
+    PlayerSaveManager::Instance()->EnterStage(*stage, payStamina, true);
+  }
 }
 
 void InGameMenuControl::ShowSelectionBlock() {
@@ -466,8 +533,6 @@ void InGameMenuControl::ShowSelectionBlock() {
   }
   Panels().ShowPanel<CurrencyInfoPanel>();
 }
-
-void InGameMenuControl::OnStageInfoResponded(UIPanel&, const UIEventArgs&) {}
 
 void InGameMenuControl::OnSelectedCharacterResponded(UIPanel&, const UIEventArgs& args) {
   const auto& choice = args.As<SelectedCharacterUIEventArgs>();
@@ -543,7 +608,5 @@ void InGameMenuControl::AddToTeam(const std::string& characterId) {
     ShowMessage("msgpopup_char_list_full_title", "msgpopup_char_list_full");
   }
 }
-
-void InGameMenuControl::EnterNextStage(const std::string&) {}
 
 }  // namespace tide

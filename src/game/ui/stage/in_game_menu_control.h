@@ -96,7 +96,8 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   void ConfirmExit();
   void LeaveIdleStage();
   void ShowSelectionBlock();
-  void EnterNextStage(const std::string& stageId);
+  static void OfferStamina(const std::string& stageId);
+  static void EnterNextStage(const std::string& stageId, bool payStamina);
   void LevelUp(const std::string& characterId);
   Routine ShowResult(Ref<StageCompletionData> data, bool instant);
   void OnResultPanelEvent(UIPanel& panel, UIPanelEventType type);

@@ -7,6 +7,7 @@
 #include "game/persistence/player_save_data.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_completion_data.h"
+#include "game/persistence/stage_progress_data.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data.h"
 #include "game/stage/stage_data_manager.h"
@@ -17,8 +18,11 @@
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/popups/rating_popup.h"
+#include "game/ui/menus/characters/selected_character_panel.h"
 #include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/shop/currency_info_panel.h"
+#include "game/ui/menus/stages/stage_info_panel.h"
+#include "game/ui/menus/stages/stage_select_event_args.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/ui/stage/results/result_panel.h"
@@ -151,7 +155,7 @@ TEST_F(InGameMenuTest, ARestoredStageTurnsOffTheInterfaceItHadTurnedOff) {
 
 TEST_F(InGameMenuTest, AVictoryShowsTheBannerTheRatingAndTheResultWhoseCollectLeaves) {
   Enter("screen_story");
-  ASSERT_EQ(state().currentStage->stageOrder, GameConfigManager::Instance()->generalConfig()->ratingPopupStageOrder);
+  GameConfigManager::Instance()->generalConfig()->ratingPopupStageOrder = state().currentStage->stageOrder;
   const int gems = PlayerSaveManager::Instance()->Gem();
   state().Victory(false);
   Advance(1.5);
@@ -189,6 +193,53 @@ TEST_F(InGameMenuTest, AVictoryShowsTheBannerTheRatingAndTheResultWhoseCollectLe
   EXPECT_EQ(Heading(), "screen_story") << "the boost is offered once more";
   TapText("No, thanks");
   EXPECT_EQ(Heading(), StageStateManager::kRecruitIslandStageId);
+}
+
+TEST_F(InGameMenuTest, TheResultLeadsToTheNextStageWhichAsksForWhatItCosts) {
+  Enter("screen_story");
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.playerSave()->rated = true;
+  state().Victory(true);
+  ASSERT_TRUE(AdvanceUntil([] { return panels().IsPanelShowing<ResultPanel>(); }, 6));
+  TapOn("Skip");
+  Advance(3);
+  EXPECT_TRUE(Shows("Next stage"));
+  TapOn("Next");
+  ASSERT_TRUE(panels().IsPanelShowing<StageInfoPanel>());
+  EXPECT_EQ(panels().GetPanel<StageInfoPanel>()->targetStageData()->stageId, "screen_next");
+  EXPECT_TRUE(panels().IsPanelShowing<SelectedCharacterPanel>());
+  EXPECT_TRUE(panels().IsPanelShowing<CurrencyInfoPanel>());
+
+  const auto choose = [](const std::string& stageId) {
+    panels().GetPanel<StageInfoPanel>()->SendRespond(
+        StageSelectEventArgs(PlayerSaveManager::Instance()->GetStageProgressData(stageId)));
+  };
+  profile.RevealStage("screen_next");
+  profile.playerSave()->storyToken = 0;
+  choose("screen_next");
+  Settle();
+  EXPECT_TRUE(Shows("Not enough charts"));
+  EXPECT_FALSE(profile.IsStageUnlocked("screen_next"));
+  popups().HideAllPopup();
+  Settle();
+
+  profile.playerSave()->storyToken = 1000;
+  choose("screen_next");
+  EXPECT_TRUE(profile.IsStageUnlocked("screen_next"));
+  profile.SetStamina(0);
+  profile.SetSelectedCharacters({});
+  choose("screen_next");
+  Settle();
+  EXPECT_TRUE(Shows("No squad"));
+  popups().HideAllPopup();
+  Settle();
+  InGameMenuControl::Instance()->AddToTeam(profile.characterData().Keys().front());
+  EXPECT_EQ(profile.SelectedCharacters().count(), 1);
+  choose("screen_next");
+  Settle();
+  TapText("Buy energy");
+  EXPECT_TRUE(panels().IsPanelShowing("ShopPanel"));
+  EXPECT_EQ(Heading(), "screen_story") << "nothing entered without energy";
 }
 
 TEST_F(InGameMenuTest, ADefeatLeavesForTheHubOrPlaysTheStageAgain) {

@@ -6,13 +6,16 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/data/survival/crafting_config.h"
+#include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
+#include "game/survival/resources/survival_resource.h"
 #include "game/ui/framework/controls/toggle_groups.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/stage/entities/resource_mat_cell_container.h"
 #include "game/ui/stage/filter/filter_popup.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/inventory/char_inventory_popup.h"
@@ -21,6 +24,7 @@
 #include "game/ui/stage/production/cooking_popup.h"
 #include "game/ui/stage/production/crafting_popup.h"
 #include "game/ui/stage/production/production_lists.h"
+#include "game/units/control/character_control_manager.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
 #include "support/screen_test.h"
@@ -80,6 +84,15 @@ TEST_F(InventoryTest, ATapMovesAStackEachWayAndTheHerosMaterialsGoAlong) {
   EXPECT_TRUE(Holds(Camp(), "axe"));
   EXPECT_FALSE(Holds(Backpack(hero), "axe"));
   EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "every move empties the hero's materials";
+}
+
+TEST_F(InventoryTest, WithoutAHeroTheCampShowsOnlyItsStorage) {
+  Camp()->AddItem("axe", 1);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  ASSERT_TRUE(camp);
+  EXPECT_FALSE(camp->charInfoGO->activeSelf());
+  TapOn("Camp/Grid/Viewport/Content/axe");
+  EXPECT_TRUE(Holds(Camp(), "axe"));
 }
 
 TEST_F(InventoryTest, MaterialsStayInTheCampAndAFullBackpackTakesNothing) {
@@ -229,6 +242,26 @@ TEST_F(InventoryTest, TheWorkshopQueuesWhatTheCampCanPayAndTakesBackAGroupsLastR
   EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "the run is refunded";
 }
 
+TEST_F(InventoryTest, TheSelectedHeroGoesToCraftAndToCookWhatIsQueued) {
+  const Handle<Unit> hero = Land("cook");
+  CharacterControlManager::Instance()->SelectCharacter(hero, false);
+  Camp()->AddItem("wood", 2);
+  Camp()->AddItem("berries", 3);
+  OpenWorkshop();
+  TapOn("Grid/Viewport/Content/craft_torch");
+  TapOn("Detail/Produce");
+  PressBack();
+  EXPECT_TRUE(AdvanceUntil([] { return Camp()->GetItemQuantity("torch") > 0; }, 60));
+
+  CharacterControlManager::Instance()->SelectCharacter(hero, false);
+  OpenKitchen();
+  TapOn("Grid/Viewport/Content/cook_berry_mash");
+  TapOn("Detail/Produce");
+  PressBack();
+  EXPECT_TRUE(AdvanceUntil([&] { return StageDataManager::Instance()->FoodProduced() > 0; }, 60));
+  EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("berries"), 0);
+}
+
 TEST_F(InventoryTest, TheWorkshopRefusesAWeaponNobodyCanWieldAndGreysThoseWhoCannot) {
   Land("forager");
   Land("tinker", 3);
@@ -292,6 +325,23 @@ TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   EXPECT_EQ(slots->cells().count(), Backpack(hero)->InventorySize);
   EXPECT_EQ(slots->equippedCell->item()->itemConfigId, "axe");
   EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
+}
+
+TEST_F(InventoryTest, TheYieldListTellsWhatIsLeftAndWhatALootTableDrops) {
+  const Handle<UIPopup> info = popups().GetPreloadPopup<UIPopup>(PopupManager::ENTITY_INFO_POPUP_KEY);
+  ResourceMatCellContainer& yield = *info->GetComponentInChildren<ResourceMatCellContainer>(true);
+  const Handle<SurvivalResource> wood = SpawnEntity<SurvivalResource>("driftwood", {4, 0, 4});
+  yield.SetResource(wood);
+  const int most = wood->maxQuantity;
+  EXPECT_EQ(yield.GetQtyText(0), fmt::format("{0}/{0}", most));
+  wood->OnCollect(1);
+  EXPECT_EQ(yield.GetQtyText(0), fmt::format("<color=#ff0000ff>{}</color>/{}", most - 1, most));
+
+  yield.SetResource(SpawnEntity("boar", {-4, 0, 4}, 1));
+  EXPECT_EQ(yield.GetNumberOfCell(), 2);
+  EXPECT_EQ(yield.GetQtyText(1), "100%");
+  yield.SetResource(nullptr);
+  EXPECT_EQ(yield.GetNumberOfCell(), 0);
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ void UIPanel::HandleOnClickCloseAction() {
 }
 
 void UIPanel::HideUnderPopup() {
-  if (!autoHandleOnShowPopup || !ContentTransform()->object()->activeSelf()) return;
+  // A panel is hidden by its canvas, and its content stays active: only one that is shown steps aside.
+  if (!autoHandleOnShowPopup || !panelEnabled_) return;
   showWhenPopupHiden_ = true;
   HideContent();
 }

@@ -106,7 +106,13 @@ REFLECT(GachaResultCell) {
   METHOD(OnAnimationComplete);
 }
 
+/// The bar belongs to a hero's fragments; other rewards show their amount alone.
+void GachaResultCell::ShowBar(bool shown) {
+  if (fragFillImage && fragFillImage->object()->parent()) fragFillImage->object()->parent()->SetActive(shown);
+}
+
 void GachaResultCell::ShowPlain(int amount) {
+  ShowBar(false);
   if (bgSwitch) bgSwitch->Last();
   if (raritySwitch && raritySwitch->Image()) raritySwitch->Image()->SetEnabled(false);
   if (fragmentIconImage) fragmentIconImage->object()->SetActive(false);
@@ -178,6 +184,7 @@ void GachaResultCell::Initialize(Handle<UICellContainer> container, int index) {
 }
 
 void GachaResultCell::SetFragAddAnimation(int add, int current, int max) {
+  ShowBar(true);
   addFragValue = add;
   currentFragValue = current;
   maxFragValue = max;

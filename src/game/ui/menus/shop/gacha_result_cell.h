@@ -83,6 +83,7 @@ class GachaResultCell : public UICell {
   void SkipAnimation();
 
  private:
+  void ShowBar(bool shown);
   void ShowPlain(int amount);
   void ShowFragments(float value);
   List<Tween> RevealTweens() const;

@@ -89,6 +89,8 @@ void ProductionFacilityPopup::HandlePopupInfo(Ref<PopupInfo> info) {
     if (facilityInfoView) facilityInfoView->object()->SetActive(false);
     if (itemViewGO) itemViewGO->SetActive(true);
   }
+  // Until a recipe is chosen the detail side has nothing to show.
+  if (!RecipeSelected && itemInfoView) itemInfoView->SetEmpty();
 }
 
 void ProductionFacilityPopup::Show() {

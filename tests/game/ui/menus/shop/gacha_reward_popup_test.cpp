@@ -1,0 +1,133 @@
+#include "game/ui/menus/shop/gacha_reward_popup.h"
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/shop/shop_package_config.h"
+#include "game/meta/hub/draw_animation_stage.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/ui_resource_manager.h"
+#include "game/ui/menus/shop/gacha_result_cell.h"
+#include "support/screen_test.h"
+#include "support/stage_test.h"
+
+namespace tide {
+namespace {
+
+GameReward Fragments(const std::string& hero, int count, bool isNew) {
+  GameReward reward(Currency{CurrencyType::CharacterPoint, count}, hero);
+  reward.isNew = isNew;
+  return reward;
+}
+
+class DrawRevealTest : public StageTest, public ScreenDriver {
+ protected:
+  DrawRevealTest() : StageTest("recruitIslandScene"), ScreenDriver(static_cast<TestRun&>(*this)) {
+    SetTutorialPassed(true);
+    RunFrames(3);
+  }
+
+  Handle<GachaRewardPopup> Open(List<GameReward> rewards, const std::string& package, bool canBuyAgain = true) {
+    const Ref<ShopPackageConfig> config = GameConfigManager::Instance()->shopPackageConfig[package];
+    const Action<const std::string&> again{this, [this](const std::string& id) { drawnAgain.Add(id); }};
+    return PopupManager::Instance()
+        ->ShowGachaRewardPopup(std::move(rewards), config, canBuyAgain, again, nullptr)
+        .As<GachaRewardPopup>();
+  }
+  static List<std::string> RewardIds(const GachaRewardPopup& popup) {
+    List<std::string> ids;
+    for (const GameReward& reward : popup.gachaResultCellContainer->rewards()) {
+      ids.Add(reward.itemId.empty() ? GetName(reward.currency.currencyType) : reward.itemId);
+    }
+    return ids;
+  }
+  static bool Visible(const Handle<Button>& button) { return button->object()->activeInHierarchy(); }
+
+  List<std::string> drawnAgain;
+};
+
+TEST_F(DrawRevealTest, ADrawOpensOnATapRevealsNewHeroesFirstAndOffersAnotherDraw) {
+  PlayerSaveManager::Instance()->AddCharacterFragment("miner", 1);
+  const auto popup =
+      Open({GameReward({CurrencyType::Coin, 100}), GameReward::OfPowerup("wood_pack", 1), Fragments("miner", 3, false),
+            Fragments("scout", 10, true), GameReward({CurrencyType::Coin, 50})},
+           "gem_gacha");
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(RewardIds(*popup), (List<std::string>{"scout", "Coin", "miner", "wood_pack"})) << "Grouped and sorted";
+  EXPECT_FALSE(Visible(popup->backButton));
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->tapToOpenButton); })) << "After the camera's flight";
+
+  TapOn("TapToOpen");
+  ASSERT_TRUE(AdvanceUntil([&] { return static_cast<bool>(DrawAnimationStage::Instance()->modelGO()); }, 2))
+      << "The new hero steps out";
+  EXPECT_FALSE(popup->gachaResultCellContainer->cells()[0]->activeSelf()) << "Its cell waits for the reveal";
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->drawButton); }, 30));
+  EXPECT_TRUE(Visible(popup->backButton));
+  EXPECT_FALSE(Visible(popup->skipButton));
+  EXPECT_TRUE(Shows("150"));
+  EXPECT_TRUE(Shows("30")) << "The price of another draw";
+
+  TapOn("Again");
+  EXPECT_EQ(drawnAgain, List<std::string>{"gem_gacha"});
+}
+
+TEST_F(DrawRevealTest, SkippingShowsEverythingAndPlaysNoMoreHeroes) {
+  const auto popup =
+      Open({Fragments("scout", 10, true), Fragments("captain", 10, true), GameReward({CurrencyType::Gem, 5})},
+           "gem_gacha", false);
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->tapToOpenButton); }));
+  TapOn("TapToOpen");
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->skipButton); }, 5));
+  TapOn("Skip");
+  for (const Handle<SceneObject>& cell : popup->gachaResultCellContainer->cells()) EXPECT_TRUE(cell->activeSelf());
+  EXPECT_TRUE(Visible(popup->backButton));
+  EXPECT_FALSE(Visible(popup->drawButton)) << "It cannot be bought again";
+  Advance(8);
+  EXPECT_FALSE(DrawAnimationStage::Instance()->modelGO());
+
+  TapOn("Back");
+  EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+}
+
+TEST_F(DrawRevealTest, APackageThatIsNoDrawRevealsAtOnce) {
+  const auto popup = Open({GameReward({CurrencyType::Gem, 5})}, "gems_trade");
+  Settle();
+  EXPECT_FALSE(Visible(popup->tapToOpenButton));
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->backButton); }, 5));
+  const GachaResultCell& cell = *popup->gachaResultCellContainer->GetCell<GachaResultCell>(0);
+  EXPECT_EQ(cell.iconSwitch->CurrentIndex(), 1);
+  EXPECT_EQ(cell.bottomText->text(), "Gems");
+}
+
+TEST_F(DrawRevealTest, AnOwnedHerosFragmentsCountUpAfterTheReveal) {
+  const auto popup = Open({Fragments("scout", 2, false)}, "gems_trade");
+  GachaResultCell& cell = *popup->gachaResultCellContainer->GetCell<GachaResultCell>(0);
+  cell.SetFragAddAnimation(2, 3, 10);
+  EXPECT_EQ(cell.fragValueText->text(), "3/10");
+  EXPECT_EQ(cell.fragAddValueText->text(), "+2");
+  cell.PlayFragAnimation(nullptr);
+  Advance(0.4);
+  EXPECT_EQ(cell.fragValueText->text(), "3/10");
+  Advance(0.4);
+  EXPECT_EQ(cell.fragValueText->text(), "5/10");
+  EXPECT_FLOAT_EQ(cell.fragFillImage->fillAmount(), 0.5f);
+
+  cell.SetFragAddAnimation(2, 3, 0);
+  EXPECT_FLOAT_EQ(cell.fragFillImage->fillAmount(), 1) << "Nothing more to gather";
+}
+
+TEST_F(DrawRevealTest, ANewHeroIsMarkedNewWithoutABar) {
+  const auto popup = Open({Fragments("scout", 10, true)}, "gems_trade");
+  const GachaResultCell& cell = *popup->gachaResultCellContainer->GetCell<GachaResultCell>(0);
+  EXPECT_EQ(cell.rarity, "rare");
+  EXPECT_EQ(cell.topText->text(), "New rare!");
+  EXPECT_TRUE(cell.newFlagGO->activeSelf());
+  EXPECT_FALSE(cell.fragmentGroup->activeSelf());
+}
+
+}  // namespace
+}  // namespace tide

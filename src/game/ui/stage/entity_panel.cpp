@@ -179,7 +179,7 @@ void EntityPanel::ExtraStorage_CellButtonClicked(InventoryPopup& popup, int cell
   const Ref<SurvivalItemData> item = list->GetItemData(cellIndex);
   if (!item->itemConfig() || item->itemConfig()->itemType == SurvivalItemType::Material) return;
   const SurvivalActorBehaviour* actor = activeUnit_->survivalActor.get();
-  if (!actor || !actor->inventory || actor->inventory->IsInventoryFull(item->id, 1)) return;
+  if (!actor || !actor->inventory || actor->inventory->IsInventoryFull(item->itemConfigId, 1)) return;
   list->FlipPendingTransfer(cellIndex);
   SendCommandButtonOnClick(true);
 }

@@ -4,6 +4,11 @@
 #include "engine/ui/text/text.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
+#include "game/data/survival/survival_item_config.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/items/survival_actor_inventory.h"
+#include "game/survival/items/survival_item_data.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/cells/icon_cell.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
@@ -12,6 +17,7 @@
 #include "game/ui/stage/entities/entity_info_popup.h"
 #include "game/ui/stage/entities/unit_attribute.h"
 #include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/inventory/inventory_cell_container.h"
 #include "game/ui/stage/inventory/inventory_popup.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/units/control/selection_manager.h"
@@ -144,6 +150,60 @@ TEST_F(EntityPanelTest, TheCardShowsABuildingSitesFutureAndACreaturesValues) {
   wolf->hitPoint()->SetValue(5);
   EXPECT_EQ(row(Index::HP)->valueText->text(), std::to_string(CeilToInt(wall->hitPoint()->value())))
       << "the wolf's listeners were let go";
+}
+
+TEST_F(EntityPanelTest, AHeldStackIsDeletedFromWhereItWasHeldEvenAfterTheListHasChanged) {
+  const Handle<Unit> hero = LandHeroes({"forager"})[0];
+  SurvivalActorInventory& bag = *hero->survivalActor->inventory;
+  bag.AddItem("wood", 3);
+  bag.AddItem("stone", 2);
+  Selection().SelectEntity(hero, true, true);
+  Settle();
+  const Handle<InventoryCellContainer> list = Backpack()->Inventory();
+  const auto indexOf = [&](const std::string& id) {
+    for (int i = 0; i < list->GetItemCount(); ++i) {
+      if (list->GetItemData(i)->itemConfigId == id) return i;
+    }
+    return -1;
+  };
+  ASSERT_GE(indexOf("stone"), 0);
+  Panel().Inventory_CellButtonHeld(*Backpack(), indexOf("stone"), 0);
+  Settle();
+  EXPECT_TRUE(Shows(LocalizationManager::Localize("stone_name")));
+
+  bag.AddItem("wood", -3);
+  Settle();
+  ASSERT_EQ(indexOf("wood"), -1);
+  TapOn("Delete");
+  EXPECT_EQ(bag.GetItemQuantity("stone"), 0);
+  EXPECT_FALSE(Shows(LocalizationManager::Localize("stone_name")));
+}
+
+TEST_F(EntityPanelTest, InTheExchangeViewATapOnTheHeldWeaponMovesItToTheCampAtOnce) {
+  const Handle<Unit> hero = LandHeroes({"forager"})[0];
+  SurvivalActorBehaviour& actor = *hero->survivalActor;
+  actor.inventory->AddItem("axe", 1);
+  const auto weapon = actor.inventory->GetFirstItemWithConfigId("axe").As<SurvivalWeaponData>();
+  actor.EquipWeapon(weapon, true, false);
+  ASSERT_EQ(actor.equippedWeapon(), weapon);
+  Selection().SelectEntity(hero, true, true);
+  Settle();
+  InGameMenuControl::Instance()->OpenExtraStorageInventory(SurvivalMainCamp::Instance(), {});
+  Settle();
+  ASSERT_TRUE(Visible(PopupManager::EXINVENTORY_POPUP_KEY));
+  const Handle<InventoryCellContainer> list = Backpack()->Inventory();
+  int index = -1;
+  for (int i = 0; i < list->GetItemCount(); ++i) {
+    if (list->GetItemData(i)->id == weapon->id) index = i;
+  }
+  ASSERT_GE(index, 0) << "the held weapon is listed";
+  const float inCamp = SurvivalMainCamp::Instance()->GetItemQuantity("axe");
+
+  Panel().Inventory_CellButtonClicked(*Backpack(), index, 0);
+  Settle();
+  EXPECT_NE(actor.equippedWeapon(), weapon);
+  EXPECT_EQ(SurvivalMainCamp::Instance()->GetItemQuantity("axe"), inCamp + 1);
+  EXPECT_FALSE(actor.inventory->GetItemData().Contains(weapon));
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/persistence/stage_progress_data.h"
+#include "game/stage/countdown_timer_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_mission_data.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/stage/game_info_panel.h"
 #include "game/ui/stage/missions/challenge_cells.h"
 #include "game/ui/stage/missions/mission_cells.h"
+#include "game/ui/stage/missions/mission_msg_text.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
 
@@ -86,6 +90,30 @@ TEST_F(MissionPopupTest, AChallengeClaimedEarlierShowsWonUntilTheMissionsChange)
   Settle();
   EXPECT_EQ(star(0), 0) << "this play has not won it";
   EXPECT_EQ(star(1), 1);
+}
+
+TEST_F(MissionPopupTest, TheTopBarListsOpenObjectivesUnderTheCountdown) {
+  UIPanelManager::Instance()->ShowPanel<GameInfoPanel>();
+  const Handle<MissionMsgText> list = FindComponent<MissionMsgText>();
+  EXPECT_FALSE(list->missionCellContainer->object()->activeSelf()) << "nothing to do yet";
+  Objective("net", "Mend the net");
+  Objective("well", "Find the well");
+  Settle();
+  EXPECT_TRUE(Shows("Mend the net") && Shows("Find the well"));
+  Objective("net", "Mend the net", false, true);
+  Objective("well", "Find the well", false, true);
+  Settle();
+  EXPECT_FALSE(list->missionCellContainer->object()->activeSelf());
+
+  CountdownTimerManager::Instance()->StartTimer(0, 125.7f, "test_countdown_tide");
+  Advance(0.3);
+  EXPECT_TRUE(Shows("High tide in 2:05"));
+  CountdownTimerManager::Instance()->StartTimer(0, 61, "");
+  Advance(0.3);
+  EXPECT_TRUE(Shows("1:00"));
+  CountdownTimerManager::Instance()->StopTimer(0);
+  Advance(0.3);
+  EXPECT_FALSE(list->countdownTimerGO->activeSelf());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/squad/char_select_panel.h"
 #include "game/ui/stage/squad/char_status_cells.h"
+#include "game/units/commands/command_receiver.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/units/control/selection_manager.h"
@@ -145,13 +146,12 @@ TEST_F(SquadBarTest, TheFollowButtonAsksWhoeverListens) {
   EXPECT_EQ(asked, 1);
 }
 
-TEST_F(SquadBarTest, TheCampCellShowsTheCampSelectsItAndGoesWithIt) {
-  const Handle<Entity> base = EntityManager::Instance()->BaseStation();
+TEST_F(SquadBarTest, TheCampCellShowsWhicheverCampThereIsAndSelectsIt) {
   const Handle<CampStatusCell> camp = bar->cellContainer->mainCampCell;
+  const Handle<Entity> base = EntityManager::Instance()->BaseStation();
   ASSERT_TRUE(base);
   EXPECT_EQ(bar->mainCampEntity(), base);
   EXPECT_EQ(camp->targetEntity(), base);
-  EXPECT_TRUE(camp->object()->activeSelf());
 
   TapOn("Camp");
   EXPECT_EQ(Selected(), (List<Handle<Entity>>{base}));
@@ -159,7 +159,19 @@ TEST_F(SquadBarTest, TheCampCellShowsTheCampSelectsItAndGoesWithIt) {
   base->hitPoint()->Subtract(base->hitPoint()->maxValue() / 4);
   EXPECT_FLOAT_EQ(camp->hpBarValueImage->fillAmount(), 0.75f);
 
-  base->Disappear();
+  // Packed into its car and unpacked again.
+  ASSERT_TRUE(base->commandReceiver->IssueTransformToCarCommand());
+  ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(EntityManager::Instance()->MainCampCar()); }, 30));
+  const Handle<Entity> car = EntityManager::Instance()->MainCampCar();
+  Settle();
+  EXPECT_EQ(camp->targetEntity(), car);
+  EXPECT_TRUE(camp->object()->activeSelf());
+  ASSERT_TRUE(car->commandReceiver->IssueTransformToBaseCommand({6, 0, 14}));
+  ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(EntityManager::Instance()->BaseStation()); }, 30));
+  Settle();
+  EXPECT_EQ(camp->targetEntity(), EntityManager::Instance()->BaseStation());
+
+  EntityManager::Instance()->BaseStation()->Disappear();
   Settle();
   EXPECT_FALSE(bar->mainCampEntity());
   EXPECT_FALSE(camp->object()->activeSelf());

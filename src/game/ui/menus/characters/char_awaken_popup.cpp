@@ -18,16 +18,25 @@ namespace {
 
 std::string SkillOf(const Ref<AwakenEffectConfig>& awaken) { return awaken ? awaken->activeSkillId : std::string(); }
 
+/// A new key must not meet the parameters of the old one, nor the other way round.
+void SetDescription(Handle<Text> text, const std::string& key, List<FormatArg> parameters = {}) {
+  text->SetText("");
+  if (const auto localized = text.As<LocalizeText>()) {
+    localized->SetSharedParameters(parameters.empty() ? nullptr : MakeRef<List<FormatArg>>(std::move(parameters)));
+  }
+  text->SetText(key);
+}
+
 void ShowActiveSkill(const std::string& skillId, const std::string& characterId, int awakenLevel, Handle<Text> name,
                      Handle<Image> icon, Handle<Text> desc) {
   const Ref<ActiveSkillConfig> skill = GameConfigManager::Instance()->activeSkillGameConfig[skillId];
   name->SetText(characterId + "_active_name");
   icon->object()->SetActive(true);
   icon->SetSprite(skill ? UIResourceManager::Instance()->GetActiveAbilityIcon(skill->skillIcon) : nullptr);
-  desc->SetText(LocalizationManager::Instance()->Format("active_desc_key_format", characterId, awakenLevel));
   // The awaken level stands in for the level here, unlike on the info panel.
   const int cooldown = skill ? FloorToInt(GameFormula::GetActiveSkillCooldown(skill->cooldown, awakenLevel)) : 0;
-  LocalizedTextExtensions::SetParameters(desc, {cooldown});
+  SetDescription(desc, LocalizationManager::Instance()->Format("active_desc_key_format", characterId, awakenLevel),
+                 {cooldown});
 }
 
 }  // namespace
@@ -76,10 +85,8 @@ void CharAwakenPopup::UpdateCost() {
       nextSkillNameText->SetText(id + "_passive_name");
       currentSkillIconImage->object()->SetActive(false);
       nextSkillIconImage->object()->SetActive(false);
-      currentSkillDescText->SetText(texts.Format("passive_desc_key_format", id, a));
-      LocalizedTextExtensions::SetParameters(currentSkillDescText, {});
-      nextSkillDescText->SetText(texts.Format("passive_desc_key_format", id, a + 1));
-      LocalizedTextExtensions::SetParameters(nextSkillDescText, {});
+      SetDescription(currentSkillDescText, texts.Format("passive_desc_key_format", id, a));
+      SetDescription(nextSkillDescText, texts.Format("passive_desc_key_format", id, a + 1));
     } else {
       ShowActiveSkill(currentSkill, id, a, currentSkillNameText, currentSkillIconImage, currentSkillDescText);
       ShowActiveSkill(nextSkill, id, a + 1, nextSkillNameText, nextSkillIconImage, nextSkillDescText);

@@ -21,6 +21,17 @@ void EntitySelectIndicator::OnWake() {
                                                                {this, &EntitySelectIndicator::UpdateSelected});
 }
 
+void EntitySelectIndicator::OnTeardown() {
+  if (SelectionManager::Exists()) {
+    SelectionManager::Instance()->EntityTargetChanged.Remove(this, &EntitySelectIndicator::HandleOnEntityTargetChanged);
+  }
+  if (entity_ && PropertyChangingNotifier::Exists()) {
+    PropertyChangingNotifier::Instance()->UnlistenToProperty<bool>(entity_, "Selected",
+                                                                   {this, &EntitySelectIndicator::UpdateSelected});
+  }
+  Super::OnTeardown();
+}
+
 void EntitySelectIndicator::UpdateSelected(Object&, const PropertyChangingExtendedEventArgs<bool>& args) {
   Show(args.newValue);
 }
@@ -41,8 +52,15 @@ void EntityGlowIndicator::OnWake() {
   entity_ = GetComponentInParent<Entity>();
 }
 
+void EntityGlowIndicator::OnTeardown() {
+  if (SelectionManager::Exists()) {
+    SelectionManager::Instance()->EntityTargetChanged.Remove(this, &EntityGlowIndicator::HandleOnEntityTargetChanged);
+  }
+  Super::OnTeardown();
+}
+
 void EntityGlowIndicator::HandleOnEntityTargetChanged(SelectionManager&, const EntityTargetingEventArgs& args) {
-  glowObjectCmd->Glow(entity_ && args.newTarget == entity_);
+  if (glowObjectCmd) glowObjectCmd->Glow(entity_ && args.newTarget == entity_);
 }
 
 }  // namespace tide

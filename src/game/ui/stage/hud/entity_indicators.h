@@ -26,6 +26,7 @@ class EntitySelectIndicator : public Component {
 
  protected:
   void OnWake() override;
+  void OnTeardown() override;
 
  private:
   void Show(bool show);
@@ -44,6 +45,7 @@ class EntityGlowIndicator : public Component {
 
  protected:
   void OnWake() override;
+  void OnTeardown() override;
 
  private:
   Handle<Entity> entity_;

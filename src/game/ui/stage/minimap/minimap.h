@@ -25,12 +25,15 @@ struct MinimapTerrainLayerData {
   Ref<Texture> minimapTexture;
 };
 
+/// By terrain layer, each at most once.
+using MinimapTerrainLayerTextureDict = List<MinimapTerrainLayerData>;
+
 /// The ground that looks different on the minimap.
 class MinimapTerrainLayerSettings : public Asset {
   REFLECTED(MinimapTerrainLayerSettings, Asset)
 
  public:
-  List<MinimapTerrainLayerData> dict;
+  MinimapTerrainLayerTextureDict dict;
 };
 
 /// A quad over the minimap that shows the stage's fog as it was last copied.

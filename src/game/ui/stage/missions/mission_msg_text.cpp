@@ -23,6 +23,11 @@ void MissionMsgText::OnWake() {
   ShowObjectives(*StageDataManager::Instance()->MissionData());
 }
 
+void MissionMsgText::OnTeardown() {
+  if (SurvivalTimeManager::Exists()) SurvivalTimeManager::Instance()->GameTimeTicked.RemoveAll(this);
+  if (StageDataManager::Exists()) StageDataManager::Instance()->MissionDataUpdated.RemoveAll(this);
+}
+
 void MissionMsgText::OnMissionDataUpdated(const MissionDataEventArgs& args) { ShowObjectives(*args.missionData); }
 
 void MissionMsgText::ShowObjectives(const StageMissionData& missions) {

@@ -20,6 +20,7 @@ class MissionMsgText : public Component {
 
  protected:
   void OnWake() override;
+  void OnTeardown() override;
 
  private:
   void OnMissionDataUpdated(const MissionDataEventArgs& args);

@@ -17,6 +17,7 @@
 #include "game/presentation/audio/audio_manager.h"
 #include "game/services/ads/mediation_api.h"
 #include "game/services/ads/video_reward_manager.h"
+#include "game/stage/stage_state_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/text/localize_text.h"
@@ -382,6 +383,29 @@ TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {
   PressBack();
   EXPECT_EQ(menu().CurrentMode(), MainMenu);
   EXPECT_TRUE(panels().IsPanelShowing<MainOptionPanel>());
+}
+
+TEST_F(MainMenuTest, ResearchWaitsForTheStageThatOpensIt) {
+  TapOn("Research");
+  EXPECT_TRUE(Shows("Clear stage 3 to open research."));
+  TapText("OK");
+  PlayerSaveManager::Instance()->UnlockFeature("research");
+  TapOn("Research");
+  EXPECT_EQ(menu().CurrentMode(), Research);
+  EXPECT_TRUE(panels().IsPanelShowing("ResearchPanel"));
+}
+
+using LeavingAStageTest = StageTest;
+
+TEST_F(LeavingAStageTest, LeadsToTheHubAndItsMainView) {
+  StageTest::EnterStage("Stage003");
+  StageStateManager::Instance()->GoToRecruitIslandStage(false);
+  ASSERT_TRUE(AdvanceUntil([] { return MainMenuControl::Exists(); }));
+  MediationAPI::Initialize();
+  RunFrames(2);
+  EXPECT_TRUE(UIPanelManager::Instance()->IsPanelShowing<MainOptionPanel>());
+  EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->recruitIslandUnlocked);
+  EXPECT_EQ(StageStateManager::Instance()->currentStage->id, "recruitIslandScene");
 }
 
 using RewardIconsTest = GameTest;

@@ -20,9 +20,9 @@ namespace {
 using testing::ElementsAre;
 
 /// The building page: timber leads to towers and the forge, towers to masonry, the forge to the kitchen.
-class ResearchTest : public ScreenTest {
+class ResearchScreenTest : public ScreenTest {
  protected:
-  ResearchTest() : ScreenTest("ui/roster_screen") {
+  ResearchScreenTest() : ScreenTest("ui/roster_screen") {
     SetTutorialPassed(true);
     panel().selectedPage = static_cast<int>(ResearchConfigPage::building);
     panel().OnResponded.Add(this, [this](UIPanel&, const UIEventArgs& args) {
@@ -46,7 +46,7 @@ class ResearchTest : public ScreenTest {
   List<std::string> reported;
 };
 
-TEST_F(ResearchTest, NodesStandInTheColumnOfTheFirstLayerThatReachesThemWithLinesToTheirNextResearch) {
+TEST_F(ResearchScreenTest, NodesStandInTheColumnOfTheFirstLayerThatReachesThemWithLinesToTheirNextResearch) {
   EXPECT_EQ(ColumnOf("research_timber"), 0);
   EXPECT_EQ(ColumnOf("research_towers"), 1);
   EXPECT_EQ(ColumnOf("research_forge"), 1);
@@ -63,7 +63,7 @@ TEST_F(ResearchTest, NodesStandInTheColumnOfTheFirstLayerThatReachesThemWithLine
   EXPECT_GE(tree().containerList.count(), 3) << "Columns are kept for the next page";
 }
 
-TEST_F(ResearchTest, ANodeShowsItsLockLevelAndEffectAndASavedLevelBeyondTheTableShowsTheLastValue) {
+TEST_F(ResearchScreenTest, ANodeShowsItsLockLevelAndEffectAndASavedLevelBeyondTheTableShowsTheLastValue) {
   const Handle<ResearchCell> towers = Node("research_towers");
   EXPECT_FALSE(towers->Unlocked) << "Its parent is at level 0";
   EXPECT_FALSE(towers->EffectIcon()->enabled());
@@ -77,7 +77,7 @@ TEST_F(ResearchTest, ANodeShowsItsLockLevelAndEffectAndASavedLevelBeyondTheTable
   EXPECT_EQ(Node("research_towers")->LevelText()->text(), "Level --");
 }
 
-TEST_F(ResearchTest, TheDetailWindowMarksShortMaterialsAndAsksForTheLevelUp) {
+TEST_F(ResearchScreenTest, TheDetailWindowMarksShortMaterialsAndAsksForTheLevelUp) {
   SetLevel("research_timber", 1);
   PlayerSaveManager::Instance()->powerupData()["research_plans"] = PowerupSaveData{"research_plans", 1500};
   panel().ReloadResearch();
@@ -98,7 +98,7 @@ TEST_F(ResearchTest, TheDetailWindowMarksShortMaterialsAndAsksForTheLevelUp) {
   EXPECT_TRUE(panel().IsActive());
 }
 
-TEST_F(ResearchTest, ConfirmingAMaxedNodeOnlyClosesTheWindow) {
+TEST_F(ResearchScreenTest, ConfirmingAMaxedNodeOnlyClosesTheWindow) {
   SetLevel("research_timber", 5);
   panel().ReloadResearch();
   TapOn("research_timber");
@@ -112,7 +112,7 @@ TEST_F(ResearchTest, ConfirmingAMaxedNodeOnlyClosesTheWindow) {
   EXPECT_TRUE(reported.empty());
 }
 
-TEST_F(ResearchTest, TheDrawerMovesOnceForTwoQuickTapsAndStaysOpenAcrossAClose) {
+TEST_F(ResearchScreenTest, TheDrawerMovesOnceForTwoQuickTapsAndStaysOpenAcrossAClose) {
   const auto pressHandle = [] { panel().resButtom->onClick.Invoke(); };
   pressHandle();
   pressHandle();

@@ -14,7 +14,10 @@
 #include "game/persistence/character_save_data.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_progress_data.h"
+#include "game/presentation/audio/audio_manager.h"
 #include "game/services/ads/mediation_api.h"
+#include "game/services/ads/video_reward_manager.h"
+#include "game/stage/stage_state_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/text/localize_text.h"
@@ -24,7 +27,9 @@
 #include "game/ui/menus/missions/daily_mission_popup.h"
 #include "game/ui/menus/rewards/daily_reward_cell.h"
 #include "game/ui/menus/rewards/daily_reward_panel.h"
+#include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/shop/featured_package_popup.h"
+#include "game/ui/menus/shop/gacha_reward_popup.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
@@ -158,6 +163,33 @@ TEST_F(MainMenuEntryTest, ADayGiftIsCollectedOnceWithItsAnimationAndTheEventGift
   EXPECT_TRUE(today.currentDayImage->enabled());
   EXPECT_TRUE(daily().closeButton->interactable());
   EXPECT_EQ(profile.Coin(), coins);
+}
+
+TEST_F(MainMenuEntryTest, TheDaysVideoBonusIsTakenOnce) {
+  Advance(1.2);
+  TapText("OK");
+  ASSERT_TRUE(daily().dailyAdButton->interactable());
+  TapOn("Bonus/Watch");
+  RunFrames(3);
+  EXPECT_TRUE(VideoRewardManager::Instance()->videoPlaying());
+  Advance(6);
+  TapText("OK");
+  Advance(1.5);
+  EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->dailyAdRewardClaimed);
+  EXPECT_TRUE(PopupManager::Instance()->IsPopupShowing<GachaRewardPopup>()) << "The bonus is revealed as a draw";
+  EXPECT_FALSE(daily().dailyAdButton->interactable());
+  EXPECT_TRUE(daily().dailyAdRewardCells->gotImage->enabled());
+
+  PopupManager::Instance()->HideAllPopup();
+  menu().SwitchOption(DailyReward);
+  Settle();
+  EXPECT_FALSE(daily().dailyAdButton->interactable());
+  EXPECT_TRUE(daily().dailyAdRewardCells->gotImage->enabled());
+  EXPECT_FALSE(daily().dailyAdRewardCells->currentDayImage->enabled()) << "Taken, so no longer highlighted";
+
+  menu().HandleOnDailyRewardPanelResponded(daily(), UIEventArgs());
+  RunFrames(3);
+  EXPECT_FALSE(VideoRewardManager::Instance()->videoPlaying()) << "No second video";
 }
 
 class MainMenuFirstVisitTest : public MainMenuTest {
@@ -336,6 +368,44 @@ TEST_F(MainMenuTest, TodaysEventsOpenTheirStagesAndTheOthersSayWhenTheyCome) {
   TapOn(cellOf(StageType::Bounty)->object()->name());
   ASSERT_TRUE(panels().IsPanelShowing("StageInfoPanel"));
   EXPECT_TRUE(Shows("Marsh Bounty"));
+}
+
+TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {
+  TapOn("Settings");
+  const auto& settings = *PopupManager::Instance()->FindActivePopup<SettingsPopup>();
+  EXPECT_EQ(menu().CurrentMode(), Setting);
+  EXPECT_FALSE(settings.resetStageButton->object()->activeInHierarchy()) << "Only a stage can be restarted";
+  EXPECT_FALSE(settings.exitButton->object()->activeInHierarchy());
+  settings.bgmSlider->SetValue(0);
+  TapOn("Medium");
+  EXPECT_EQ(AudioManager::Instance()->BGMVolume(), 0);
+  EXPECT_EQ(PlayerSaveManager::Instance()->QualityLevel(), 1);
+  PressBack();
+  EXPECT_EQ(menu().CurrentMode(), MainMenu);
+  EXPECT_TRUE(panels().IsPanelShowing<MainOptionPanel>());
+}
+
+TEST_F(MainMenuTest, ResearchWaitsForTheStageThatOpensIt) {
+  TapOn("Research");
+  EXPECT_TRUE(Shows("Clear stage 3 to open research."));
+  TapText("OK");
+  PlayerSaveManager::Instance()->UnlockFeature("research");
+  TapOn("Research");
+  EXPECT_EQ(menu().CurrentMode(), Research);
+  EXPECT_TRUE(panels().IsPanelShowing("ResearchPanel"));
+}
+
+using LeavingAStageTest = StageTest;
+
+TEST_F(LeavingAStageTest, LeadsToTheHubAndItsMainView) {
+  StageTest::EnterStage("Stage003");
+  StageStateManager::Instance()->GoToRecruitIslandStage(false);
+  ASSERT_TRUE(AdvanceUntil([] { return MainMenuControl::Exists(); }));
+  MediationAPI::Initialize();
+  RunFrames(2);
+  EXPECT_TRUE(UIPanelManager::Instance()->IsPanelShowing<MainOptionPanel>());
+  EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->recruitIslandUnlocked);
+  EXPECT_EQ(StageStateManager::Instance()->currentStage->id, "recruitIslandScene");
 }
 
 using RewardIconsTest = GameTest;

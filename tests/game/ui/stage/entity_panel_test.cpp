@@ -2,11 +2,14 @@
 
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "game/data/combat/weapon_config.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/localization/localization_manager.h"
 #include "game/data/survival/survival_item_config.h"
+#include "game/persistence/character_save_data.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/actors/survival_actor_profile.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_item_data.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -15,7 +18,9 @@
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/entities/entity_info_popup.h"
+#include "game/ui/stage/entities/player_info_popup.h"
 #include "game/ui/stage/entities/unit_attribute.h"
+#include "game/ui/stage/hud/ui_skill_value_bar.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/inventory/inventory_cell_container.h"
 #include "game/ui/stage/inventory/inventory_popup.h"
@@ -204,6 +209,38 @@ TEST_F(EntityPanelTest, InTheExchangeViewATapOnTheHeldWeaponMovesItToTheCampAtOn
   EXPECT_NE(actor.equippedWeapon(), weapon);
   EXPECT_EQ(SurvivalMainCamp::Instance()->GetItemQuantity("axe"), inCamp + 1);
   EXPECT_FALSE(actor.inventory->GetItemData().Contains(weapon));
+}
+
+TEST_F(EntityPanelTest, TheHeroCardShowsSkillsAndTakesUpATappedWeapon) {
+  const Handle<Unit> hero = LandHeroes({"cook"})[0];
+  SurvivalActorBehaviour& actor = *hero->survivalActor;
+  actor.inventory->AddItem("axe", 1);
+  actor.inventory->AddItem("wood", 2);
+  const auto info = MakeRef<PlayerInfoPopupInfo>();
+  info->survivalActor = hero->survivalActor;
+  const Handle<PlayerInfoPopup> card = Popups().ShowPopup<PlayerInfoPopup>("PlayerInfoPopup", info);
+  ASSERT_TRUE(card);
+  Settle();
+  const Ref<CharacterSaveData> character = actor.actorProfile()->characterData();
+  const auto lit = [](const UISkillValueBar& bar) {
+    return bar.cells.CountIf([&](const Handle<Image>& cell) { return cell->color() == bar.onColor; });
+  };
+  EXPECT_EQ(card->gatheringValue->cells.count(), 100);
+  EXPECT_EQ(lit(*card->gatheringValue), character->cookingStat() * 5);
+  EXPECT_EQ(lit(*card->craftingValue), character->craftingStat() * 5);
+  EXPECT_EQ(lit(*card->combatValue), character->combatStat() * 5);
+
+  int axe = -1;
+  for (int i = 0; i < card->inventory->GetItemCount(); ++i) {
+    if (card->inventory->GetItemData(i)->itemConfigId == "axe") axe = i;
+  }
+  ASSERT_GE(axe, 0);
+  card->inventory->CellButtonClicked.Invoke(axe, 0);
+  ASSERT_TRUE(actor.equippedWeapon());
+  EXPECT_EQ(actor.equippedWeapon()->itemConfigId, "axe");
+  EXPECT_TRUE(card->toolIconImage->enabled());
+  EXPECT_EQ(card->ToolIcon(),
+            UIResourceManager::Instance()->GetIcon(actor.equippedWeapon()->weaponConfig()->itemSpriteName));
 }
 
 }  // namespace

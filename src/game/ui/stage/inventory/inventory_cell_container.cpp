@@ -142,12 +142,13 @@ void InventoryCellContainer::OnStorageItemChanged(const StorageItemChangedEventA
 
 void InventoryCellContainer::OnEnable() {
   Super::OnEnable();
-  // The screens bind their lists as they show; one that comes back with a storage listens again.
-  if (storage_) {
-    Attach(false);
-    Attach(true);
-    SetStorage(storage_, std::nullopt);
-  }
+  // A list that comes back with its storage listens to it again and looks at it afresh.
+  if (!storage_) return;
+  Attach(false);
+  Attach(true);
+  const bool pending = HasItemForTransfer();
+  SetStorage(storage_, std::nullopt);
+  if (!pending) FilterItemData(filterData);
 }
 
 void InventoryCellContainer::OnDisable() {

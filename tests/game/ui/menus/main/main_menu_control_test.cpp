@@ -5,13 +5,18 @@
 #include "engine/ui/graphics/image.h"
 #include "game/core/timing/device_time_manager.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/shop/shop_package_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/meta/daily_mission_manager.h"
+#include "game/meta/events/game_mode_manager.h"
+#include "game/meta/game_event_data.h"
 #include "game/persistence/character_save_data.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_progress_data.h"
+#include "game/presentation/audio/audio_manager.h"
 #include "game/services/ads/mediation_api.h"
+#include "game/services/ads/video_reward_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/text/localize_text.h"
@@ -21,6 +26,9 @@
 #include "game/ui/menus/missions/daily_mission_popup.h"
 #include "game/ui/menus/rewards/daily_reward_cell.h"
 #include "game/ui/menus/rewards/daily_reward_panel.h"
+#include "game/ui/menus/settings/settings_popup.h"
+#include "game/ui/menus/shop/featured_package_popup.h"
+#include "game/ui/menus/shop/gacha_reward_popup.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
@@ -29,16 +37,20 @@ namespace tide {
 namespace {
 
 using enum MainMenuOptionEnum;
+using testing::Contains;
 using testing::ElementsAre;
 
 /// The real hub, with its menus.
 class MainMenuTest : public StageTest, public ScreenDriver {
  protected:
   /// Past the tutorial, the menu offers what is due; the featured packages have been seen today.
-  explicit MainMenuTest(bool tutorialPassed = false)
+  explicit MainMenuTest(bool tutorialPassed = false, bool featuredSeen = true)
       : StageTest("recruitIslandScene"), ScreenDriver(static_cast<TestRun&>(*this)) {
     SetTutorialPassed(tutorialPassed);
-    PlayerSaveManager::Instance()->SetFeaturePackagePopupTime(DeviceTimeManager::Instance()->QueryDeviceTimeInSecond());
+    if (featuredSeen) {
+      PlayerSaveManager::Instance()->SetFeaturePackagePopupTime(
+          DeviceTimeManager::Instance()->QueryDeviceTimeInSecond());
+    }
     // The menu waits for the ad layer, which is ready only now.
     EXPECT_FALSE(panels().IsPanelShowing<MainOptionPanel>());
     MediationAPI::Initialize();
@@ -150,6 +162,59 @@ TEST_F(MainMenuEntryTest, ADayGiftIsCollectedOnceWithItsAnimationAndTheEventGift
   EXPECT_TRUE(today.currentDayImage->enabled());
   EXPECT_TRUE(daily().closeButton->interactable());
   EXPECT_EQ(profile.Coin(), coins);
+}
+
+TEST_F(MainMenuEntryTest, TheDaysVideoBonusIsTakenOnce) {
+  Advance(1.2);
+  TapText("OK");
+  ASSERT_TRUE(daily().dailyAdButton->interactable());
+  TapOn("Bonus/Watch");
+  RunFrames(3);
+  EXPECT_TRUE(VideoRewardManager::Instance()->videoPlaying());
+  Advance(6);
+  TapText("OK");
+  Advance(1.5);
+  EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->dailyAdRewardClaimed);
+  EXPECT_TRUE(PopupManager::Instance()->IsPopupShowing<GachaRewardPopup>()) << "The bonus is revealed as a draw";
+  EXPECT_FALSE(daily().dailyAdButton->interactable());
+  EXPECT_TRUE(daily().dailyAdRewardCells->gotImage->enabled());
+
+  PopupManager::Instance()->HideAllPopup();
+  menu().SwitchOption(DailyReward);
+  Settle();
+  EXPECT_FALSE(daily().dailyAdButton->interactable());
+  EXPECT_TRUE(daily().dailyAdRewardCells->gotImage->enabled());
+  EXPECT_FALSE(daily().dailyAdRewardCells->currentDayImage->enabled()) << "Taken, so no longer highlighted";
+
+  menu().HandleOnDailyRewardPanelResponded(daily(), UIEventArgs());
+  RunFrames(3);
+  EXPECT_FALSE(VideoRewardManager::Instance()->videoPlaying()) << "No second video";
+}
+
+class MainMenuFirstVisitTest : public MainMenuTest {
+ protected:
+  MainMenuFirstVisitTest() : MainMenuTest(true, false) {}
+};
+
+TEST_F(MainMenuFirstVisitTest, TheFeaturedPackagesComeFirstAndOnceAGameDay) {
+  ASSERT_TRUE(PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>());
+  EXPECT_EQ(menu().CurrentMode(), Featured);
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>()) << "The gifts wait behind them";
+  PressBack();
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>());
+  EXPECT_THAT(modes, Contains(MainMenu));
+
+  Advance(1.5);
+  PressBack();
+  PressBack();
+  Advance(1.5);
+  PressBack();
+  PressBack();
+  menu().BackToMainMenu();
+  Settle();
+  EXPECT_FALSE(PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>());
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>()) << "Nothing is due twice on a game day";
 }
 
 TEST_F(MainMenuEntryTest, TheLastIslandWonIsAnnouncedOnce) {
@@ -270,6 +335,53 @@ TEST_F(MainMenuTest, ALevelUpShortOfBothNamesOnlyTheExperience) {
   profile.SetCoin(100000);
   menu().LevelUpCharacter(hero, 1);
   EXPECT_EQ(profile.characterData().At(hero)->level, level + 1);
+}
+
+TEST_F(MainMenuTest, TodaysEventsOpenTheirStagesAndTheOthersSayWhenTheyCome) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  for (const char* feature : {"daily1", "daily2"}) profile.UnlockFeature(feature);
+  menu().SwitchOption(MainMenuOptionEnum::Event);
+  GameModePanel& modes = *panels().GetPanel<GameModePanel>();
+  const auto entry = [](const char* group, bool doubled) {
+    const auto data = MakeRef<DailyEventStageData>();
+    data->groupId = group;
+    data->isDoubleReward = doubled;
+    return data;
+  };
+  modes.SetGameModeList({entry("daily_survival", false), entry("daily_bounty", true)}, GameModePanelType::Daily);
+  modes.ShowContent();
+  Settle();
+  EXPECT_FALSE(panels().IsPanelShowing<MainOptionPanel>());
+  EXPECT_EQ((*modes.modeContainer->DailyActiveGameModeInfos)[1]->feature, "daily2");
+  const auto cellOf = [&](StageType type) {
+    const int index =
+        modes.modeContainer->gameModeInfos.FindIndex([&](const GameModeInfo& info) { return info.type == type; });
+    return modes.modeContainer->GetCell<GameModeCell>(index);
+  };
+  for (const StageType type : {StageType::Defense, StageType::TreasureHunt, StageType::Escape}) {
+    EXPECT_FALSE(cellOf(type)->buttons[0]->interactable()) << GetName(type);
+  }
+  EXPECT_TRUE(cellOf(StageType::Bounty)->doubleRewardGO->activeSelf());
+  EXPECT_FALSE(cellOf(StageType::Survival)->doubleRewardGO->activeSelf());
+
+  TapOn(cellOf(StageType::Bounty)->object()->name());
+  ASSERT_TRUE(panels().IsPanelShowing("StageInfoPanel"));
+  EXPECT_TRUE(Shows("Marsh Bounty"));
+}
+
+TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {
+  TapOn("Settings");
+  const auto& settings = *PopupManager::Instance()->FindActivePopup<SettingsPopup>();
+  EXPECT_EQ(menu().CurrentMode(), Setting);
+  EXPECT_FALSE(settings.resetStageButton->object()->activeInHierarchy()) << "Only a stage can be restarted";
+  EXPECT_FALSE(settings.exitButton->object()->activeInHierarchy());
+  settings.bgmSlider->SetValue(0);
+  TapOn("Medium");
+  EXPECT_EQ(AudioManager::Instance()->BGMVolume(), 0);
+  EXPECT_EQ(PlayerSaveManager::Instance()->QualityLevel(), 1);
+  PressBack();
+  EXPECT_EQ(menu().CurrentMode(), MainMenu);
+  EXPECT_TRUE(panels().IsPanelShowing<MainOptionPanel>());
 }
 
 using RewardIconsTest = GameTest;

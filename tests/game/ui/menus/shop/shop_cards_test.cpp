@@ -91,10 +91,12 @@ TEST_F(ShopCardTest, TheInformationButtonTurnsTheCardOnceAndAHideTurnsItBack) {
   RunFrames(3);
   PopupManager::Instance()->HidePopup(popup);
   Settle();
-  PopupManager::Instance()->ShowConfirmPurchaseMsg(Package("test_coins"), nullptr);
+  // The hidden dialog may be gone: look at whichever shows now.
+  const auto again = PopupManager::Instance()->ShowConfirmPurchaseMsg(Package("test_coins"), nullptr);
   Settle();
-  EXPECT_EQ(dialog.itemsGroup->alpha, 1);
-  EXPECT_EQ(dialog.featuredPackageCell->object()->localScale(), Vec3::one);
+  ConfirmPurchasePopup& reopened = *again.As<ConfirmPurchasePopup>();
+  EXPECT_EQ(reopened.itemsGroup->alpha, 1);
+  EXPECT_EQ(reopened.featuredPackageCell->object()->localScale(), Vec3::one);
 }
 
 TEST_F(ShopCardTest, TheFeaturedPopupPagesRoundAndBuysTheOneShown) {

@@ -1,0 +1,87 @@
+#include "engine/base/files.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// Plays Gull Cove by taps through the real program.
+class GullCovePlayTest : public testing::Test {
+ protected:
+  /// The words on screen at each `dump` of the script.
+  List<List<std::string>> Play(const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    const ProgramResult result = RunProgram(
+        fmt::format("cd {} && tidecamp --headless --data-dir data --stage Stage003 --script script", folder.path()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
+    return Split(result.output, "\n")
+        .Where([](const std::string& line) { return line.starts_with("{"); })
+        .Select([](const std::string& line) {
+          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
+        });
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(GullCovePlayTest, TheTopBarAndTheSideMenuOpenTheirScreensAndAHeroGathersUntilTheCookSpeaks) {
+  const List<List<std::string>> dumps = Play(R"(
+    until ui Buttons/Setting
+    wait 3
+    dump
+    tap ui Status/Upkeep
+    until text "Food each day"
+    dump
+    back
+    wait 1
+    tap ui Buttons/Mission
+    until text "Challenges"
+    dump
+    back
+    wait 1
+    tap ui Buttons/Setting
+    until text "Graphics"
+    dump
+    back
+    wait 1
+    tap ui Buttons/Shop
+    until text "Daily deals"
+    back
+    wait 1
+    tap ui Heroes/Hero_0
+    wait 0.5
+    tap entity driftwood
+    until text "Ten good logs! That keeps the fire going tonight." 120
+    tap at 640 600
+    wait 1
+    tap at 640 600
+    wait 1
+    tap at 640 600
+    wait 1
+    tap at 640 600
+    wait 1
+    tap at 640 600
+    wait 1
+    tap at 640 600
+    wait 2
+    dump)");
+  ASSERT_EQ(dumps.count(), 5);
+  // Food, upkeep, four heroes' upkeep, five stocks, the temperature and the day.
+  EXPECT_THAT(dumps[0], IsSupersetOf({"160", "-4", "Day 0", "Gather 10 wood before dark"}));
+  EXPECT_THAT(dumps[0], Contains(testing::EndsWith("°C")));
+  EXPECT_THAT(dumps[1], Contains("Squad"));
+  EXPECT_THAT(dumps[2], Contains("Clear the wolves out of the woods"));
+  EXPECT_THAT(dumps[3], Contains("30/30")) << "the wallet shows beside the settings";
+  EXPECT_THAT(dumps[4], Not(Contains("Gather 10 wood before dark"))) << "the objective is met";
+  EXPECT_THAT(dumps[4], Contains("Day 0")) << "the top bar is back after the dialogue";
+  EXPECT_THAT(dumps[4], Not(Contains("Ten good logs! That keeps the fire going tonight.")));
+}
+
+}  // namespace
+}  // namespace tide

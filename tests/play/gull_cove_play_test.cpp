@@ -51,7 +51,7 @@ TEST_F(GullCovePlayTest, TheTopBarAndTheSideMenuOpenTheirScreensAndAHeroGathersU
     back
     wait 1
     tap ui Buttons/Shop
-    until text "Daily deals"
+    until text "Offers"
     back
     wait 1
     tap ui Heroes/Hero_0

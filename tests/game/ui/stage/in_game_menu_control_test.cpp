@@ -1,5 +1,6 @@
 #include "game/ui/stage/in_game_menu_control.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
@@ -125,6 +126,22 @@ TEST_F(InGameMenuTest, LeavingAnEndlessStageWinsItAtOnceAndAnIdleOneShowsItsReco
   Respond("exit");
   EXPECT_TRUE(popups().FindActivePopup<IdleResultPopup>());
   EXPECT_FALSE(popups().IsPopupShowing<MessagePopup>());
+}
+
+TEST_F(InGameMenuTest, LeavingAnIdleStageCountsItsEarningsIntoTheWalletThenGoesHome) {
+  Enter("screen_idle");
+  StageDataManager::Instance()->GetStageData()->resourceGatheredCount = StageData::Amounts{{"screen_shell", 4}};
+  const int coins = PlayerSaveManager::Instance()->Coin();
+  Respond("idleRecord");
+  const Handle<IdleResultPopup> record = popups().FindActivePopup<IdleResultPopup>();
+  ASSERT_TRUE(record);
+  TapText("Leave and collect");
+  EXPECT_TRUE(panels().IsPanelShowing<CurrencyInfoPanel>());
+  EXPECT_FALSE(record->leaveBtn->interactable()) << "no second leave while it counts";
+  EXPECT_EQ(Heading(), "screen_idle");
+  Advance(1.6);
+  EXPECT_EQ(Heading(), StageStateManager::kRecruitIslandStageId);
+  EXPECT_EQ(PlayerSaveManager::Instance()->Coin(), coins + 12) << "four shells at three coins";
 }
 
 TEST_F(InGameMenuTest, TheShopHoldsOnePauseHoweverItOpens) {

@@ -8,6 +8,7 @@
 #include "game/data/survival/crafting_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -86,13 +87,20 @@ TEST_F(InventoryTest, ATapMovesAStackEachWayAndTheHerosMaterialsGoAlong) {
   EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "every move empties the hero's materials";
 }
 
-TEST_F(InventoryTest, WithoutAHeroTheCampShowsOnlyItsStorage) {
+TEST_F(InventoryTest, WithoutAHeroTheCampShowsOnlyItsStorageAndGivesBackItsPause) {
+  const auto pauses = [] { return SurvivalTimeManager::Instance()->UIGamePauseCount(); };
   Camp()->AddItem("axe", 1);
   const Handle<MainCampPopup> camp = OpenCamp();
   ASSERT_TRUE(camp);
   EXPECT_FALSE(camp->charInfoGO->activeSelf());
   TapOn("Camp/Grid/Viewport/Content/axe");
   EXPECT_TRUE(Holds(Camp(), "axe"));
+  EXPECT_EQ(pauses(), 1);
+  PressBack();
+  EXPECT_EQ(pauses(), 0);
+  OpenWorkshop();
+  TapOn("CloseButton");
+  EXPECT_EQ(pauses(), 0);
 }
 
 TEST_F(InventoryTest, MaterialsStayInTheCampAndAFullBackpackTakesNothing) {

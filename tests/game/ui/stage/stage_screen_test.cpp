@@ -20,6 +20,7 @@
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/ads/ui_video_ad_box_button.h"
+#include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/game_element_info_panel.h"
 #include "game/ui/stage/game_info_panel.h"
 #include "game/ui/stage/in_game_menu_control.h"
@@ -163,6 +164,27 @@ TEST_F(StageScreenTest, FlyingIconsAreKeptForTheNextTransfer) {
   Advance(0.6);
   tips.PlayTransferAnimation({100, 100, 0}, {900, 500, 0}, icon, 1, 0.4f);
   EXPECT_EQ(flying(), before + 2);
+}
+
+TEST_F(StageScreenTest, TheBubblePanelKeepsOneBubbleOfEachKindAndATapElsewhereDismissesIt) {
+  using Type = UIBubble::BubbleType;
+  DialogBubblePanel& bubbles = *panels().GetPanel<DialogBubblePanel>();
+  panels().ShowPanel<DialogBubblePanel>();
+  const Handle<UIBubble> talk = bubbles.AddBubble(Type::talking);
+  EXPECT_EQ(bubbles.AddBubble(Type::talking), talk);
+  const Handle<UIBubble> item = bubbles.AddBubble(Type::itemInfo, {300, 200});
+  EXPECT_NE(item, talk);
+  EXPECT_FALSE(talk->object()->activeSelf());
+  EXPECT_TRUE(bubbles.IsShowingBubble());
+
+  // Any panel's interaction dismisses it.
+  panels().GetPanel<GameInfoPanel>()->OnTriggerEvent.Invoke(infoPanel(), UIPanelEventType::Interact);
+  EXPECT_FALSE(bubbles.IsShowingBubble());
+  EXPECT_EQ(bubbles.AddBubble(Type::talking), talk) << "kept for reuse";
+
+  const Handle<UIBubble> resource = bubbles.AddBubble(Type::addResource);
+  bubbles.DeleteBubble();
+  EXPECT_TRUE(resource->object()->activeSelf()) << "a resource bubble ends by itself";
 }
 
 TEST_F(StageScreenTest, TheBannerPlaysAndClosesOnRealTimeWhileTheStageStands) {

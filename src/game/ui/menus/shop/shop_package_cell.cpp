@@ -48,6 +48,8 @@ void ShopPackageCellContainer::SetupCells() {
     Log::Error("The cell template of {} is missing", name());
     return;
   }
+  // New cells wake in the list itself, whatever it showed before.
+  ContainerTransform()->SetActive(true);
   while (cells_.count() < count) cells_.Add(Instantiate(cellTemplate->object(), ContainerTransform()));
   while (cells_.count() > count) {
     const Handle<SceneObject> surplus = cells_.back();
@@ -58,6 +60,7 @@ void ShopPackageCellContainer::SetupCells() {
   for (const Handle<SceneObject>& section : packageTypeContainerTransforms) {
     if (section) section->SetActive(false);
   }
+  int ownCells = 0;
   for (int index = 0; index < cells_.count(); ++index) {
     InitializeCell(index);
     const Handle<SceneObject> cellObject = cells_[index];
@@ -69,7 +72,10 @@ void ShopPackageCellContainer::SetupCells() {
     const Handle<SceneObject> parent = section ? section : ContainerTransform();
     if (cellObject->parent() != parent) cellObject->SetParent(parent, false);
     if (section) section->SetActive(true);
+    if (!section) ++ownCells;
   }
+  // Where the sections hold the rest, the list's own part shows only while something stays in it.
+  if (groupPackage) ContainerTransform()->SetActive(ownCells > 0);
 }
 
 void ShopPackageCellContainer::OnCellButtonClicked(int cellIndex, int buttonIndex) {

@@ -1,0 +1,84 @@
+#include "game/ui/menus/items/item_info_view.h"
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "game/data/combat/weapon_config.h"
+#include "game/data/entities/entity_config.h"
+#include "game/data/survival/survival_item_config.h"
+#include "game/ui/framework/attributes/game_element_info.h"
+#include "game/ui/framework/cells/icon_cell.h"
+#include "support/screen_test.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+
+class ItemInfoTest : public ScreenTest {
+ protected:
+  ItemInfoTest() { view = Instantiate(Assets::LoadTemplate("ui/menus/shop_item_info"))->GetComponent<ItemInfoView>(); }
+
+  IconCellContainer& cells() { return *view->attributeCellContainer; }
+  List<bool> Shown() {
+    List<bool> shown;
+    for (const Handle<SceneObject>& cell : cells().cells()) shown.Add(cell->activeSelf());
+    return shown;
+  }
+  std::string TitleOf(int i) { return cells().GetCell<IconCell>(i)->GetComponent<GameElementInfo>()->titleKey; }
+
+  Handle<ItemInfoView> view;
+};
+
+TEST_F(ItemInfoTest, AWeaponShowsItsFightingValuesAndHidesUnchangedMultipliers) {
+  WeaponConfig spear;
+  spear.attackType = "pierce";
+  spear.damage = 14;
+  spear.cooldownInterval = 2;
+  spear.range = 2.4f;
+  spear.durability = 30;
+  view->SetEquipableValues(cells(), spear);
+  EXPECT_THAT(cells().valueTexts, ElementsAre("14", "2.0s", "2", "30", "", ""));
+  EXPECT_THAT(Shown(), ElementsAre(true, true, true, true, false, false));
+  EXPECT_EQ(TitleOf(0), "ATTRIBUTE_ATTACKTYPE_PIERCE");
+  EXPECT_EQ(TitleOf(1), "ATTRIBUTE_CD");
+
+  spear.damageMultiplier = 1.25f;
+  spear.speedMultiplier = 1.1f;
+  spear.attackType = "";
+  view->SetEquipableValues(cells(), spear);
+  EXPECT_EQ(cells().valueTexts[4], "<color=red>-25%</color>");
+  EXPECT_EQ(cells().valueTexts[5], "10%");
+  EXPECT_THAT(Shown(), ElementsAre(true, true, true, true, true, true));
+  EXPECT_EQ(TitleOf(0), "ATTRIBUTE_DAMAGE") << "An empty attack type names no type";
+}
+
+TEST_F(ItemInfoTest, APlaceableUnitShowsItsWeaponOnlyWhenItHasExactlyOne) {
+  EntityConfig tower;
+  tower.hp = 250;
+  tower.weaponIds = {"forager_weapon", "woodcutter_weapon"};
+  view->SetEntityValues(cells(), tower);
+  EXPECT_THAT(cells().valueTexts, ElementsAre("250"));
+  EXPECT_EQ(TitleOf(0), "ATTRIBUTE_HP");
+  tower.weaponIds = {"forager_weapon"};
+  view->SetEntityValues(cells(), tower);
+  ASSERT_EQ(cells().valueTexts.count(), 3);
+  EXPECT_EQ(cells().valueTexts[1], "12");
+  EXPECT_EQ(TitleOf(2), "ATTRIBUTE_RANGE");
+  EXPECT_TRUE(view->infoButton->object()->activeSelf());
+}
+
+TEST_F(ItemInfoTest, AnItemOfNoKindShowsItsDescriptionAndTheInfoButtonSwitchesAreas) {
+  SurvivalItemConfig shell;
+  shell.id = "ledger_shell";
+  shell.itemType = SurvivalItemType::Material;
+  view->SetItemConfig(shell);
+  EXPECT_TRUE(view->descScrollRect->object()->activeSelf());
+  EXPECT_FALSE(view->attributeCellContainer->object()->activeSelf());
+  EXPECT_FALSE(view->infoButton->object()->activeSelf());
+  view->HandleOnClickInfoAction();
+  EXPECT_FALSE(view->descScrollRect->object()->activeSelf());
+  EXPECT_TRUE(view->attributeCellContainer->object()->activeSelf());
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,139 @@
+#include "game/ui/menus/research/research_panel.h"
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/shop/research_config.h"
+#include "game/meta/research_manager.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/text/localize_text.h"
+#include "game/ui/menus/research/research_cell_container.h"
+#include "game/ui/menus/research/research_detail_window.h"
+#include "support/screen_test.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+
+/// The building page: timber leads to towers and the forge, towers to masonry, the forge to the kitchen.
+class ResearchScreenTest : public ScreenTest {
+ protected:
+  ResearchScreenTest() : ScreenTest("ui/roster_screen") {
+    SetTutorialPassed(true);
+    panel().selectedPage = static_cast<int>(ResearchConfigPage::building);
+    panel().OnResponded.Add(this, [this](UIPanel&, const UIEventArgs& args) {
+      reported.Add(args.As<ResearchPanelEventArgs>().researchConfig->id);
+    });
+    UIPanelManager::Instance()->ShowPanel<ResearchPanel>();
+    Settle();
+  }
+
+  static ResearchPanel& panel() { return *UIPanelManager::Instance()->GetPanel<ResearchPanel>(); }
+  static ResearchCellContainer& tree() { return *panel().researchCellContainer; }
+  static ResearchDetailWindow& detail() { return *panel().researchDetailWindow; }
+  static Handle<ResearchCell> Node(const std::string& id) { return tree().GetResearchCell(id); }
+  static int ColumnOf(const std::string& id) { return tree().containerList.IndexOf(tree().groupLookup.Get(id)); }
+  static bool Line(const std::string& id, int k) { return Node(id)->outLinkImages[k]->object()->activeSelf(); }
+  static void SetLevel(const std::string& id, int level) {
+    ResearchManager::Instance()->nodeData()[id] = ResearchNodeData{id, level};
+  }
+  static std::string KeyOf(const Handle<Text>& text) { return text.As<LocalizeText>()->key; }
+
+  List<std::string> reported;
+};
+
+TEST_F(ResearchScreenTest, NodesStandInTheColumnOfTheFirstLayerThatReachesThemWithLinesToTheirNextResearch) {
+  EXPECT_EQ(ColumnOf("research_timber"), 0);
+  EXPECT_EQ(ColumnOf("research_towers"), 1);
+  EXPECT_EQ(ColumnOf("research_forge"), 1);
+  EXPECT_EQ(ColumnOf("research_masonry"), 2);
+  EXPECT_EQ(ColumnOf("research_kitchen"), 2);
+  EXPECT_EQ(Node("research_towers")->object()->parent(), tree().containerList[1]->object());
+  EXPECT_TRUE(Line("research_timber", 0) && Line("research_timber", 1) && !Line("research_timber", 2));
+  EXPECT_TRUE(Line("research_towers", 0) && !Line("research_towers", 1));
+  EXPECT_FALSE(Line("research_kitchen", 0));
+
+  TapOn("Page_0");
+  EXPECT_EQ(panel().selectedPage, 0);
+  EXPECT_EQ(ColumnOf("research_edge"), 0);
+  EXPECT_GE(tree().containerList.count(), 3) << "Columns are kept for the next page";
+}
+
+TEST_F(ResearchScreenTest, ANodeShowsItsLockLevelAndEffectAndASavedLevelBeyondTheTableShowsTheLastValue) {
+  const Handle<ResearchCell> towers = Node("research_towers");
+  EXPECT_FALSE(towers->Unlocked) << "Its parent is at level 0";
+  EXPECT_FALSE(towers->EffectIcon()->enabled());
+
+  SetLevel("research_timber", 9);
+  panel().ReloadResearch();
+  const Handle<ResearchCell> timber = Node("research_timber");
+  EXPECT_EQ(timber->EffectText()->text(), "Buildings have 40% more health.");
+  EXPECT_TRUE(timber->Actived);
+  EXPECT_TRUE(Node("research_towers")->Unlocked);
+  EXPECT_EQ(Node("research_towers")->LevelText()->text(), "Level --");
+}
+
+TEST_F(ResearchScreenTest, TheDetailWindowMarksShortMaterialsAndAsksForTheLevelUp) {
+  SetLevel("research_timber", 1);
+  PlayerSaveManager::Instance()->powerupData()["research_plans"] = PowerupSaveData{"research_plans", 1500};
+  panel().ReloadResearch();
+  TapOn("research_towers");
+  Advance(0.3);
+  EXPECT_TRUE(detail().IsShowing());
+  EXPECT_FLOAT_EQ(detail().tweenTransform->anchoredPosition().x, ResearchDetailWindow::kShownX);
+  EXPECT_EQ(KeyOf(detail().confirmButtonText), "research_unlock_btn");
+  EXPECT_EQ(detail().levelText->text(), "Level --");
+  EXPECT_THAT(detail().reqResCellContainer->valueTexts, ElementsAre("999+/2"));
+  PlayerSaveManager::Instance()->powerupData()["research_plans"] = PowerupSaveData{"research_plans", 1};
+  panel().ShowDetailWindow(GameConfigManager::Instance()->researchConfig["research_towers"]);
+  EXPECT_THAT(detail().reqResCellContainer->valueTexts, ElementsAre("<color=red>1/2</color>"));
+  TapOn("Confirm");
+  EXPECT_THAT(reported, ElementsAre("research_towers"));
+  PressBack();
+  EXPECT_FALSE(detail().IsShowing()) << "The back key closes the window first";
+  EXPECT_TRUE(panel().IsActive());
+}
+
+TEST_F(ResearchScreenTest, ConfirmingAMaxedNodeOnlyClosesTheWindow) {
+  SetLevel("research_timber", 5);
+  panel().ReloadResearch();
+  TapOn("research_timber");
+  Advance(0.3);
+  EXPECT_EQ(KeyOf(detail().confirmButtonText), "close_btn");
+  EXPECT_EQ(detail().reqResCellContainer->cells().count(), 0);
+  TapOn("Confirm");
+  Advance(0.3);
+  EXPECT_FALSE(detail().IsShowing());
+  EXPECT_EQ(tree().LastSelectedCellIndex(), -1);
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(ResearchScreenTest, TheDrawerMovesOnceForTwoQuickTapsAndStaysOpenAcrossAClose) {
+  const auto pressHandle = [] { panel().resButtom->onClick.Invoke(); };
+  pressHandle();
+  pressHandle();
+  Advance(0.3);
+  EXPECT_FLOAT_EQ(panel().resTweenTransform->anchoredPosition().x, ResearchPanel::kDrawerOpenX);
+  panel().HideContent();
+  panel().ShowContent();
+  EXPECT_FLOAT_EQ(panel().resTweenTransform->anchoredPosition().x, ResearchPanel::kDrawerOpenX);
+}
+
+TEST(ResearchEffectValue, TheExpressionRoundsToHundredthsWithHalvesToEven) {
+  ResearchConfig node;
+  node.values = {0.1f, 0.2f, 0.125f, 0.4f, 0.5f};
+  EXPECT_EQ(ResearchDetailWindow::EffectValue(node, 3), 0.125f) << "Without an expression, the value itself";
+  node.valueExp = "x";
+  EXPECT_FLOAT_EQ(*ResearchDetailWindow::EffectValue(node, 3), 0.12f);
+  node.values[2] = 0.135f;
+  EXPECT_FLOAT_EQ(*ResearchDetailWindow::EffectValue(node, 3), 0.14f);
+  EXPECT_FLOAT_EQ(*ResearchDetailWindow::EffectValue(node, 0), 0.1f) << "Level 0 shows the first level's value";
+  EXPECT_FALSE(ResearchDetailWindow::EffectValue(node, 6));
+}
+
+}  // namespace
+}  // namespace tide

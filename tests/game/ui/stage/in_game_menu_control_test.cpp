@@ -29,7 +29,9 @@
 #include "game/ui/stage/results/result_panel.h"
 #include "game/ui/stage/results/victory_or_game_over_popup.h"
 #include "game/ui/stage/side_menu_panel.h"
+#include "game/units/control/character_control_manager.h"
 #include "game/world/registry/entity_manager.h"
+#include "game/world/units/unit.h"
 #include "support/screen_test.h"
 #include "support/stage_run.h"
 
@@ -297,6 +299,43 @@ TEST_F(InGameMenuTest, TheBaseStationOpensTheCarOfTheTransformationFacilityAndTh
   EXPECT_FALSE(car->Visibility());
   EXPECT_TRUE(control.popupShownList().empty());
   EXPECT_EQ(PauseCount(), 0);
+}
+
+TEST_F(InGameMenuTest, AFacilityTappedWithoutHeroesShowsItsInformationAndADoubleTapItsScreen) {
+  Enter("screen_story");
+  InGameMenuControl& control = *InGameMenuControl::Instance();
+  const List<Handle<Entity>> workshops = EntitiesOfRow("crafting_facility1");
+  ASSERT_FALSE(workshops.empty());
+  control.ShowEntityPanel(workshops[0], false);
+  const Handle<UIPopup> info = control.activePopupInPanel();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->object()->name(), PopupManager::FACILITY_INFO_POPUP_KEY);
+  EXPECT_EQ(PauseCount(), 0) << "the stage goes on under an information popup";
+
+  info->popupInfo.As<EntityPopupInfo>()->onDoubleTap();
+  Settle();
+  EXPECT_TRUE(popups().IsPreloadPopupVisible(PopupManager::CRAFTING_POPUP_KEY));
+  control.HideEntityPanel(workshops[0]);
+  EXPECT_TRUE(info->Visibility()) << "only the entity information is hidden so";
+  control.ClearPopupList();
+  Settle();
+  EXPECT_FALSE(info->Visibility());
+  EXPECT_EQ(PauseCount(), 0);
+}
+
+TEST_F(InGameMenuTest, TheNextHeroIsCountedRoundTheSelection) {
+  Enter("screen_story");
+  CharacterControlManager& heroes = *CharacterControlManager::Instance();
+  const InGameMenuControl& control = *InGameMenuControl::Instance();
+  EXPECT_EQ(control.NewSelectIndex(1), -1) << "nobody selected";
+  for (int i = 0; i < 3; ++i) heroes.selectedSurvivalCharacters.Add(SpawnEntity<Unit>("test_walker", {i * 2.0f, 0, 0}));
+  heroes.activeUnitIndex = 0;
+  EXPECT_EQ(control.NewSelectIndex(-1), 2);
+  EXPECT_EQ(control.NewSelectIndex(1), 1);
+  heroes.activeUnitIndex = 2;
+  EXPECT_EQ(control.NewSelectIndex(1), 0);
+  heroes.activeUnitIndex = -1;
+  EXPECT_EQ(control.NewSelectIndex(1), -1);
 }
 
 TEST_F(InGameMenuTest, ACompletionWithoutAResultGoesHomeAndForfeits) {

@@ -4,6 +4,7 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/resources/survival_resource.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/ui_resource_manager.h"
@@ -199,6 +200,37 @@ TEST_F(SquadBarTest, AHeroCellFollowsHitPointsSelectionAndFlashesOnceForHitsInAR
   Hit(squad[0], 1);
   Advance(0.25);
   EXPECT_NE(cell->iconImage->color(), Color::white);
+}
+
+TEST_F(SquadBarTest, AHeroCellShowsTheWorkAndHowFarItHasCome) {
+  Land({"forager"});
+  const Handle<CharStatusCell> cell = Cell(0);
+  const UIResourceManager& pictures = *UIResourceManager::Instance();
+  const auto showing = [&](UIResourceManager::RoutineIndex routine) {
+    return cell->routineIconImage->sprite() == pictures.GetRoutineIcon(routine) &&
+           cell->routineProgress->sprite() == cell->routineIconImage->sprite();
+  };
+  EXPECT_TRUE(showing(UIResourceManager::RoutineIndex::Idling));
+
+  const Handle<Entity> driftwood = SpawnEntity("driftwood", {-3, 0, 8});
+  squad[0]->commandReceiver->IssueCollectCommand(driftwood.As<SurvivalResource>());
+  // Walking there already shows what the walk is for.
+  ASSERT_TRUE(AdvanceUntil([&] { return squad[0]->CurrentRoutine() == Unit::RoutineType::Move; }, 5));
+  EXPECT_TRUE(showing(UIResourceManager::RoutineIndex::Collecting));
+  ASSERT_TRUE(AdvanceUntil([&] { return squad[0]->CurrentRoutine() == Unit::RoutineType::CollectResource; }, 20));
+  RunFrames(3);
+  EXPECT_TRUE(showing(UIResourceManager::RoutineIndex::Collecting));
+  float least = 1;
+  float most = 0;
+  for (int frame = 0; frame < 60 && squad[0]->CurrentRoutine() == Unit::RoutineType::CollectResource; ++frame) {
+    least = std::min(least, cell->routineProgress->fillAmount());
+    most = std::max(most, cell->routineProgress->fillAmount());
+    RunFrames();
+  }
+  EXPECT_LT(least, 0.5f);
+  EXPECT_GT(most, least) << "the fill rises with the timer";
+  ASSERT_TRUE(AdvanceUntil([&] { return squad[0]->CurrentRoutine() != Unit::RoutineType::CollectResource; }, 20));
+  EXPECT_FLOAT_EQ(cell->routineProgress->fillAmount(), 1);
 }
 
 TEST_F(SquadBarTest, AFallenHeroOffersAVideoUntilTheStageEnds) {

@@ -6,6 +6,7 @@
 #include "game/core/timing/device_time_manager.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/localization/localization_manager.h"
+#include "game/data/missions/daily_mission_milestone_reward_config.h"
 #include "game/data/shop/shop_package_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/meta/daily_mission_manager.h"
@@ -17,6 +18,7 @@
 #include "game/presentation/audio/audio_manager.h"
 #include "game/services/ads/mediation_api.h"
 #include "game/services/ads/video_reward_manager.h"
+#include "game/stage/stage_state_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/text/localize_text.h"
@@ -382,6 +384,44 @@ TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {
   PressBack();
   EXPECT_EQ(menu().CurrentMode(), MainMenu);
   EXPECT_TRUE(panels().IsPanelShowing<MainOptionPanel>());
+}
+
+TEST_F(MainMenuTest, ResearchWaitsForTheStageThatOpensIt) {
+  TapOn("Research");
+  EXPECT_TRUE(Shows("Clear stage 3 to open research."));
+  TapText("OK");
+  PlayerSaveManager::Instance()->UnlockFeature("research");
+  TapOn("Research");
+  EXPECT_EQ(menu().CurrentMode(), Research);
+  EXPECT_TRUE(panels().IsPanelShowing("ResearchPanel"));
+}
+
+using LeavingAStageTest = StageTest;
+
+TEST_F(LeavingAStageTest, LeadsToTheHubAndItsMainView) {
+  StageTest::EnterStage("Stage003");
+  StageStateManager::Instance()->GoToRecruitIslandStage(false);
+  ASSERT_TRUE(AdvanceUntil([] { return MainMenuControl::Exists(); }));
+  MediationAPI::Initialize();
+  RunFrames(2);
+  EXPECT_TRUE(UIPanelManager::Instance()->IsPanelShowing<MainOptionPanel>());
+  EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->recruitIslandUnlocked);
+  EXPECT_EQ(StageStateManager::Instance()->currentStage->id, "recruitIslandScene");
+}
+
+TEST_F(MainMenuTest, AMilestoneOfAPassIsClaimedAsItselfFromTheTrack) {
+  const auto& milestones = DailyMissionManager::Instance()->dailyMissionMilestoneRewards();
+  const int pass = milestones.FindIndex(
+      [](const Ref<DailyMissionMilestoneRewardData>& each) { return !each->config()->passId.empty(); });
+  ASSERT_GT(pass, 0);
+  milestones[pass]->missionStatus = MissionStatus::MissionCompleted;
+  TapOn("Missions");
+  const auto& popup = *PopupManager::Instance()->FindActivePopup<DailyMissionPopup>();
+  TapOn(popup.weeklyMissionCellContainer->GetCell(pass + 1)->object()->name());
+  EXPECT_FALSE(ShownTexts().empty());
+  TapText("OK");
+  EXPECT_EQ(milestones[pass]->missionStatus, MissionStatus::RewardClaimed);
+  EXPECT_EQ(milestones[0]->missionStatus, MissionStatus::Active) << "Not the first milestone without a pass";
 }
 
 using RewardIconsTest = GameTest;

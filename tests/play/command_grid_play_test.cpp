@@ -46,7 +46,7 @@ TEST_F(CommandGridPlayTest, ASkillAPalisadeAndABaseUpgradeAreAllTaps) {
     dump
     tap ui Command_4/Plate
     wait 3
-    tap entity driftwood
+    tap at 393 511
     wait 25
     tap ui cut_scene_bubble(Clone)
     wait 1

@@ -65,7 +65,7 @@ TEST_F(SquadPlayTest, TheSquadBarMinimapMissionsAndStoryAllAnswerTaps) {
     tap ui Toggle
     wait 0.5
     dump
-    tap ui Toggle
+    tap ui Close
     tap ui Mission
     until text "Missions" 2
     dump

@@ -180,6 +180,30 @@ TEST_F(InventoryTest, WeaponsTheHeroCannotUseAreDimmedInTheCamp) {
   EXPECT_EQ(state("long_rifle"), InventoryItemIconState::Enabled);
 }
 
+TEST_F(InventoryTest, TheHerosListBadgesTheWeaponInHandAndEquipsAnotherByItsButton) {
+  const Handle<Unit> hero = Land("forager");
+  Backpack(hero)->AddItem("club", 1);
+  Backpack(hero)->AddItem("spear", 1);
+  Backpack(hero)->AddItem("wood", 2);
+  const auto club = Backpack(hero)->GetFirstItemWithConfigId("club").As<SurvivalWeaponData>();
+  hero->survivalActor->EquipWeapon(club, true, false);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  InventoryCellContainer& list = *camp->playerCharInventoryCellContainer;
+  const auto cell = [&](const char* id) {
+    return list.FindCell(Backpack(hero)->GetFirstItemWithConfigId(id)).As<PopupInventoryCell>();
+  };
+  const auto equip = [&](const char* id) { return cell(id)->buttons[1]->object()->activeSelf(); };
+  EXPECT_EQ(list.GetItemState(list.ItemData()->IndexOf(club)), InventoryItemIconState::Equipped);
+  EXPECT_FALSE(equip("club"));
+  EXPECT_TRUE(equip("spear"));
+  EXPECT_TRUE(cell("wood")->dim->activeSelf()) << "an idle hero's materials wait for the way home";
+
+  TapOn("Hero/Grid/Viewport/Content/spear/Content/Equip");
+  EXPECT_EQ(hero->survivalActor->equippedWeapon()->itemConfigId, "spear");
+  EXPECT_TRUE(Holds(Backpack(hero), "club")) << "equipping moves nothing to the camp";
+  EXPECT_FALSE(equip("spear"));
+}
+
 TEST_F(InventoryTest, TheFilterAnswersWithWhatItsGroupsOfferAndFlipsTheOrder) {
   Land("forager");
   Camp()->AddItem("axe", 1);
@@ -289,6 +313,15 @@ TEST_F(InventoryTest, TheWorkshopRefusesAWeaponNobodyCanWieldAndGreysThoseWhoCan
   };
   EXPECT_FALSE(greyed(0));
   EXPECT_TRUE(greyed(1)) << "the tinker uses no pistol";
+
+  const Ref<CraftingConfig> club = GameConfigManager::Instance()->craftingConfig["craft_club"];
+  workshop->productionCellContainer->displayingRecipes = {pistol, club};
+  workshop->productionCellContainer->ReloadCell();
+  const auto badge = [&](int cell) {
+    return workshop->productionCellContainer->GetCell<CraftingCell>(cell)->weaponTypeGO->activeSelf();
+  };
+  EXPECT_TRUE(badge(0)) << "a ranged weapon shows its type";
+  EXPECT_FALSE(badge(1));
 }
 
 TEST_F(InventoryTest, TheKitchenListsWhatCanBeCookedNowInTheChosenOrder) {

@@ -38,7 +38,7 @@ TEST_F(MinimapTest, ItOpensOverTheViewInPlaceOfTheMainCameraAndCloses) {
   EXPECT_TRUE(minimap->minimapCamera()->object()->activeInHierarchy());
   EXPECT_EQ(rig()->position(), (Vec3{6, 0, -4}));
 
-  TapOn("Toggle");
+  TapOn("Close");
   EXPECT_FALSE(minimap->minimapShowing());
   EXPECT_TRUE(mainCamera->activeSelf());
   EXPECT_FALSE(FindOnScreen("Map/Frame"));

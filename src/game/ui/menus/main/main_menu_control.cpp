@@ -100,6 +100,8 @@ void MainMenuControl::OnFirstFrame() {
 }
 
 void MainMenuControl::OnTeardown() {
+  // The menus' tweens ignore the pause; a stage's must not.
+  Tweens::SetDefaultUnscaled(false);
   if (TutorialManager::Exists()) TutorialManager::Instance()->OnTutorialEnded.RemoveAll(this);
   if (ShopManager::Exists()) ShopManager::Instance()->onPackageReloaded.RemoveAll(this);
   MediationAPI::Instance()->DidInit.RemoveAll(this);

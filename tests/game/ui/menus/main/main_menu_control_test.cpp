@@ -6,6 +6,7 @@
 #include "game/core/timing/device_time_manager.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/localization/localization_manager.h"
+#include "game/data/missions/daily_mission_milestone_reward_config.h"
 #include "game/data/shop/shop_package_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/meta/daily_mission_manager.h"
@@ -406,6 +407,21 @@ TEST_F(LeavingAStageTest, LeadsToTheHubAndItsMainView) {
   EXPECT_TRUE(UIPanelManager::Instance()->IsPanelShowing<MainOptionPanel>());
   EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->recruitIslandUnlocked);
   EXPECT_EQ(StageStateManager::Instance()->currentStage->id, "recruitIslandScene");
+}
+
+TEST_F(MainMenuTest, AMilestoneOfAPassIsClaimedAsItselfFromTheTrack) {
+  const auto& milestones = DailyMissionManager::Instance()->dailyMissionMilestoneRewards();
+  const int pass = milestones.FindIndex(
+      [](const Ref<DailyMissionMilestoneRewardData>& each) { return !each->config()->passId.empty(); });
+  ASSERT_GT(pass, 0);
+  milestones[pass]->missionStatus = MissionStatus::MissionCompleted;
+  TapOn("Missions");
+  const auto& popup = *PopupManager::Instance()->FindActivePopup<DailyMissionPopup>();
+  TapOn(popup.weeklyMissionCellContainer->GetCell(pass + 1)->object()->name());
+  EXPECT_FALSE(ShownTexts().empty());
+  TapText("OK");
+  EXPECT_EQ(milestones[pass]->missionStatus, MissionStatus::RewardClaimed);
+  EXPECT_EQ(milestones[0]->missionStatus, MissionStatus::Active) << "Not the first milestone without a pass";
 }
 
 using RewardIconsTest = GameTest;

@@ -3,7 +3,9 @@
 #include "engine/ui/graphics/effects.h"
 #include "engine/ui/text/text.h"
 #include "game/data/combat/weapon_config.h"
+#include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/data/survival/crafting_config.h"
 #include "game/stage/stage_data_manager.h"
@@ -366,6 +368,21 @@ TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   EXPECT_EQ(slots->cells().count(), Backpack(hero)->InventorySize);
   EXPECT_EQ(slots->equippedCell->item()->itemConfigId, "axe");
   EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
+}
+
+TEST_F(InventoryTest, TheOtherStorageOfAnExchangeShowsItsOwnerAndItsSlots) {
+  const Handle<Unit> hero = Land("forager");
+  Backpack(hero)->AddItem("axe", 1);
+  InGameMenuControl::Instance()->OpenExtraStorageInventory(Backpack(hero), {});
+  Settle();
+  const Handle<InventoryPopup> other = popups().GetPreloadPopup<InventoryPopup>(PopupManager::EXINVENTORY_POPUP_KEY);
+  ASSERT_TRUE(other && other->Visibility());
+  const std::string name = hero->entityConfig()->displayName();
+  ASSERT_TRUE(LocalizationManager::Instance()->ContainsKey(name));
+  EXPECT_EQ(other->nameText->text(), LocalizationManager::Localize(name));
+  EXPECT_EQ(other->invCountText->text(), fmt::format("1/{}", Backpack(hero)->InventorySize));
+  Backpack(hero)->AddItem("club", 1);
+  EXPECT_EQ(other->invCountText->text(), fmt::format("2/{}", Backpack(hero)->InventorySize));
 }
 
 TEST_F(InventoryTest, TheYieldListTellsWhatIsLeftAndWhatALootTableDrops) {

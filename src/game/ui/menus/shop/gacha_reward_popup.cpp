@@ -108,7 +108,10 @@ void GachaRewardPopup::ShowCurrencyBar(bool shown) {
 void GachaRewardPopup::Show() {
   Super::Show();
   if (const Handle<RecruitIsland> island = RecruitIsland::instance()) island->StopFortressHologarmEffect();
-  if (const auto bar = UIPanelManager::Instance()->GetPanel<CurrencyInfoPanel>()) bar->SetAsLastSibling();
+  const Handle<CurrencyInfoPanel> bar = UIPanelManager::Instance()->GetPanel<CurrencyInfoPanel>();
+  if (bar) bar->SetAsLastSibling();
+  // The reveal plays on the hub's draw stage, which the screens would cover; only the bar may come back meanwhile.
+  if (!inGame) UIPanelManager::Instance()->HideAllPanel(bar);
   ShowCurrencyBar(false);
   if (drawCharNameText) drawCharNameText->SetEnabled(false);
   SetGestureCamera(false);
@@ -222,6 +225,7 @@ void GachaRewardPopup::Hide() {
     stage->EndGacha();
   }
   Super::Hide();
+  if (!inGame) UIPanelManager::Instance()->ShowAllPanel();
   if (const auto bar = UIPanelManager::Instance()->GetPanel<CurrencyInfoPanel>()) bar->RevertSiblingIndex();
   if (inGame) ShowCurrencyBar(false);
   if (const Handle<RecruitIsland> island = RecruitIsland::instance()) island->StartFortressHologarmEffect();

@@ -27,7 +27,7 @@ class EntityPopup : public UIPopup {
   bool ListenerToEntityDoubleTapped = false;
   bool ListenerToEntityDeselected = false;
 
-  Handle<Entity> TargetEntity() const { return targetEntity_; }
+  virtual Handle<Entity> TargetEntity() const { return targetEntity_; }
   void HandlePopupInfo(Ref<PopupInfo> info) override;
   /// The back key passes on to the next handler.
   bool HandleBackButtonClose() override { return false; }

@@ -40,7 +40,7 @@ class CharInventoryPopup : public InventoryPopup {
   Action<InventoryPopup&, int> OnArrowButtonClicked;
 
   Handle<Unit> ownerUnit() const { return ownerUnit_; }
-  Handle<Entity> TargetEntity() const { return ownerUnit_.As<Entity>(); }
+  Handle<Entity> TargetEntity() const override { return ownerUnit_.As<Entity>(); }
 
   void HandlePopupInfo(Ref<PopupInfo> info) override;
   void HandleOnClickEntityButton() override;

@@ -1,6 +1,7 @@
 #include "game/ui/stage/inventory/inventory_popup.h"
 
 #include "engine/ui/controls/button.h"
+#include "game/data/entities/entity_config.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -77,7 +78,8 @@ void InventoryPopup::SetStorage(Handle<SurvivalItemStorage> value, const std::op
   inventory->SetStorage(storage_, marked);
   if (infoGo) {
     const Handle<Entity> owner = storage_->entity();
-    if (nameText && owner) nameText->SetText(owner->entityConfigId());
+    // By the name of the owner's row; its id is no text.
+    if (nameText && owner && owner->entityConfig()) nameText->SetText(owner->entityConfig()->displayName());
     infoGo->SetActive(nameText != nullptr);
   }
   RefreshCount();

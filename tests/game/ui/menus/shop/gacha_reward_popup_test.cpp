@@ -91,6 +91,8 @@ TEST_F(DrawRevealTest, SkippingShowsEverythingAndPlaysNoMoreHeroes) {
 
   TapOn("Back");
   EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+  const Handle<UIPanel> front = UIPanelManager::Instance()->GetLastPanel();
+  EXPECT_TRUE(front && front->IsActive()) << "The screens come back";
 }
 
 TEST_F(DrawRevealTest, APackageThatIsNoDrawRevealsAtOnce) {

@@ -10,6 +10,7 @@
 #include "game/ui/menus/shop/confirm_purchase_popup.h"
 #include "game/ui/menus/shop/featured_package_cell.h"
 #include "game/ui/menus/shop/featured_package_popup.h"
+#include "game/ui/menus/shop/package_group_cell.h"
 #include "support/screen_test.h"
 
 namespace tide {
@@ -115,6 +116,26 @@ TEST_F(ShopCardTest, TheFeaturedPopupPagesRoundAndBuysTheOneShown) {
 
   Offer({Package("test_coins")}, 0);
   EXPECT_FALSE(FindOnScreen("Next")) << "One package has nothing to page through";
+}
+
+TEST_F(ShopCardTest, FeaturedPackagesGroupByRotationWithTheEarliestNextTurn) {
+  Packages packages;
+  for (const auto& [id, rotated] : List<std::pair<std::string, double>>{{"a", 100}, {"b", 50}, {"c", 70}, {"d", -1}}) {
+    const auto package = MakeRef<ShopPackageConfig>();
+    package->id = id;
+    package->rotateInterval = rotated < 0 ? -1 : 3600;
+    if (rotated >= 0) PlayerSaveManager::Instance()->FeaturedRotatePackagesLastUpdateTime()[id] = rotated;
+    packages.Add(package);
+  }
+  const Handle<PackageGroupCellContainer> groups = Spawn<PackageGroupCellContainer>();
+  groups->SetPackages(packages);
+  ASSERT_EQ(groups->GetNumberOfCell(), 2);
+  EXPECT_EQ(groups->GetData(0)->group, 1);
+  EXPECT_EQ(groups->GetData(0)->count, 3);
+  EXPECT_EQ(groups->GetData(0)->refreshTime, 3650);
+  EXPECT_EQ(groups->GetData(1)->group, 0);
+  EXPECT_LT(groups->GetData(1)->refreshTime, 0) << "The fixed ones never turn";
+  EXPECT_FALSE(groups->GetData(2));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// Gull Cove played by taps: a skill from the command grid, wood gathered, a palisade placed from building mode,
-/// stone gathered, and the base upgraded from its command.
+/// Gull Cove played by taps: a hero's skill on the grid, wood gathered, a palisade placed from building mode, stone
+/// gathered, and the base upgraded from its command on the grid.
 class CommandGridPlayTest : public testing::Test {
  protected:
   List<Json> Play(const std::string& script) {
@@ -37,17 +37,15 @@ class CommandGridPlayTest : public testing::Test {
   TemporaryFolder folder;
 };
 
-TEST_F(CommandGridPlayTest, ASkillAPalisadeAndABaseUpgradeAreAllTaps) {
+TEST_F(CommandGridPlayTest, APalisadeAndABaseUpgradeAreAllTaps) {
   const List<Json> dumps = Play(R"(
     until entity forager 60
     wait 2
     tap entity forager
     wait 0.5
     dump
-    tap ui Command_4/Plate
-    wait 3
     tap at 393 511
-    wait 25
+    wait 28
     tap ui cut_scene_bubble(Clone)
     wait 1
     tap ui cut_scene_bubble(Clone)

@@ -113,6 +113,15 @@ TEST_F(ShopPanelTest, LinksOpenAPageAndScrollToASection) {
   EXPECT_TRUE(FindOnScreen("coins_small"));
 }
 
+TEST_F(ShopPanelTest, NewDailyDealsCostGemsOrAVideo) {
+  Buy("Daily", "Refresh");
+  EXPECT_TRUE(Shows("Roll a new set of daily deals?"));
+  EXPECT_TRUE(Shows("Watch video"));
+  TapText("10");
+  EXPECT_EQ(profile().Gem(), 90);
+  EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+}
+
 TEST_F(ShopPanelTest, CountdownsWithNothingDueShowZero) {
   // The daily deals are due; the idle shop has not been loaded yet, and an unknown event has nothing.
   shop().currentEventId = "no_such_event";

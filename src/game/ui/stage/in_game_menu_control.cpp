@@ -36,6 +36,7 @@
 #include "game/ui/menus/characters/selected_character_panel.h"
 #include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/shop/currency_info_panel.h"
+#include "game/ui/menus/shop/shop_panel.h"
 #include "game/ui/menus/stages/stage_info_panel.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
@@ -57,8 +58,6 @@ namespace tide {
 
 namespace {
 
-constexpr char kShopPanel[] = "ShopPanel";
-constexpr char kStageInfoPanel[] = "StageInfoPanel";
 constexpr char kCanvas[] = "Canvas";
 constexpr int kPlainButton = 0;
 constexpr int kMainButton = 1;
@@ -140,7 +139,7 @@ void InGameMenuControl::OnWake() {
   };
   listen(TypeOf<CurrencyInfoPanel>().name, &Self::OnCurrencyInfoResponded);
   listen(TypeOf<SideMenuPanel>().name, &Self::OnSideMenuResponded);
-  listen(kStageInfoPanel, &Self::OnStageInfoResponded);
+  listen(TypeOf<StageInfoPanel>().name, &Self::OnStageInfoResponded);
   listen(TypeOf<SelectedCharacterPanel>().name, &Self::OnSelectedCharacterResponded);
   listen(TypeOf<CharacterPanel>().name, &Self::OnCharacterResponded);
   listen(TypeOf<CharacterInfoPanel>().name, &Self::OnCharacterInfoResponded);
@@ -152,7 +151,10 @@ void InGameMenuControl::OnWake() {
 }
 
 void InGameMenuControl::OnTeardown() {
-  if (UIPanelManager::Exists()) Panels().OnPanelTriggerEvent.Remove(this, &Self::OnPanelEvent);
+  if (UIPanelManager::Exists()) {
+    Panels().OnPanelTriggerEvent.Remove(this, &Self::OnPanelEvent);
+    Panels().OnPanelTriggerEvent.Remove(this, &Self::OnResultPanelEvent);
+  }
   if (StageSaveManager::Exists()) StageSaveManager::Instance()->RemoveSaveRestoreRoutine({this, &Self::OnSaveRestored});
   StageStateManager::Instance()->OnStageCompleted.Remove(this, &Self::OnStageCompleted);
   if (PopupManager::Exists()) Popups().onHidePopup.Remove(this, &Self::OnPopupHidden);
@@ -239,7 +241,7 @@ void InGameMenuControl::ShowSettingsPopup() {
 }
 
 void InGameMenuControl::ShowShopPanel() {
-  if (Panels().ShowPanel(kShopPanel)) HoldShopPause(true);
+  if (Panels().ShowPanel<ShopPanel>()) HoldShopPause(true);
 }
 
 void InGameMenuControl::HoldShopPause(bool hold) {
@@ -260,15 +262,15 @@ void InGameMenuControl::OnPanelEvent(UIPanel& panel, UIPanelEventType type) {
   if (type != UIPanelEventType::Show && type != UIPanelEventType::Close) return;
   const bool shown = type == UIPanelEventType::Show;
   const std::string& name = panel.object()->name();
-  if (name == kShopPanel) {
+  if (name == TypeOf<ShopPanel>().name) {
     HoldShopPause(shown);
     shown ? Panels().ShowPanel<CurrencyInfoPanel>() : Panels().HidePanel<CurrencyInfoPanel>();
   } else if (name == TypeOf<CharacterPanel>().name || name == TypeOf<CharacterInfoPanel>().name) {
     // Closing the roster over the stage's information goes back to the choice of heroes.
     const bool roster = name == TypeOf<CharacterPanel>().name;
     if (shown || !roster) Panels().ShowPanel<CurrencyInfoPanel>();
-    if (!shown && roster && Panels().IsPanelShowing(kStageInfoPanel)) ShowSelectionBlock();
-  } else if (name == kStageInfoPanel) {
+    if (!shown && roster && Panels().IsPanelShowing<StageInfoPanel>()) ShowSelectionBlock();
+  } else if (name == TypeOf<StageInfoPanel>().name) {
     if (shown) return ShowSelectionBlock();
     PlayerSaveManager::Instance()->ResetStageSpecificLimit();
     if (const auto squad = Panels().GetPanel<SelectedCharacterPanel>()) squad->RemoveSlotLimit();
@@ -311,7 +313,9 @@ void InGameMenuControl::ShowEntityPanel(Handle<Entity> entity, bool showInfo) {
   }
   if (entity->IsItemStorage() && heroesSelected) return;
   if (entity->IsMainCampCar()) {
-    entity->EntityWillDisappear.Add(this, [this](Entity&, const auto&) { HidePopupInPanel(); });
+    // Once, however often the car is tapped.
+    entity->EntityWillDisappear.Remove(this, &Self::OnCarWillDisappear);
+    entity->EntityWillDisappear.Add(this, &Self::OnCarWillDisappear);
   } else if (!showInfo) {
     return;
   }
@@ -319,6 +323,8 @@ void InGameMenuControl::ShowEntityPanel(Handle<Entity> entity, bool showInfo) {
   info->entity = entity;
   ShowPopupInPanel(PopupManager::ENTITY_INFO_POPUP_KEY, info);
 }
+
+void InGameMenuControl::OnCarWillDisappear(Entity&, const EntityDeathEventArgs&) { HidePopupInPanel(); }
 
 void InGameMenuControl::HideEntityPanel(Handle<Entity>) {
   if (activePopupInPanel_ && activePopupInPanel_->object()->name() == PopupManager::ENTITY_INFO_POPUP_KEY) {

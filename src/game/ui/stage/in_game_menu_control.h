@@ -17,6 +17,7 @@ class UIPanel;
 class UIPopup;
 class Unit;
 struct CompleteStageArgs;
+struct EntityDeathEventArgs;
 struct PopupEventArgs;
 
 /// Turns what the player chooses in a stage's panels into operations of the game, opens the popups of entities,
@@ -88,6 +89,7 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   void OnCharacterResponded(UIPanel& panel, const UIEventArgs& args);
   void OnCharacterInfoResponded(UIPanel& panel, const UIEventArgs& args);
   void OnCameraFollowClicked();
+  void OnCarWillDisappear(Entity& car, const EntityDeathEventArgs& args);
   void OnSaveRestored();
   void OnPopupHidden(PopupManager& manager, const PopupEventArgs& e);
   void OnStageCompleted(StageStateManager& stage, const CompleteStageArgs& args);

@@ -54,6 +54,38 @@ TEST_F(ShopTest, ARefusedPurchaseCostsNothing) {
   EXPECT_EQ(profile().Coin(), 98'000);
 }
 
+TEST_F(ShopTest, APriceDropsItsFractionAndANegativeOneCannotBePaid) {
+  const auto package = MakeRef<ShopPackageConfig>(*Row("gems_trade"));
+  package->costType = CurrencyType::Gem;
+  package->cost = 9.9f;
+  const int before = profile().Gem();
+  ASSERT_EQ(Buy(package), package->id);
+  EXPECT_EQ(profile().Gem(), before - 9 + 20) << "Nine gems paid, twenty granted";
+  const auto negative = MakeRef<ShopPackageConfig>(*Row("festival_coins"));
+  negative->costType = CurrencyType::Gem;
+  negative->cost = -1;
+  EXPECT_EQ(Buy(negative), "NotEnoughCurrency");
+  EXPECT_EQ(profile().Gem(), before + 11);
+}
+
+TEST_F(ShopTest, RewardsOfOneKindAreShownTogetherAndNewOnesApart) {
+  const auto fragments = [](int count, bool isNew) {
+    GameReward reward(Currency{CurrencyType::CharacterPoint, count}, "forager");
+    reward.itemValue = count;
+    reward.isNew = isNew;
+    return reward;
+  };
+  const List<GameReward> grouped = ShopManager::GroupRewards(
+      {GameReward(Currency{CurrencyType::Coin, 100}), fragments(5, true), GameReward(Currency{CurrencyType::Coin, 50}),
+       fragments(3, false), fragments(2, true)});
+  ASSERT_EQ(grouped.count(), 3);
+  EXPECT_EQ(grouped[0].currency.value, 150);
+  EXPECT_EQ(grouped[1].itemValue, 7);
+  EXPECT_TRUE(grouped[1].isNew);
+  EXPECT_EQ(grouped[2].itemValue, 3);
+  EXPECT_FALSE(grouped[2].isNew);
+}
+
 TEST_F(ShopTest, LocksFollowPurchasesAndHeroes) {
   EXPECT_EQ(WhyNot("tutorial_gacha"), "tutorialPassed");
   EXPECT_EQ(WhyNot("epic_call"), "shopRecordLock");

@@ -72,6 +72,18 @@ TEST_F(DialogueTest, ATapFinishesThePageAndTurnsItOnlyAfterTheHoldOrAtTheThirdTa
   EXPECT_EQ(Page(), "It said: fish.");
 }
 
+TEST_F(DialogueTest, APanelHiddenAndShownAgainAtOnceLetsThePageTurnAtOnce) {
+  SetTyping(false);
+  Open({"test_dialogue_story"});
+  const Handle<DialogBubblePanel> panel = UIPanelManager::Instance()->GetPanel<DialogBubblePanel>();
+  panel->HideContent();
+  RunFrames();
+  panel->ShowContent();
+  RunFrames();
+  TapOn("Words");
+  EXPECT_EQ(Page(), "It said: fish.");
+}
+
 TEST_F(DialogueTest, PagesSplitAtEachBreakAndSpeakersTakeTurnsOnTheSides) {
   Open({"test_dialogue_story", "Bye."});
   const Handle<ActorAvatarCell> avatar = bubble->avatar;

@@ -187,6 +187,8 @@ void ShopPanel::AddListener() {
 }
 
 void ShopPanel::RemoveListener() {
+  // The countdowns tick only while the shop is shown.
+  countdown_.Stop();
   if (optionCellContainer) optionCellContainer->CellButtonClicked.RemoveAll(this);
   for (const Handle<ShopPackageCellContainer>& list :
        {shopPackageCellContainer, idlePackageCellContainer, eventPackageCellContainer}) {

@@ -82,7 +82,9 @@ void StageInfoView::SetupStageInfo(const StageProgressData& stage, bool showDiff
       star->Switch(achievement && stage.claimedAchievementIds.Contains(achievement->id));
     }
     if (const Handle<Text> text = achievementTexts.ElementAtSafe(i)) {
-      text->object()->SetActive(static_cast<bool>(achievement));
+      // The row that holds the star and the text goes with them.
+      const Handle<SceneObject> row = text->object()->parent() != achievementGO ? text->object()->parent() : nullptr;
+      (row ? row : text->object())->SetActive(static_cast<bool>(achievement));
       if (achievement) text->SetText(achievement->desc);
     }
   }

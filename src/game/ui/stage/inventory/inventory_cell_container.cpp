@@ -54,14 +54,10 @@ Handle<GameElementInfoPanel> ElementInfoPanel() {
   return UIPanelManager::Exists() ? UIPanelManager::Instance()->GetPanel<GameElementInfoPanel>() : nullptr;
 }
 
-}  // namespace
-
-namespace InventoryFilters {
-
 /// The stacks whose rows pass every filter of `filter` that is set, in the order of `list`.
-void Apply(List<Ref<SurvivalItemData>>& list, const FilterData& filter) {
-  using Utils = SurvivalItemConfigFilterUtils::ItemTest;
-  const auto keep = [&](const Utils& test) { SurvivalItemConfigFilterUtils::FilterSurvivalItemData(list, test); };
+void ApplyFilters(List<Ref<SurvivalItemData>>& list, const FilterData& filter) {
+  using ItemTest = SurvivalItemConfigFilterUtils::ItemTest;
+  const auto keep = [&](const ItemTest& test) { SurvivalItemConfigFilterUtils::FilterSurvivalItemData(list, test); };
   if (filter.itemTypes != 0) {
     const Set<SurvivalItemType> types = filter.GetItemTypeHash();
     keep([&](const SurvivalItemConfig& item) { return types.Contains(item.itemType); });
@@ -79,7 +75,7 @@ void Apply(List<Ref<SurvivalItemData>>& list, const FilterData& filter) {
   }
 }
 
-}  // namespace InventoryFilters
+}  // namespace
 
 REFLECT(InventoryCellContainer) {
   FIELD(filterMode);
@@ -180,7 +176,7 @@ void InventoryCellContainer::FilterItemData(const FilterData& data) {
 InventoryCellContainer::Items InventoryCellContainer::ApplyFilter(const Items& list, const FilterData& filter) {
   if (filter.IsDefault() && filter.sorting == SortingEnum::defaultOrder) return list;
   Items filtered = list;
-  InventoryFilters::Apply(filtered, filter);
+  ApplyFilters(filtered, filter);
   filtered.Sort(SurvivalItemDataComparer{filter.sorting, filter.ascending});
   return filtered;
 }

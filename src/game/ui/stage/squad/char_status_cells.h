@@ -34,9 +34,6 @@ class CharStatusCellContainer : public EnhanceButtonUICellContainer {
   Handle<Unit> GetPlayerUnit(int index) const;
   /// None hides the camp's cell.
   void UpdateMainCamp(Handle<Entity> entity);
-
- protected:
-  void OnFirstFrame() override {}
 };
 
 /// One hero of the squad bar: portrait, hit points, what the hero is doing, and the countdowns of a fallen hero.

@@ -93,8 +93,8 @@ TEST_F(RosterTest, TapsOpenAnOwnedHerosButtonsAndReportTheChoice) {
   TapOn("fisher/Choices/Info");
   TapOn("fisher");
   TapOn("fisher/Choices/Team");
-  TapOn("captain");
-  EXPECT_THAT(responses, ElementsAre("LevelUp fisher", "AddToTeam fisher", "LevelUp captain"));
+  TapOn("herbalist");
+  EXPECT_THAT(responses, ElementsAre("LevelUp fisher", "AddToTeam fisher", "LevelUp herbalist"));
 }
 
 TEST_F(RosterTest, NextAndPreviousWrapAroundTheRosterOrder) {

@@ -1,0 +1,69 @@
+#include "engine/base/files.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Gull Cove's camp by taps: the displays over the camp and the facilities, and the screens they open.
+class EntityScreensPlayTest : public testing::Test {
+ protected:
+  List<Json> Play(const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    const ProgramResult result = RunProgram(
+        fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage Stage003 --script script",
+                    folder.path()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
+    return Split(result.output, "\n")
+        .Where([](const std::string& line) { return line.starts_with("{"); })
+        .Select([](const std::string& line) { return Json::Parse(line); });
+  }
+
+  static bool ShowsControl(const Json& dump, const std::string& end) {
+    return dump["controls"].items().Any([&](const Json& each) { return each["path"].AsText().ends_with(end); });
+  }
+  static bool ShowsText(const Json& dump, const std::string& words) {
+    return dump["texts"].items().Any([&](const Json& each) { return each["text"].AsText() == words; });
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(EntityScreensPlayTest, TheCampAndTheWorkbenchOpenTheirScreensFromTheirDisplaysAndAHeroShowsItsBag) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    dump
+    tap entity main_camp
+    until ui MainCamp 2
+    dump
+    tap ui MainCamp
+    until text "Camp storage" 2
+    dump
+    back
+    wait 1
+    tap entity crafting_facility1
+    until ui Crafting 2
+    tap ui Crafting
+    until text "Workshop" 2
+    dump
+    back
+    wait 1
+    tap ui Hero_0
+    wait 0.5
+    dump)");
+  ASSERT_EQ(dumps.count(), 5);
+  EXPECT_FALSE(ShowsControl(dumps[0], "MainCamp")) << "a display's actions wait for the selection";
+  EXPECT_TRUE(ShowsControl(dumps[1], "MainCamp"));
+  EXPECT_TRUE(ShowsText(dumps[2], "Camp storage"));
+  EXPECT_TRUE(ShowsText(dumps[3], "Workshop"));
+  EXPECT_FALSE(ShowsControl(dumps[4], "Crafting")) << "closing the workbench's screen let it go";
+  EXPECT_TRUE(ShowsText(dumps[4], "0/6")) << "the hero's bag";
+}
+
+}  // namespace
+}  // namespace tide

@@ -3,17 +3,22 @@
 #include "game/combat/active_skill.h"
 #include "game/data/entities/command_button_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/survival/crafting_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/controls/enhance_button.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/switches/graphic_switch.h"
 #include "game/ui/stage/commands/entity_command_cell.h"
 #include "game/ui/stage/commands/entity_command_cell_container.h"
 #include "game/ui/stage/entity_command_panel.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/selection_manager.h"
 #include "game/world/entity/hit_point.h"
+#include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
 #include "support/stage_test.h"
 
@@ -235,6 +240,48 @@ TEST_F(CommandGridTest, ARefillButtonCountsTheFuelThatTheCampCanGive) {
   EXPECT_EQ(count->text(), "<color=white>3</color>");
   fire->hitPoint()->Add(60);
   EXPECT_EQ(count->text(), "<color=red>0</color>");
+}
+
+TEST_F(CommandGridTest, FacilityButtonsShowWhatIsMadeAndWhenTheBaseCanGrow) {
+  const Handle<Entity> base = SpawnEntity("base_station1", {-12, 0, 12}, 0);
+  RunFrames(2);
+  Select({base});
+  ASSERT_EQ(Shown(1), "cmd_open_crafting");
+  ASSERT_EQ(Shown(3), "cmd_open_base");
+  const auto facilityOf = [](Handle<Entity> entity) {
+    return entity->object()->GetComponentInChildren<SurvivalProductionFacility>();
+  };
+  SurvivalMainCamp& camp = *SurvivalMainCamp::Instance();
+
+  // The workshop at work shows its product, with the command's own icon small.
+  const Handle<SurvivalProductionFacility> workshop = facilityOf(EntityManager::Instance()->CraftingFacility());
+  const Handle<EntityCommandCell> craft = Cell(1);
+  const Ref<Sprite> ownIcon = craft->icon->sprite();
+  EXPECT_FALSE(craft->sub_icon->object()->activeSelf());
+  const Ref<CraftingConfig> axe = GameConfigManager::Instance()->craftingConfig["craft_axe"];
+  camp.AddItemCollection(axe->ingredients);
+  ASSERT_TRUE(workshop->AddRecipeToQueue(axe, SurvivalMainCamp::Instance()));
+  workshop->SetProgress(0.01f);
+  EXPECT_NE(craft->icon->sprite(), ownIcon);
+  EXPECT_TRUE(craft->sub_icon->object()->activeSelf());
+  EXPECT_EQ(craft->cellTypeSwitch->CurrentIndex(), 1);
+  EXPECT_NEAR(craft->upgradeProgressImage->fillAmount(), 0.05f + 0.95f * 0.01f, 1e-4f) << "a sliver at least";
+
+  // The base shines while the camp can pay for its upgrade, and stops at the first change that leaves it short.
+  const Handle<SurvivalProductionFacility> station = facilityOf(EntityManager::Instance()->TransformationFacility());
+  const Ref<FacilityUpgradeConfig> upgrade = station->GetUpgrade();
+  ASSERT_TRUE(upgrade);
+  const Handle<EntityCommandCell> grow = Cell(3);
+  EXPECT_FALSE(grow->shineEffectorActive);
+  camp.AddItemCollection(upgrade->ingredients);
+  EXPECT_TRUE(grow->shineEffectorActive);
+  camp.ConsumeIngredients({{upgrade->ingredients.Keys()[0], 1}}, false);
+  EXPECT_FALSE(grow->shineEffectorActive);
+
+  camp.AddItemCollection({{upgrade->ingredients.Keys()[0], 1}});
+  ASSERT_TRUE(station->AddRecipeToQueue(upgrade, SurvivalMainCamp::Instance()));
+  RunFrames(2);
+  EXPECT_EQ(grow->cellTypeSwitch->CurrentIndex(), 1) << "upgrading";
 }
 
 }  // namespace

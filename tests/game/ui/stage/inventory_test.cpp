@@ -27,6 +27,7 @@
 #include "game/ui/stage/production/cooking_popup.h"
 #include "game/ui/stage/production/crafting_popup.h"
 #include "game/ui/stage/production/production_lists.h"
+#include "game/units/commands/command_receiver.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
@@ -103,6 +104,28 @@ TEST_F(InventoryTest, WithoutAHeroTheCampShowsOnlyItsStorageAndGivesBackItsPause
   OpenWorkshop();
   TapOn("CloseButton");
   EXPECT_EQ(pauses(), 0);
+}
+
+TEST_F(InventoryTest, StacksThatHeroesAreOnTheirWayToFetchAreMarkedInTheCamp) {
+  const Handle<Unit> first = Land("forager", -20);
+  const Handle<Unit> second = Land("cook", 20);
+  Camp()->AddItem("axe", 1);
+  Camp()->AddItem("club", 1);
+  Camp()->AddItem("spear", 1);
+  const Handle<Entity> base = EntityManager::Instance()->MainCamp();
+  for (const auto& [hero, item] : {std::pair{first, "axe"}, {second, "club"}}) {
+    hero->commandReceiver->IssueExchangeCommand(
+        base, List<Ref<SurvivalItemData>>{Camp()->GetFirstItemWithConfigId(item)}, List<Ref<SurvivalItemData>>{});
+  }
+  RunFrames(2);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  InventoryCellContainer& list = *camp->inventory;
+  const auto state = [&](const char* id) {
+    return list.GetItemState(list.ItemData()->IndexOf(Camp()->GetFirstItemWithConfigId(id)));
+  };
+  EXPECT_EQ(state("axe"), InventoryItemIconState::ToBeTransfer);
+  EXPECT_EQ(state("club"), InventoryItemIconState::ToBeTransfer);
+  EXPECT_EQ(state("spear"), InventoryItemIconState::Enabled);
 }
 
 TEST_F(InventoryTest, MaterialsStayInTheCampAndAFullBackpackTakesNothing) {

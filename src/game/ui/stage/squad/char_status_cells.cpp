@@ -49,6 +49,11 @@ Ref<Timer> ReviveTimer(const Unit& hero) {
   return hero.survivalActor ? hero.survivalActor->actorData->characterStageData->timer : nullptr;
 }
 
+/// A fallen unit that is no actor is down for good.
+CharacterReviveState ReviveStateOf(const Unit& hero) {
+  return hero.survivalActor ? hero.survivalActor->reviveState() : CharacterReviveState::Dead;
+}
+
 float Fraction(float part, float whole) { return whole > 0 ? part / whole : 0; }
 
 Handle<SurvivalProductionFacility> FacilityOf(Handle<Entity> entity, bool cooking) {
@@ -94,7 +99,7 @@ void CharStatusCell::OnWake() {
 
 void CharStatusCell::OnEnable() {
   if (!targetUnit_) return;
-  if (targetUnit_->isDead()) return ApplyReviveState(targetUnit_->survivalActor->reviveState());
+  if (targetUnit_->isDead()) return ApplyReviveState(ReviveStateOf(*targetUnit_));
   SetCharStatusCellState(State::Normal);
   ShowRoutine(targetUnit_->CurrentRoutine(), targetUnit_->CurrentInterval());
 }
@@ -122,7 +127,7 @@ void CharStatusCell::Initialize(Handle<UICellContainer> container, int index) {
       RetainEventListener(hero);
       playerHudControl_ = hero->GetComponentInChildren<PlayerHudControl>(true);
       if (hero->isDead()) {
-        ApplyReviveState(hero->survivalActor->reviveState());
+        ApplyReviveState(ReviveStateOf(*hero));
       } else {
         SetCharStatusCellState(State::Normal);
       }

@@ -105,9 +105,9 @@ TEST_F(MainMenuTest, TheModeChooserTakesTheBackKeyAndEachShowingBindsOnce) {
     panels().ShowPanel<MainOptionPanel>();
   }
   Settle();
-  TapOn("Mail");
-  EXPECT_THAT(responses, ElementsAre(Mail));
-  EXPECT_EQ(menu().CurrentMode(), Mail);
+  TapOn("Missions");
+  EXPECT_THAT(responses, ElementsAre(DailyMission));
+  EXPECT_EQ(menu().CurrentMode(), DailyMission);
 }
 
 TEST_F(MainMenuTest, AStageLeftUnfinishedIsOfferedBeforeItsMode) {

@@ -1,0 +1,86 @@
+#include "engine/base/files.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Plays the hub's shop through the real program, on one data folder for all the runs of a test.
+class ShopPlayTest : public testing::Test {
+ protected:
+  /// The words on screen at each `dump` of the script.
+  List<List<std::string>> Play(const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    const ProgramResult result = RunProgram(fmt::format(
+        "cd {} && tidecamp --headless --data-dir data --stage recruitIslandScene --script script", folder.path()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
+    return Split(result.output, "\n")
+        .Where([](const std::string& line) { return line.starts_with("{"); })
+        .Select([](const std::string& line) {
+          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
+        });
+  }
+
+  TemporaryFolder folder;
+};
+
+// The first arrival offers the featured packages and the day's gifts, which are closed first.
+constexpr const char* kFirstToTheShop = R"(
+    until ui Play
+    wait 1
+    back
+    wait 1
+    back
+    wait 1
+    back
+    wait 1
+    back
+    wait 1
+    tap ui Shop
+    until text "Offers"
+)";
+constexpr const char* kToTheShopAgain = R"(
+    until ui Play
+    wait 2
+    tap ui Shop
+    until text "Offers"
+)";
+
+TEST_F(ShopPlayTest, ABundleBoughtWithCoinsStaysOwnedAndASecondIsRefused) {
+  const List<List<std::string>> first = Play(std::string(kFirstToTheShop) + R"(
+    tap ui MaterialTab
+    until text "Bundle of wood"
+    tap ui Buy
+    until text "150"
+    dump
+    tap text "150"
+    until text "Bundle of wood is in your stores."
+    dump
+    back
+    wait 1
+    tap ui Buy
+    until text "150"
+    tap text "150"
+    until text "Not enough coins"
+    dump
+  )");
+  ASSERT_EQ(first.count(), 3);
+  EXPECT_THAT(first[1], Contains("Bundle of wood is in your stores."));
+  EXPECT_THAT(first[2], Contains("Not enough coins"));
+
+  const List<List<std::string>> again = Play(std::string(kToTheShopAgain) + R"(
+    tap ui PurchasedTab
+    until text "Bundle of wood"
+    dump
+  )");
+  ASSERT_EQ(again.count(), 1);
+  EXPECT_THAT(again[0], Contains("1")) << "One bundle owned after a restart";
+}
+
+}  // namespace
+}  // namespace tide

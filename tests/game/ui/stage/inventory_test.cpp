@@ -393,6 +393,22 @@ TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
 }
 
+TEST_F(InventoryTest, WithSeveralHeroesSelectedTheBackpacksArrowsStepThroughThem) {
+  const Handle<Unit> first = Land("forager");
+  const Handle<Unit> second = Land("cook", 3);
+  CharacterControlManager::Instance()->SelectAllCharacter();
+  Settle();
+  const Handle<CharInventoryPopup> backpack = popups().FindActivePopup<CharInventoryPopup>();
+  ASSERT_TRUE(backpack && backpack->nextButton->object()->activeSelf());
+  const Handle<Unit> shown = backpack->ownerUnit();
+  ASSERT_TRUE(shown == first || shown == second);
+  TapOn("Owner/Next");
+  EXPECT_EQ(backpack->ownerUnit(), shown == first ? second : first);
+  EXPECT_EQ(backpack->Storage(), Backpack(backpack->ownerUnit()));
+  TapOn("Owner/Previous");
+  EXPECT_EQ(backpack->ownerUnit(), shown);
+}
+
 TEST_F(InventoryTest, TheOtherStorageOfAnExchangeShowsItsOwnerAndItsSlots) {
   const Handle<Unit> hero = Land("forager");
   Backpack(hero)->AddItem("axe", 1);

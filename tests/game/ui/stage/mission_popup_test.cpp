@@ -7,6 +7,7 @@
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_mission_data.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/survival/clock/survival_time_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
@@ -72,8 +73,10 @@ TEST_F(MissionPopupTest, OpenObjectivesShowMandatoryOnTopWithLiveValues) {
   Settle();
   EXPECT_EQ(ShownObjectives(*popup), (List<std::string>{"Feed the gulls: 4 of 0", "Find the well"}));
 
+  EXPECT_GT(SurvivalTimeManager::Instance()->UIGamePauseCount(), 0);
   TapOn("CloseButton");
   EXPECT_FALSE(PopupManager::Instance()->FindActivePopup<MissionPopup>());
+  EXPECT_EQ(SurvivalTimeManager::Instance()->UIGamePauseCount(), 0) << "the pause it took is given back";
 }
 
 TEST_F(MissionPopupTest, AChallengeClaimedEarlierShowsWonUntilTheMissionsChange) {

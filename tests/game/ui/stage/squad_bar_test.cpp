@@ -4,6 +4,7 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/resources/survival_resource.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
@@ -272,6 +273,7 @@ TEST_F(SquadBarTest, WatchingTheVideoBringsTheHeroBack) {
   TapText("OK");
   EXPECT_FALSE(squad[0]->isDead());
   EXPECT_EQ(Cell(0)->charStatusCellState(), State::Normal);
+  EXPECT_EQ(SurvivalTimeManager::Instance()->UIGamePauseCount(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/core/timing/timer.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/persistence/stage_completion_data.h"
 #include "game/stage/stage_data.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/clock/day_time_mode.h"
@@ -25,7 +27,9 @@
 #include "game/ui/stage/game_info_panel.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/results/idle_result_popup.h"
+#include "game/ui/stage/results/result_panel.h"
 #include "game/ui/stage/results/victory_or_game_over_popup.h"
+#include "game/ui/stage/special_selection_mode_panel.h"
 #include "game/ui/stage/status/day_time_ui.h"
 #include "game/ui/stage/status/game_profile_ui.h"
 #include "support/screen_test.h"
@@ -185,6 +189,39 @@ TEST_F(StageScreenTest, TheBubblePanelKeepsOneBubbleOfEachKindAndATapElsewhereDi
   const Handle<UIBubble> resource = bubbles.AddBubble(Type::addResource);
   bubbles.DeleteBubble();
   EXPECT_TRUE(resource->object()->activeSelf()) << "a resource bubble ends by itself";
+}
+
+TEST_F(StageScreenTest, AResultWhoseCoinsWereBoostedOffersNoSecondBoost) {
+  const auto data = MakeRef<StageCompletionData>();
+  data->stageId = "screen_story";
+  data->victory = true;
+  data->boostedCoinReward = true;
+  const int coins = PlayerSaveManager::Instance()->Coin();
+  ResultPanel& result = *panels().GetPanel<ResultPanel>();
+  result.Init(data);
+  panels().ShowPanel<ResultPanel>();
+  EXPECT_FALSE(result.advertisementBtn->interactable());
+  result.DidConfirmReward();
+  EXPECT_EQ(PlayerSaveManager::Instance()->Coin(), coins);
+  TapOn("Skip");
+  Advance(0.5);
+  TapOn("Collect");
+  EXPECT_FALSE(popups().CurrentPopup()) << "nothing is asked about a video";
+}
+
+TEST_F(StageScreenTest, TheSelectionHintShowsBelowTheTopBarUntilItIsHidden) {
+  SpecialSelectionModePanel& hint = *panels().GetPanel<SpecialSelectionModePanel>();
+  panels().ShowPanel<SpecialSelectionModePanel>();
+  hint.ShowLongLastingMessage("Pick a spot");
+  RunFrames();
+  EXPECT_TRUE(Shows("Pick a spot"));
+  // Corners from the lower left, clockwise: 1 is the upper left, 0 the lower left.
+  const auto words = hint.gameMsgText->rectTransform()->worldCorners();
+  const auto food = bar().food->rectTransform()->worldCorners();
+  EXPECT_LT(words[1].y, food[0].y) << "below the food counter, and so on the screen";
+  hint.HideLongLastingMessage();
+  RunFrames();
+  EXPECT_FALSE(Shows("Pick a spot"));
 }
 
 TEST_F(StageScreenTest, TheBannerPlaysAndClosesOnRealTimeWhileTheStageStands) {

@@ -358,7 +358,9 @@ TEST_F(InventoryTest, TheKitchenListsWhatCanBeCookedNowInTheChosenOrder) {
         [](const Ref<ProductionConfig>& recipe) { return recipe->id; });
   };
   kitchen->ascendingToggle->SetIsOn(false);
-  kitchen->orderTypeSwitch->Switch(1);
+  TapOn("Order/Sort");
+  EXPECT_EQ(kitchen->orderTypeSwitch->CurrentIndex(), 1) << "the order button steps to the cooking time";
+  EXPECT_EQ(kitchen->filterData.sorting, SortingEnum::timeCost);
   const List<std::string> byTime = listed();
   ASSERT_FALSE(byTime.empty());
   for (int i = 1; i < byTime.count(); ++i) {
@@ -391,6 +393,22 @@ TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   EXPECT_EQ(slots->cells().count(), Backpack(hero)->InventorySize);
   EXPECT_EQ(slots->equippedCell->item()->itemConfigId, "axe");
   EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
+}
+
+TEST_F(InventoryTest, WithSeveralHeroesSelectedTheBackpacksArrowsStepThroughThem) {
+  const Handle<Unit> first = Land("forager");
+  const Handle<Unit> second = Land("cook", 3);
+  CharacterControlManager::Instance()->SelectAllCharacter();
+  Settle();
+  const Handle<CharInventoryPopup> backpack = popups().FindActivePopup<CharInventoryPopup>();
+  ASSERT_TRUE(backpack && backpack->nextButton->object()->activeSelf());
+  const Handle<Unit> shown = backpack->ownerUnit();
+  ASSERT_TRUE(shown == first || shown == second);
+  TapOn("Owner/Next");
+  EXPECT_EQ(backpack->ownerUnit(), shown == first ? second : first);
+  EXPECT_EQ(backpack->Storage(), Backpack(backpack->ownerUnit()));
+  TapOn("Owner/Previous");
+  EXPECT_EQ(backpack->ownerUnit(), shown);
 }
 
 TEST_F(InventoryTest, TheOtherStorageOfAnExchangeShowsItsOwnerAndItsSlots) {

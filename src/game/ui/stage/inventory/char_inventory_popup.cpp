@@ -163,7 +163,16 @@ void CharInventoryPopup::UpdateFocusIndicator(bool focusing) {
 
 void CharInventoryPopup::OnFocusingChanged(bool focusing) { UpdateFocusIndicator(focusing); }
 
+void CharInventoryPopup::AddListener() {
+  if (nextButton) nextButton->onClick.Add(this, &Self::NextButtonOnClick);
+  if (prevButton) prevButton->onClick.Add(this, &Self::PrevButtonOnClick);
+  Super::AddListener();
+}
+
 void CharInventoryPopup::RemoveListener() {
+  for (const Handle<Button>& arrow : {nextButton, prevButton}) {
+    if (arrow) arrow->onClick.RemoveAll(this);
+  }
   ReleaseOwner();
   ownerUnit_ = nullptr;
   Super::RemoveListener();

@@ -49,6 +49,7 @@ class CharInventoryPopup : public InventoryPopup {
   void UpdateFocusIndicator(bool focusing);
 
  protected:
+  void AddListener() override;
   void RemoveListener() override;
 
  private:

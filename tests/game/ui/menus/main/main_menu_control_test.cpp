@@ -220,6 +220,26 @@ TEST_F(MainMenuFirstVisitTest, TheFeaturedPackagesComeFirstAndOnceAGameDay) {
   EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>()) << "Nothing is due twice on a game day";
 }
 
+TEST_F(MainMenuFirstVisitTest, AFeaturedPurchaseHoldsTheGiftsUntilTheListShownAgainIsLeft) {
+  PlayerSaveManager::Instance()->SetGem(100000);
+  const Handle<FeaturedPackagePopup> featured = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(featured);
+  featured->startPurchaseButton->onClick.Invoke();
+  Settle();
+  EXPECT_FALSE(PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>());
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>()) << "The purchase is being reported";
+  EXPECT_EQ(menu().CurrentMode(), Featured);
+
+  PopupManager::Instance()->CurrentPopup()->CloseButtonOnClick();
+  Settle();
+  ASSERT_TRUE(PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>()) << "The rest is offered again";
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>());
+  PressBack();
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>());
+  EXPECT_EQ(modes.Where([](MainMenuOptionEnum mode) { return mode == DailyReward; }).count(), 1);
+}
+
 TEST_F(MainMenuFirstVisitTest, AReloadReopensTheGroupOfThePackageOnShow) {
   Handle<FeaturedPackagePopup> popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
   ASSERT_TRUE(popup);

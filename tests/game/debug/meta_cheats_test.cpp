@@ -11,6 +11,7 @@
 #include "game/debug/meta/recruit_island_on_gui_test.h"
 #include "game/meta/research_manager.h"
 #include "game/persistence/character_save_data.h"
+#include "game/persistence/player_save_data.h"
 #include "support/profile_test.h"
 
 namespace tide {
@@ -95,6 +96,28 @@ TEST_F(MetaCheatsTest, TheHubsCheatsReviveTheRosterAndOverfillStamina) {
   EXPECT_EQ(profile().Stamina(), full + 10);
   Press("Kill");
   EXPECT_TRUE(ann().isDead);
+}
+
+TEST_F(MetaCheatsTest, TutorialStagesAloneAreClearedFirstThenEveryStage) {
+  Start<PlayerSaveTest>();
+  Press("Clear All Tutorial Stages");
+  EXPECT_TRUE(profile().IsStageClearedBefore("screen_last"));
+  EXPECT_FALSE(profile().IsStageClearedBefore("test_stage")) << "Its tutorial setting is Never";
+  Press("Clear All Stages");
+  EXPECT_TRUE(profile().IsStageClearedBefore("test_stage"));
+}
+
+TEST_F(MetaCheatsTest, TheDailyRewardStartsOverAndIsSavedAtOnce) {
+  Start<RecruitIslandOnGUITest>();
+  save().dailyRewardIdx = 3;
+  save().dailyRewardRefreshTime = 1e12;
+  save().dailyRewardData["normal"] = {};
+  Press("Daily Reward");
+  const Ref<PlayerSaveData> saved = SavedProfile();
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(saved->dailyRewardData.empty());
+  EXPECT_EQ(saved->dailyRewardIdx, 0);
+  EXPECT_EQ(saved->dailyRewardRefreshTime, 0);
 }
 
 TEST_F(MetaCheatsTest, ResearchEntriesShowTheirLevelAndMaxingSkipsFullNodes) {

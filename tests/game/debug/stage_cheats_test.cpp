@@ -1,9 +1,15 @@
+#include "game/data/stages/stage_config.h"
+#include "game/data/stages/stage_settings.h"
 #include "game/debug/menu/inspector_button_helper.h"
 #include "game/debug/menu/on_gui_debug_manager.h"
 #include "game/debug/stage/enemy_test.h"
 #include "game/debug/stage/spawn_test.h"
 #include "game/debug/stage/stage_test_groups.h"
 #include "game/debug/stage/survival_rts_test.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/stage/stage_state_manager.h"
+#include "game/stage/triggers/params/stage_action_params.h"
+#include "game/stage/triggers/trigger_config.h"
 #include "game/survival/actor_test.h"
 #include "game/units/commands/unit_command_args.h"
 #include "game/units/control/character_control_manager.h"
@@ -151,9 +157,11 @@ TEST_F(EnemyCheatsTest, TheBalanceTestPlaysEachWaveToItsEndAndScoresIt) {
   cheats->testEnemies = {{{"wolf", 1}}};
   cheats->testWeaponSets = {{{"PISTOL", "axe"}}};
   cheats->testCharLevels = {2};
+  const Handle<SceneObject> stuffs = SceneObject::Create("Stuffs");
   Press("Balance\nTest");
   RunFrames(2);
   EXPECT_EQ(Time::scale(), 2);
+  EXPECT_FALSE(stuffs->activeSelf());
   EXPECT_FALSE(CharacterControlManager::Instance()->willGameOver);
   EXPECT_EQ(held(), "axe");
   ASSERT_TRUE(AdvanceUntil([] { return Time::scale() == 1; }, 120));
@@ -162,6 +170,7 @@ TEST_F(EnemyCheatsTest, TheBalanceTestPlaysEachWaveToItsEndAndScoresIt) {
   EXPECT_NE(Logged("Alive:0"), Logged("Remain enemy count:0"));
   EXPECT_TRUE(Logged(" Lv.2 axe, "));
   EXPECT_TRUE(CharacterControlManager::Instance()->willGameOver);
+  EXPECT_TRUE(stuffs->activeSelf()) << "The scenery comes back";
 }
 
 TEST_F(EnemyCheatsTest, RegistersItsButtonsAndAnOrderToAttackTheSpawnPoint) {
@@ -209,6 +218,35 @@ TEST_F(StageCheatsTest, AWeaponForAFullHeroTakesThePlaceOfItsFirstStack) {
   EXPECT_FALSE(inventory.ContainsItem(first));
   EXPECT_EQ(held(), "axe");
   EXPECT_EQ(hero()->survivalActor->equippedWeapon()->durability(), std::numeric_limits<float>::max());
+}
+
+using TriggerCheatsTest = StageTest;
+
+TEST_F(TriggerCheatsTest, TheTriggerChooserWrapsAndTheChosenTriggerRunsWhateverItsConditions) {
+  const Ref<StageConfig> stage = StageStateManager::Instance()->currentStage;
+  if (!stage->stageSettings) stage->stageSettings = MakeRef<StageSettings>();
+  const auto trigger = [](const std::string& desc, int food) {
+    const auto config = MakeRef<TriggerConfig>();
+    config->desc = desc;
+    config->enabled = false;
+    const auto params = MakeRef<SetFoodActionParams>();
+    params->quantity = food;
+    config->actions = {{.type = TriggerActionType::SetFood, .parameters = params}};
+    return config;
+  };
+  stage->stageSettings->triggers = {trigger("first", 11), trigger("second", 42)};
+  Spawn<TriggerTest>();
+  RunFrames();
+  const Ref<OnGUIData> chooser = OnGuiDebugManager::Instance()->OriginalGUIActions[0];
+  EXPECT_THAT(Labels(), testing::ElementsAre("first", "Run\nTrigger"));
+
+  chooser->buttonAction();
+  EXPECT_EQ(chooser->label.value(), "second");
+  Press("Run\nTrigger");
+  RunFrames();
+  EXPECT_EQ(StageDataManager::Instance()->Food(), 42);
+  chooser->buttonAction();
+  EXPECT_EQ(chooser->label.value(), "first");
 }
 
 using SpawnTestTest = StageTest;

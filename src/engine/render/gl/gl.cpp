@@ -12,6 +12,7 @@ struct ContextState {
   /// 0 without a context.
   int current = 0;
   bool software = false;
+  std::string version;
 } context;
 
 GLuint Compile(GLenum stage, const std::string& body) {
@@ -34,10 +35,14 @@ bool Gl::available() { return context.current != 0; }
 
 bool Gl::isSoftware() { return available() && context.software; }
 
+std::string Gl::version() { return available() ? context.version : std::string(); }
+
 void Gl::OnContextCreated() {
   context.current = ++context.created;
   const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   context.software = name && (Contains(name, "llvmpipe") || Contains(name, "softpipe"));
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  context.version = version ? version : "";
 }
 
 void Gl::OnContextLost() { context.current = 0; }

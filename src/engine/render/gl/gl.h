@@ -16,6 +16,8 @@ namespace Gl {
 bool available();
 /// Whether the processor does the drawing.
 bool isSoftware();
+/// The version text of the driver, such as "OpenGL ES 3.2 ..."; empty without a context.
+std::string version();
 
 /// Called by the window.
 void OnContextCreated();

@@ -166,7 +166,7 @@ int EnemyTest::GetEnemyCount() { return EnemyUnits().count(); }
 void EnemyTest::BalanceTestEnd() {
   ClearupEnemy();
   Time::SetScale(1);
-  if (const Handle<SceneObject> stuffs = FindObject("Stuffs")) stuffs->SetActive(true);
+  if (stuffs_) stuffs_->SetActive(true);
   SurvivalTimeManager::Instance()->SetGameTimePaused(false);
   CharacterControlManager::Instance()->willGameOver = true;
 }
@@ -174,9 +174,9 @@ void EnemyTest::BalanceTestEnd() {
 Routine EnemyTest::BalanceTest() {
   co_await NextFrame();
   Time::SetScale(2);
-  // Found while it is still active, so that the end of the test can bring it back.
-  const Handle<SceneObject> stuffs = FindObject("Stuffs");
-  if (stuffs) stuffs->SetActive(false);
+  // Kept while it is still active: an inactive object can no longer be found by its name.
+  stuffs_ = FindObject("Stuffs");
+  if (stuffs_) stuffs_->SetActive(false);
   SurvivalTimeManager::Instance()->SetGameTimePaused(true);
   CharacterControlManager::Instance()->willGameOver = false;
   if (testCharLevels.empty()) testCharLevels.Add(1);

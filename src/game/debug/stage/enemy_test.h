@@ -49,6 +49,9 @@ class EnemyTest : public DebugTestButtonGroup {
   void StopTest();
   void OnEntityCreated(Entity& entity);
   Routine BalanceTest();
+
+  /// The scenery that the balance test hides, to be shown again at its end.
+  Handle<SceneObject> stuffs_;
 };
 
 }  // namespace tide

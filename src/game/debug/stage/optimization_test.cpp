@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/frame_rate_counter.h"
+#include "engine/render/gl/gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/terrain.h"
@@ -70,7 +71,7 @@ void OptimizationTest::Switch(bool& flag, Action<> apply, StringWrapper label) {
 }
 
 void OptimizationTest::Init() {
-  Log::Info("Graphics device: OpenGL ES 3.0");
+  Log::Info("Graphics device: {}", Gl::available() ? Gl::version() : "none");
   if (const Handle<StageSharedObjects> shared = StageSharedObjects::instance()) cam = shared->mainCam;
   ocean_ = FindObject("OceanLow");
   lighting_ = FindObject("Lighting");
@@ -234,7 +235,7 @@ void OptimizationTest::ApplyShader() {
   const Ref<Shader> replacement = Shader::Find(useDefaultShader ? replaceShaderName : toReplaceShaderName);
   if (!replacement) return;
   for (const Handle<MeshRenderer>& renderer : meshRenderers) {
-    if (useDefaultShader && !Uses(*renderer, toReplaceShaderName)) continue;
+    if (!renderer->sharedMaterial() || (useDefaultShader && !Uses(*renderer, toReplaceShaderName))) continue;
     renderer->sharedMaterial()->SetShader(replacement);
     Log::Info("Shader replaced: {}", renderer->object()->name());
   }

@@ -7,6 +7,8 @@
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/building/building_mode_manager.h"
+#include "game/survival/building/facility_marker.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/controls/enhance_button.h"
@@ -167,6 +169,57 @@ TEST_F(CommandGridTest, ALeftSelectionEndsAPendingTargetStepUnissued) {
   Selection().SetTarget(wolf, false);
   Selection().ExitSpecialSelectionMode();
   EXPECT_FALSE(fisher->currentCommand() && fisher->currentCommand()->commandType == UnitCommandType::CastSkill);
+}
+
+TEST_F(CommandGridTest, MakingCampPlacesTheFootprintAndLetsTheCarGoOnlyFromAGroup) {
+  const Handle<Entity> base = SpawnEntity("base_station1", {-12, 0, 12}, 0);
+  const Handle<Unit> scout = SpawnHero("grid_scout", {6, 0, -6});
+  const Handle<Unit> other = SpawnHero("grid_scout", {-6, 0, -6});
+  ASSERT_TRUE(base->commandReceiver->IssueTransformToCarCommand());
+  ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(EntityManager::Instance()->MainCampCar()); }, 30));
+  const Handle<Entity> car = EntityManager::Instance()->MainCampCar();
+  RunFrames(2);
+  BuildingModeManager& building = *BuildingModeManager::Instance();
+  const auto unpackSlot = [] {
+    for (const auto& [slot, command] : Grid().currentCommandButtons()) {
+      if (command->id == "cmd_unpack") return slot;
+    }
+    return -1;
+  };
+  const auto unpacking = [&] {
+    return car && car->currentCommand() && car->currentCommand()->commandType == UnitCommandType::TransformToBase;
+  };
+
+  // Leaving building mode by its own cancel ends the step with nothing given.
+  Select({car, scout, other});
+  ASSERT_GE(unpackSlot(), 0);
+  Grid().ProcessCommand(unpackSlot());
+  ASSERT_TRUE(building.isOn());
+  EXPECT_EQ(building.buildingMode(), BuildingModeManager::BuildingMode::Transform);
+  EXPECT_EQ(Grid().previousSelectionMode, SelectionMode::Building);
+  building.HandleOnCancelBuild();
+  EXPECT_EQ(Grid().previousSelectionMode, SelectionMode::Normal);
+  EXPECT_EQ(Selection().selectionMode(), SelectionMode::Normal);
+  EXPECT_FALSE(unpacking());
+
+  // Confirmed from a group, the car goes to the marker and leaves the group.
+  for (const bool alone : {false, true}) {
+    Select(alone ? List<Handle<Entity>>{car} : List<Handle<Entity>>{car, scout, other});
+    ASSERT_FALSE(unpacking());
+    Grid().ProcessCommand(unpackSlot());
+    ASSERT_TRUE(building.currentFacilityMarker());
+    building.currentFacilityMarker()->SetPosition({14, 0, 16}, false);
+    const Vec3 point = building.currentFacilityMarker()->GetConstructPosition();
+    building.HandleOnConfirmBuild();
+    ASSERT_TRUE(unpacking()) << (alone ? "alone" : "in a group");
+    EXPECT_LT(Distance(car->commandTargetPosition(), point), 0.01f);
+    EXPECT_FALSE(building.isOn());
+    EXPECT_EQ(Grid().previousSelectionMode, SelectionMode::Normal);
+    EXPECT_EQ(car->Selected(), alone);
+    EXPECT_EQ(scout->Selected(), !alone);
+    car->commandReceiver->FinishCommand();
+    RunFrames(1);
+  }
 }
 
 TEST_F(CommandGridTest, AChargeGivesEachUnitItsOwnPointAroundTheTarget) {

@@ -20,6 +20,9 @@
 #include "game/ui/stage/entities/entity_info_popup.h"
 #include "game/ui/stage/entities/player_info_popup.h"
 #include "game/ui/stage/entities/unit_attribute.h"
+#include "game/ui/stage/hud/entity_hud.h"
+#include "game/ui/stage/hud/entity_hud_panel.h"
+#include "game/ui/stage/hud/hit_point_bar.h"
 #include "game/ui/stage/hud/ui_skill_value_bar.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/inventory/inventory_cell_container.h"
@@ -209,6 +212,20 @@ TEST_F(EntityPanelTest, InTheExchangeViewATapOnTheHeldWeaponMovesItToTheCampAtOn
   EXPECT_NE(actor.equippedWeapon(), weapon);
   EXPECT_EQ(SurvivalMainCamp::Instance()->GetItemQuantity("axe"), inCamp + 1);
   EXPECT_FALSE(actor.inventory->GetItemData().Contains(weapon));
+}
+
+TEST_F(EntityPanelTest, AfterAResumeAHurtBuildingsBarIsThereWithoutEasingIn) {
+  const std::string id = SpawnEntity("palisade", {-2, 0, -4}, 0)->id();
+  Settle();
+  FindEntity(id)->hitPoint()->SetValue(FindEntity(id)->hitPoint()->maxValue() / 4);
+  SaveAndResume();
+  Handle<EntityHUD> hud;
+  for (const Handle<EntityHUD>& each : EntityHudPanel::Find()->GetComponentsInChildren<EntityHUD>(true)) {
+    if (each->FollowTransform && each->FollowTransform->GetComponentInParent<Entity>() == FindEntity(id)) hud = each;
+  }
+  ASSERT_TRUE(hud);
+  EXPECT_FLOAT_EQ(hud->hitPointBar->HpGroupAlpha(), 1);
+  EXPECT_FLOAT_EQ(hud->hitPointBar->hitPointFillFadeImage->fillAmount(), 0.25f);
 }
 
 TEST_F(EntityPanelTest, TheHeroCardShowsSkillsAndTakesUpATappedWeapon) {

@@ -2,6 +2,7 @@
 #include "engine/ui/text/text.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/survival/facility_upgrade_config.h"
+#include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -88,6 +89,18 @@ TEST_F(FacilityViewsTest, AFacilityAtItsLastLevelShowsItsLevelOnly) {
   EXPECT_EQ(Values(*Page().upgradeSpecs), (List<std::string>{"3"}));
   EXPECT_FALSE(Page().upgradeBtn->object()->activeSelf());
   EXPECT_FALSE(Page().upgradeRequirements->object()->activeSelf());
+}
+
+TEST_F(FacilityViewsTest, BackClosesThePageFirstAndThenCallsBackOnce) {
+  PlayerSaveManager::Instance()->SetTutorialPassed(true);
+  int calls = 0;
+  UpgradeFacilityInfoView& page = Page();
+  page.onClickBack = {&page, [&calls] { ++calls; }};
+  page.backBtn->onClick.Invoke();
+  EXPECT_EQ(calls, 0) << "not before the page has closed";
+  Advance(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(page.animationContent->localScale().y, 0);
 }
 
 TEST_F(FacilityViewsTest, TheInfoPopupFollowsOneFacilityAndTheBasesValues) {

@@ -358,7 +358,9 @@ TEST_F(InventoryTest, TheKitchenListsWhatCanBeCookedNowInTheChosenOrder) {
         [](const Ref<ProductionConfig>& recipe) { return recipe->id; });
   };
   kitchen->ascendingToggle->SetIsOn(false);
-  kitchen->orderTypeSwitch->Switch(1);
+  TapOn("Order/Sort");
+  EXPECT_EQ(kitchen->orderTypeSwitch->CurrentIndex(), 1) << "the order button steps to the cooking time";
+  EXPECT_EQ(kitchen->filterData.sorting, SortingEnum::timeCost);
   const List<std::string> byTime = listed();
   ASSERT_FALSE(byTime.empty());
   for (int i = 1; i < byTime.count(); ++i) {

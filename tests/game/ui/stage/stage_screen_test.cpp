@@ -29,6 +29,7 @@
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/ui/stage/results/result_panel.h"
 #include "game/ui/stage/results/victory_or_game_over_popup.h"
+#include "game/ui/stage/special_selection_mode_panel.h"
 #include "game/ui/stage/status/day_time_ui.h"
 #include "game/ui/stage/status/game_profile_ui.h"
 #include "support/screen_test.h"
@@ -206,6 +207,21 @@ TEST_F(StageScreenTest, AResultWhoseCoinsWereBoostedOffersNoSecondBoost) {
   Advance(0.5);
   TapOn("Collect");
   EXPECT_FALSE(popups().CurrentPopup()) << "nothing is asked about a video";
+}
+
+TEST_F(StageScreenTest, TheSelectionHintShowsBelowTheTopBarUntilItIsHidden) {
+  SpecialSelectionModePanel& hint = *panels().GetPanel<SpecialSelectionModePanel>();
+  panels().ShowPanel<SpecialSelectionModePanel>();
+  hint.ShowLongLastingMessage("Pick a spot");
+  RunFrames();
+  EXPECT_TRUE(Shows("Pick a spot"));
+  // Corners from the lower left, clockwise: 1 is the upper left, 0 the lower left.
+  const auto words = hint.gameMsgText->rectTransform()->worldCorners();
+  const auto food = bar().food->rectTransform()->worldCorners();
+  EXPECT_LT(words[1].y, food[0].y) << "below the food counter, and so on the screen";
+  hint.HideLongLastingMessage();
+  RunFrames();
+  EXPECT_FALSE(Shows("Pick a spot"));
 }
 
 TEST_F(StageScreenTest, TheBannerPlaysAndClosesOnRealTimeWhileTheStageStands) {

@@ -66,6 +66,10 @@ void CharUpgradeView::Reload(bool reloadModel) {
   const Ref<CharacterConfig> row = record.config();
   charNameText->SetText(row->displayName());
 
+  // Without a showcase, as in a stage, there is no picture of the model to show.
+  for (Handle<RawImage> picture : {charIconImage, upgradeCharIconImage}) {
+    if (picture) picture->SetEnabled(DrawAnimationStage::Exists());
+  }
   if (reloadModel && DrawAnimationStage::Exists()) {
     std::string weaponModel;
     if (!row->animWeaponId.empty()) {

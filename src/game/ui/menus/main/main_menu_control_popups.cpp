@@ -112,9 +112,8 @@ void MainMenuControl::HandleOnFeaturePackageReloaded(ShopManager&, const ShopMan
   ReloadFeaturedPackage();
   const Handle<FeaturedPackagePopup> open = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
   if (!open) return;
-  const auto info = open->popupInfo.As<FeaturedPackagePopupInfo>();
-  const Ref<ShopPackageConfig> shown =
-      info ? info->packageConfigs.ElementAtSafe(info->currentIndex) : Ref<ShopPackageConfig>();
+  // The package on show, which paging may have moved away from the one the popup opened on.
+  const Ref<ShopPackageConfig> shown = open->CurrentPackage();
   const int group = shown ? GroupOf(*shown) : 0;
   // Its end must not run for a popup that is only being refilled.
   open->popupInfo->onPopupHide = nullptr;

@@ -102,7 +102,13 @@ void StageCellContainer::SetupCells() {
   deselected = false;
   SnapToLast(nullptr);
   const List<Ref<StageProgressData>>* stages = ShownStages();
-  if (!comingSoonCell || !stages || stages->empty() || !stages->back()->cleared) return;
+  if (!comingSoonCell) return;
+  // A season that is missing or has no stages shows nothing at all.
+  if (!stages || stages->empty()) {
+    comingSoonCell->object()->SetActive(false);
+    return;
+  }
+  if (!stages->back()->cleared) return;
   const Ref<StageConfig> last = stages->back()->stageConfig();
   comingSoonCell->object()->SetActive(last && last->IsLastStage());
   comingSoonCell->object()->SetAsLastSibling();

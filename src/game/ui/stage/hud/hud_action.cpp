@@ -24,10 +24,17 @@ void HUDAction::OnTeardown() {
   if (actionButton) actionButton->onClick.Remove(this, &HUDAction::HandleOnClickButton);
 }
 
-Handle<RectTransform> HUDAction::CacheRectTransform() const { return GetComponent<RectTransform>(); }
+Handle<RectTransform> HUDAction::CacheRectTransform() const {
+  if (!cacheRectTransform_) cacheRectTransform_ = GetComponent<RectTransform>();
+  return cacheRectTransform_;
+}
+
+Ref<Sprite> HUDAction::Icon() const { return iconImage->sprite(); }
+
+void HUDAction::SetIcon(const Ref<Sprite>& icon) { iconImage->SetSprite(icon); }
 
 void HUDAction::Init(const Ref<Sprite>& icon, const Action<>& onTrigger) {
-  iconImage->SetSprite(icon);
+  SetIcon(icon);
   Init(onTrigger);
 }
 

@@ -23,6 +23,9 @@ class HUDAction : public Component {
   List<Handle<GraphicColorSwitch>> inpPogressColorSwitches;
   List<Handle<GraphicSwitch>> interactableSwitches;
 
+  Ref<Sprite> Icon() const;
+  void SetIcon(const Ref<Sprite>& icon);
+  /// Looked up once.
   Handle<RectTransform> CacheRectTransform() const;
   void Init(const Ref<Sprite>& icon, const Action<>& onTrigger);
   void Init(const Action<>& onTrigger) { onTriggerAction_ = onTrigger; }
@@ -41,6 +44,7 @@ class HUDAction : public Component {
   void ShowProgress(bool show);
 
   Action<> onTriggerAction_;
+  mutable Handle<RectTransform> cacheRectTransform_;
 };
 
 }  // namespace tide

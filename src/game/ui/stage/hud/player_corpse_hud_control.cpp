@@ -48,6 +48,8 @@ REFLECT(PlayerCorpseHudControl) {
 }
 
 void PlayerCorpseHudControl::OnEntityCreated() {
+  // A pooled corpse made again starts its offer afresh.
+  countdown_.Stop();
   Super::OnEntityCreated();
   targetUnit_ = nullptr;
   reviveAction_ = nullptr;
@@ -59,7 +61,7 @@ void PlayerCorpseHudControl::OnEntityCreated() {
   reviveAction_ = hud_->AddAction(reviveIcon, {this, &Self::RevivePlayerUnit}, 0);
   reviveAction_->object()->SetName("Revive");
   hud_->ShowAntions(true);
-  StartRoutine(Countdown());
+  countdown_ = StartRoutine(Countdown());
 }
 
 Routine PlayerCorpseHudControl::Countdown() {

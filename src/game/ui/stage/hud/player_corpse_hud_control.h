@@ -28,6 +28,7 @@ class PlayerCorpseHudControl : public EntityHudControl {
   Handle<HUDAction> reviveAction_;
   Handle<Unit> targetUnit_;
   float rewardedVideoCountdownTime_ = 0;
+  RoutineHandle countdown_;
 };
 
 }  // namespace tide

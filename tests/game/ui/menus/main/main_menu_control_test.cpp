@@ -31,6 +31,7 @@
 #include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/shop/featured_package_popup.h"
 #include "game/ui/menus/shop/gacha_reward_popup.h"
+#include "game/ui/menus/stages/stage_info_panel.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
@@ -219,6 +220,24 @@ TEST_F(MainMenuFirstVisitTest, TheFeaturedPackagesComeFirstAndOnceAGameDay) {
   EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>()) << "Nothing is due twice on a game day";
 }
 
+TEST_F(MainMenuFirstVisitTest, AReloadReopensTheGroupOfThePackageOnShow) {
+  Handle<FeaturedPackagePopup> popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(popup);
+  const auto rotates = [](const Ref<ShopPackageConfig>& package) { return package->rotateInterval != -1; };
+  const bool firstRotates = rotates(popup->CurrentPackage());
+  ASSERT_TRUE(
+      popup->packageList.Any([&](const Ref<ShopPackageConfig>& each) { return rotates(each) != firstRotates; }));
+  for (int i = 0; i < popup->packageList.count() && rotates(popup->CurrentPackage()) == firstRotates; i++) {
+    popup->nextButton->onClick.Invoke();
+  }
+  menu().HandleOnFeaturePackageReloaded(*ShopManager::Instance(), {});
+  Settle();
+  popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->packageList.All([&](const Ref<ShopPackageConfig>& each) { return rotates(each) != firstRotates; }))
+      << "The group of the package paged to, not of the first";
+}
+
 TEST_F(MainMenuEntryTest, TheLastIslandWonIsAnnouncedOnce) {
   PlayerSaveData& profile = *PlayerSaveManager::Instance()->playerSave();
   for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->stageConfig.GetValues()) {
@@ -297,6 +316,34 @@ TEST_F(MainMenuTest, AStageAsksForASquadBeforeEnergyAndEntersWithJustEnough) {
   profile.SetStamina(gullCove->stageConfig()->playCost);
   start();
   EXPECT_EQ(profile.Stamina(), 0) << "The stage is entered, at its cost";
+}
+
+TEST_F(MainMenuTest, TheEndlessSeaOffersItsStagesOnlyOnceItHasBeenSailed) {
+  menu().SwitchOption(Endless);
+  Settle();
+  EXPECT_FALSE(panels().IsPanelShowing("StageInfoPanel")) << "These tables have no endless sea";
+
+  auto& stages = const_cast<LazyGameConfig<StageConfig>::Dict&>(GameConfigManager::Instance()->stageConfig.GetDict());
+  const auto endless = MakeRef<StageConfig>(*stages.At("daily_survival_hard"));
+  endless->id = "EndlessMap001";
+  endless->difficulty = 3;
+  endless->playCost = 5;
+  stages[endless->id] = endless;
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.SetStamina(0);  // so that the entry is refused and the hub stays
+  menu().SwitchOption(Endless);
+  Settle();
+  EXPECT_FALSE(panels().IsPanelShowing("StageInfoPanel")) << "Not sailed yet: the sea itself is entered";
+
+  profile.stageProgressData()[endless->id] = MakeRef<StageProgressData>(endless->id);
+  (profile.stageProgressData()["daily_survival_normal"] = MakeRef<StageProgressData>("daily_survival_normal"))
+      ->cleared = true;
+  menu().SwitchOption(Endless);
+  Settle();
+  ASSERT_TRUE(panels().IsPanelShowing("StageInfoPanel"));
+  const StageInfoPanel& info = *panels().GetPanel<StageInfoPanel>();
+  EXPECT_EQ(info.difficultyStageData.count(), 4) << "The whole group";
+  EXPECT_EQ(info.targetStageData()->stageId, "daily_survival_normal") << "The hardest cleared";
 }
 
 TEST_F(MainMenuTest, TheSquadTakesHeroesUpToItsLimitAndLetsThemGo) {

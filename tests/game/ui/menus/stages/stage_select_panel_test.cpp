@@ -99,6 +99,8 @@ TEST_F(StageSelectTest, ClaimedChallengesLightTheFirstStarsAndAClearedLastSeason
   EXPECT_FALSE(row().comingSoonCell->object()->activeSelf());
   map().ChangeSeason("Season002");
   EXPECT_TRUE(row().comingSoonCell->object()->activeSelf()) << "Its last stage is tagged LAST";
+  map().ChangeSeason("Season004");
+  EXPECT_FALSE(row().comingSoonCell->object()->activeSelf()) << "An empty season shows nothing";
 }
 
 }  // namespace

@@ -91,11 +91,14 @@ void MainMenuControl::ShowFeatruedPackages(int groupId) {
 }
 
 void MainMenuControl::ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, Action<> onPurchased, Action<> onEnd) {
-  const Action<Ref<ShopPackageConfig>> purchase{this, [onPurchased](Ref<ShopPackageConfig> package) {
-                                                  ShopManager::Instance()->PurchasePackage(package, onPurchased);
-                                                }};
   // The back key hides the popup without closing it, so its end hangs on the hiding too; once, either way.
   const auto ended = MakeRef<bool>(false);
+  // A purchase hides the popup too, but the offer goes on: once the purchase is settled the list is shown again,
+  // and that popup's end is the offer's.
+  const Action<Ref<ShopPackageConfig>> purchase{this, [onPurchased, ended](Ref<ShopPackageConfig> package) {
+                                                  *ended = true;
+                                                  ShopManager::Instance()->PurchasePackage(package, onPurchased);
+                                                }};
   const Action<> endOnce{this, [ended, onEnd] {
                            if (std::exchange(*ended, true)) return;
                            onEnd.SafeInvoke();

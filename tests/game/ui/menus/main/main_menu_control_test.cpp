@@ -1,5 +1,6 @@
 #include "game/ui/menus/main/main_menu_control.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
@@ -33,6 +34,7 @@
 #include "game/ui/menus/shop/gacha_reward_popup.h"
 #include "game/ui/menus/stages/stage_info_panel.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
+#include "game/ui/menus/widgets/camera_movement_control.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
 
@@ -218,6 +220,26 @@ TEST_F(MainMenuFirstVisitTest, TheFeaturedPackagesComeFirstAndOnceAGameDay) {
   Settle();
   EXPECT_FALSE(PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>());
   EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>()) << "Nothing is due twice on a game day";
+}
+
+TEST_F(MainMenuFirstVisitTest, AFeaturedPurchaseHoldsTheGiftsUntilTheListShownAgainIsLeft) {
+  PlayerSaveManager::Instance()->SetGem(100000);
+  const Handle<FeaturedPackagePopup> featured = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(featured);
+  featured->startPurchaseButton->onClick.Invoke();
+  Settle();
+  EXPECT_FALSE(PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>());
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>()) << "The purchase is being reported";
+  EXPECT_EQ(menu().CurrentMode(), Featured);
+
+  PopupManager::Instance()->CurrentPopup()->CloseButtonOnClick();
+  Settle();
+  ASSERT_TRUE(PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>()) << "The rest is offered again";
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>());
+  PressBack();
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>());
+  EXPECT_EQ(modes.Where([](MainMenuOptionEnum mode) { return mode == DailyReward; }).count(), 1);
 }
 
 TEST_F(MainMenuFirstVisitTest, AReloadReopensTheGroupOfThePackageOnShow) {
@@ -416,6 +438,36 @@ TEST_F(MainMenuTest, TodaysEventsOpenTheirStagesAndTheOthersSayWhenTheyCome) {
   TapOn(cellOf(StageType::Bounty)->object()->name());
   ASSERT_TRUE(panels().IsPanelShowing("StageInfoPanel"));
   EXPECT_TRUE(Shows("Marsh Bounty"));
+}
+
+TEST_F(MainMenuTest, ALockedEventNamesTheStageThatOpensItOrThatItComesLater) {
+  menu().SwitchOption(MainMenuOptionEnum::Event);
+  GameModePanel& modes = *panels().GetPanel<GameModePanel>();
+  List<Ref<DailyEventStageData>> list;
+  for (const char* group : {"daily_survival", "daily_defense", "daily_bounty", "daily_treasure"}) {
+    list.Add(MakeRef<DailyEventStageData>());
+    list.back()->groupId = group;
+  }
+  modes.SetGameModeList(list, GameModePanelType::Daily);
+  modes.ShowContent();
+  Settle();
+  EXPECT_TRUE(Shows("Clear stage 3 to open this."));
+  EXPECT_TRUE(Shows("Coming soon")) << "No stage opens a fourth daily event";
+}
+
+TEST_F(MainMenuTest, TheCameraMovesToANamedPresetAndStaysForAnUnknownOne) {
+  const CameraMovementControl& presets = *CameraMovementControl::Instance();
+  const Camera& camera = *presets._camera;
+  const auto stage = presets.CameraDatas.Find([](const auto& each) { return each.name == "Stage"; });
+  ASSERT_EQ(stage.name, "Stage");
+  menu().MoveMainCam(Story);
+  Advance(0.6);
+  EXPECT_NEAR(Distance(camera.object()->localPosition(), stage.position), 0, 1e-3);
+  EXPECT_NEAR(camera.fieldOfView, stage.fieldOfView, 1e-3);
+
+  CameraMovementControl::Instance()->MoveCamera("Nowhere", 0.5);
+  Advance(0.6);
+  EXPECT_NEAR(Distance(camera.object()->localPosition(), stage.position), 0, 1e-3);
 }
 
 TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {

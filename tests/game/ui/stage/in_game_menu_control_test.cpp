@@ -5,6 +5,7 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/data/stages/stage_config.h"
+#include "game/meta/game_event_data.h"
 #include "game/persistence/player_save_data.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_completion_data.h"
@@ -23,6 +24,7 @@
 #include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/shop/currency_info_panel.h"
 #include "game/ui/menus/stages/stage_info_panel.h"
+#include "game/ui/menus/stages/stage_info_view.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
 #include "game/ui/stage/results/idle_result_popup.h"
@@ -259,6 +261,33 @@ TEST_F(InGameMenuTest, TheResultLeadsToTheNextStageWhichAsksForWhatItCosts) {
   TapText("Buy energy");
   EXPECT_TRUE(panels().IsPanelShowing("ShopPanel"));
   EXPECT_EQ(Heading(), "screen_story") << "nothing entered without energy";
+}
+
+TEST_F(InGameMenuTest, AnEventsNextDifficultyDoublesItsRewardOnlyWhileItsGroupIsScheduled) {
+  Enter("screen_tide_easy");
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.playerSave()->rated = true;
+  profile.playerSave()->pickedDailyEventSchedule.reset();
+  profile.playerSave()->gameEventData.clear();
+  state().Victory(true);
+  ASSERT_TRUE(AdvanceUntil([] { return panels().IsPanelShowing<ResultPanel>(); }, 6));
+  TapOn("Skip");
+  Advance(3);
+  EXPECT_TRUE(Shows("Harder"));
+  TapOn("Next");
+  const StageInfoPanel& info = *panels().GetPanel<StageInfoPanel>();
+  ASSERT_TRUE(panels().IsPanelShowing<StageInfoPanel>());
+  EXPECT_EQ(info.targetStageData()->stageId, "screen_tide_hard");
+  EXPECT_FALSE(info.stageInfoView->doubleRewardsGO->activeSelf()) << "a group off the schedule has no record";
+
+  const auto pick = MakeRef<DailyEventStageData>();
+  pick->groupId = "screen_tide";
+  pick->isDoubleReward = true;
+  profile.playerSave()->pickedDailyEventSchedule = DailyEventSchedule{{0, {pick}}};
+  InGameMenuControl::Instance()->ShowNextStageInfoPanel();
+  Settle();
+  EXPECT_EQ(info.targetStageData()->stageId, "screen_tide_hard");
+  EXPECT_TRUE(info.stageInfoView->doubleRewardsGO->activeSelf());
 }
 
 TEST_F(InGameMenuTest, ADefeatLeavesForTheHubOrPlaysTheStageAgain) {

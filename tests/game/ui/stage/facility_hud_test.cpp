@@ -72,6 +72,21 @@ TEST_F(FacilityHudTest, AWorkbenchsFanOpensWithTheSelectionAndLeavesOnlyItsProgr
   EXPECT_TRUE(hud->ShouldUpdatePosition());
 }
 
+TEST_F(FacilityHudTest, AnActionThatTheTemplateGivesNoPointKeepsItsPlaceWhenTheFanOpens) {
+  SpawnBase();
+  const Handle<Entity> bench = Registry().CraftingFacility();
+  const Handle<FacilityHUD> hud = HudOf(bench);
+  ASSERT_TRUE(hud);
+  ASSERT_EQ(hud->actions.count(), 2);
+  while (hud->actionButtonPoints.count() > 1) hud->actionButtonPoints.RemoveAt(1);
+  const Vec2 crafting = PlaceOf(*hud->actions[1]);
+
+  SelectionManager::Instance()->SelectEntity(bench, true, true);
+  EXPECT_EQ(ShownActions(*hud).count(), 2);
+  EXPECT_EQ(PlaceOf(*hud->actions[0]), hud->actionButtonPoints[0]);
+  EXPECT_EQ(PlaceOf(*hud->actions[1]), crafting);
+}
+
 TEST_F(FacilityHudTest, TheCampsBubbleShowsOneItemAStepAndOnlyWhileTheCampIsInView) {
   SpawnBase();
   const Handle<MainCampHUD> hud = HudOf<MainCampHUD>(Registry().MainCamp());

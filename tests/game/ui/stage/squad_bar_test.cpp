@@ -262,6 +262,20 @@ TEST_F(SquadBarTest, AFallenHeroOffersAVideoUntilTheStageEnds) {
   EXPECT_FALSE(FindOnScreen("Revive"));
 }
 
+TEST_F(SquadBarTest, ACellThatTakesAnotherHeroTakesTheRevivalOffTheFallenOnesDisplay) {
+  Land({"cook", "miner"});
+  Hit(squad[0], 10000);
+  Settle();
+  ASSERT_TRUE(FindOnScreen("cook/Actions/Revive"));
+
+  // Out of the squad, the fallen cook's revival would have brought back whoever took the cell.
+  CharacterControlManager::Instance()->RemoveCharCompletely(squad[0]);
+  Settle();
+  EXPECT_EQ(Cell(0)->targetUnit(), squad[1]);
+  EXPECT_EQ(Cell(0)->charStatusCellState(), State::Normal);
+  EXPECT_FALSE(FindOnScreen("cook/Actions/Revive"));
+}
+
 TEST_F(SquadBarTest, WatchingTheVideoBringsTheHeroBack) {
   Land({"cook", "miner"});
   Hit(squad[0], 10000);

@@ -198,10 +198,12 @@ void MainMenuControl::SwitchOption(MainMenuOptionEnum mode, const std::string& i
 
 void MainMenuControl::ShowEndlessStages() {
   const Ref<StageConfig> endless = StageRow(kEndlessStage);
-  if (!Player().GetStageProgressData(kEndlessStage)) {
+  // Asking for the progress would give an empty record, so the record itself is looked for.
+  if (!Player().stageProgressData().Contains(kEndlessStage)) {
     if (endless) EnterStage(*endless, true);
     return;
   }
+  if (!endless) return;
   int selectedIndex = 0;
   List<Ref<StageProgressData>> stages = StagesOfGroup(endless->groupId, selectedIndex);
   if (const Handle<StageInfoPanel> info = Panels().GetPanel<StageInfoPanel>()) {
@@ -214,7 +216,6 @@ List<Ref<StageProgressData>> MainMenuControl::StagesOfGroup(const std::string& g
   selectedIndex = 0;
   for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->GetStagesWithGroupId(groupId)) {
     const Ref<StageProgressData> data = Player().GetStageProgressData(stage->id);
-    if (!data) continue;
     progress.Add(data);
     if (data->cleared) selectedIndex = std::max(selectedIndex, FloorToInt(stage->difficulty));
   }
@@ -296,7 +297,7 @@ void MainMenuControl::HandleOnShowPanel(UIPanel& panel) {
   } else if (IsA<GameModePanel>(panel)) {
     Panels().HidePanel<MainOptionPanel>();
   }
-  // Also when the bar itself was shown: then it is only brought to the front once more.
+  // The bar's own showing needs nothing more: it is on top already.
   if (panel.object()->name() != "CurrencyInfoPanel") Panels().ShowPanel("CurrencyInfoPanel");
 }
 
@@ -378,7 +379,6 @@ Ref<StageProgressData> MainMenuControl::UpdateStageData(bool /*lastStageUnlocked
   if (seasons.empty()) {
     std::optional<int> firstOrder;
     for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->stageConfig.GetValues()) {
-      if (stage->groupId.empty()) continue;
       const int order = StageDataManager::GetSeasonOrder(stage->groupId);
       if (!firstOrder || order < *firstOrder) firstOrder = order;
     }

@@ -91,11 +91,14 @@ void MainMenuControl::ShowFeatruedPackages(int groupId) {
 }
 
 void MainMenuControl::ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, Action<> onPurchased, Action<> onEnd) {
-  const Action<Ref<ShopPackageConfig>> purchase{this, [onPurchased](Ref<ShopPackageConfig> package) {
-                                                  ShopManager::Instance()->PurchasePackage(package, onPurchased);
-                                                }};
   // The back key hides the popup without closing it, so its end hangs on the hiding too; once, either way.
   const auto ended = MakeRef<bool>(false);
+  // A purchase hides the popup too, but the offer goes on: once the purchase is settled the list is shown again,
+  // and that popup's end is the offer's.
+  const Action<Ref<ShopPackageConfig>> purchase{this, [onPurchased, ended](Ref<ShopPackageConfig> package) {
+                                                  *ended = true;
+                                                  ShopManager::Instance()->PurchasePackage(package, onPurchased);
+                                                }};
   const Action<> endOnce{this, [ended, onEnd] {
                            if (std::exchange(*ended, true)) return;
                            onEnd.SafeInvoke();
@@ -109,12 +112,18 @@ void MainMenuControl::ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, A
 }
 
 void MainMenuControl::HandleOnFeaturePackageReloaded(ShopManager&, const ShopManager::ShopPackageEventArgs&) {
+  // While no rotating package is on offer, each reading rotates again and announces it: that reload is this one.
+  if (reloadingFeaturedPackages_) return;
+  reloadingFeaturedPackages_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{reloadingFeaturedPackages_};
   ReloadFeaturedPackage();
   const Handle<FeaturedPackagePopup> open = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
   if (!open) return;
-  const auto info = open->popupInfo.As<FeaturedPackagePopupInfo>();
-  const Ref<ShopPackageConfig> shown =
-      info ? info->packageConfigs.ElementAtSafe(info->currentIndex) : Ref<ShopPackageConfig>();
+  // The package on show, which paging may have moved away from the one the popup opened on.
+  const Ref<ShopPackageConfig> shown = open->CurrentPackage();
   const int group = shown ? GroupOf(*shown) : 0;
   // Its end must not run for a popup that is only being refilled.
   open->popupInfo->onPopupHide = nullptr;

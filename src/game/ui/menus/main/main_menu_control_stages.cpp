@@ -197,7 +197,9 @@ void MainMenuControl::HandleOnResearchPanelResponded(UIPanel&, const UIEventArgs
     mode.type = stage.type;
     mode.isDoubleReward = today->isDoubleReward;
     mode.eventId = today->eventId;
-    HandleOnGameModePanelResponded(*Panels().GetPanel<GameModePanel>(), GameModeEventArgs(mode));
+    if (const Handle<GameModePanel> modes = Panels().GetPanel<GameModePanel>()) {
+      HandleOnGameModePanelResponded(*modes, GameModeEventArgs(mode));
+    }
     if (Player().IsStageUnlocked(stage.id)) {
       if (StageInfoPanel* info = StageInfo()) info->ChangeDifficulty(static_cast<int>(stage.difficulty));
     }

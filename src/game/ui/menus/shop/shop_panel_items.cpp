@@ -65,7 +65,7 @@ void UseOn(Handle<InGameItemPopup> popup, const List<Handle<Entity>>& targets, c
 }  // namespace
 
 Powerups ShopPanel::ApplyFilter(const Powerups& list, const FilterData& filter) {
-  if (filter.IsDefault()) return list;
+  // The page always has a filter: one that narrows nothing still puts the list in its order.
   using SurvivalItemConfigFilterUtils::FilterPowerupItems;
   Powerups kept = list;
   if (filter.rarities != 0) {

@@ -20,8 +20,10 @@ void BeingAttackUI::OnWake() {
 }
 
 void BeingAttackUI::OnEntityBeingAttacked(EntityManager&, const EntityEventArgs& args) {
+  if (!args.entity) return;
   const Entity& entity = *args.entity;
-  if (entity.IsPlayerTeam() && entity.entityConfig()->showAlertUI && !entity.IsInViewFrustumWhenBeingAttacked) Show();
+  const Ref<EntityConfig>& row = entity.entityConfig();
+  if (entity.IsPlayerTeam() && row && row->showAlertUI && !entity.IsInViewFrustumWhenBeingAttacked) Show();
 }
 
 void BeingAttackUI::Show() {

@@ -25,7 +25,8 @@ void EnemyHudControl::OnEntityCreated() {
   if (!hud_) return;
   lootable_ = entity_->GetComponentInChildren<SurvivalLootable>();
   if (lootable_) lootable_->EntityDeathLoot.Add(this, &EnemyHudControl::OnLoot);
-  addResBubble_ = hud_.As<EnemyHUD>()->addRes;
+  const Handle<EnemyHUD> enemyHud = hud_.As<EnemyHUD>();
+  addResBubble_ = enemyHud ? enemyHud->addRes : nullptr;
 }
 
 void EnemyHudControl::HandleOnEntityDisappearing(Entity&, const EntityDisappearEventArgs&) {
@@ -36,6 +37,7 @@ void EnemyHudControl::HandleOnEntityDisappearing(Entity&, const EntityDisappearE
 void EnemyHudControl::OnLoot(SurvivalLootable&, const LootEventArgs& args) {
   if (!addResBubble_ || !CameraGestureControl::Instance()->IsTargetInViewFrustum(entity_->object())) return;
   const auto item = GameConfigManager::Instance()->itemConfig[args.itemId];
+  if (!item) return;
   addResBubble_->Show(UIResourceManager::Instance()->GetResourceIcon(item->itemIcon), true);
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/stage/hud/facility_hud.h"
 
+#include <algorithm>
+
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/stage/hud/hud_action.h"
@@ -21,10 +23,11 @@ Handle<HUDAction> FacilityHUD::AddAction(const Ref<Sprite>& icon, const Action<>
 
 void FacilityHUD::ShowAntions(bool show) {
   Super::ShowAntions(show);
-  selectCircleImage->SetEnabled(show);
+  if (selectCircleImage) selectCircleImage->SetEnabled(show);
   if (show) {
-    for (int i = 0; i < actions.count(); ++i)
-      actions[i]->CacheRectTransform()->SetAnchoredPosition(actionButtonPoints[i]);
+    // An action that the template gives no point keeps its place.
+    const int placed = std::min(actions.count(), actionButtonPoints.count());
+    for (int i = 0; i < placed; ++i) actions[i]->CacheRectTransform()->SetAnchoredPosition(actionButtonPoints[i]);
   } else if (const Handle<HUDAction> action = ProgressAction()) {
     action->CacheRectTransform()->SetAnchoredPosition(Vec2::zero);
     action->object()->SetActive(true);

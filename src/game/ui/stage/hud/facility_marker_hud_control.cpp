@@ -14,16 +14,29 @@ REFLECT(FacilityMarkerHudControl) {}
 
 void FacilityMarkerHudControl::OnEntityCreated() {
   Super::OnEntityCreated();
-  if (!hud_ || !FacilityMarker) return;
-  hud_->actions[kCancelAction]->Init(OnCancel);
-  hud_->actions[kConfirmAction]->Init(OnConfirm);
-  FacilityMarker->OnUpdatePosition.Remove(this, &FacilityMarkerHudControl::ShowValidity);
-  FacilityMarker->OnUpdatePosition.Add(this, &FacilityMarkerHudControl::ShowValidity);
-  ShowValidity(FacilityMarker->IsValidLocation(true));
+  if (!hud_) return;
+  if (const Handle<HUDAction> cancel = hud_->actions.ElementAtSafe(kCancelAction)) cancel->Init(OnCancel);
+  if (const Handle<HUDAction> confirm = hud_->actions.ElementAtSafe(kConfirmAction)) confirm->Init(OnConfirm);
+  StopListeningToMarker();
+  listenedMarker_ = FacilityMarker;
+  if (!listenedMarker_) return;
+  listenedMarker_->OnUpdatePosition.Add(this, &FacilityMarkerHudControl::ShowValidity);
+  ShowValidity(listenedMarker_->IsValidLocation(true));
+}
+
+void FacilityMarkerHudControl::OnTeardown() {
+  StopListeningToMarker();
+  Super::OnTeardown();
+}
+
+void FacilityMarkerHudControl::StopListeningToMarker() {
+  if (listenedMarker_) listenedMarker_->OnUpdatePosition.Remove(this, &FacilityMarkerHudControl::ShowValidity);
+  listenedMarker_ = nullptr;
 }
 
 void FacilityMarkerHudControl::ShowValidity(bool valid) {
-  if (hud_) hud_->actions[kConfirmAction]->SetInteractable(valid, true);
+  const Handle<HUDAction> confirm = hud_ ? hud_->actions.ElementAtSafe(kConfirmAction) : nullptr;
+  if (confirm) confirm->SetInteractable(valid, true);
 }
 
 }  // namespace tide

@@ -25,8 +25,15 @@ class FacilityMarkerHudControl : public EntityHudControl {
   Handle<EntityHUD> HUD() const { return hud_; }
   void OnEntityCreated() override;
 
+ protected:
+  void OnTeardown() override;
+
  private:
   void ShowValidity(bool valid);
+  void StopListeningToMarker();
+
+  /// The marker heard, which building mode may have swapped for another since.
+  Handle<tide::FacilityMarker> listenedMarker_;
 };
 
 }  // namespace tide

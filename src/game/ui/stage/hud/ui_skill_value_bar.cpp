@@ -9,9 +9,9 @@ REFLECT(UISkillValueBar) {
   FIELD(cellImageTemplate);
   FIELD(onColor);
   FIELD(offColor);
-  FIELD(currentValue_);
-  FIELD(maxValue_);
-  FIELD(valuePreCell_);
+  FIELD_AS("currentValue", currentValue_);
+  FIELD_AS("maxValue", maxValue_);
+  FIELD_AS("valuePreCell", valuePreCell_);
   FIELD(cells);
 }
 

@@ -121,8 +121,8 @@ void CharStatusCell::Initialize(Handle<UICellContainer> container, int index) {
     if (!hero) {
       ResetAllRoutines();
     } else {
-      // Another hero always gets the look of its own state.
-      if (hero != targetUnit_) charStatusCellState_ = State::None;
+      // Another hero always gets the look of its own state, and the last one's revival leaves its display.
+      if (hero != targetUnit_) SetCharStatusCellState(State::None);
       targetUnit_ = hero;
       RetainEventListener(hero);
       playerHudControl_ = hero->GetComponentInChildren<PlayerHudControl>(true);

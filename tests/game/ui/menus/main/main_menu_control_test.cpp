@@ -1,5 +1,6 @@
 #include "game/ui/menus/main/main_menu_control.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
@@ -31,7 +32,10 @@
 #include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/shop/featured_package_popup.h"
 #include "game/ui/menus/shop/gacha_reward_popup.h"
+#include "game/ui/menus/stages/stage_info_panel.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
+#include "game/ui/menus/stages/stage_select_panel.h"
+#include "game/ui/menus/widgets/camera_movement_control.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
 
@@ -219,6 +223,44 @@ TEST_F(MainMenuFirstVisitTest, TheFeaturedPackagesComeFirstAndOnceAGameDay) {
   EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>()) << "Nothing is due twice on a game day";
 }
 
+TEST_F(MainMenuFirstVisitTest, AFeaturedPurchaseHoldsTheGiftsUntilTheListShownAgainIsLeft) {
+  PlayerSaveManager::Instance()->SetGem(100000);
+  const Handle<FeaturedPackagePopup> featured = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(featured);
+  featured->startPurchaseButton->onClick.Invoke();
+  Settle();
+  EXPECT_FALSE(PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>());
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>()) << "The purchase is being reported";
+  EXPECT_EQ(menu().CurrentMode(), Featured);
+
+  PopupManager::Instance()->CurrentPopup()->CloseButtonOnClick();
+  Settle();
+  ASSERT_TRUE(PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>()) << "The rest is offered again";
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>());
+  PressBack();
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>());
+  EXPECT_EQ(modes.Where([](MainMenuOptionEnum mode) { return mode == DailyReward; }).count(), 1);
+}
+
+TEST_F(MainMenuFirstVisitTest, AReloadReopensTheGroupOfThePackageOnShow) {
+  Handle<FeaturedPackagePopup> popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(popup);
+  const auto rotates = [](const Ref<ShopPackageConfig>& package) { return package->rotateInterval != -1; };
+  const bool firstRotates = rotates(popup->CurrentPackage());
+  ASSERT_TRUE(
+      popup->packageList.Any([&](const Ref<ShopPackageConfig>& each) { return rotates(each) != firstRotates; }));
+  for (int i = 0; i < popup->packageList.count() && rotates(popup->CurrentPackage()) == firstRotates; i++) {
+    popup->nextButton->onClick.Invoke();
+  }
+  menu().HandleOnFeaturePackageReloaded(*ShopManager::Instance(), {});
+  Settle();
+  popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->packageList.All([&](const Ref<ShopPackageConfig>& each) { return rotates(each) != firstRotates; }))
+      << "The group of the package paged to, not of the first";
+}
+
 TEST_F(MainMenuEntryTest, TheLastIslandWonIsAnnouncedOnce) {
   PlayerSaveData& profile = *PlayerSaveManager::Instance()->playerSave();
   for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->stageConfig.GetValues()) {
@@ -299,6 +341,34 @@ TEST_F(MainMenuTest, AStageAsksForASquadBeforeEnergyAndEntersWithJustEnough) {
   EXPECT_EQ(profile.Stamina(), 0) << "The stage is entered, at its cost";
 }
 
+TEST_F(MainMenuTest, TheEndlessSeaOffersItsStagesOnlyOnceItHasBeenSailed) {
+  menu().SwitchOption(Endless);
+  Settle();
+  EXPECT_FALSE(panels().IsPanelShowing("StageInfoPanel")) << "These tables have no endless sea";
+
+  auto& stages = const_cast<LazyGameConfig<StageConfig>::Dict&>(GameConfigManager::Instance()->stageConfig.GetDict());
+  const auto endless = MakeRef<StageConfig>(*stages.At("daily_survival_hard"));
+  endless->id = "EndlessMap001";
+  endless->difficulty = 3;
+  endless->playCost = 5;
+  stages[endless->id] = endless;
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.SetStamina(0);  // so that the entry is refused and the hub stays
+  menu().SwitchOption(Endless);
+  Settle();
+  EXPECT_FALSE(panels().IsPanelShowing("StageInfoPanel")) << "Not sailed yet: the sea itself is entered";
+
+  profile.stageProgressData()[endless->id] = MakeRef<StageProgressData>(endless->id);
+  (profile.stageProgressData()["daily_survival_normal"] = MakeRef<StageProgressData>("daily_survival_normal"))
+      ->cleared = true;
+  menu().SwitchOption(Endless);
+  Settle();
+  ASSERT_TRUE(panels().IsPanelShowing("StageInfoPanel"));
+  const StageInfoPanel& info = *panels().GetPanel<StageInfoPanel>();
+  EXPECT_EQ(info.difficultyStageData.count(), 4) << "The whole group";
+  EXPECT_EQ(info.targetStageData()->stageId, "daily_survival_normal") << "The hardest cleared";
+}
+
 TEST_F(MainMenuTest, TheSquadTakesHeroesUpToItsLimitAndLetsThemGo) {
   PlayerSaveManager& profile = *PlayerSaveManager::Instance();
   const std::string member = profile.SelectedCharacters().front();
@@ -369,6 +439,64 @@ TEST_F(MainMenuTest, TodaysEventsOpenTheirStagesAndTheOthersSayWhenTheyCome) {
   TapOn(cellOf(StageType::Bounty)->object()->name());
   ASSERT_TRUE(panels().IsPanelShowing("StageInfoPanel"));
   EXPECT_TRUE(Shows("Marsh Bounty"));
+}
+
+TEST_F(MainMenuTest, ALockedEventNamesTheStageThatOpensItOrThatItComesLater) {
+  menu().SwitchOption(MainMenuOptionEnum::Event);
+  GameModePanel& modes = *panels().GetPanel<GameModePanel>();
+  List<Ref<DailyEventStageData>> list;
+  for (const char* group : {"daily_survival", "daily_defense", "daily_bounty", "daily_treasure"}) {
+    list.Add(MakeRef<DailyEventStageData>());
+    list.back()->groupId = group;
+  }
+  modes.SetGameModeList(list, GameModePanelType::Daily);
+  modes.ShowContent();
+  Settle();
+  EXPECT_TRUE(Shows("Clear stage 3 to open this."));
+  EXPECT_TRUE(Shows("Coming soon")) << "No stage opens a fourth daily event";
+}
+
+TEST_F(MainMenuTest, TheCameraMovesToANamedPresetAndStaysForAnUnknownOne) {
+  const CameraMovementControl& presets = *CameraMovementControl::Instance();
+  const Camera& camera = *presets._camera;
+  const auto stage = presets.CameraDatas.Find([](const auto& each) { return each.name == "Stage"; });
+  ASSERT_EQ(stage.name, "Stage");
+  menu().MoveMainCam(Story);
+  Advance(0.6);
+  EXPECT_NEAR(Distance(camera.object()->localPosition(), stage.position), 0, 1e-3);
+  EXPECT_NEAR(camera.fieldOfView, stage.fieldOfView, 1e-3);
+
+  CameraMovementControl::Instance()->MoveCamera("Nowhere", 0.5);
+  Advance(0.6);
+  EXPECT_NEAR(Distance(camera.object()->localPosition(), stage.position), 0, 1e-3);
+}
+
+TEST_F(MainMenuTest, ANewEventStageLightsTheStoryMarksButNotTheEventMark) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  (profile.stageProgressData()["daily_bounty_easy"] = MakeRef<StageProgressData>("daily_bounty_easy"))->unlocked = true;
+  profile.playerSave()->newStageFlags.Add("daily_bounty_easy");
+  menu().UpdateStageData(false, true);
+  menu().BackToMainMenu();
+  Settle();
+  EXPECT_TRUE(options().MarkStageNoti());
+  EXPECT_TRUE(options().MarkNewStoryNoti());
+  EXPECT_FALSE(options().MarkNewEventNoti());
+}
+
+TEST_F(MainMenuTest, TheShopOpenedOverTheMapLeavesTheMapAndItsViewWhenClosed) {
+  menu().SwitchOption(Story);
+  Settle();
+  panels().ProcessUILink("ShopPanel/Featured/Gem");
+  Settle();
+  ASSERT_TRUE(panels().IsPanelShowing("ShopPanel")) << "Its rotation of the deals reloads the featured packages";
+  menu().MoveMainCam(MainMenu);
+  panels().GetPanel("ShopPanel")->HandleOnClickCloseAction();
+  Advance(0.6);
+  EXPECT_EQ(menu().CurrentMode(), Story);
+  EXPECT_TRUE(panels().IsPanelShowing<StageSelectPanel>());
+  const CameraMovementControl& presets = *CameraMovementControl::Instance();
+  EXPECT_NEAR(Distance(presets._camera->object()->localPosition(), presets.CameraDatas[1].position), 0, 1e-3)
+      << "Back to the map's view";
 }
 
 TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {

@@ -92,5 +92,33 @@ TEST_F(InStageShopTest, ABundleOpensForTheCampAndClosesAgainForAHero) {
   EXPECT_EQ(popup().itemCellContainer->valueTexts, List<std::string>{""}) << "The bundle itself again";
 }
 
+TEST_F(InStageShopTest, BuyingInAStageSendsAtOnceOrIsRefusedWhenShort) {
+  profile().SetCoin(100);
+  UIPanelManager::Instance()->ShowPanel<ShopPanel>();
+  Settle();
+  TapOn("ItemTab");
+  TapOn("healing_draught_pack");
+  TapOn("Buy");
+  TapOn("Receiver_0");
+  TapText("120");
+  Settle();
+  EXPECT_FALSE(PopupManager::Instance()->FindActivePopup<InGameItemPopup>()) << "Put away before the refusal";
+  EXPECT_TRUE(Shows("You need more coins for this."));
+  EXPECT_EQ(profile().Coin(), 100);
+  PopupManager::Instance()->HideAllPopup();
+  Settle();
+
+  profile().SetCoin(500);
+  TapOn("Buy");
+  TapOn("Receiver_0");
+  TapText("120");
+  EXPECT_EQ(profile().Coin(), 380);
+  EXPECT_EQ(profile().GetPowerupQty("healing_draught_pack"), 0) << "Bought and used at once";
+  EXPECT_EQ(Receivers(), 1);
+  EXPECT_TRUE(Shows("Bought and sent on its way."));
+  TapText("OK");
+  EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+}
+
 }  // namespace
 }  // namespace tide

@@ -215,5 +215,28 @@ TEST_F(ShopPanelTest, OwnedPowerupsCannotBeUsedInTheMenus) {
   EXPECT_FALSE(shop().useText->object()->activeSelf());
 }
 
+TEST(ShopFilterTest, AFilterThatNarrowsNothingStillOrdersTheList) {
+  List<Ref<PowerupConfig>> rows;
+  for (const auto& [id, cost, place] :
+       List<std::tuple<std::string, int, int>>{{"a", 300, 2}, {"b", 100, 3}, {"c", 200, 1}}) {
+    const auto row = MakeRef<PowerupConfig>();
+    row->id = id;
+    row->costType = CurrencyType::Coin;
+    row->cost = cost;
+    row->sortingOrder = place;
+    rows.Add(row);
+  }
+  const auto ids = [](const List<Ref<PowerupConfig>>& list) {
+    List<std::string> names;
+    for (const Ref<PowerupConfig>& row : list) names.Add(row->id);
+    return names;
+  };
+  EXPECT_EQ(ids(ShopPanel::ApplyFilter(rows, FilterData{})), (List<std::string>{"c", "a", "b"})) << "Table order";
+  FilterData byPrice;
+  byPrice.sorting = SortingEnum::cost;
+  byPrice.ascending = false;
+  EXPECT_EQ(ids(ShopPanel::ApplyFilter(rows, byPrice)), (List<std::string>{"a", "c", "b"})) << "Dearest first";
+}
+
 }  // namespace
 }  // namespace tide

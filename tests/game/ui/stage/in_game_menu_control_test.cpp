@@ -31,6 +31,8 @@
 #include "game/ui/stage/results/result_panel.h"
 #include "game/ui/stage/results/victory_or_game_over_popup.h"
 #include "game/ui/stage/side_menu_panel.h"
+#include "game/ui/stage/squad/char_select_panel.h"
+#include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
@@ -340,6 +342,16 @@ TEST_F(InGameMenuTest, AFacilityTappedWithoutHeroesShowsItsInformationAndADouble
   ASSERT_TRUE(info);
   EXPECT_EQ(info->object()->name(), PopupManager::FACILITY_INFO_POPUP_KEY);
   EXPECT_EQ(PauseCount(), 0) << "the stage goes on under an information popup";
+  // The squad bar's follow button follows what the information shows, and nothing once it is hidden.
+  CameraGestureControl& camera = *CameraGestureControl::Instance();
+  const auto follow = [] { UIPanelManager::Instance()->GetPanel<CharSelectPanel>()->onClickCameraFollow.Invoke(); };
+  follow();
+  EXPECT_EQ(camera.FocusingEntity(), workshops[0]);
+  control.HidePopupInPanel();
+  camera.FocusEntity(EntityManager::Instance()->BaseStation());
+  follow();
+  EXPECT_EQ(camera.FocusingEntity(), EntityManager::Instance()->BaseStation());
+  control.ShowEntityPanel(workshops[0], false);
 
   info->popupInfo.As<EntityPopupInfo>()->onDoubleTap();
   Settle();

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/effects.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/entities/entity_config.h"
@@ -89,6 +90,25 @@ TEST_F(InventoryTest, ATapMovesAStackEachWayAndTheHerosMaterialsGoAlong) {
   EXPECT_TRUE(Holds(Camp(), "axe"));
   EXPECT_FALSE(Holds(Backpack(hero), "axe"));
   EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "every move empties the hero's materials";
+}
+
+TEST_F(InventoryTest, TheCampFollowsTheSelectionAndClosesWhenTheLastHeroIsLetGo) {
+  const Handle<Unit> first = Land("forager", -3);
+  const Handle<Unit> second = Land("cook", 3);
+  CharacterControlManager& heroes = *CharacterControlManager::Instance();
+  heroes.SelectAllCharacter();
+  Settle();
+  const Handle<MainCampPopup> camp = OpenCamp();
+  ASSERT_TRUE(camp);
+  const Handle<Unit> shown = camp->currentUnit;
+  const Handle<Unit> other = shown == first ? second : first;
+  heroes.DeselectCharacter(shown);
+  EXPECT_EQ(camp->currentUnit, other) << "the first hero still selected takes the place of the one let go";
+  EXPECT_EQ(camp->characterStorage, Backpack(other));
+  EXPECT_FALSE(camp->nextBtn->object()->activeSelf());
+  heroes.DeselectCharacter(other);
+  Settle();
+  EXPECT_FALSE(popups().FindActivePopup<MainCampPopup>());
 }
 
 TEST_F(InventoryTest, WithoutAHeroTheCampShowsOnlyItsStorageAndGivesBackItsPause) {
@@ -228,6 +248,28 @@ TEST_F(InventoryTest, TheHerosListBadgesTheWeaponInHandAndEquipsAnotherByItsButt
   EXPECT_EQ(hero->survivalActor->equippedWeapon()->itemConfigId, "spear");
   EXPECT_TRUE(Holds(Backpack(hero), "club")) << "equipping moves nothing to the camp";
   EXPECT_FALSE(equip("spear"));
+}
+
+TEST_F(InventoryTest, AHerosMarksAndMaterialsShowAsMovingOnlyWhileTheHeroCarriesHome) {
+  const Handle<Unit> hero = Land("forager");
+  Backpack(hero)->AddItem("spear", 1);
+  Backpack(hero)->AddItem("wood", 2);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  InventoryCellContainer& list = *camp->playerCharInventoryCellContainer;
+  const auto state = [&](const char* id) {
+    return list.GetItemState(list.ItemData()->IndexOf(Backpack(hero)->GetFirstItemWithConfigId(id)));
+  };
+  list.FlipPendingTransfer(list.ItemData()->IndexOf(Backpack(hero)->GetFirstItemWithConfigId("spear")));
+  ASSERT_TRUE(list.HasItemForTransfer());
+  EXPECT_EQ(state("spear"), InventoryItemIconState::Enabled) << "an idle hero's mark shows the stack as it is";
+  EXPECT_EQ(state("wood"), InventoryItemIconState::Disabled);
+
+  hero->BringBackResourceRoutine();
+  EXPECT_EQ(state("spear"), InventoryItemIconState::ToBeTransfer);
+  EXPECT_EQ(state("wood"), InventoryItemIconState::ToBeTransfer);
+  EXPECT_TRUE(
+      list.FindCell(Backpack(hero)->GetFirstItemWithConfigId("wood"))->transferIconImage->object()->activeSelf())
+      << "the routine's change refilters the list";
 }
 
 TEST_F(InventoryTest, TheFilterAnswersWithWhatItsGroupsOfferAndFlipsTheOrder) {

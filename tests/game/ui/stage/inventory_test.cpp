@@ -14,6 +14,7 @@
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/facilities/survival_transformation_facility.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/survival/resources/survival_resource.h"
@@ -394,6 +395,36 @@ TEST_F(InventoryTest, TheWorkshopsUpgradeWantsAHeroAnEmptyQueueTheBaseAndTheMate
   workshop->FacilityInfoView_OnClickBack();
   Settle();
   EXPECT_FALSE(popups().FindActivePopup<CraftingPopup>()) << "back from the upgrade leaves the popup";
+}
+
+TEST_F(InventoryTest, TheCampCarPopupQueuesTheBasesUpgradeOnceTheCampCanPay) {
+  const Handle<Entity> station = EntityManager::Instance()->TransformationFacility();
+  ASSERT_TRUE(station);
+  const auto open = [&] {
+    InGameMenuControl::Instance()->ShowFacilityPopup(station, false, true);
+    Settle();
+    return popups().FindActivePopup<MainCampCarPopup>();
+  };
+  Handle<MainCampCarPopup> car = open();
+  ASSERT_TRUE(car);
+  const Handle<SurvivalTransformationFacility> facility = car->mainCampCarFacility;
+  const Handle<Button> upgrade = car->buttons[1];
+  EXPECT_FALSE(car->buttons[0]->object()->activeSelf()) << "the camp car is not offered here";
+  ASSERT_TRUE(upgrade->object()->activeSelf() && upgrade->interactable());
+  upgrade->onClick.Invoke();
+  EXPECT_TRUE(Shows("The camp lacks the materials for this upgrade."));
+  PressBack();
+  EXPECT_TRUE(facility->productionQueue().empty());
+
+  Camp()->AddItemCollection(facility->GetUpgrade()->ingredients);
+  upgrade->onClick.Invoke();
+  Settle();
+  EXPECT_FALSE(popups().FindActivePopup<MainCampCarPopup>());
+  ASSERT_EQ(facility->productionQueue().count(), 1);
+  car = open();
+  ASSERT_TRUE(car);
+  EXPECT_TRUE(upgrade->object()->activeSelf());
+  EXPECT_FALSE(upgrade->interactable()) << "the upgrade under way cannot be queued again";
 }
 
 TEST_F(InventoryTest, TheSelectedHeroGoesToCraftAndToCookWhatIsQueued) {

@@ -34,6 +34,7 @@
 #include "game/ui/menus/shop/gacha_reward_popup.h"
 #include "game/ui/menus/stages/stage_info_panel.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
+#include "game/ui/menus/stages/stage_select_panel.h"
 #include "game/ui/menus/widgets/camera_movement_control.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
@@ -468,6 +469,34 @@ TEST_F(MainMenuTest, TheCameraMovesToANamedPresetAndStaysForAnUnknownOne) {
   CameraMovementControl::Instance()->MoveCamera("Nowhere", 0.5);
   Advance(0.6);
   EXPECT_NEAR(Distance(camera.object()->localPosition(), stage.position), 0, 1e-3);
+}
+
+TEST_F(MainMenuTest, ANewEventStageLightsTheStoryMarksButNotTheEventMark) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  (profile.stageProgressData()["daily_bounty_easy"] = MakeRef<StageProgressData>("daily_bounty_easy"))->unlocked = true;
+  profile.playerSave()->newStageFlags.Add("daily_bounty_easy");
+  menu().UpdateStageData(false, true);
+  menu().BackToMainMenu();
+  Settle();
+  EXPECT_TRUE(options().MarkStageNoti());
+  EXPECT_TRUE(options().MarkNewStoryNoti());
+  EXPECT_FALSE(options().MarkNewEventNoti());
+}
+
+TEST_F(MainMenuTest, TheShopOpenedOverTheMapLeavesTheMapAndItsViewWhenClosed) {
+  menu().SwitchOption(Story);
+  Settle();
+  panels().ProcessUILink("ShopPanel/Featured/Gem");
+  Settle();
+  ASSERT_TRUE(panels().IsPanelShowing("ShopPanel")) << "Its rotation of the deals reloads the featured packages";
+  menu().MoveMainCam(MainMenu);
+  panels().GetPanel("ShopPanel")->HandleOnClickCloseAction();
+  Advance(0.6);
+  EXPECT_EQ(menu().CurrentMode(), Story);
+  EXPECT_TRUE(panels().IsPanelShowing<StageSelectPanel>());
+  const CameraMovementControl& presets = *CameraMovementControl::Instance();
+  EXPECT_NEAR(Distance(presets._camera->object()->localPosition(), presets.CameraDatas[1].position), 0, 1e-3)
+      << "Back to the map's view";
 }
 
 TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {

@@ -8,6 +8,7 @@
 #include "game/data/localization/localization_manager.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/data/survival/crafting_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/survival_time_manager.h"
@@ -297,6 +298,60 @@ TEST_F(InventoryTest, TheWorkshopQueuesWhatTheCampCanPayAndTakesBackAGroupsLastR
   ASSERT_EQ(facility->productionQueue().count(), 2);
   EXPECT_EQ(facility->productionQueue()[1]->id, "craft_axe");
   EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "the run is refunded";
+
+  TapOn("Grid/Viewport/Content/craft_torch");
+  TapOn("Detail/Produce");
+  ASSERT_EQ(facility->productionQueue().count(), 3);
+  EXPECT_EQ((List<int>{queue.GetQTY(0), queue.GetQTY(1), queue.GetQTY(2)}), (List<int>{1, 1, 1}))
+      << "a recipe queued again after another makes a group of its own";
+}
+
+TEST_F(InventoryTest, TheWorkshopsUpgradeWantsAHeroAnEmptyQueueTheBaseAndTheMaterialsInThatOrder) {
+  const Handle<Entity> entity = EntityManager::Instance()->CraftingFacility();
+  const auto openUpgrade = [&] {
+    InGameMenuControl::Instance()->ShowFacilityPopup(entity, true, true);
+    Settle();
+    return popups().FindActivePopup<CraftingPopup>();
+  };
+  const auto refusedWith = [&](const Handle<CraftingPopup>& workshop, const char* message) {
+    workshop->FacilityInfoView_OnUpgrade();
+    const bool shown = Shows(message);
+    PressBack();
+    return shown;
+  };
+  Handle<CraftingPopup> workshop = openUpgrade();
+  ASSERT_TRUE(workshop);
+  const Handle<SurvivalProductionFacility> facility = workshop->Facility();
+  EXPECT_TRUE(refusedWith(workshop, "Select a hero to carry out the upgrade."));
+  PressBack();
+
+  const Handle<Unit> hero = Land("forager");
+  CharacterControlManager::Instance()->SelectCharacter(hero, false);
+  Camp()->AddItem("wood", 2);
+  ASSERT_TRUE(facility->AddRecipeToQueue(GameConfigManager::Instance()->craftingConfig["craft_torch"], Camp()));
+  workshop = openUpgrade();
+  EXPECT_TRUE(refusedWith(workshop, "Finish or cancel the queue before the upgrade."))
+      << "the queue is named first, though the base is too low and the camp too poor";
+  ASSERT_TRUE(facility->RemoveRecipeFromQueue(Camp(), 0, true));
+  EXPECT_TRUE(refusedWith(workshop, "Upgrade the base station first."));
+  StageDataManager::Instance()->SetBaseLevel(facility->GetUpgrade()->baseLevelRequirement);
+  EXPECT_TRUE(refusedWith(workshop, "The camp lacks the materials for this upgrade."));
+  EXPECT_TRUE(facility->productionQueue().empty());
+
+  Camp()->AddItemCollection(facility->GetUpgrade()->ingredients);
+  workshop->FacilityInfoView_OnUpgrade();
+  Settle();
+  EXPECT_FALSE(popups().FindActivePopup<CraftingPopup>()) << "a started upgrade closes the popup";
+  ASSERT_EQ(facility->productionQueue().count(), 1);
+  EXPECT_TRUE(facility->productionQueue()[0].Is<FacilityUpgradeConfig>());
+
+  workshop = OpenWorkshop();
+  ASSERT_TRUE(workshop);
+  EXPECT_EQ(workshop->productionQueueCellContainer->GetCell(0)->object()->name(), "EMPTY_CELL")
+      << "the upgrade under way has no queue cell";
+  workshop->FacilityInfoView_OnClickBack();
+  Settle();
+  EXPECT_FALSE(popups().FindActivePopup<CraftingPopup>()) << "back from the upgrade leaves the popup";
 }
 
 TEST_F(InventoryTest, TheSelectedHeroGoesToCraftAndToCookWhatIsQueued) {
@@ -393,6 +448,11 @@ TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   EXPECT_EQ(slots->cells().count(), Backpack(hero)->InventorySize);
   EXPECT_EQ(slots->equippedCell->item()->itemConfigId, "axe");
   EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
+
+  hero->SetEntityState("Stun");
+  EXPECT_FALSE(slots->object()->activeSelf()) << "a hero who takes no command has no bag to open";
+  hero->SetEntityState("Idle");
+  EXPECT_TRUE(slots->object()->activeSelf());
 }
 
 TEST_F(InventoryTest, WithSeveralHeroesSelectedTheBackpacksArrowsStepThroughThem) {

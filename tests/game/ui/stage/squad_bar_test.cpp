@@ -250,7 +250,7 @@ TEST_F(SquadBarTest, AFallenHeroOffersAVideoUntilTheStageEnds) {
   EXPECT_LT(cell->iconImage->fillAmount(), fill);
   EXPECT_TRUE(FindOnScreen("Revive"));
 
-  // A reload keeps the countdown where it is, and a bar hidden meanwhile takes it up again on its return.
+  // A reload keeps the countdown where it is, and a bar hidden meanwhile shows it still running on its return.
   bar->cellContainer->ReloadCell();
   EXPECT_EQ(cell->charStatusCellState(), State::RewardedVideoRevive);
   bar->HideContent();

@@ -15,8 +15,11 @@ int Sign(T x, T y) {
 
 int Directed(int result, bool ascending) { return ascending ? result : -result; }
 
+/// In reading order: case and accents count only between names that are otherwise alike.
 int CompareNames(const CharacterConfig& x, const CharacterConfig& y) {
-  return Sign(LocalizationManager::Localize(x.displayName()), LocalizationManager::Localize(y.displayName()));
+  return Sign(
+      CompareForDisplay(LocalizationManager::Localize(x.displayName()), LocalizationManager::Localize(y.displayName())),
+      0);
 }
 
 int CompareRarity(const CharacterConfig& x, const CharacterConfig& y) {

@@ -62,7 +62,7 @@ void ResearchPanel::ShowContent() {
   researchCellContainer->UnselectCell();
   optionCellContainer->optionInfos = EnumValues<ResearchConfigPage>().Select([](ResearchConfigPage page) {
     const Ref<OptionCellInfo> option = MakeRef<OptionCellInfo>();
-    option->text = "research_page_" + GetName(page);
+    option->text = GetName(page);
     option->isActive = true;
     option->intValue = static_cast<int>(page);
     return option;

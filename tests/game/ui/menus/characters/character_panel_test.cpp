@@ -128,5 +128,21 @@ TEST(CharacterCompare, TiesFallToTheNameUnderRarityAndToTheRarityOtherwise) {
   EXPECT_EQ(CompareCharacterConfig(&pia, &pia, Sorting::level, false), 0);
 }
 
+TEST(CharacterCompare, NamesGoInReadingOrderWhateverTheirCaseAndAccents) {
+  GameRun run;
+  const auto row = [](const std::string& id) {
+    const Ref<CharacterConfig> config = MakeRef<CharacterConfig>();
+    config->id = id;  // Without a text, the name shown is the key.
+    return config;
+  };
+  const Ref<CharacterConfig> alvaro = row("Álvaro");
+  const Ref<CharacterConfig> bruno = row("bruno");
+  const Ref<CharacterConfig> carla = row("Carla");
+  using CharacterCompareUtils::CompareCharacterConfig;
+  EXPECT_LT(CompareCharacterConfig(alvaro.get(), bruno.get(), Sorting::name, true), 0);
+  EXPECT_LT(CompareCharacterConfig(bruno.get(), carla.get(), Sorting::name, true), 0);
+  EXPECT_GT(CompareCharacterConfig(alvaro.get(), carla.get(), Sorting::name, false), 0);
+}
+
 }  // namespace
 }  // namespace tide

@@ -8,6 +8,7 @@
 #include "game/data/shop/research_config.h"
 #include "game/meta/research_manager.h"
 #include "game/persistence/player_save_manager.h"
+#include "game/ui/framework/cells/option_cell_container.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/text/localize_text.h"
 #include "game/ui/menus/research/research_cell_container.h"
@@ -57,6 +58,8 @@ TEST_F(ResearchScreenTest, NodesStandInTheColumnOfTheFirstLayerThatReachesThemWi
   EXPECT_TRUE(Line("research_towers", 0) && !Line("research_towers", 1));
   EXPECT_FALSE(Line("research_kitchen", 0));
 
+  const OptionCellContainer& tabs = *panel().optionCellContainer;
+  EXPECT_EQ(tabs.GetOptionCellInfo(2)->text, "utility") << "A tab reads its page's name";
   TapOn("Page_0");
   EXPECT_EQ(panel().selectedPage, 0);
   EXPECT_EQ(ColumnOf("research_edge"), 0);

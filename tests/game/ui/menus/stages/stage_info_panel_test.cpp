@@ -15,6 +15,7 @@
 #include "game/ui/menus/characters/selected_character_panel.h"
 #include "game/ui/menus/stages/stage_info_view.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
+#include "game/ui/menus/stages/stage_select_panel.h"
 #include "support/screen_test.h"
 
 namespace tide {
@@ -84,6 +85,20 @@ TEST_F(StageInfoTest, ChangesToTheSavedSquadWhileAStageWithoutRulesShowsAreKept)
   profile().SetSelectedCharacters({"forager", "miner"});
   info().HideContent();
   EXPECT_THAT(profile().SelectedCharacters(), ElementsAre("forager", "miner"));
+}
+
+TEST_F(StageInfoTest, AStoryStageThatIsNotNormalComesToTheFrontWithoutRefreshingTheView) {
+  info().ShowStoryStageInfo(Stage("roster_pair"), false);
+  Settle();
+  const StageSelectPanel& map = *UIPanelManager::Instance()->GetPanel<StageSelectPanel>();
+  UIPanelManager::Instance()->ShowPanel<StageSelectPanel>();
+  ASSERT_LT(info().object()->siblingIndex(), map.object()->siblingIndex());
+  info().ShowStoryStageInfo(Stage("daily_survival_easy"), true);
+  EXPECT_GT(info().object()->siblingIndex(), map.object()->siblingIndex()) << "Drawn above the stage map";
+  EXPECT_EQ(info().targetStageData(), Stage("daily_survival_easy"));
+  EXPECT_EQ(KeyOf(view().titleText), "roster_pair_title") << "The view still shows the stage before";
+  EXPECT_THAT(profile().SelectedCharacters(), ElementsAre("forager", "woodcutter", "fisher", "cook"))
+      << "The pair's cut is put back first";
 }
 
 TEST_F(StageInfoTest, EveryDifficultyHasAnOptionAndALockedOneOffersItsUnlock) {

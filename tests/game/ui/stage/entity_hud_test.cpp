@@ -8,6 +8,8 @@
 #include "game/ui/stage/hud/entity_hud_panel.h"
 #include "game/ui/stage/hud/face_camera.h"
 #include "game/ui/stage/hud/hit_point_bar.h"
+#include "game/ui/stage/hud/hud_action.h"
+#include "game/ui/stage/hud/player_hud_control.h"
 #include "game/world/entity/entity.h"
 #include "game/world/entity/hit_point.h"
 #include "support/stage_test.h"
@@ -35,6 +37,57 @@ TEST_F(EntityHudTest, ACreaturesBarShowsWhileItIsHurt) {
   wolf->hitPoint()->Add(wolf->hitPoint()->maxValue());
   Advance(0.6);
   EXPECT_FLOAT_EQ(bar->HpGroupAlpha(), 0);
+}
+
+TEST_F(EntityHudTest, ACreatureMadeAgainFromItsPoolHasOneDisplay) {
+  Instantiate(Assets::LoadTemplate("hud/hud_canvas"));
+  Advance(0.1);
+  const auto displays = [] { return EntityHudPanel::Find()->GetComponentsInChildren<EnemyHUD>(true).count(); };
+  const Handle<Entity> wolf = SpawnEntity("wolf", Vec3::zero, 1);
+  Advance(0.1);
+  ASSERT_EQ(displays(), 1);
+  wolf->DisappearDirectly(false);
+  Advance(1);
+  EXPECT_EQ(displays(), 1) << "it lingers after its creature";
+  Advance(2.5);
+  EXPECT_EQ(displays(), 0);
+
+  ASSERT_EQ(SpawnEntity("wolf", Vec3::zero, 1), wolf);
+  Advance(0.1);
+  ASSERT_EQ(displays(), 1);
+  const Handle<EnemyHUD> hud = EntityHudPanel::Find()->GetComponentInChildren<EnemyHUD>(true);
+  EXPECT_EQ(hud->object()->name(), "wolf");
+  EXPECT_EQ(hud->FollowTransform->GetComponentInParent<Entity>(), wolf);
+}
+
+TEST_F(EntityHudTest, AHerosDisplayOutlastsTheHeroAndCarriesTheReviveRing) {
+  Instantiate(Assets::LoadTemplate("hud/hud_canvas"));
+  Advance(0.1);
+  const Handle<Entity> hero = SpawnEntity("forager", Vec3::zero, 0);
+  Advance(0.1);
+  Handle<EntityHUD> hud;
+  for (const Handle<EntityHUD>& each : EntityHudPanel::Find()->GetComponentsInChildren<EntityHUD>(true)) {
+    if (each->FollowTransform && each->FollowTransform->GetComponentInParent<Entity>() == hero) hud = each;
+  }
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(hud->object()->name(), "forager");
+  EXPECT_TRUE(hud->actions.empty());
+  const Handle<PlayerHudControl> control = hero->GetComponentInChildren<PlayerHudControl>(true);
+
+  hero->DisappearDirectly(false);
+  Advance(2);
+  ASSERT_TRUE(hud);
+  control->StartReviveAction({control, [] {}});
+  ASSERT_EQ(hud->actions.count(), 1);
+  const Handle<HUDAction> revive = hud->actions[0];
+  EXPECT_EQ(revive->object()->name(), "Revive");
+  control->UpdateReviveProgress(0.25f);
+  EXPECT_FLOAT_EQ(revive->progressImage->fillAmount(), 0.25f);
+  control->EndReviveAction();
+  Advance(0.1);
+  EXPECT_TRUE(hud->actions.empty());
+  EXPECT_FALSE(revive);
+  control->EndReviveAction();
 }
 
 TEST_F(EntityHudTest, TheEdgeFlashesOnceForAnAttackOutOfViewAndNotForOneInView) {

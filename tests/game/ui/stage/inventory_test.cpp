@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/effects.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/entities/entity_config.h"
@@ -8,10 +9,12 @@
 #include "game/data/localization/localization_manager.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/data/survival/crafting_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/facilities/survival_transformation_facility.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/survival/resources/survival_resource.h"
@@ -88,6 +91,25 @@ TEST_F(InventoryTest, ATapMovesAStackEachWayAndTheHerosMaterialsGoAlong) {
   EXPECT_TRUE(Holds(Camp(), "axe"));
   EXPECT_FALSE(Holds(Backpack(hero), "axe"));
   EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "every move empties the hero's materials";
+}
+
+TEST_F(InventoryTest, TheCampFollowsTheSelectionAndClosesWhenTheLastHeroIsLetGo) {
+  const Handle<Unit> first = Land("forager", -3);
+  const Handle<Unit> second = Land("cook", 3);
+  CharacterControlManager& heroes = *CharacterControlManager::Instance();
+  heroes.SelectAllCharacter();
+  Settle();
+  const Handle<MainCampPopup> camp = OpenCamp();
+  ASSERT_TRUE(camp);
+  const Handle<Unit> shown = camp->currentUnit;
+  const Handle<Unit> other = shown == first ? second : first;
+  heroes.DeselectCharacter(shown);
+  EXPECT_EQ(camp->currentUnit, other) << "the first hero still selected takes the place of the one let go";
+  EXPECT_EQ(camp->characterStorage, Backpack(other));
+  EXPECT_FALSE(camp->nextBtn->object()->activeSelf());
+  heroes.DeselectCharacter(other);
+  Settle();
+  EXPECT_FALSE(popups().FindActivePopup<MainCampPopup>());
 }
 
 TEST_F(InventoryTest, WithoutAHeroTheCampShowsOnlyItsStorageAndGivesBackItsPause) {
@@ -229,6 +251,28 @@ TEST_F(InventoryTest, TheHerosListBadgesTheWeaponInHandAndEquipsAnotherByItsButt
   EXPECT_FALSE(equip("spear"));
 }
 
+TEST_F(InventoryTest, AHerosMarksAndMaterialsShowAsMovingOnlyWhileTheHeroCarriesHome) {
+  const Handle<Unit> hero = Land("forager");
+  Backpack(hero)->AddItem("spear", 1);
+  Backpack(hero)->AddItem("wood", 2);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  InventoryCellContainer& list = *camp->playerCharInventoryCellContainer;
+  const auto state = [&](const char* id) {
+    return list.GetItemState(list.ItemData()->IndexOf(Backpack(hero)->GetFirstItemWithConfigId(id)));
+  };
+  list.FlipPendingTransfer(list.ItemData()->IndexOf(Backpack(hero)->GetFirstItemWithConfigId("spear")));
+  ASSERT_TRUE(list.HasItemForTransfer());
+  EXPECT_EQ(state("spear"), InventoryItemIconState::Enabled) << "an idle hero's mark shows the stack as it is";
+  EXPECT_EQ(state("wood"), InventoryItemIconState::Disabled);
+
+  hero->BringBackResourceRoutine();
+  EXPECT_EQ(state("spear"), InventoryItemIconState::ToBeTransfer);
+  EXPECT_EQ(state("wood"), InventoryItemIconState::ToBeTransfer);
+  EXPECT_TRUE(
+      list.FindCell(Backpack(hero)->GetFirstItemWithConfigId("wood"))->transferIconImage->object()->activeSelf())
+      << "the routine's change refilters the list";
+}
+
 TEST_F(InventoryTest, TheFilterAnswersWithWhatItsGroupsOfferAndFlipsTheOrder) {
   Land("forager");
   Camp()->AddItem("axe", 1);
@@ -297,6 +341,90 @@ TEST_F(InventoryTest, TheWorkshopQueuesWhatTheCampCanPayAndTakesBackAGroupsLastR
   ASSERT_EQ(facility->productionQueue().count(), 2);
   EXPECT_EQ(facility->productionQueue()[1]->id, "craft_axe");
   EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "the run is refunded";
+
+  TapOn("Grid/Viewport/Content/craft_torch");
+  TapOn("Detail/Produce");
+  ASSERT_EQ(facility->productionQueue().count(), 3);
+  EXPECT_EQ((List<int>{queue.GetQTY(0), queue.GetQTY(1), queue.GetQTY(2)}), (List<int>{1, 1, 1}))
+      << "a recipe queued again after another makes a group of its own";
+}
+
+TEST_F(InventoryTest, TheWorkshopsUpgradeWantsAHeroAnEmptyQueueTheBaseAndTheMaterialsInThatOrder) {
+  const Handle<Entity> entity = EntityManager::Instance()->CraftingFacility();
+  const auto openUpgrade = [&] {
+    InGameMenuControl::Instance()->ShowFacilityPopup(entity, true, true);
+    Settle();
+    return popups().FindActivePopup<CraftingPopup>();
+  };
+  const auto refusedWith = [&](const Handle<CraftingPopup>& workshop, const char* message) {
+    workshop->FacilityInfoView_OnUpgrade();
+    const bool shown = Shows(message);
+    PressBack();
+    return shown;
+  };
+  Handle<CraftingPopup> workshop = openUpgrade();
+  ASSERT_TRUE(workshop);
+  const Handle<SurvivalProductionFacility> facility = workshop->Facility();
+  EXPECT_TRUE(refusedWith(workshop, "Select a hero to carry out the upgrade."));
+  PressBack();
+
+  const Handle<Unit> hero = Land("forager");
+  CharacterControlManager::Instance()->SelectCharacter(hero, false);
+  Camp()->AddItem("wood", 2);
+  ASSERT_TRUE(facility->AddRecipeToQueue(GameConfigManager::Instance()->craftingConfig["craft_torch"], Camp()));
+  workshop = openUpgrade();
+  EXPECT_TRUE(refusedWith(workshop, "Finish or cancel the queue before the upgrade."))
+      << "the queue is named first, though the base is too low and the camp too poor";
+  ASSERT_TRUE(facility->RemoveRecipeFromQueue(Camp(), 0, true));
+  EXPECT_TRUE(refusedWith(workshop, "Upgrade the base station first."));
+  StageDataManager::Instance()->SetBaseLevel(facility->GetUpgrade()->baseLevelRequirement);
+  EXPECT_TRUE(refusedWith(workshop, "The camp lacks the materials for this upgrade."));
+  EXPECT_TRUE(facility->productionQueue().empty());
+
+  Camp()->AddItemCollection(facility->GetUpgrade()->ingredients);
+  workshop->FacilityInfoView_OnUpgrade();
+  Settle();
+  EXPECT_FALSE(popups().FindActivePopup<CraftingPopup>()) << "a started upgrade closes the popup";
+  ASSERT_EQ(facility->productionQueue().count(), 1);
+  EXPECT_TRUE(facility->productionQueue()[0].Is<FacilityUpgradeConfig>());
+
+  workshop = OpenWorkshop();
+  ASSERT_TRUE(workshop);
+  EXPECT_EQ(workshop->productionQueueCellContainer->GetCell(0)->object()->name(), "EMPTY_CELL")
+      << "the upgrade under way has no queue cell";
+  workshop->FacilityInfoView_OnClickBack();
+  Settle();
+  EXPECT_FALSE(popups().FindActivePopup<CraftingPopup>()) << "back from the upgrade leaves the popup";
+}
+
+TEST_F(InventoryTest, TheCampCarPopupQueuesTheBasesUpgradeOnceTheCampCanPay) {
+  const Handle<Entity> station = EntityManager::Instance()->TransformationFacility();
+  ASSERT_TRUE(station);
+  const auto open = [&] {
+    InGameMenuControl::Instance()->ShowFacilityPopup(station, false, true);
+    Settle();
+    return popups().FindActivePopup<MainCampCarPopup>();
+  };
+  Handle<MainCampCarPopup> car = open();
+  ASSERT_TRUE(car);
+  const Handle<SurvivalTransformationFacility> facility = car->mainCampCarFacility;
+  const Handle<Button> upgrade = car->buttons[1];
+  EXPECT_FALSE(car->buttons[0]->object()->activeSelf()) << "the camp car is not offered here";
+  ASSERT_TRUE(upgrade->object()->activeSelf() && upgrade->interactable());
+  upgrade->onClick.Invoke();
+  EXPECT_TRUE(Shows("The camp lacks the materials for this upgrade."));
+  PressBack();
+  EXPECT_TRUE(facility->productionQueue().empty());
+
+  Camp()->AddItemCollection(facility->GetUpgrade()->ingredients);
+  upgrade->onClick.Invoke();
+  Settle();
+  EXPECT_FALSE(popups().FindActivePopup<MainCampCarPopup>());
+  ASSERT_EQ(facility->productionQueue().count(), 1);
+  car = open();
+  ASSERT_TRUE(car);
+  EXPECT_TRUE(upgrade->object()->activeSelf());
+  EXPECT_FALSE(upgrade->interactable()) << "the upgrade under way cannot be queued again";
 }
 
 TEST_F(InventoryTest, TheSelectedHeroGoesToCraftAndToCookWhatIsQueued) {
@@ -393,6 +521,11 @@ TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   EXPECT_EQ(slots->cells().count(), Backpack(hero)->InventorySize);
   EXPECT_EQ(slots->equippedCell->item()->itemConfigId, "axe");
   EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
+
+  hero->SetEntityState("Stun");
+  EXPECT_FALSE(slots->object()->activeSelf()) << "a hero who takes no command has no bag to open";
+  hero->SetEntityState("Idle");
+  EXPECT_TRUE(slots->object()->activeSelf());
 }
 
 TEST_F(InventoryTest, WithSeveralHeroesSelectedTheBackpacksArrowsStepThroughThem) {

@@ -1,7 +1,11 @@
 #include "game/ui/stage/minimap/minimap.h"
 
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/terrain.h"
+#include "engine/render/texture.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/minimap/minimap_icon.h"
 #include "game/units/control/camera_gesture_control.h"
@@ -42,6 +46,44 @@ TEST_F(MinimapTest, ItOpensOverTheViewInPlaceOfTheMainCameraAndCloses) {
   EXPECT_FALSE(minimap->minimapShowing());
   EXPECT_TRUE(mainCamera->activeSelf());
   EXPECT_FALSE(FindOnScreen("Map/Frame"));
+}
+
+TEST_F(MinimapTest, ThePhotographSeesOnlyTheGroundInItsOwnColoursAndCoversThreeHundredUnits) {
+  const auto layer = [] {
+    const Ref<TerrainLayer> made = MakeRef<TerrainLayer>();
+    made->diffuseTexture = Texture::Create(Bitmap({2, 2}));
+    return made;
+  };
+  const Handle<Terrain> terrain = Spawn<Terrain>();
+  terrain->layers = {layer(), layer()};
+  const Ref<Texture> sand = terrain->layers[0]->diffuseTexture;
+  const Ref<Texture> grass = terrain->layers[1]->diffuseTexture;
+  const Ref<MinimapTerrainLayerSettings> settings = MakeRef<MinimapTerrainLayerSettings>();
+  settings->dict.Add({terrain->layers[0], sand, Texture::Create(Bitmap({2, 2}))});
+
+  // A second map, woken once its settings are in, takes its photograph at once.
+  const Handle<SceneObject> holder = SceneObject::Create("Holder");
+  holder->SetActive(false);
+  const Handle<Minimap> another = Instantiate(minimap, holder);
+  another->terrainLayerSettings = settings;
+  holder->SetActive(true);
+  const Handle<Camera> camera = another->minimapCamera();
+  EXPECT_TRUE(camera->object()->activeSelf());
+  EXPECT_EQ(camera->cullingMask, LayerMask::Of({"Floor", "Water"}));
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 150);
+  EXPECT_EQ(terrain->layers[0]->diffuseTexture, settings->dict[0].minimapTexture);
+  EXPECT_EQ(terrain->layers[1]->diffuseTexture, grass) << "no entry, no change";
+  EXPECT_TRUE(camera->GetComponentInChildren<Light>(true)->enabled());
+  EXPECT_FALSE(another->fog->object()->activeSelf());
+
+  RunFrames();
+  EXPECT_FLOAT_EQ(another->minimapSpriteRenderer->sprite->pixelsPerUnit, 2048.0f / 300);
+  EXPECT_FALSE(camera->object()->activeSelf());
+  EXPECT_EQ(camera->cullingMask, LayerMask::Of({"Minimap"}));
+  EXPECT_FLOAT_EQ(camera->orthographicSize, another->minimapSize);
+  EXPECT_EQ(terrain->layers[0]->diffuseTexture, sand);
+  EXPECT_FALSE(camera->GetComponentInChildren<Light>(true)->enabled());
+  EXPECT_TRUE(another->fog->object()->activeSelf());
 }
 
 TEST_F(MinimapTest, ADragMovesTheMapWithTheFingerDriftsAndBrakesAndATapStopsIt) {

@@ -104,6 +104,8 @@ class MainMenuControl : public Singleton<MainMenuControl> {
   MainMenuOptionEnum currentMode_ = MainMenuOptionEnum::MainMenu;
   MainMenuOptionEnum lastMode_ = MainMenuOptionEnum::MainMenu;
   RoutineHandle mainMenuPopupRoutine_;
+  /// Reading the featured packages may rotate them, which announces another reload while one is handled.
+  bool reloadingFeaturedPackages_ = false;
 };
 
 }  // namespace tide

@@ -112,6 +112,13 @@ void MainMenuControl::ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, A
 }
 
 void MainMenuControl::HandleOnFeaturePackageReloaded(ShopManager&, const ShopManager::ShopPackageEventArgs&) {
+  // While no rotating package is on offer, each reading rotates again and announces it: that reload is this one.
+  if (reloadingFeaturedPackages_) return;
+  reloadingFeaturedPackages_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{reloadingFeaturedPackages_};
   ReloadFeaturedPackage();
   const Handle<FeaturedPackagePopup> open = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
   if (!open) return;

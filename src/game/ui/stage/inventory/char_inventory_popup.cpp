@@ -135,7 +135,8 @@ void CharInventoryPopup::ReleaseOwner() {
 
 void CharInventoryPopup::CheckEnableInventory() {
   if (!ownerUnit_) return;
-  const bool usable = ownerUnit_->commandReceiver && ownerUnit_->CanSwitchWeapon();
+  // A hero that takes no command now (stunned, casting, building) cannot open its bag either.
+  const bool usable = ownerUnit_->CanReceiveCommand(nullptr) && ownerUnit_->CanSwitchWeapon();
   if (inventory->object()->activeSelf() != usable) inventory->object()->SetActive(usable);
 }
 

@@ -23,6 +23,8 @@
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/text/localize_text.h"
+#include "game/ui/menus/characters/character_ui_event_args.h"
+#include "game/ui/menus/characters/selected_character_panel.h"
 #include "game/ui/menus/main/game_mode_panel.h"
 #include "game/ui/menus/main/main_option_panel.h"
 #include "game/ui/menus/missions/daily_mission_cells.h"
@@ -34,6 +36,7 @@
 #include "game/ui/menus/shop/gacha_reward_popup.h"
 #include "game/ui/menus/stages/stage_info_panel.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
+#include "game/ui/menus/stages/stage_select_panel.h"
 #include "game/ui/menus/widgets/camera_movement_control.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
@@ -385,6 +388,28 @@ TEST_F(MainMenuTest, TheSquadTakesHeroesUpToItsLimitAndLetsThemGo) {
   EXPECT_EQ(profile.SelectedCharacters().count(), profile.MaxSelectedCharacters - 1);
 }
 
+TEST_F(MainMenuTest, ARosterTapClearsTheNewMarkAndASlotTappedBesideTheRosterLetsItsHeroGo) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  const std::string member = profile.SelectedCharacters().front();
+  profile.playerSave()->newCharacterFlags.Add(member);
+  menu().SwitchOption(Team);
+  Settle();
+  ASSERT_TRUE(panels().IsPanelShowing("CharacterPanel"));
+  menu().HandleOnCharacterPanelResponded(*panels().GetPanel("CharacterPanel"),
+                                         CharacterUIEventArgs(CharacterUIEventArgs::ButtonIdx::AddToTeam, member));
+  EXPECT_FALSE(profile.IsNewCharacter(member)) << "Also when the tap only adds or removes";
+  EXPECT_FALSE(profile.SelectedCharacters().Contains(member));
+  MainMenuControl::AddToTeam(member);
+
+  SelectedCharacterUIEventArgs slot;
+  slot.characterId = member;
+  menu().HandleOnSelectedCharacterPanelResponded(*panels().GetPanel("SelectedCharacterPanel"), slot);
+  EXPECT_FALSE(profile.SelectedCharacters().Contains(member));
+  panels().HidePanel("CharacterPanel");
+  menu().HandleOnSelectedCharacterPanelResponded(*panels().GetPanel("SelectedCharacterPanel"), slot);
+  EXPECT_TRUE(panels().IsPanelShowing("CharacterPanel")) << "Without the roster a slot opens it";
+}
+
 TEST_F(MainMenuTest, ALevelUpShortOfBothNamesOnlyTheExperience) {
   PlayerSaveManager& profile = *PlayerSaveManager::Instance();
   const std::string hero = profile.SelectedCharacters().front();
@@ -468,6 +493,34 @@ TEST_F(MainMenuTest, TheCameraMovesToANamedPresetAndStaysForAnUnknownOne) {
   CameraMovementControl::Instance()->MoveCamera("Nowhere", 0.5);
   Advance(0.6);
   EXPECT_NEAR(Distance(camera.object()->localPosition(), stage.position), 0, 1e-3);
+}
+
+TEST_F(MainMenuTest, ANewEventStageLightsTheStoryMarksButNotTheEventMark) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  (profile.stageProgressData()["daily_bounty_easy"] = MakeRef<StageProgressData>("daily_bounty_easy"))->unlocked = true;
+  profile.playerSave()->newStageFlags.Add("daily_bounty_easy");
+  menu().UpdateStageData(false, true);
+  menu().BackToMainMenu();
+  Settle();
+  EXPECT_TRUE(options().MarkStageNoti());
+  EXPECT_TRUE(options().MarkNewStoryNoti());
+  EXPECT_FALSE(options().MarkNewEventNoti());
+}
+
+TEST_F(MainMenuTest, TheShopOpenedOverTheMapLeavesTheMapAndItsViewWhenClosed) {
+  menu().SwitchOption(Story);
+  Settle();
+  panels().ProcessUILink("ShopPanel/Featured/Gem");
+  Settle();
+  ASSERT_TRUE(panels().IsPanelShowing("ShopPanel")) << "Its rotation of the deals reloads the featured packages";
+  menu().MoveMainCam(MainMenu);
+  panels().GetPanel("ShopPanel")->HandleOnClickCloseAction();
+  Advance(0.6);
+  EXPECT_EQ(menu().CurrentMode(), Story);
+  EXPECT_TRUE(panels().IsPanelShowing<StageSelectPanel>());
+  const CameraMovementControl& presets = *CameraMovementControl::Instance();
+  EXPECT_NEAR(Distance(presets._camera->object()->localPosition(), presets.CameraDatas[1].position), 0, 1e-3)
+      << "Back to the map's view";
 }
 
 TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {

@@ -5,6 +5,7 @@
 #include "game/data/shop/shop_package_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/ui/framework/cells/icon_array_cell.h"
+#include "game/ui/framework/popups/popup_button_cell.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switch.h"
 #include "game/ui/menus/shop/confirm_purchase_popup.h"
@@ -98,6 +99,20 @@ TEST_F(ShopCardTest, TheInformationButtonTurnsTheCardOnceAndAHideTurnsItBack) {
   ConfirmPurchasePopup& reopened = *again.As<ConfirmPurchasePopup>();
   EXPECT_EQ(reopened.itemsGroup->alpha, 1);
   EXPECT_EQ(reopened.featuredPackageCell->object()->localScale(), Vec3::one);
+}
+
+TEST_F(ShopCardTest, FragmentsNameTheirCountOnTheBackAndAGiftHasNoPrice) {
+  const auto popup = PopupManager::Instance()->ShowConfirmPurchaseMsg(Package("test_fragments"), nullptr);
+  Settle();
+  EXPECT_EQ(popup.As<ConfirmPurchasePopup>()->packageDescText->text(), "25 fragments of the cook");
+  PopupManager::Instance()->HidePopup(popup);
+  Settle();
+
+  const auto gift = PopupManager::Instance()->ShowConfirmPurchaseMsg(Package("test_free"), {this, [] {}});
+  Settle();
+  EXPECT_EQ(gift->titleText->text(), "A gift for you");
+  ASSERT_EQ(gift->popupButtonCellContainer->numberOfCell, 1);
+  EXPECT_EQ(gift->popupButtonCellContainer->GetButtonText(0), "") << "Nothing to pay";
 }
 
 TEST_F(ShopCardTest, TheFeaturedPopupPagesRoundAndBuysTheOneShown) {

@@ -5,6 +5,7 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/data/stages/stage_config.h"
+#include "game/meta/game_event_data.h"
 #include "game/persistence/player_save_data.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_completion_data.h"
@@ -23,12 +24,15 @@
 #include "game/ui/menus/settings/settings_popup.h"
 #include "game/ui/menus/shop/currency_info_panel.h"
 #include "game/ui/menus/stages/stage_info_panel.h"
+#include "game/ui/menus/stages/stage_info_view.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/ui/stage/results/result_panel.h"
 #include "game/ui/stage/results/victory_or_game_over_popup.h"
 #include "game/ui/stage/side_menu_panel.h"
+#include "game/ui/stage/squad/char_select_panel.h"
+#include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
@@ -261,6 +265,33 @@ TEST_F(InGameMenuTest, TheResultLeadsToTheNextStageWhichAsksForWhatItCosts) {
   EXPECT_EQ(Heading(), "screen_story") << "nothing entered without energy";
 }
 
+TEST_F(InGameMenuTest, AnEventsNextDifficultyDoublesItsRewardOnlyWhileItsGroupIsScheduled) {
+  Enter("screen_tide_easy");
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.playerSave()->rated = true;
+  profile.playerSave()->pickedDailyEventSchedule.reset();
+  profile.playerSave()->gameEventData.clear();
+  state().Victory(true);
+  ASSERT_TRUE(AdvanceUntil([] { return panels().IsPanelShowing<ResultPanel>(); }, 6));
+  TapOn("Skip");
+  Advance(3);
+  EXPECT_TRUE(Shows("Harder"));
+  TapOn("Next");
+  const StageInfoPanel& info = *panels().GetPanel<StageInfoPanel>();
+  ASSERT_TRUE(panels().IsPanelShowing<StageInfoPanel>());
+  EXPECT_EQ(info.targetStageData()->stageId, "screen_tide_hard");
+  EXPECT_FALSE(info.stageInfoView->doubleRewardsGO->activeSelf()) << "a group off the schedule has no record";
+
+  const auto pick = MakeRef<DailyEventStageData>();
+  pick->groupId = "screen_tide";
+  pick->isDoubleReward = true;
+  profile.playerSave()->pickedDailyEventSchedule = DailyEventSchedule{{0, {pick}}};
+  InGameMenuControl::Instance()->ShowNextStageInfoPanel();
+  Settle();
+  EXPECT_EQ(info.targetStageData()->stageId, "screen_tide_hard");
+  EXPECT_TRUE(info.stageInfoView->doubleRewardsGO->activeSelf());
+}
+
 TEST_F(InGameMenuTest, ADefeatLeavesForTheHubOrPlaysTheStageAgain) {
   struct Case {
     const char* stage;
@@ -311,6 +342,16 @@ TEST_F(InGameMenuTest, AFacilityTappedWithoutHeroesShowsItsInformationAndADouble
   ASSERT_TRUE(info);
   EXPECT_EQ(info->object()->name(), PopupManager::FACILITY_INFO_POPUP_KEY);
   EXPECT_EQ(PauseCount(), 0) << "the stage goes on under an information popup";
+  // The squad bar's follow button follows what the information shows, and nothing once it is hidden.
+  CameraGestureControl& camera = *CameraGestureControl::Instance();
+  const auto follow = [] { UIPanelManager::Instance()->GetPanel<CharSelectPanel>()->onClickCameraFollow.Invoke(); };
+  follow();
+  EXPECT_EQ(camera.FocusingEntity(), workshops[0]);
+  control.HidePopupInPanel();
+  camera.FocusEntity(EntityManager::Instance()->BaseStation());
+  follow();
+  EXPECT_EQ(camera.FocusingEntity(), EntityManager::Instance()->BaseStation());
+  control.ShowEntityPanel(workshops[0], false);
 
   info->popupInfo.As<EntityPopupInfo>()->onDoubleTap();
   Settle();

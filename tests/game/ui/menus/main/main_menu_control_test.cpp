@@ -23,6 +23,8 @@
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/text/localize_text.h"
+#include "game/ui/menus/characters/character_ui_event_args.h"
+#include "game/ui/menus/characters/selected_character_panel.h"
 #include "game/ui/menus/main/game_mode_panel.h"
 #include "game/ui/menus/main/main_option_panel.h"
 #include "game/ui/menus/missions/daily_mission_cells.h"
@@ -384,6 +386,28 @@ TEST_F(MainMenuTest, TheSquadTakesHeroesUpToItsLimitAndLetsThemGo) {
   EXPECT_FALSE(profile.SelectedCharacters().Contains(member));
   MainMenuControl::AddToTeam("no_such_hero");
   EXPECT_EQ(profile.SelectedCharacters().count(), profile.MaxSelectedCharacters - 1);
+}
+
+TEST_F(MainMenuTest, ARosterTapClearsTheNewMarkAndASlotTappedBesideTheRosterLetsItsHeroGo) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  const std::string member = profile.SelectedCharacters().front();
+  profile.playerSave()->newCharacterFlags.Add(member);
+  menu().SwitchOption(Team);
+  Settle();
+  ASSERT_TRUE(panels().IsPanelShowing("CharacterPanel"));
+  menu().HandleOnCharacterPanelResponded(*panels().GetPanel("CharacterPanel"),
+                                         CharacterUIEventArgs(CharacterUIEventArgs::ButtonIdx::AddToTeam, member));
+  EXPECT_FALSE(profile.IsNewCharacter(member)) << "Also when the tap only adds or removes";
+  EXPECT_FALSE(profile.SelectedCharacters().Contains(member));
+  MainMenuControl::AddToTeam(member);
+
+  SelectedCharacterUIEventArgs slot;
+  slot.characterId = member;
+  menu().HandleOnSelectedCharacterPanelResponded(*panels().GetPanel("SelectedCharacterPanel"), slot);
+  EXPECT_FALSE(profile.SelectedCharacters().Contains(member));
+  panels().HidePanel("CharacterPanel");
+  menu().HandleOnSelectedCharacterPanelResponded(*panels().GetPanel("SelectedCharacterPanel"), slot);
+  EXPECT_TRUE(panels().IsPanelShowing("CharacterPanel")) << "Without the roster a slot opens it";
 }
 
 TEST_F(MainMenuTest, ALevelUpShortOfBothNamesOnlyTheExperience) {

@@ -96,6 +96,20 @@ TEST_F(ShopPanelTest, AFreePackageComesAfterItsVideo) {
   EXPECT_FALSE(CellOf("gems_video")) << "Once a day";
 }
 
+TEST_F(ShopPanelTest, ASoldOutPackageIsMarkedAndIgnoresTaps) {
+  profile().SetIdleToken(500);
+  const Ref<ShopPackageConfig> coins = Package("idle_coins");
+  for (int i = 0; i < coins->purchaseLimit; ++i) profile().AddShopRecord(*coins);
+  TapOn("IdleTab");
+  const Handle<ShopPackageCell> cell = CellOf("idle_coins")->GetComponent<ShopPackageCell>();
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->soldoutGO->activeSelf());
+  EXPECT_FALSE(CellOf("idle_experience")->GetComponent<ShopPackageCell>()->soldoutGO->activeSelf());
+  TapOn("idle_coins");
+  EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+  EXPECT_EQ(profile().IdleToken(), 500);
+}
+
 TEST_F(ShopPanelTest, LinksOpenAPageAndScrollToASection) {
   panels().ProcessUILink("ShopPanel/Featured");
   EXPECT_EQ(shop().currentPage, Page::FEATURED) << "Without a section nothing happens";

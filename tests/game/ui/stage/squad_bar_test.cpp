@@ -250,9 +250,18 @@ TEST_F(SquadBarTest, AFallenHeroOffersAVideoUntilTheStageEnds) {
   EXPECT_LT(cell->iconImage->fillAmount(), fill);
   EXPECT_TRUE(FindOnScreen("Revive"));
 
-  // A reload keeps the countdown where it is.
+  // A reload keeps the countdown where it is, and a bar hidden meanwhile shows it still running on its return.
   bar->cellContainer->ReloadCell();
   EXPECT_EQ(cell->charStatusCellState(), State::RewardedVideoRevive);
+  bar->HideContent();
+  Advance(1);
+  bar->ShowContent();
+  Settle();
+  const float shown = cell->iconImage->fillAmount();
+  Advance(1);
+  EXPECT_EQ(cell->charStatusCellState(), State::RewardedVideoRevive);
+  EXPECT_LT(cell->iconImage->fillAmount(), shown);
+  EXPECT_TRUE(FindOnScreen("cook/Actions/Revive"));
 
   StageDataManager::Instance()->SetGameState(StageData::GameState::GameOver);
   EXPECT_EQ(cell->charStatusCellState(), State::Dead);

@@ -101,6 +101,10 @@ TEST_F(StageSelectTest, ClaimedChallengesLightTheFirstStarsAndAClearedLastSeason
   EXPECT_TRUE(row().comingSoonCell->object()->activeSelf()) << "Its last stage is tagged LAST";
   map().ChangeSeason("Season004");
   EXPECT_FALSE(row().comingSoonCell->object()->activeSelf()) << "An empty season shows nothing";
+  preset->unlocked = preset->cleared = true;
+  map().ChangeSeason("Season002");
+  map().ChangeSeason("Season001");
+  EXPECT_FALSE(row().comingSoonCell->object()->activeSelf()) << "Finished, but not tagged LAST";
 }
 
 }  // namespace

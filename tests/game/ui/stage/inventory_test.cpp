@@ -19,10 +19,13 @@
 #include "game/survival/items/survival_main_camp.h"
 #include "game/survival/resources/survival_resource.h"
 #include "game/ui/framework/controls/toggle_groups.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/stage/building/upgrade_facility_info_view.h"
 #include "game/ui/stage/entities/resource_mat_cell_container.h"
 #include "game/ui/stage/filter/filter_popup.h"
+#include "game/ui/stage/game_info_panel.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/inventory/char_inventory_popup.h"
 #include "game/ui/stage/inventory/inventory_cell_container.h"
@@ -392,6 +395,7 @@ TEST_F(InventoryTest, TheWorkshopsUpgradeWantsAHeroAnEmptyQueueTheBaseAndTheMate
   ASSERT_TRUE(workshop);
   EXPECT_EQ(workshop->productionQueueCellContainer->GetCell(0)->object()->name(), "EMPTY_CELL")
       << "the upgrade under way has no queue cell";
+  EXPECT_FALSE(workshop->facilityInfoView->buttonInteractable());
   workshop->FacilityInfoView_OnClickBack();
   Settle();
   EXPECT_FALSE(popups().FindActivePopup<CraftingPopup>()) << "back from the upgrade leaves the popup";
@@ -425,6 +429,26 @@ TEST_F(InventoryTest, TheCampCarPopupQueuesTheBasesUpgradeOnceTheCampCanPay) {
   ASSERT_TRUE(car);
   EXPECT_TRUE(upgrade->object()->activeSelf());
   EXPECT_FALSE(upgrade->interactable()) << "the upgrade under way cannot be queued again";
+}
+
+TEST_F(InventoryTest, TheWorkshopsQueueInTheTopBarLightsWhileItWorksAndOpensTheWorkshop) {
+  Land("forager");
+  const Handle<GameInfoPanel> bar = UIPanelManager::Instance()->GetPanel<GameInfoPanel>();
+  ASSERT_TRUE(bar);
+  const Handle<ProductionFacilityQueueView> view = bar->GetComponentsInChildren<ProductionFacilityQueueView>(true).Find(
+      [](const auto& each) { return each->productionFacilityType == EntityPropertyFlag::CraftingFacility; });
+  ASSERT_TRUE(view && view->facility);
+  const Handle<Entity> workshop = EntityManager::Instance()->CraftingFacility();
+  EXPECT_EQ(view->facility->entity(), workshop);
+  EXPECT_EQ(view->workingSwitch->CurrentIndex(), 0);
+  Camp()->AddItem("wood", 2);
+  ASSERT_TRUE(view->facility->AddRecipeToQueue(GameConfigManager::Instance()->craftingConfig["craft_torch"], Camp()));
+  EXPECT_EQ(view->workingSwitch->CurrentIndex(), 1);
+  EXPECT_EQ(view->queueCellContainer->GetQTY(0), 1);
+
+  view->OnButtonClick();
+  Settle();
+  EXPECT_TRUE(popups().FindActivePopup<CraftingPopup>());
 }
 
 TEST_F(InventoryTest, TheSelectedHeroGoesToCraftAndToCookWhatIsQueued) {

@@ -94,6 +94,13 @@ void GachaRewardPopup::UpdatePopupUI(Ref<PopupInfo> info) {
     gachaResultCellContainer->ReloadCell();
   }
   if (drawBg) drawBg->SetActive(true);
+  // Drawing again refills the popup while it is open, without showing it anew: the new rewards' reveal starts here.
+  if (revealing_) {
+    StopAllRoutines();
+    ShowCurrencyBar(false);
+    if (drawCharNameText) drawCharNameText->SetEnabled(false);
+    StartReveal();
+  }
 }
 
 void GachaRewardPopup::ShowCurrencyBar(bool shown) {
@@ -106,6 +113,7 @@ void GachaRewardPopup::ShowCurrencyBar(bool shown) {
 }
 
 void GachaRewardPopup::Show() {
+  revealing_ = false;
   Super::Show();
   if (const Handle<RecruitIsland> island = RecruitIsland::instance()) island->StopFortressHologarmEffect();
   const Handle<CurrencyInfoPanel> bar = UIPanelManager::Instance()->GetPanel<CurrencyInfoPanel>();
@@ -116,6 +124,11 @@ void GachaRewardPopup::Show() {
   if (drawCharNameText) drawCharNameText->SetEnabled(false);
   SetGestureCamera(false);
   if (drawBg) drawBg->SetActive(true);
+  revealing_ = true;
+  StartReveal();
+}
+
+void GachaRewardPopup::StartReveal() {
   const Handle<DrawAnimationStage> stage = DrawStage();
   if (stage) stage->StartGacha();
   if (inGame || !isGacha || !stage) return HandleOnClickTapToOpenAction();
@@ -218,6 +231,7 @@ void GachaRewardPopup::HandleOnClickSkipAction() {
 }
 
 void GachaRewardPopup::Hide() {
+  revealing_ = false;
   SetGestureCamera(true);
   if (drawBg) drawBg->SetActive(false);
   if (const Handle<DrawAnimationStage> stage = DrawStage()) {

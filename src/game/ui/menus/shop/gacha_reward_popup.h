@@ -57,11 +57,15 @@ class GachaRewardPopup : public UIPopup {
 
  private:
   void ShowEndButtons();
+  void StartReveal();
   void RevealNextCell(Action<> callback);
   void RevealOnStage(GameReward reward, Action<> callback);
   Routine StartDrawAnimation(Action<> callback);
   Routine FinishDrawAnimation(Action<> callback);
   void ShowCurrencyBar(bool shown);
+
+  /// From the end of `Show` to `Hide`.
+  bool revealing_ = false;
 };
 
 }  // namespace tide

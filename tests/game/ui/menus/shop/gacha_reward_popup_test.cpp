@@ -95,6 +95,20 @@ TEST_F(DrawRevealTest, SkippingShowsEverythingAndPlaysNoMoreHeroes) {
   EXPECT_TRUE(front && front->IsActive()) << "The screens come back";
 }
 
+TEST_F(DrawRevealTest, DrawingAgainRevealsTheNewRewardsInTheOpenPopup) {
+  const auto popup = Open({GameReward({CurrencyType::Gem, 5})}, "gems_trade");
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->backButton); }, 5));
+
+  // The purchase of another draw refills the popup that is still open.
+  const auto again = Open({GameReward({CurrencyType::Coin, 70})}, "gem_gacha");
+  ASSERT_EQ(again, popup);
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->tapToOpenButton); }, 5)) << "A draw opens on a tap again";
+  TapOn("TapToOpen");
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->backButton); }, 5));
+  EXPECT_TRUE(Visible(popup->drawButton));
+  EXPECT_TRUE(popup->gachaResultCellContainer->cells()[0]->activeSelf()) << "The new reward is shown";
+}
+
 TEST_F(DrawRevealTest, APackageThatIsNoDrawRevealsAtOnce) {
   const auto popup = Open({GameReward({CurrencyType::Gem, 5})}, "gems_trade");
   Settle();

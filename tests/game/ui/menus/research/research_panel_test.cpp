@@ -6,13 +6,19 @@
 #include "engine/ui/text/text.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/shop/research_config.h"
+#include "game/data/stages/stage_config.h"
+#include "game/meta/events/game_mode_manager.h"
 #include "game/meta/research_manager.h"
+#include "game/persistence/player_save_data.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/ui/framework/cells/option_cell_container.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/message_popup.h"
+#include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/text/localize_text.h"
 #include "game/ui/menus/research/research_cell_container.h"
 #include "game/ui/menus/research/research_detail_window.h"
+#include "game/ui/menus/stages/stage_short_cut_cell_container.h"
 #include "support/screen_test.h"
 
 namespace tide {
@@ -27,7 +33,8 @@ class ResearchScreenTest : public ScreenTest {
     SetTutorialPassed(true);
     panel().selectedPage = static_cast<int>(ResearchConfigPage::building);
     panel().OnResponded.Add(this, [this](UIPanel&, const UIEventArgs& args) {
-      reported.Add(args.As<ResearchPanelEventArgs>().researchConfig->id);
+      const auto& choice = args.As<ResearchPanelEventArgs>();
+      reported.Add(choice.researchConfig ? choice.researchConfig->id : choice.stageConfig->id);
     });
     UIPanelManager::Instance()->ShowPanel<ResearchPanel>();
     Settle();
@@ -124,6 +131,47 @@ TEST_F(ResearchScreenTest, TheDrawerMovesOnceForTwoQuickTapsAndStaysOpenAcrossAC
   panel().HideContent();
   panel().ShowContent();
   EXPECT_FLOAT_EQ(panel().resTweenTransform->anchoredPosition().x, ResearchPanel::kDrawerOpenX);
+}
+
+TEST_F(ResearchScreenTest, AMaterialLeadsToTodaysEventsElseToTheFirstWeekdayThatHasThem) {
+  const auto pick = [](const std::string& group) {
+    const Ref<DailyEventStageData> entry = MakeRef<DailyEventStageData>();
+    entry->groupId = group;
+    return entry;
+  };
+  const int today = GameModeManager::Instance()->todayDayOfWeek();
+  List<int> otherDays;
+  for (int day = 0; day < 7; ++day) {
+    if (day != today) otherDays.Add(day);
+  }
+  DailyEventSchedule week;
+  for (int day = 0; day < 7; ++day) week[day] = {};
+  week[otherDays[0]] = {pick("daily_treasure"), pick("daily_bounty")};
+  week[otherDays[1]] = {pick("daily_survival")};
+  PlayerSaveManager::Instance()->playerSave()->pickedDailyEventSchedule = week;
+  StageShortCutCellContainer& cards = *panel().stageShortCutCellContainer;
+
+  panel().HandleOnResCellButtonClicked("research_scrap");
+  EXPECT_TRUE(panel().resStageShortCutContent->activeSelf());
+  EXPECT_FALSE(cards.TodayEvent);
+  ASSERT_EQ(cards.GetNumberOfCell(), 1) << "Only the first group of the first day that drops it";
+  EXPECT_EQ(cards.GetStageConfig(0)->id, "daily_treasure_easy");
+  EXPECT_FALSE(cards.IsStageUnlocked(0));
+  cards.CellButtonClicked.Invoke(0, 0);
+  const Handle<MessagePopup> message = PopupManager::Instance()->FindActivePopup<MessagePopup>();
+  ASSERT_TRUE(message);
+  EXPECT_EQ(KeyOf(message->messageText), "treasurehunt_schedule_lock");
+  EXPECT_TRUE(reported.empty());
+
+  PlayerSaveManager::Instance()->playerSave()->pickedDailyEventSchedule->At(today) = {pick("daily_defense"),
+                                                                                      pick("daily_survival")};
+  panel().HandleOnResCellButtonClicked("research_plans");
+  EXPECT_TRUE(cards.TodayEvent);
+  ASSERT_EQ(cards.GetNumberOfCell(), 2);
+  EXPECT_EQ(cards.GetStageConfig(1)->id, "daily_survival_normal");
+  cards.CellButtonClicked.Invoke(1, 0);
+  EXPECT_THAT(reported, ElementsAre("daily_survival_normal"));
+  EXPECT_FALSE(panel().resStageShortCutContent->activeSelf());
 }
 
 TEST(ResearchEffectValue, TheExpressionRoundsToHundredthsWithHalvesToEven) {

@@ -5,10 +5,10 @@
 #include "game/data/general_config.h"
 #include "game/data/localization/localization_manager.h"
 #include "game/data/shop/research_config.h"
-#include "game/debug/menu/on_gui_debug_manager.h"
 #include "game/debug/meta/meta_tests.h"
 #include "game/debug/meta/player_save_test.h"
 #include "game/debug/meta/recruit_island_on_gui_test.h"
+#include "game/debug/registered_entries.h"
 #include "game/meta/research_manager.h"
 #include "game/persistence/character_save_data.h"
 #include "game/persistence/player_save_data.h"
@@ -18,18 +18,6 @@ namespace tide {
 namespace {
 
 constexpr const char* kAnn = "ledger_ann";
-
-void Press(std::string_view label) {
-  for (const Ref<OnGUIData>& entry : OnGuiDebugManager::Instance()->OriginalGUIActions) {
-    if (entry->label.value() == label) return entry->buttonAction();
-  }
-  throw Error(fmt::format("No entry {}", label));
-}
-
-List<std::string> Labels() {
-  return OnGuiDebugManager::Instance()->OriginalGUIActions.Select(
-      [](const Ref<OnGUIData>& entry) { return entry->label.value(); });
-}
 
 /// The player owns Ann alone, at level 8 of 10, with nothing to pay with.
 class MetaCheatsTest : public ProfileTest {

@@ -6,20 +6,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/data/bundles/asset_bundle_manager.h"
-#include "game/debug/menu/on_gui_debug_manager.h"
+#include "game/debug/registered_entries.h"
 #include "support/game_test.h"
 
 namespace tide {
 namespace {
-
-Ref<OnGUIData> Entry(std::string_view label) {
-  for (const Ref<OnGUIData>& entry : OnGuiDebugManager::Instance()->OriginalGUIActions) {
-    if (entry->label.value() == label) return entry;
-  }
-  throw Error(fmt::format("No entry {}", label));
-}
-
-void Press(std::string_view label) { Entry(label)->buttonAction(); }
 
 class OptimizationCheatsTest : public GameTest {
  protected:
@@ -45,7 +36,7 @@ TEST_F(OptimizationCheatsTest, TheInterfaceComesBackOnlyAsItWasSwitchedOff) {
 TEST_F(OptimizationCheatsTest, TheFogModeRelabelsItselfEvenWithoutTwoCameras) {
   const Handle<Camera> camera = Spawn<Camera>();
   camera->object()->tag = "MainCamera";
-  const Ref<OnGUIData> entry = Entry("Fog old");
+  const Ref<OnGUIData> entry = RegisteredEntry("Fog old");
   entry->buttonAction();
   EXPECT_EQ(entry->label.value(), "Fog New");
   EXPECT_TRUE(camera->object()->activeSelf());

@@ -1,7 +1,7 @@
 #include "game/data/stages/stage_config.h"
 #include "game/data/stages/stage_settings.h"
 #include "game/debug/menu/inspector_button_helper.h"
-#include "game/debug/menu/on_gui_debug_manager.h"
+#include "game/debug/registered_entries.h"
 #include "game/debug/stage/enemy_test.h"
 #include "game/debug/stage/spawn_test.h"
 #include "game/debug/stage/stage_test_groups.h"
@@ -20,19 +20,6 @@
 
 namespace tide {
 namespace {
-
-/// Runs the entry of the debug menu that has this label.
-void Press(std::string_view label) {
-  for (const Ref<OnGUIData>& entry : OnGuiDebugManager::Instance()->OriginalGUIActions) {
-    if (entry->label.value() == label) return entry->buttonAction();
-  }
-  throw Error(fmt::format("No entry {}", label));
-}
-
-List<std::string> Labels() {
-  return OnGuiDebugManager::Instance()->OriginalGUIActions.Select(
-      [](const Ref<OnGUIData>& entry) { return entry->label.value(); });
-}
 
 class SurvivalCheatsTest : public ActorTest {
  protected:

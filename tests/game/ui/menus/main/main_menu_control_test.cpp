@@ -149,6 +149,8 @@ TEST_F(MainMenuEntryTest, ADayGiftIsCollectedOnceWithItsAnimationAndTheEventGift
   EXPECT_LT(today.gotImage->fillAmount(), 1) << "Today is being collected";
   EXPECT_FALSE(daily().closeButton->interactable());
   EXPECT_FALSE(daily().dailyRewardCells[1]->gotImage->enabled());
+  PressBack();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>()) << "Nor does the back key close it meanwhile";
   Advance(1.2);
   EXPECT_EQ(today.gotImage->fillAmount(), 1);
   EXPECT_TRUE(daily().closeButton->interactable());
@@ -261,6 +263,12 @@ TEST_F(MainMenuFirstVisitTest, AReloadReopensTheGroupOfThePackageOnShow) {
   ASSERT_TRUE(popup);
   EXPECT_TRUE(popup->packageList.All([&](const Ref<ShopPackageConfig>& each) { return rotates(each) != firstRotates; }))
       << "The group of the package paged to, not of the first";
+
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>());
+  PressBack();
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>()) << "The day's gifts still follow the refilled offer";
+  EXPECT_EQ(modes.Where([](MainMenuOptionEnum mode) { return mode == DailyReward; }).count(), 1);
 }
 
 TEST_F(MainMenuEntryTest, TheLastIslandWonIsAnnouncedOnce) {

@@ -48,13 +48,19 @@ TEST_P(WeaponKindTest, HitsWhomItShould) {
   for (size_t i = 0; i < field.size(); ++i) EXPECT_EQ(Lost(field[i]), GetParam().losses[i]) << "entity " << i;
 }
 
-TEST_P(WeaponKindTest, SurvivesLosingItsTargetOrItself) {
-  for (const bool targetGoes : {true, false}) {
+TEST_P(WeaponKindTest, SurvivesLosingItsTargetOrItselfOrItsWielder) {
+  using Loss = void (*)(Handle<Unit> foe, Handle<AttackerComponent> weapon);
+  const Loss losses[] = {
+      [](Handle<Unit> foe, Handle<AttackerComponent>) { foe->KillIt(); },
+      [](Handle<Unit>, Handle<AttackerComponent> weapon) { weapon->unit()->DestroyWeapon(weapon); },
+      [](Handle<Unit>, Handle<AttackerComponent> weapon) { Destroy(weapon->unit()->object()); },
+  };
+  for (const Loss loss : losses) {
     const Handle<AttackerComponent> weapon = Wield(GetParam().weapon);
     const Handle<Unit> foe = Foe(0, 5);
     weapon->AttackRoutine(foe);
     Advance(0.35);
-    targetGoes ? foe->KillIt() : weapon->unit()->DestroyWeapon(weapon);
+    loss(foe, weapon);
     Advance(3);
   }
 }
@@ -90,6 +96,19 @@ TEST_F(WeaponTest, AnAttackHitsOnItsTimingsAndThenCoolsDown) {
   foe->KillIt();
   EXPECT_EQ(moments.count(), 4) << "a death before the first hit ends the attack";
   EXPECT_EQ(weapon->cooldown(), 0);
+}
+
+TEST_F(WeaponTest, AShotInFlightStillHitsWhenItsShooterHasGone) {
+  const Handle<AttackerComponent> weapon = Wield("test_gun");
+  weapon->entity()->statModifiers->damageMultipliers.AddBuff(MultiplierSet::CharStats, 1);
+  weapon->statModifiers->damageMultipliers.AddBuff(MultiplierSet::Item, 0.5f);
+  const Handle<Unit> foe = Foe(0, 5);
+  weapon->AttackRoutine(foe);
+  Advance(0.35);
+  Destroy(weapon->unit()->object());
+  Advance(1);
+  EXPECT_EQ(Lost(foe), 15) << "the shooter's own buffs went with it";
+  EXPECT_FALSE(foe->lastHitBy());
 }
 
 TEST_F(WeaponTest, DamagePassesThroughModifiersArmourAndDefence) {

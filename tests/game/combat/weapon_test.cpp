@@ -111,6 +111,18 @@ TEST_F(WeaponTest, AShotInFlightStillHitsWhenItsShooterHasGone) {
   EXPECT_FALSE(foe->lastHitBy());
 }
 
+TEST_F(WeaponTest, ALavaGunWithoutItsListSkipsEveryHit) {
+  const Handle<AttackerComponent> weapon = Wield("test_lava_unset");
+  const Handle<Unit> foe = Foe(0, 3);
+  int hits = 0;
+  weapon->AttackHit.Add(this, [&] { ++hits; });
+  weapon->AttackRoutine(foe);
+  Advance(2.5);
+  EXPECT_EQ(Lost(foe), 0);
+  EXPECT_EQ(hits, 0);
+  EXPECT_EQ(TakeErrors("No damageList in weapon row test_lava_unset"), 2);
+}
+
 TEST_F(WeaponTest, DamagePassesThroughModifiersArmourAndDefence) {
   const Handle<AttackerComponent> weapon = Wield("test_pierce");
   weapon->entity()->statModifiers->damageMultipliers.AddBuff(MultiplierSet::CharStats, 1);

@@ -191,6 +191,10 @@ TEST_F(WeaponTest, DamagePassesThroughModifiersArmourAndDefence) {
   EXPECT_FLOAT_EQ(Lost(foe), expected + 3) << "the bonus is never scaled";
   weapon->DealDamage(foe, -5);
   EXPECT_FLOAT_EQ(Lost(foe), expected - 2);
+
+  const Handle<Unit> unarmoured = Foe(2, 0);
+  weapon->DealDamage(unarmoured);
+  EXPECT_FLOAT_EQ(Lost(unarmoured), 10 * 2 * 1.5f + 3) << "a row without armour takes typed hits unscaled";
 }
 
 TEST_F(WeaponTest, ADamageAreaGoesOnAfterAResume) {

@@ -19,17 +19,18 @@ using testing::Not;
 
 constexpr const char* kStage = "Stage003";
 
-/// Plays Gull Cove and saves all the while: the stage on every pause and autosave, the profile on every change
-/// of the graphics quality.
+/// Plays Gull Cove and saves all the while: the stage on every autosave, many times a second, and the profile
+/// on every change of the graphics quality. It taps by position, so that it goes on over whatever screen the
+/// stage has come to, its end included.
 std::string SavingScript() {
   std::string script = "until ui Buttons/Setting 120\nwait 1\ndump\n";
   for (int round = 0; round < 1000; ++round) {
     script += R"(
-      tap ui Buttons/Setting
-      until ui Levels/Low
-      tap ui Levels/Low
+      tap at 1231 44
       wait 0.2
-      tap ui Levels/High
+      tap at 617 368
+      wait 0.2
+      tap at 924 368
       wait 0.2
       back
       wait 0.6
@@ -73,12 +74,12 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
   const int kills = Endurance::Get().kills;
   int killedWhileRunning = 0;
   bool stageSaved = false;
-  int stagesEnded = 0;
+  int withSavePoint = 0;
   for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
     SCOPED_TRACE(fmt::format("start {} of {}", kill + 1, kills));
-    ChildProgram game(
-        fmt::format("cd {} && exec tidecamp --headless --data-dir data --seed {} --stage {} --script script",
-                    folder.path(), kill + 1, kStage));
+    ChildProgram game(fmt::format(
+        "cd {} && exec tidecamp --headless --size 1280x720 --data-dir data --seed {} --stage {} --script script",
+        folder.path(), kill + 1, kStage));
     // The stage is on the screen: it was loaded from whatever the last kill left.
     std::optional<std::string> line;
     while ((line = game.ReadLine(300)) && !line->starts_with("{")) {
@@ -95,13 +96,18 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
     // whose result the profile holds first.
     const std::string savePoint = StageSaveManager::GetSaveFileName(kStage, SavePoint::kRunning);
     const bool ended = profile->stageCompletionDict.Contains(kStage) || profile->lastPlayingStageId != kStage;
-    stageSaved = (stageSaved && !ended) || Files::Exists(PathOf(savePoint));
-    if (stageSaved) ExpectWhole<StageSaveManager::StageSaveData>(savePoint);
-    stagesEnded += ended;
+    if (Files::Exists(PathOf(savePoint))) {
+      ExpectWhole<StageSaveManager::StageSaveData>(savePoint);
+      stageSaved = true;
+      ++withSavePoint;
+    } else {
+      EXPECT_FALSE(stageSaved && !ended) << "the save point is gone while the stage goes on";
+      stageSaved = false;
+    }
     ExpectNothingAside();
   }
   EXPECT_GT(killedWhileRunning, kills / 2) << "the script ended before most kills";
-  fmt::print("{} kills, {} of them after the stage had ended\n", kills, stagesEnded);
+  EXPECT_GT(withSavePoint, kills / 2) << "most kills must find a save point to read";
 }
 
 }  // namespace

@@ -352,31 +352,21 @@ TEST_F(MainMenuTest, AStageAsksForASquadBeforeEnergyAndEntersWithJustEnough) {
 }
 
 TEST_F(MainMenuTest, TheEndlessSeaOffersItsStagesOnlyOnceItHasBeenSailed) {
-  menu().SwitchOption(Endless);
-  Settle();
-  EXPECT_FALSE(panels().IsPanelShowing("StageInfoPanel")) << "These tables have no endless sea";
-
-  auto& stages = const_cast<LazyGameConfig<StageConfig>::Dict&>(GameConfigManager::Instance()->stageConfig.GetDict());
-  const auto endless = MakeRef<StageConfig>(*stages.At("daily_survival_hard"));
-  endless->id = "EndlessMap001";
-  endless->difficulty = 3;
-  endless->playCost = 5;
-  stages[endless->id] = endless;
   PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.stageProgressData().Remove("EndlessMap001");
   profile.SetStamina(0);  // so that the entry is refused and the hub stays
   menu().SwitchOption(Endless);
   Settle();
   EXPECT_FALSE(panels().IsPanelShowing("StageInfoPanel")) << "Not sailed yet: the sea itself is entered";
 
-  profile.stageProgressData()[endless->id] = MakeRef<StageProgressData>(endless->id);
-  (profile.stageProgressData()["daily_survival_normal"] = MakeRef<StageProgressData>("daily_survival_normal"))
-      ->cleared = true;
+  profile.stageProgressData()["EndlessMap001"] = MakeRef<StageProgressData>("EndlessMap001");
+  (profile.stageProgressData()["EndlessMap002"] = MakeRef<StageProgressData>("EndlessMap002"))->cleared = true;
   menu().SwitchOption(Endless);
   Settle();
   ASSERT_TRUE(panels().IsPanelShowing("StageInfoPanel"));
   const StageInfoPanel& info = *panels().GetPanel<StageInfoPanel>();
-  EXPECT_EQ(info.difficultyStageData.count(), 4) << "The whole group";
-  EXPECT_EQ(info.targetStageData()->stageId, "daily_survival_normal") << "The hardest cleared";
+  EXPECT_EQ(info.difficultyStageData.count(), 3) << "The whole group";
+  EXPECT_EQ(info.targetStageData()->stageId, "EndlessMap002") << "The hardest cleared";
 }
 
 TEST_F(MainMenuTest, TheSquadTakesHeroesUpToItsLimitAndLetsThemGo) {
@@ -481,6 +471,8 @@ TEST_F(MainMenuTest, ALockedEventNamesTheStageThatOpensItOrThatItComesLater) {
     list.Add(MakeRef<DailyEventStageData>());
     list.back()->groupId = group;
   }
+  for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->stageConfig.GetValues())
+    stage->unlockFeatures.Remove("daily4");
   modes.SetGameModeList(list, GameModePanelType::Daily);
   modes.ShowContent();
   Settle();

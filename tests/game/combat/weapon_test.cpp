@@ -1,9 +1,12 @@
+#include "engine/physics/collider.h"
 #include "game/combat/attack_target_selector.h"
 #include "game/combat/attackable_component.h"
 #include "game/combat/attacker_component.h"
 #include "game/combat/damage_modifiers.h"
 #include "game/combat/weapon_modifier.h"
 #include "game/combat/weapon_stat_modifier_collection.h"
+#include "game/combat/weapons/attack_shape.h"
+#include "game/core/global_var.h"
 #include "game/core/timing/interval_action.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/game_config_manager.h"
@@ -12,6 +15,7 @@
 #include "game/survival/items/survival_item_manager.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/world/entity/hit_point.h"
+#include "game/world/entity/rts_extensions.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/stats/entity_stat_modifier_collection.h"
 #include "game/world/units/unit.h"
@@ -171,6 +175,24 @@ TEST_F(WeaponTest, ALampShieldsHeroesNearItWhileItIsHeldAndBurnsDown) {
   Advance(2);
   EXPECT_THAT(shielded(), testing::ElementsAre(false, false, false, false));
   EXPECT_EQ(torch->durability(), 147);
+}
+
+TEST_F(WeaponTest, ASectorGrowsOverItsDurationAndSparesWhatIsTooNearOrBesideIt) {
+  const Handle<SectorAttackShape> sector = Spawn<SectorAttackShape>();
+  sector->layerMask = GlobalVar::LayerMasks::entityLayer();
+  const Handle<Unit> ahead = Foe(0, 6);
+  Foe(0, 1);
+  Foe(-6, 4);
+  Advance(0.1);
+  const auto inside = [&](float t) {
+    return sector->GetCollisions(t).Select(
+        [](Handle<Collider> collider) { return RTSExtensions::GetRootEntity(collider); });
+  };
+  EXPECT_THAT(inside(0), testing::IsEmpty());
+  EXPECT_THAT(inside(0.5f), testing::IsEmpty());
+  EXPECT_THAT(inside(1), testing::ElementsAre(ahead));
+  EXPECT_THAT(inside(3), testing::ElementsAre(ahead));
+  EXPECT_EQ(sector->attackTime, 3);
 }
 
 TEST_F(WeaponTest, DamagePassesThroughModifiersArmourAndDefence) {

@@ -61,6 +61,7 @@ TEST_P(WeaponKindTest, SurvivesLosingItsTargetOrItselfOrItsWielder) {
   using Loss = void (*)(Handle<Unit> foe, Handle<AttackerComponent> weapon);
   const Loss losses[] = {
       [](Handle<Unit> foe, Handle<AttackerComponent>) { foe->KillIt(); },
+      [](Handle<Unit> foe, Handle<AttackerComponent>) { Destroy(foe->object()); },
       [](Handle<Unit>, Handle<AttackerComponent> weapon) { weapon->unit()->DestroyWeapon(weapon); },
       [](Handle<Unit>, Handle<AttackerComponent> weapon) { Destroy(weapon->unit()->object()); },
   };

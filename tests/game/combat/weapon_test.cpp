@@ -108,6 +108,21 @@ TEST_F(WeaponTest, AnAttackHitsOnItsTimingsAndThenCoolsDown) {
   EXPECT_EQ(weapon->cooldown(), 0);
 }
 
+TEST_F(WeaponTest, OnlyAShotThatFollowsNoTargetStopsAtWhatIsInItsWay) {
+  for (const auto [weaponId, following] : {std::pair("test_gun", true), std::pair("test_shotgun", false)}) {
+    const Handle<AttackerComponent> weapon = Wield(weaponId);
+    const Handle<Unit> inTheWay = Foe(0, 3), aimedAt = Foe(0, 6);
+    weapon->AttackRoutine(aimedAt);
+    Advance(1.5);
+    EXPECT_EQ(Lost(inTheWay), following ? 0 : 10) << weaponId;
+    EXPECT_EQ(Lost(aimedAt), following ? 10 : 0) << weaponId;
+    Destroy(weapon->unit()->object());
+    Destroy(inTheWay->object());
+    Destroy(aimedAt->object());
+    Advance(0.1);
+  }
+}
+
 TEST_F(WeaponTest, AShotInFlightStillHitsWhenItsShooterHasGone) {
   const Handle<AttackerComponent> weapon = Wield("test_gun");
   weapon->entity()->statModifiers->damageMultipliers.AddBuff(MultiplierSet::CharStats, 1);

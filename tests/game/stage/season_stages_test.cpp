@@ -1,10 +1,15 @@
+#include "game/core/global_var.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/units/commands/command_receiver.h"
+#include "game/world/entity/hit_point.h"
+#include "game/world/map/map_location_manager.h"
 #include "game/world/registry/entity_manager.h"
+#include "game/world/units/unit.h"
 #include "support/game_test.h"
 #include "support/stage_run.h"
 
@@ -21,25 +26,33 @@ void PrintTo(const SeasonStage& stage, std::ostream* out) { *out << stage.id; }
 
 constexpr SeasonStage kStages[] = {
     {"Stage004", "pack_rat"},
+    {"Stage005", "blast_beetle"},
+    {"Stage006", "bogling"},
+    {"Stage007", "wolf"},
 };
 
-/// Each stage on a fresh profile, with the squad that the profile offers and nobody at the controls.
-class SeasonStageTest : public GameTest, public StageDriver, public testing::WithParamInterface<SeasonStage> {
+/// A stage on a fresh profile, with the squad that the profile offers.
+class SeasonStageDriver : public GameTest, public StageDriver {
  protected:
-  SeasonStageTest() : StageDriver(static_cast<TestRun&>(*this)) {}
+  SeasonStageDriver() : StageDriver(static_cast<TestRun&>(*this)) {}
 
-  void Enter() {
+  void Enter(const std::string& stageId) {
     const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
-    args->stageId = GetParam().id;
+    args->stageId = stageId;
     args->selectedCharacters.emplace();
     for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
       args->selectedCharacters->Add(character->id);
     EnterStage(args);
   }
+  static StageData::GameState State() { return StageDataManager::Instance()->gameState(); }
+  static EntityManager& Registry() { return *EntityManager::Instance(); }
 };
 
+/// Each stage with nobody at the controls.
+class SeasonStageTest : public SeasonStageDriver, public testing::WithParamInterface<SeasonStage> {};
+
 TEST_P(SeasonStageTest, LandsTheSquadAndBringsItsFirstNightsRaiders) {
-  Enter();
+  Enter(GetParam().id);
   ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); })) << "the squad did not land";
   Advance(5);
   EXPECT_FALSE(StageDataManager::Instance()->MissionData()->missionObjectives.empty()) << "the stage sets no objective";
@@ -47,11 +60,35 @@ TEST_P(SeasonStageTest, LandsTheSquadAndBringsItsFirstNightsRaiders) {
   const bool raided = AdvanceUntil([] { return !EntitiesOfRow(GetParam().firstRaider).empty(); }, 600);
   EXPECT_TRUE(raided) << GetParam().firstRaider << " never came; it is day " << SurvivalTimeManager::Instance()->Day();
   Advance(60);
-  EXPECT_EQ(StageDataManager::Instance()->gameState(), StageData::GameState::Normal);
+  EXPECT_EQ(State(), StageData::GameState::Normal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Season, SeasonStageTest, testing::ValuesIn(kStages),
                          [](const auto& info) { return std::string(info.param.id); });
+
+using SeasonJourneyTest = SeasonStageDriver;
+
+/// The camp packs, rolls east along the road and unpacks at the harbour, which ends the stage.
+TEST_F(SeasonJourneyTest, EndsWhenTheWagonMakesCampAtTheHarbour) {
+  Enter("Stage007");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  ASSERT_TRUE(Registry().BaseStation()->commandReceiver->IssueTransformToCarCommand());
+  ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(Registry().MainCampCar()); }, 30));
+
+  const Vec3 harbour = MapLocationManager::Instance()->GetLocation(3)->position();
+  const auto wagon = [] { return Registry().MainCampCar(); };
+  wagon()->commandReceiver->IssueMoveCommand(harbour);
+  ASSERT_TRUE(AdvanceUntil([&] { return Distance(wagon()->object()->position(), harbour) < 4; }, 120))
+      << "the wagon stopped " << Distance(wagon()->object()->position(), harbour) << " m short";
+  EXPECT_EQ(State(), StageData::GameState::Normal) << "won before making camp";
+  EXPECT_FALSE(EntitiesOfRow("night_wolf").empty()) << "nothing waited in the gorge";
+
+  // What the squad would do on the way.
+  for (const Handle<Unit>& foe : Registry().GetUnits({.team = GlobalVar::Team::EnemyTeam})) foe->KillIt();
+
+  ASSERT_TRUE(wagon()->commandReceiver->IssueTransformToBaseCommand(harbour + Vec3(0, 0, 2)));
+  EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 30));
+}
 
 using SeasonChainTest = GameTest;
 

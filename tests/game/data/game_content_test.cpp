@@ -213,6 +213,12 @@ TEST_F(GameContent, TheScheduleHasAGroupForEachKindAndEverySlotIsUnlockedBySomeS
   EXPECT_THAT(locked, IsEmpty());
 }
 
+TEST_F(GameContent, EveryStageCanBeEnteredOnAFullBarOfStamina) {
+  const int bar = Tables().generalConfig()->defaultMaxStamina;
+  EXPECT_GT(Tables().generalConfig()->staminaRecovery, 0);
+  for (const Ref<StageConfig>& stage : Rows(Tables().stageConfig)) EXPECT_LE(stage->playCost, bar) << stage->id;
+}
+
 TEST_F(GameContent, TheFestivalRunsThroughTheWholeOfNextYear) {
   const Ref<EventConfig> festival = Tables().eventConfig["lantern_festival"];
   ASSERT_TRUE(festival);

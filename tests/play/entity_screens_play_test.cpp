@@ -65,5 +65,17 @@ TEST_F(EntityScreensPlayTest, TheCampAndTheWorkbenchOpenTheirScreensFromTheirDis
   EXPECT_TRUE(ShowsText(dumps[4], "0/6")) << "the hero's bag";
 }
 
+TEST_F(EntityScreensPlayTest, ADoubleTapOnTheWorkbenchOpensItsScreenFromItsCard) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap entity crafting_facility1
+    tap entity crafting_facility1
+    until text "Workshop" 2
+    dump)");
+  ASSERT_EQ(dumps.count(), 1);
+  EXPECT_TRUE(ShowsText(dumps[0], "Workshop"));
+}
+
 }  // namespace
 }  // namespace tide

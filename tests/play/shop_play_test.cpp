@@ -34,10 +34,12 @@ constexpr const char* kFirstToTheShop = R"(
     until ui Play
     wait 1
     back
+    wait 2.5
+    tap text "OK"
     wait 1
     back
-    wait 1
-    back
+    wait 2.5
+    tap text "OK"
     wait 1
     back
     wait 1

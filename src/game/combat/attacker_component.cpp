@@ -228,7 +228,7 @@ AttackDamageInfo AttackerComponent::GetDamageInfo(Handle<Entity> victim) {
   return {.source = source,
           .target = victim,
           .weapon = this,
-          .damage = GameFormula::GetWeaponDamage(*source, victim, *this),
+          .damage = GameFormula::GetWeaponDamage(source.get(), victim, *this),
           .bonusDamage = static_cast<float>(bonusDamage),
           .attackType = attackType,
           .damageEffects = damageEffects};

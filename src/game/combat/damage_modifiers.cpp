@@ -6,7 +6,8 @@
 namespace tide {
 
 void UnitArmorDamageModifier::ModifiyDamage(AttackDamageInfo& info) {
-  if (info.attackType.empty()) return;
+  // A row may name no armour at all, and then nothing scales its hits.
+  if (info.attackType.empty() || !armorConfig) return;
   if (const float* multiplier = armorConfig->damageMultiplierLookup.Find(info.attackType)) {
     info.damage *= *multiplier;
   } else {

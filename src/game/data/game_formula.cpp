@@ -184,15 +184,15 @@ float GetWeaponExplodeRadius(AttackerComponent& weapon, const WeaponConfig::Expl
   return parameters.radius + weapon.statModifiers->effectRadiusModifier;
 }
 
-float GetWeaponDamage(Entity& source, Handle<Entity> target, AttackerComponent& weapon, float initialDamage) {
+float GetWeaponDamage(const Entity* source, Handle<Entity> target, AttackerComponent& weapon, float initialDamage) {
   const float damage = initialDamage >= 0 ? initialDamage : weapon.weaponConfig->damage;
   if (weapon.weaponConfig->damageType == WeaponDamageType::Percentage) return target ? damage * target->maxHp() : 0;
 
-  const EntityStatModifierCollection& buffs = *source.statModifiers;
+  const EntityStatModifierCollection* buffs = source ? source->statModifiers.get() : nullptr;
   const MultiplierSet* againstArmor =
-      target ? buffs.specificArmorDamageMultiplierLookup.Find(target->entityConfig()->armorId) : nullptr;
-  return damage * MultiplierSet::CalculateMultiplier(
-                      {&buffs.damageMultipliers, &weapon.statModifiers->damageMultipliers, againstArmor});
+      buffs && target ? buffs->specificArmorDamageMultiplierLookup.Find(target->entityConfig()->armorId) : nullptr;
+  return damage * MultiplierSet::CalculateMultiplier({buffs ? &buffs->damageMultipliers : nullptr,
+                                                      &weapon.statModifiers->damageMultipliers, againstArmor});
 }
 
 }  // namespace GameFormula

@@ -74,8 +74,13 @@ float GetWeaponExplodeRadius(AttackerComponent& weapon, const WeaponConfig::Expl
 constexpr float GetDurabilityDecreaseByCollecting() { return 1; }
 constexpr float GetDurabilityDecreaseByDealingDamagae() { return 1; }
 constexpr float GetDurabilityDecreaseByAbsorbDamagae() { return 1; }
-/// A negative `initialDamage` stands for the weapon's own.
-float GetWeaponDamage(Entity& source, Handle<Entity> target, AttackerComponent& weapon, float initialDamage = -1);
+/// A negative `initialDamage` stands for the weapon's own. Without a source, as for a projectile whose shooter has
+/// gone, only the weapon's own multipliers count.
+float GetWeaponDamage(const Entity* source, Handle<Entity> target, AttackerComponent& weapon, float initialDamage = -1);
+inline float GetWeaponDamage(Entity& source, Handle<Entity> target, AttackerComponent& weapon,
+                             float initialDamage = -1) {
+  return GetWeaponDamage(&source, target, weapon, initialDamage);
+}
 
 }  // namespace GameFormula
 

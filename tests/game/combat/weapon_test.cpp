@@ -1,13 +1,22 @@
+#include "engine/physics/collider.h"
 #include "game/combat/attack_target_selector.h"
 #include "game/combat/attackable_component.h"
 #include "game/combat/attacker_component.h"
 #include "game/combat/damage_modifiers.h"
 #include "game/combat/weapon_modifier.h"
 #include "game/combat/weapon_stat_modifier_collection.h"
+#include "game/combat/weapons/attack_shape.h"
+#include "game/core/global_var.h"
 #include "game/core/timing/interval_action.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/items/survival_actor_inventory.h"
+#include "game/survival/items/survival_item_manager.h"
+#include "game/survival/items/survival_main_camp.h"
 #include "game/world/entity/hit_point.h"
+#include "game/world/entity/rts_extensions.h"
+#include "game/world/registry/entity_manager.h"
 #include "game/world/stats/entity_stat_modifier_collection.h"
 #include "game/world/units/unit.h"
 #include "support/stage_test.h"
@@ -48,13 +57,20 @@ TEST_P(WeaponKindTest, HitsWhomItShould) {
   for (size_t i = 0; i < field.size(); ++i) EXPECT_EQ(Lost(field[i]), GetParam().losses[i]) << "entity " << i;
 }
 
-TEST_P(WeaponKindTest, SurvivesLosingItsTargetOrItself) {
-  for (const bool targetGoes : {true, false}) {
+TEST_P(WeaponKindTest, SurvivesLosingItsTargetOrItselfOrItsWielder) {
+  using Loss = void (*)(Handle<Unit> foe, Handle<AttackerComponent> weapon);
+  const Loss losses[] = {
+      [](Handle<Unit> foe, Handle<AttackerComponent>) { foe->KillIt(); },
+      [](Handle<Unit> foe, Handle<AttackerComponent>) { Destroy(foe->object()); },
+      [](Handle<Unit>, Handle<AttackerComponent> weapon) { weapon->unit()->DestroyWeapon(weapon); },
+      [](Handle<Unit>, Handle<AttackerComponent> weapon) { Destroy(weapon->unit()->object()); },
+  };
+  for (const Loss loss : losses) {
     const Handle<AttackerComponent> weapon = Wield(GetParam().weapon);
     const Handle<Unit> foe = Foe(0, 5);
     weapon->AttackRoutine(foe);
     Advance(0.35);
-    targetGoes ? foe->KillIt() : weapon->unit()->DestroyWeapon(weapon);
+    loss(foe, weapon);
     Advance(3);
   }
 }
@@ -92,6 +108,109 @@ TEST_F(WeaponTest, AnAttackHitsOnItsTimingsAndThenCoolsDown) {
   EXPECT_EQ(weapon->cooldown(), 0);
 }
 
+TEST_F(WeaponTest, OnlyAShotThatFollowsNoTargetStopsAtWhatIsInItsWay) {
+  for (const auto [weaponId, following] : {std::pair("test_gun", true), std::pair("test_shotgun", false)}) {
+    const Handle<AttackerComponent> weapon = Wield(weaponId);
+    const Handle<Unit> inTheWay = Foe(0, 3), aimedAt = Foe(0, 6);
+    weapon->AttackRoutine(aimedAt);
+    Advance(1.5);
+    EXPECT_EQ(Lost(inTheWay), following ? 0 : 10) << weaponId;
+    EXPECT_EQ(Lost(aimedAt), following ? 10 : 0) << weaponId;
+    Destroy(weapon->unit()->object());
+    Destroy(inTheWay->object());
+    Destroy(aimedAt->object());
+    Advance(0.1);
+  }
+}
+
+TEST_F(WeaponTest, AShotInFlightStillHitsWhenItsShooterHasGone) {
+  const Handle<AttackerComponent> weapon = Wield("test_gun");
+  weapon->entity()->statModifiers->damageMultipliers.AddBuff(MultiplierSet::CharStats, 1);
+  weapon->statModifiers->damageMultipliers.AddBuff(MultiplierSet::Item, 0.5f);
+  const Handle<Unit> foe = Foe(0, 5);
+  weapon->AttackRoutine(foe);
+  Advance(0.35);
+  Destroy(weapon->unit()->object());
+  Advance(1);
+  EXPECT_EQ(Lost(foe), 15) << "the shooter's own buffs went with it";
+  EXPECT_FALSE(foe->lastHitBy());
+}
+
+TEST_F(WeaponTest, ALavaGunWithoutItsListSkipsEveryHit) {
+  const Handle<AttackerComponent> weapon = Wield("test_lava_unset");
+  const Handle<Unit> foe = Foe(0, 3);
+  int hits = 0;
+  weapon->AttackHit.Add(this, [&] { ++hits; });
+  weapon->AttackRoutine(foe);
+  Advance(2.5);
+  EXPECT_EQ(Lost(foe), 0);
+  EXPECT_EQ(hits, 0);
+  EXPECT_EQ(TakeErrors("No damageList in weapon row test_lava_unset"), 2);
+}
+
+TEST_F(WeaponTest, AThiefTakesAtMostTenOfAStackFromTheCampAndDealsNoDamage) {
+  const Handle<AttackerComponent> weapon = Wield("test_steal");
+  SpawnEntity("base_station1", {0, 0, 4}, 0);
+  const Handle<Entity> camp = EntityManager::Instance()->MainCamp();
+  SurvivalMainCamp& storage = *SurvivalMainCamp::Instance();
+  storage.SetItemData({});
+  EXPECT_FALSE(weapon->CanTargetEntity(Foe(0, 2)));
+  ASSERT_TRUE(weapon->CanTargetEntity(camp));
+  int dealt = 0;
+  weapon->DamageDealt.Add(this, [&] { ++dealt; });
+  for (const auto [stored, left] : {std::pair(4, 0), std::pair(25, 15)}) {
+    storage.AddItem("wood", stored);
+    weapon->SetCooldown(0);
+    weapon->AttackRoutine(camp);
+    Advance(1.1);
+    EXPECT_EQ(storage.GetItemQuantity("wood"), left) << stored;
+    storage.AddItem("wood", -left);
+  }
+  EXPECT_EQ(dealt, 0);
+}
+
+TEST_F(WeaponTest, ALampShieldsHeroesNearItWhileItIsHeldAndBurnsDown) {
+  const Handle<Unit> bearer = SpawnEntity<Unit>("forager", {}, 0);
+  const Handle<Unit> near = SpawnEntity<Unit>("forager", {2, 0, 0}, 0);
+  const Handle<Unit> far = SpawnEntity<Unit>("forager", {9, 0, 0}, 0);
+  const Handle<Unit> guard = SpawnEntity<Unit>("test_fighter", {0, 0, 2}, 0);
+  const auto shielded = [&] {
+    List<bool> flags;
+    for (const Handle<Unit>& unit : {bearer, near, far, guard}) flags.Add(unit->statModifiers->unaffectedByTemperature);
+    return flags;
+  };
+  const Ref<SurvivalWeaponData> torch = SurvivalItemManager::Instance()->CreateItem<SurvivalWeaponData>("torch");
+  bearer->survivalActor->inventory->AddItem(torch);
+  bearer->survivalActor->UseItem(torch);
+  Advance(3.05);
+  EXPECT_THAT(shielded(), testing::ElementsAre(true, true, false, false));
+  EXPECT_EQ(torch->durability(), 147);
+
+  bearer->survivalActor->UseItem(torch);
+  ASSERT_NE(bearer->activeWeapon()->weaponConfig->id, "torch");
+  Advance(2);
+  EXPECT_THAT(shielded(), testing::ElementsAre(false, false, false, false));
+  EXPECT_EQ(torch->durability(), 147);
+}
+
+TEST_F(WeaponTest, ASectorGrowsOverItsDurationAndSparesWhatIsTooNearOrBesideIt) {
+  const Handle<SectorAttackShape> sector = Spawn<SectorAttackShape>();
+  sector->layerMask = GlobalVar::LayerMasks::entityLayer();
+  const Handle<Unit> ahead = Foe(0, 6);
+  Foe(0, 1);
+  Foe(-6, 4);
+  Advance(0.1);
+  const auto inside = [&](float t) {
+    return sector->GetCollisions(t).Select(
+        [](Handle<Collider> collider) { return RTSExtensions::GetRootEntity(collider); });
+  };
+  EXPECT_THAT(inside(0), testing::IsEmpty());
+  EXPECT_THAT(inside(0.5f), testing::IsEmpty());
+  EXPECT_THAT(inside(1), testing::ElementsAre(ahead));
+  EXPECT_THAT(inside(3), testing::ElementsAre(ahead));
+  EXPECT_EQ(sector->attackTime, 3);
+}
+
 TEST_F(WeaponTest, DamagePassesThroughModifiersArmourAndDefence) {
   const Handle<AttackerComponent> weapon = Wield("test_pierce");
   weapon->entity()->statModifiers->damageMultipliers.AddBuff(MultiplierSet::CharStats, 1);
@@ -110,6 +229,10 @@ TEST_F(WeaponTest, DamagePassesThroughModifiersArmourAndDefence) {
   EXPECT_FLOAT_EQ(Lost(foe), expected + 3) << "the bonus is never scaled";
   weapon->DealDamage(foe, -5);
   EXPECT_FLOAT_EQ(Lost(foe), expected - 2);
+
+  const Handle<Unit> unarmoured = Foe(2, 0);
+  weapon->DealDamage(unarmoured);
+  EXPECT_FLOAT_EQ(Lost(unarmoured), 10 * 2 * 1.5f + 3) << "a row without armour takes typed hits unscaled";
 }
 
 TEST_F(WeaponTest, ADamageAreaGoesOnAfterAResume) {

@@ -126,6 +126,25 @@ TEST_F(ShopTest, EverySectionRenewsOnTimeEvenWhenSoldOut) {
   EXPECT_THAT(renewed, testing::UnorderedElementsAre("Featured", "Daily", "Idle", "Event"));
 }
 
+TEST_F(ShopTest, WhileNothingRotatesTheFeaturedListIsReadWithoutRollingAgain) {
+  for (const auto& [id, package] : tables().shopPackageConfig.GetDict()) {
+    if (package->featured && package->rotateInterval > 0) package->availableInShop = false;
+  }
+  int reloads = 0;
+  shop().onPackageReloaded.Add(this, [&](const ShopManager::ShopPackageEventArgs& args) {
+    if (args.group == "Featured") reloads++;
+  });
+  const ShopManager::Packages first = shop().GetFeaturedPackages();
+  const int afterFirst = reloads;
+  EXPECT_EQ(shop().GetFeaturedPackages(), first);
+  EXPECT_EQ(shop().GetFeaturedPackages(), first);
+  EXPECT_EQ(reloads, afterFirst) << "nothing new to announce";
+  EXPECT_LE(afterFirst, 1);
+
+  tables().shopPackageConfig["scholar_bundle"]->availableInShop = true;
+  EXPECT_GT(shop().GetFeaturedPackages().count(), first.count()) << "an offer that starts rotating is rolled in";
+}
+
 TEST_F(ShopTest, AFragmentDealShrinksToWhatItsHeroNeeds) {
   const ShopManager::Package base = Row("deal_fragments_normal");
   Deals deals{base};

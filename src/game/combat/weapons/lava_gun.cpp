@@ -34,18 +34,29 @@ LavaGun::Steps LavaGun::GetAttackActions() {
 void LavaGun::StartBeam() { beam_->StartBeam(targetEntity(), firingPointTransform()); }
 
 void LavaGun::Burn() {
+  // Without its list a hit has no amount: the hit is skipped, and the beam stays on.
+  if (DamageList().empty()) {
+    Log::Error("[LavaGun] No damageList in weapon row {}", weaponConfig->id);
+    return;
+  }
   OnHit(targetEntity());
   HandleAttackLaunched(hitCount_);
   ++hitCount_;
 }
 
 AttackDamageInfo LavaGun::GetDamageInfo(Handle<Entity> victim) {
-  const List<int>& damageList = weaponConfig->GetParameters<WeaponConfig::LavaGunParams>()->damageList;
+  const List<int>& damageList = DamageList();
   AttackDamageInfo info = Super::GetDamageInfo(victim);
   if (damageList.empty()) return info;
   const int amount = damageList[std::min(hitCount_, damageList.count() - 1)];
-  info.damage = GameFormula::GetWeaponDamage(*info.source, victim, *this, static_cast<float>(amount));
+  info.damage = GameFormula::GetWeaponDamage(info.source.get(), victim, *this, static_cast<float>(amount));
   return info;
+}
+
+const List<int>& LavaGun::DamageList() const {
+  static const List<int> kNone;
+  const auto parameters = weaponConfig->GetParameters<WeaponConfig::LavaGunParams>();
+  return parameters ? parameters->damageList : kNone;
 }
 
 void LavaGun::OnAttackSequenceStopped() {

@@ -22,6 +22,8 @@ class LavaGun : public AttackerComponent {
  private:
   void StartBeam();
   void Burn();
+  /// Empty when the row has none.
+  const List<int>& DamageList() const;
 
   Handle<ParticleBeam> beam_;
   int hitCount_ = 0;

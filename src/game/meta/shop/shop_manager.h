@@ -130,6 +130,8 @@ class ShopManager : public Singleton<ShopManager> {
   double NextTimeOf(const std::string& timeKey) const { return packageRefreshTimeDict_.Get(timeKey, -1); }
   Packages VerifyExistingDailyPackages(Packages packages);
   Packages VerifyExistingFeaturedRotatePackages(Packages packages);
+  /// What a featured rotation may choose from.
+  Packages FeaturedRotationCandidates();
   void RestartRefreshRoutine();
   Routine CheckRefreshPackage();
   void RenewSection(const std::string& timeKey);

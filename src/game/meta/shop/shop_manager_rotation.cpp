@@ -88,9 +88,14 @@ Packages ShopManager::GetFeaturedPackages() {
       OnOffer(true, [](const ShopPackageConfig& package) { return package.featured && package.rotateInterval <= 0; });
   offers.RemoveAll([this](const Package& offer) { return !ChackPackageGachaAvailable(offer); });
 
-  const Packages saved = Profile().LoadFeaturedRotatePackages().value_or(Packages{});
+  const std::optional<Packages> savedSet = Profile().LoadFeaturedRotatePackages();
+  const Packages saved = savedSet.value_or(Packages{});
   const Packages unsold = saved.Where([this](const Package& offer) { return CheckPurchaseLimit(*offer); });
-  if (saved.empty()) {
+  if (saved.empty() && savedSet && FeaturedRotationCandidates().empty()) {
+    // Nothing rotates now, and the empty set says so already: rolling it again would only announce a reload that
+    // changes nothing, on every reading.
+    UpdateRefreshTime(kInfinity, kFeaturedPackageNextRefreshTime);
+  } else if (saved.empty()) {
     offers.AddRange(RotateNewFeaturedPackages());
   } else if (unsold.empty()) {
     UpdateRefreshTime(Earliest(saved, FeaturedExpiry), kFeaturedPackageNextRefreshTime);
@@ -100,11 +105,15 @@ Packages ShopManager::GetFeaturedPackages() {
   return offers;
 }
 
-Packages ShopManager::RotateNewFeaturedPackages() {
+Packages ShopManager::FeaturedRotationCandidates() {
   Packages candidates =
       OnOffer(true, [](const ShopPackageConfig& package) { return package.featured && package.rotateInterval > 0; });
   candidates.RemoveAll([this](const Package& offer) { return !ChackPackageGachaAvailable(offer); });
-  const Packages offers = RotateFeaturedPackage(candidates);
+  return candidates;
+}
+
+Packages ShopManager::RotateNewFeaturedPackages() {
+  const Packages offers = RotateFeaturedPackage(FeaturedRotationCandidates());
   Profile().SaveFeaturedRotatePackages(offers, true);
   onPackageReloaded.SafeInvoke(*this, {offers, "Featured"});
   UpdateRefreshTime(Earliest(offers, FeaturedExpiry), kFeaturedPackageNextRefreshTime);

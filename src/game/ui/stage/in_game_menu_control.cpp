@@ -259,9 +259,16 @@ void InGameMenuControl::ShowMissionPopup() {
 }
 
 void InGameMenuControl::OnPanelEvent(UIPanel& panel, UIPanelEventType type) {
+  const std::string& name = panel.object()->name();
+  if (name == TypeOf<CurrencyInfoPanel>().name && (type == UIPanelEventType::Show || type == UIPanelEventType::Hide)) {
+    // The wallet takes the top of the screen, where the stage's own bar would show through it.
+    const bool walletUp = type == UIPanelEventType::Show;
+    if (const auto top = GameInfoPanel()) top->SetPanelVisible(!walletUp);
+    if (const auto menu = Panels().GetPanel<SideMenuPanel>()) menu->SetPanelVisible(!walletUp);
+    return;
+  }
   if (type != UIPanelEventType::Show && type != UIPanelEventType::Close) return;
   const bool shown = type == UIPanelEventType::Show;
-  const std::string& name = panel.object()->name();
   if (name == TypeOf<ShopPanel>().name) {
     HoldShopPause(shown);
     shown ? Panels().ShowPanel<CurrencyInfoPanel>() : Panels().HidePanel<CurrencyInfoPanel>();

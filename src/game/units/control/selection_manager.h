@@ -40,7 +40,7 @@ class SelectionManager : public Singleton<SelectionManager> {
   SelectionEvent EntitySelected;
   SelectionEvent EntitySelectedByTap;
   SelectionEvent EntityDeselected;
-  /// Never raised: a double tap counts as two taps.
+  /// After the two taps of a double tap on a living entity, in the normal mode.
   SelectionEvent EntityDoubleTapped;
   Event<SelectionManager&, const EntityTargetingEventArgs&> EntityTargetChanged;
   Event<SelectionManager&, const PositionSelectionEventArgs&> PositionSelected;

@@ -11,6 +11,11 @@ namespace tide {
 void SelectionManager::HandleOnTouchObject(Handle<SceneObject> go, GestureType gType, Vec3 hitPoint, Vec2) {
   if (gType == GestureType::Tapped) {
     HandleTap(go, hitPoint);
+  } else if (gType == GestureType::DoubleTapped) {
+    // The taps themselves have been handled one by one; this only tells the entity's screens.
+    const Handle<Entity> entity = go ? RTSExtensions::GetRootEntity(go) : nullptr;
+    if (selectionMode_ == SelectionMode::Normal && entity && !entity->isDead())
+      EntityDoubleTapped.Invoke(*this, {entity});
   } else if (selectionMode_ == SelectionMode::Building) {
     HandleFacilityMarker(go, gType, hitPoint);
   }

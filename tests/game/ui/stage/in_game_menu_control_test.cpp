@@ -96,11 +96,15 @@ TEST_F(InGameMenuTest, SettingsOpenFromTheSideMenuAndGiveBackTheirPause) {
   ASSERT_TRUE(settings);
   EXPECT_TRUE(settings->popupInfo.As<SettingsPopupInfo>()->inGame);
   EXPECT_TRUE(panels().IsPanelShowing<CurrencyInfoPanel>());
+  const Handle<UIPanel> topBar = panels().GetPanel("GameInfoPanel");
+  const Handle<UIPanel> sideMenu = panels().GetPanel("SideMenuPanel");
+  EXPECT_FALSE(topBar->IsActive() || sideMenu->IsActive()) << "the wallet takes their place";
   EXPECT_EQ(PauseCount(), 1);
   PressBack();
   Settle();
   EXPECT_FALSE(popups().FindActivePopup<SettingsPopup>());
   EXPECT_FALSE(panels().IsPanelShowing<CurrencyInfoPanel>());
+  EXPECT_TRUE(topBar->IsActive() && sideMenu->IsActive());
   EXPECT_EQ(PauseCount(), 0);
 }
 

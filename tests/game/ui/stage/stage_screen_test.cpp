@@ -237,7 +237,7 @@ TEST_F(StageScreenTest, TheBannerPlaysAndClosesOnRealTimeWhileTheStageStands) {
 
 TEST_F(StageScreenTest, TheIdleRecordCountsWholeUnitsAtTheirWorth) {
   Ref<StageData> data = stage().GetStageData();
-  data->resourceGatheredCount = StageData::Amounts{{"screen_shell", 12.7f}, {"wood", 4}};
+  data->resourceGatheredCount = StageData::Amounts{{"screen_shell", 12.7f}, {"hide", 4}};
   data->elapsedUnscaledRealTime = 6125.9f;
   InGameMenuControl::Instance()->ShowIdleResultPopup();
   const Handle<IdleResultPopup> record = popups().FindActivePopup<IdleResultPopup>();

@@ -95,6 +95,8 @@ class MainMenuControl : public Singleton<MainMenuControl> {
   void ShowDailyRewardPanel(const std::string& type, bool isEvent);
   void OnDailyRewardClaimed(const List<GameReward>& rewards, bool isGacha);
   void ShowGachaRewards(List<GameReward> rewards);
+  /// The packages of one group, leading to `onEnd` once they are left.
+  void ShowFeatruedPackages(int groupId, Action<> onEnd);
   void ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, Action<> onPurchased, Action<> onEnd);
   void ReloadFeaturedPackage();
   void ShowEndlessStages();

@@ -79,15 +79,22 @@ void MainMenuControl::ShowAllFeatruedPackages(Action<> callback) {
 }
 
 void MainMenuControl::ShowFeatruedPackages(int groupId) {
+  ShowFeatruedPackages(groupId, {this, [this] { SetCurrentMode(MainMenu); }});
+}
+
+void MainMenuControl::ShowFeatruedPackages(int groupId, Action<> onEnd) {
   SetCurrentMode(Featured);
   List<Ref<ShopPackageConfig>> packages = ShopManager::Instance()->GetFeaturedPackages().Where(
       [groupId](const Ref<ShopPackageConfig>& package) { return (groupId == 0) == (GroupOf(*package) == 0); });
-  if (packages.empty()) return;
-  const Action<> onPurchased{this, [this, groupId] {
-                               ShowFeatruedPackages(groupId);
+  if (packages.empty()) {
+    onEnd.SafeInvoke();
+    return;
+  }
+  const Action<> onPurchased{this, [this, groupId, onEnd] {
+                               ShowFeatruedPackages(groupId, onEnd);
                                ReloadFeaturedPackage();
                              }};
-  ShowFeaturedPopup(std::move(packages), onPurchased, {this, [this] { SetCurrentMode(MainMenu); }});
+  ShowFeaturedPopup(std::move(packages), onPurchased, onEnd);
 }
 
 void MainMenuControl::ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, Action<> onPurchased, Action<> onEnd) {
@@ -125,10 +132,12 @@ void MainMenuControl::HandleOnFeaturePackageReloaded(ShopManager&, const ShopMan
   // The package on show, which paging may have moved away from the one the popup opened on.
   const Ref<ShopPackageConfig> shown = open->CurrentPackage();
   const int group = shown ? GroupOf(*shown) : 0;
-  // Its end must not run for a popup that is only being refilled.
-  open->popupInfo->onPopupHide = nullptr;
+  // Its end must not run for a popup that is only being refilled; the refilled one leads on to it, so that the
+  // day's gifts still follow the day's offer.
+  Action<> end = std::exchange(open->popupInfo->onPopupHide, nullptr);
+  if (!end) end = {this, [this] { SetCurrentMode(MainMenu); }};
   PopupManager::Instance()->HidePopup(open);
-  ShowFeatruedPackages(group);
+  ShowFeatruedPackages(group, end);
 }
 
 void MainMenuControl::ReloadFeaturedPackage() {

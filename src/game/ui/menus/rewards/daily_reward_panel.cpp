@@ -23,6 +23,9 @@ void SetInteractable(const Handle<Button>& button, bool interactable) {
   if (button) button->SetInteractable(interactable);
 }
 
+/// While the close button is held back, so is the back key: it is taken and does nothing.
+bool Collecting(const Handle<Button>& closeButton) { return closeButton && !closeButton->interactable(); }
+
 }  // namespace
 
 REFLECT(DailyRewardPanel) {
@@ -43,6 +46,8 @@ void DailyRewardPanel::OnTeardown() {
   if (dailyAdButton) dailyAdButton->onClick.RemoveAll(this);
   Super::OnTeardown();
 }
+
+bool DailyRewardPanel::HandleBackButton() { return Collecting(closeButton); }
 
 void DailyRewardPanel::SetClosable(bool closable) {
   SetInteractable(closeButton, closable);
@@ -92,6 +97,8 @@ void DailyRewardPanel::PlayClaimADRewardAnimation(Action<> callback) {
   }
   dailyAdRewardCells->PlayRewardAnimation(done);
 }
+
+bool EventDailyRewardPanel::HandleBackButton() { return Collecting(closeButton); }
 
 void EventDailyRewardPanel::SetupDailyRewardData(const List<DailyRewardInfo>& dailyRewardInfos, int todayRewardIdx,
                                                  bool rewarded, Action<> callback) {

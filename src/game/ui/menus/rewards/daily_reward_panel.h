@@ -25,6 +25,8 @@ class DailyRewardPanel : public UIPanel {
                             Action<> callback);
   void SetupDailyADRewardData(const std::optional<DailyRewardInfo>& dailyAdRewardInfo, bool claimed);
   void PlayClaimADRewardAnimation(Action<> callback);
+  /// The back key waits, like the close button, while a day is being collected.
+  bool HandleBackButton() override;
 
  protected:
   void OnWake() override;
@@ -44,6 +46,7 @@ class EventDailyRewardPanel : public UIPanel {
 
   void SetupDailyRewardData(const List<DailyRewardInfo>& dailyRewardInfos, int todayRewardIdx, bool rewarded,
                             Action<> callback);
+  bool HandleBackButton() override;
 };
 
 }  // namespace tide

@@ -127,6 +127,7 @@ void TitlePanel::FinishWaiting() {
 
 void TitlePanel::PlayIntro() {
   Log::Info("PlayIntro");
+  introPlaying_ = true;
   introVideoPlayer->Prepare();
 }
 
@@ -138,6 +139,7 @@ void TitlePanel::OnIntroPrepared() {
 }
 
 void TitlePanel::EndIntro() {
+  if (!std::exchange(introPlaying_, false)) return;
   introTimeout_.Kill();
   SetStartButtonEnable(true);
   settingsButton->object()->SetActive(true);
@@ -181,6 +183,7 @@ void TitlePanel::PlayOpening(bool autoPlay) {
   bgm->Stop();
   Profile().openingPlayed = true;
   openingAutoPlay_ = autoPlay;
+  openingPlaying_ = true;
   openingVideoPlayer->SetTime(0);
   openingVideoPlayer->object()->SetActive(true);
   openingVideoPlayer->Prepare();
@@ -204,6 +207,7 @@ void TitlePanel::HandleSkipButtonOnClick() {
 }
 
 void TitlePanel::EndOpening() {
+  if (!std::exchange(openingPlaying_, false)) return;
   OstrelUtils::LogEvent("Opening End Reached");
   openingTimeout_.Kill();
   openingVideoPlayer->Stop();

@@ -63,6 +63,9 @@ class TitlePanel : public UIPanel {
   Tween openingTimeout_;
   /// The game starts when the opening ends.
   bool openingAutoPlay_ = true;
+  // Each video ends once, on whichever of its ends comes first.
+  bool introPlaying_ = false;
+  bool openingPlaying_ = false;
   Handle<MessagePopup> remoteConfigFetchloadingPopup_;
   RoutineHandle reachabilityCheck_;
 };

@@ -149,6 +149,8 @@ TEST_F(MainMenuEntryTest, ADayGiftIsCollectedOnceWithItsAnimationAndTheEventGift
   EXPECT_LT(today.gotImage->fillAmount(), 1) << "Today is being collected";
   EXPECT_FALSE(daily().closeButton->interactable());
   EXPECT_FALSE(daily().dailyRewardCells[1]->gotImage->enabled());
+  PressBack();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>()) << "Nor does the back key close it meanwhile";
   Advance(1.2);
   EXPECT_EQ(today.gotImage->fillAmount(), 1);
   EXPECT_TRUE(daily().closeButton->interactable());
@@ -261,6 +263,12 @@ TEST_F(MainMenuFirstVisitTest, AReloadReopensTheGroupOfThePackageOnShow) {
   ASSERT_TRUE(popup);
   EXPECT_TRUE(popup->packageList.All([&](const Ref<ShopPackageConfig>& each) { return rotates(each) != firstRotates; }))
       << "The group of the package paged to, not of the first";
+
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>());
+  PressBack();
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>()) << "The day's gifts still follow the refilled offer";
+  EXPECT_EQ(modes.Where([](MainMenuOptionEnum mode) { return mode == DailyReward; }).count(), 1);
 }
 
 TEST_F(MainMenuEntryTest, TheLastIslandWonIsAnnouncedOnce) {
@@ -344,31 +352,21 @@ TEST_F(MainMenuTest, AStageAsksForASquadBeforeEnergyAndEntersWithJustEnough) {
 }
 
 TEST_F(MainMenuTest, TheEndlessSeaOffersItsStagesOnlyOnceItHasBeenSailed) {
-  menu().SwitchOption(Endless);
-  Settle();
-  EXPECT_FALSE(panels().IsPanelShowing("StageInfoPanel")) << "These tables have no endless sea";
-
-  auto& stages = const_cast<LazyGameConfig<StageConfig>::Dict&>(GameConfigManager::Instance()->stageConfig.GetDict());
-  const auto endless = MakeRef<StageConfig>(*stages.At("daily_survival_hard"));
-  endless->id = "EndlessMap001";
-  endless->difficulty = 3;
-  endless->playCost = 5;
-  stages[endless->id] = endless;
   PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.stageProgressData().Remove("EndlessMap001");
   profile.SetStamina(0);  // so that the entry is refused and the hub stays
   menu().SwitchOption(Endless);
   Settle();
   EXPECT_FALSE(panels().IsPanelShowing("StageInfoPanel")) << "Not sailed yet: the sea itself is entered";
 
-  profile.stageProgressData()[endless->id] = MakeRef<StageProgressData>(endless->id);
-  (profile.stageProgressData()["daily_survival_normal"] = MakeRef<StageProgressData>("daily_survival_normal"))
-      ->cleared = true;
+  profile.stageProgressData()["EndlessMap001"] = MakeRef<StageProgressData>("EndlessMap001");
+  (profile.stageProgressData()["EndlessMap002"] = MakeRef<StageProgressData>("EndlessMap002"))->cleared = true;
   menu().SwitchOption(Endless);
   Settle();
   ASSERT_TRUE(panels().IsPanelShowing("StageInfoPanel"));
   const StageInfoPanel& info = *panels().GetPanel<StageInfoPanel>();
-  EXPECT_EQ(info.difficultyStageData.count(), 4) << "The whole group";
-  EXPECT_EQ(info.targetStageData()->stageId, "daily_survival_normal") << "The hardest cleared";
+  EXPECT_EQ(info.difficultyStageData.count(), 3) << "The whole group";
+  EXPECT_EQ(info.targetStageData()->stageId, "EndlessMap002") << "The hardest cleared";
 }
 
 TEST_F(MainMenuTest, TheSquadTakesHeroesUpToItsLimitAndLetsThemGo) {
@@ -473,6 +471,8 @@ TEST_F(MainMenuTest, ALockedEventNamesTheStageThatOpensItOrThatItComesLater) {
     list.Add(MakeRef<DailyEventStageData>());
     list.back()->groupId = group;
   }
+  for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->stageConfig.GetValues())
+    stage->unlockFeatures.Remove("daily4");
   modes.SetGameModeList(list, GameModePanelType::Daily);
   modes.ShowContent();
   Settle();

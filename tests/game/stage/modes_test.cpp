@@ -1,0 +1,102 @@
+#include "engine/ui/controls/button.h"
+#include "game/core/scenes/scene_loading_manager.h"
+#include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/stages/stage_config.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/persistence/stage_completion_data.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/stage/stage_mission_data.h"
+#include "game/stage/stage_state_manager.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/results/idle_result_popup.h"
+#include "game/units/commands/command_receiver.h"
+#include "game/world/entity/hit_point.h"
+#include "support/game_test.h"
+#include "support/stage_run.h"
+
+namespace tide {
+namespace {
+
+using GameState = StageData::GameState;
+
+/// Plays the idle and the endless stage with the squad that a new profile offers.
+class ModesTest : public GameTest, public StageDriver {
+ protected:
+  ModesTest() : StageDriver(static_cast<TestRun&>(*this)) {}
+
+  void Enter(const std::string& stageId) {
+    const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
+    args->stageId = stageId;
+    args->selectedCharacters.emplace();
+    for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
+      args->selectedCharacters->Add(character->id);
+    EnterStage(args);
+    ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("woodcutter").empty(); })) << "The squad did not land";
+  }
+  static Handle<Entity> Hero(const std::string& id) { return EntitiesOfRow(id).front(); }
+  static StageData& Data() { return *StageDataManager::Instance()->GetStageData(); }
+  static PlayerSaveManager& Profile() { return *PlayerSaveManager::Instance(); }
+};
+
+TEST_F(ModesTest, TheLagoonPaysForWhatReachedTheCampWhenTheSquadLeaves) {
+  Enter("IdleMap");
+  ASSERT_TRUE(AdvanceUntil([] { return EntitiesOfRow("idle_bonus_box").count() == 1; }, 5));
+  Hero("woodcutter")->commandReceiver->IssueCollectCommand(EntitiesOfRow("driftwood").front());
+  Hero("forager")->commandReceiver->IssueCollectCommand(EntitiesOfRow("loose_stones").front());
+  const auto gathered = [] {
+    const auto& counts = Data().resourceGatheredCount;
+    return counts && counts->Get("wood") >= 1 && counts->Get("stone") >= 1;
+  };
+  ASSERT_TRUE(AdvanceUntil(gathered, 600));
+  Advance(60);
+  EXPECT_EQ(Data().gameState, GameState::Normal) << "Nothing in the lagoon ends the stage by itself";
+
+  const int coins = Profile().Coin();
+  InGameMenuControl::Instance()->ShowIdleResultPopup();
+  Advance(1);
+  const Handle<IdleResultPopup> result = PopupManager::Instance()->FindActivePopup<IdleResultPopup>();
+  ASSERT_TRUE(result);
+  const StageData::Amounts counts = *Data().resourceGatheredCount;
+  const int worth = ToInt(counts.Get("wood")) * 2 + ToInt(counts.Get("stone")) * 3 + ToInt(counts.Get("berries")) +
+                    ToInt(counts.Get("fish")) * 2;
+  EXPECT_EQ(result->GetCoinValue(), worth);
+  EXPECT_EQ(result->GetIdleTokenValue(), ToInt(counts.Get("iron")));
+
+  result->leaveBtn->onClick.Invoke();
+  ASSERT_TRUE(AdvanceUntil([] { return StageStateManager::Instance()->currentStage->id == "recruitIslandScene"; }, 60));
+  EXPECT_EQ(Profile().Coin(), coins + worth);
+  EXPECT_TRUE(Profile().GetStageProgressData("IdleMap")->cleared);
+}
+
+TEST_F(ModesTest, TheRingReefPaysEachWaveHeldAndEndsWonWhenTheCampIsAboutToFall) {
+  Enter("EndlessMap001");
+  float& wave = StageDataManager::Instance()->Variables()[0];
+  ASSERT_TRUE(AdvanceUntil([&] { return wave >= 1; }, 90)) << "The first wave comes after a respite";
+  EXPECT_FALSE(EntitiesOfRow("crab").empty());
+  ASSERT_TRUE(AdvanceUntil([&] { return wave >= 2; }, 120));
+  const List<GameReward>& pay = *Data().bonusReward;
+  EXPECT_TRUE(pay.Any([](const GameReward& reward) { return reward.currency == Currency{CurrencyType::Coin, 40}; }));
+  const auto cleared = [](const std::string& id) {
+    const Ref<StageAchievementData> achievement = StageDataManager::Instance()->MissionData()->achievements.Get(id);
+    return achievement && achievement->cleared;
+  };
+  EXPECT_FALSE(cleared("five_waves"));
+  wave = 5;  // as if three more had been held
+  ASSERT_TRUE(AdvanceUntil([&] { return wave >= 6; }, 100));
+  EXPECT_TRUE(cleared("five_waves"));
+  EXPECT_FALSE(cleared("ten_waves"));
+
+  const Handle<Entity> camp = EntitiesOfRow("base_station1").front();
+  while (camp->hitPoint()->value() > camp->hitPoint()->maxValue() * 0.3f) Hit(camp, 40);
+  ASSERT_TRUE(AdvanceUntil([] { return Data().gameState == GameState::Victory; }, 5))
+      << camp->hitPoint()->value() << " of " << camp->hitPoint()->maxValue();
+  const Ref<StageCompletionData> result = Profile().GetStageCompletionData("EndlessMap001");
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->victory && result->firstTime);
+  EXPECT_FALSE(result->bonusRewards->empty());
+}
+
+}  // namespace
+}  // namespace tide

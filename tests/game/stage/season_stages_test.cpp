@@ -2,9 +2,12 @@
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/items/survival_main_camp.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/map/map_location_manager.h"
@@ -22,13 +25,16 @@ struct SeasonStage {
   const char* firstRaider;
 };
 
+/// Objective keys end in the id that the script gave them.
+bool EndsWithGoal(const std::string& key, const std::string& id) {
+  return key.size() > id.size() && key.compare(key.size() - id.size() - 1, std::string::npos, "_" + id) == 0;
+}
+
 void PrintTo(const SeasonStage& stage, std::ostream* out) { *out << stage.id; }
 
 constexpr SeasonStage kStages[] = {
-    {"Stage004", "pack_rat"},
-    {"Stage005", "blast_beetle"},
-    {"Stage006", "bogling"},
-    {"Stage007", "wolf"},
+    {"Stage004", "pack_rat"}, {"Stage005", "blast_beetle"}, {"Stage006", "bogling"},
+    {"Stage007", "wolf"},     {"Stage008", "cinder_slug"},  {"Stage009", "wolf"},
 };
 
 /// A stage on a fresh profile, with the squad that the profile offers.
@@ -63,6 +69,13 @@ TEST_P(SeasonStageTest, LandsTheSquadAndBringsItsFirstNightsRaiders) {
   EXPECT_EQ(State(), StageData::GameState::Normal);
 }
 
+TEST_P(SeasonStageTest, FallsWithItsCamp) {
+  Enter(GetParam().id);
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  Registry().Base()->KillIt();
+  EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::GameOver; }, 15));
+}
+
 INSTANTIATE_TEST_SUITE_P(Season, SeasonStageTest, testing::ValuesIn(kStages),
                          [](const auto& info) { return std::string(info.param.id); });
 
@@ -89,6 +102,65 @@ TEST_F(SeasonJourneyTest, EndsWhenTheWagonMakesCampAtTheHarbour) {
   ASSERT_TRUE(wagon()->commandReceiver->IssueTransformToBaseCommand(harbour + Vec3(0, 0, 2)));
   EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 30));
 }
+
+/// The lodge raised from the camp banner wakes the crater; its golem's fall ends the stage.
+TEST_F(SeasonJourneyTest, CinderIsleEndsWithTheGolemOnceTheLodgeStands) {
+  Enter("Stage008");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("ember_golem").empty(); }));
+  const auto goals = [] { return StageDataManager::Instance()->MissionData()->missionObjectives.Keys(); };
+  EntitiesOfRow("ember_golem").front()->KillIt();
+  Advance(3);
+  EXPECT_EQ(State(), StageData::GameState::Normal) << "won before the lodge stood";
+
+  for (const auto& [item, quantity] : {std::pair{"wood", 30}, {"stone", 20}})
+    SurvivalMainCamp::Instance()->AddItem(item, quantity);
+  const auto banner = Registry().TransformationFacility()->GetComponent<SurvivalProductionFacility>();
+  ASSERT_TRUE(banner->AddRecipeToQueue(GameConfigManager::Instance()->facilityUpgradeConfig["upgrade_base2"],
+                                       SurvivalMainCamp::Instance()));
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("base_station2").empty(); }, 120)) << "the lodge never rose";
+  Advance(1);
+  EXPECT_TRUE(goals().Any([](const std::string& id) { return Contains(id, "golem"); })) << "no word of the golem";
+
+  const Handle<Entity> golem = SpawnEntity("ember_golem", {26, 0, 26}, GlobalVar::Team::EnemyTeam);
+  golem->KillIt();
+  EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 10));
+}
+
+/// A wreck that a stage asks to mend, what it becomes, and the objective that this clears.
+struct Wreck {
+  const char* stage;
+  const char* row;
+  const char* repaired;
+  const char* objective;
+};
+void PrintTo(const Wreck& wreck, std::ostream* out) { *out << wreck.stage << "/" << wreck.row; }
+
+class SeasonWreckTest : public SeasonStageDriver, public testing::WithParamInterface<Wreck> {};
+
+TEST_P(SeasonWreckTest, AHeroMendsItWithTheStoresAndTheStoryMovesOn) {
+  const Wreck& wreck = GetParam();
+  Enter(wreck.stage);
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  for (const char* item : {"wood", "stone", "iron"}) SurvivalMainCamp::Instance()->AddItem(item, 40);
+  const auto site = EntitiesOfRow(wreck.row).front()->GetComponent<SurvivalProductionFacility>();
+  ASSERT_TRUE(site->AddRecipeToQueue(site->defaultAvailableRecipes().Values().front(), SurvivalMainCamp::Instance()));
+  site->AddWorker(EntitiesOfRow("forager").front().As<Unit>()->survivalActor, 1);
+
+  ASSERT_TRUE(AdvanceUntil([&] { return !EntitiesOfRow(wreck.repaired).empty(); }, 120)) << "still a wreck";
+  Advance(1);
+  const auto& goals = StageDataManager::Instance()->MissionData()->missionObjectives;
+  const auto goal = goals.Values().Find([&](const auto& each) { return EndsWithGoal(each->id, wreck.objective); });
+  ASSERT_TRUE(goal) << "no objective " << wreck.objective;
+  EXPECT_TRUE(goal->cleared);
+}
+
+constexpr Wreck kWrecks[] = {
+    {"Stage004", "ruined_tower", "cannon_tower", "tower"},
+    {"Stage005", "dry_spring", "healing_spring", "spring"},
+    {"Stage009", "wrecked_boat", "boat", "boat"},
+};
+INSTANTIATE_TEST_SUITE_P(Season, SeasonWreckTest, testing::ValuesIn(kWrecks),
+                         [](const auto& info) { return std::string(info.param.stage); });
 
 using SeasonChainTest = GameTest;
 

@@ -7,6 +7,7 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/enter_stage_args.h"
+#include "game/stage/stage_state_manager.h"
 #include "game/stage/tutorial/tutorial_config.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 
@@ -27,9 +28,13 @@ void FillEmptySquad(PlayerSaveManager& profile) {
 }
 
 bool Enter(PlayerSaveManager& profile, const StageConfig& stage) {
+  // The hub is gone to as a stage ends, not played: it leaves no stage to carry on with in its category.
+  if (stage.type == StageType::RecruitIsland) {
+    StageStateManager::Instance()->GoToRecruitIslandStage(false);
+    return true;
+  }
   const bool newStage = !StageSaveManager::IsSavePointExists(SavePoint::kRunning, stage);
   if (stage.characterSlot > 0) return profile.EnterStage(stage, false, newStage);
-  // The hub, for one, takes no squad.
   const auto args = MakeRef<EnterStageArgs>();
   args->stageId = stage.id;
   return profile.EnterStage(args, false, newStage);

@@ -8,9 +8,12 @@
 #include "game/data/entities/command_button_config.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/survival/building_config.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/building/building_mode_manager.h"
+#include "game/survival/building/facility_marker.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_actor_inventory.h"
@@ -18,6 +21,7 @@
 #include "game/survival/resources/survival_resource.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/stage/building/building_mode_panel.h"
 #include "game/ui/stage/commands/entity_command_cell_container.h"
 #include "game/ui/stage/entity_command_panel.h"
 #include "game/ui/stage/in_game_menu_control.h"
@@ -164,6 +168,34 @@ int ScriptedPlayer::Cook(Handle<Entity> kitchen, int runs) {
   return queued;
 }
 
+bool ScriptedPlayer::Build(const Ref<BuildingConfig>& building, Vec3 near) {
+  BuildingModeManager& mode = *BuildingModeManager::Instance();
+  // The hammer on the command bar, the building's card, then the ghost dragged about until it fits, and the tick.
+  mode.EnterBuildMode(BuildingModeManager::BuildingMode::Construction);
+  BuildingModeEventArgs choice;
+  choice.selectedConfig = building;
+  mode.HandleOnBuildingModePanelResponded(choice);
+  const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
+  bool built = false;
+  if (ghost && PopupManager::Instance()->GetPopupList().empty()) {
+    const int sites = mode.constructionCount();
+    for (int ring = 0; ring < 4 && !built; ++ring) {
+      for (int step = 0; step < 8 && !built; ++step) {
+        const float angle = static_cast<float>(step) * kPi / 4;
+        const float radius = BuildingModeManager::GRID_SIZE * static_cast<float>(ring);
+        ghost->SetPosition(near + Vec3(std::sin(angle), 0, std::cos(angle)) * radius, false);
+        if (!ghost->IsValidLocation()) continue;
+        mode.HandleOnConfirmBuild();
+        built = mode.constructionCount() > sites;
+      }
+    }
+  }
+  mode.ExitBuildMode();
+  while (const Handle<UIPopup> message = PopupManager::Instance()->CurrentPopup())
+    PopupManager::Instance()->HidePopup(message);
+  return built;
+}
+
 // The play.
 
 StageData::GameState ScriptedPlayer::Play(double seconds) {
@@ -208,32 +240,68 @@ void ScriptedPlayer::Think() {
   AssignTools();
   const Vec3 base = PositionOf(EntityManager::Instance()->Base());
   const List<Handle<Unit>> heroes = Heroes();
+  UpdateHunt();
   const List<Handle<Entity>> threats = Enemies().Where([&](Handle<Entity> enemy) {
-    // A boss is hunted down wherever it stands, once the squad is fit for it.
-    if (IsBoss(enemy)) return heroes.All([&](Handle<Unit> hero) { return Health(hero) >= style_.huntAbove; });
     if (Distance(PositionOf(enemy), base) <= style_.guardRadius) return true;
+    // A boss is fought on the squad's terms: all together and fit, or not at all.
+    if (IsBoss(enemy)) return hunting_;
     return heroes.Any([&](Handle<Unit> hero) { return DistanceBetween(hero, enemy) <= style_.heroGuardRadius; });
   });
-  if (!threats.empty()) return Fight(threats);
+  if (!hunting_ && threats.empty()) {
+    // Back to the camp, out of a boss's way, to heal.
+    const Handle<Entity> boss = Enemies().Find(IsBoss);
+    for (const Handle<Unit>& hero : heroes) {
+      if (boss && DistanceBetween(hero, boss) < style_.heroGuardRadius * 2 && !IsBusyWith(hero, UnitCommandType::Move))
+        MoveTo(hero, base + (base - PositionOf(boss)).normalized() * 4);
+    }
+  }
+  if (!threats.empty()) {
+    raidFrom_ = PositionOf(Nearest(threats, base));
+    return Fight(threats);
+  }
+  Fortify();
   Gather();
+}
+
+void ScriptedPlayer::UpdateHunt() {
+  const CharacterControlManager& squad = *CharacterControlManager::Instance();
+  const Handle<Entity> boss = Enemies().Find(IsBoss);
+  if (!boss) {
+    hunting_ = false;
+    return;
+  }
+  // What the heroes who are fit to fight have left, against what the boss has left.
+  float strength = 0;
+  for (const Handle<Unit>& hero : squad.aliveSurvivalCharacters) {
+    if (Health(hero) >= style_.retreatBelow) strength += hero->hitPoint()->value();
+  }
+  const float odds = strength / std::max(1.0f, boss->hitPoint()->value());
+  const bool everyone = squad.aliveSurvivalCharacters.count() == squad.survivalCharacters.count();
+  const bool fit =
+      squad.aliveSurvivalCharacters.All([&](Handle<Unit> hero) { return Health(hero) >= style_.huntAbove; });
+  if (!hunting_ && everyone && (fit || odds >= style_.huntOdds)) {
+    hunting_ = true;
+    Note("the squad goes after the boss");
+  } else if (hunting_ && odds < style_.huntOdds / 2) {
+    hunting_ = false;
+    Note("the squad falls back from the boss");
+  }
 }
 
 void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
   const Handle<Entity> boss = threats.Find(IsBoss);
   const bool bossDefends = boss && boss->entityState().find("Defend") != std::string::npos;
-  const Vec3 base = PositionOf(EntityManager::Instance()->Base());
   const List<Handle<Unit>> heroes = Heroes();
-  const int fit = heroes.CountIf([&](Handle<Unit> hero) { return Health(hero) >= style_.retreatBelow; });
+  const Vec3 base = PositionOf(EntityManager::Instance()->Base());
   for (const Handle<Unit>& hero : heroes) {
+    if (boss && Health(hero) < style_.retreatBelow && DistanceBetween(hero, boss) < style_.heroGuardRadius) {
+      // Home to heal while the others hold the boss.
+      if (!IsBusyWith(hero, UnitCommandType::Move)) MoveTo(hero, base + (base - PositionOf(boss)).normalized() * 4);
+      continue;
+    }
     if (hero == cook_ && IsBusyWith(hero, UnitCommandType::InteractWithFacility) &&
         !threats.Any([&](Handle<Entity> enemy) { return DistanceBetween(hero, enemy) < style_.heroGuardRadius; }))
       continue;
-    if (boss && Health(hero) < style_.retreatBelow && fit > 0) {
-      // Back to the camp to heal while the others hold the boss.
-      if (!IsBusyWith(hero, UnitCommandType::Move) && DistanceBetween(hero, boss) < style_.stepBack * 2)
-        MoveTo(hero, base + (base - PositionOf(boss)).normalized() * 4);
-      continue;
-    }
     // A curled-up boss takes no harm and strikes back all round once it has been hit often enough: everyone steps
     // out of its reach, and those who shoot from afar then provoke it from there.
     if (bossDefends) {
@@ -282,6 +350,29 @@ void ScriptedPlayer::AssignTools() {
       break;
     }
   }
+}
+
+void ScriptedPlayer::Fortify() {
+  // Towers before the camp, on the side that the last raid came from, while the camp can pay for them.
+  if (towersBuilt_ >= style_.towers) return;
+  const Handle<Entity> base = EntityManager::Instance()->Base();
+  if (!base || !base->IsBaseStation()) return;
+  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  List<Ref<BuildingConfig>> towers =
+      GameConfigManager::Instance()->buildingConfig.GetDict().Values().Where([&](const Ref<BuildingConfig>& row) {
+        return row->filter_type == BuildingFilterType::Combat && row->show_aura &&
+               row->level <= StageDataManager::Instance()->BaseLevel() && camp->IsIngredientsEnough(*row);
+      });
+  if (towers.empty()) return;
+  towers.SortBy([](const Ref<BuildingConfig>& row) { return -row->level; });
+  Vec3 side = raidFrom_ - PositionOf(base);
+  side.y = 0;
+  side = side.magnitude() > 0.01f ? side.normalized() : Vec3(0, 0, -1);
+  const float spread = towersBuilt_ % 2 == 0 ? 1 : -1;
+  const Vec3 across = Vec3(side.z, 0, -side.x) * spread * 4;
+  if (!Build(towers.front(), PositionOf(base) + side * 7 + across)) return;
+  ++towersBuilt_;
+  Note(fmt::format("builds a {}", towers.front()->metadataId));
 }
 
 bool ScriptedPlayer::CanGather(Handle<Unit> hero, Handle<Entity> entity) const {

@@ -5,6 +5,7 @@
 
 namespace tide {
 
+class BuildingConfig;
 class Entity;
 class Unit;
 
@@ -24,10 +25,14 @@ class ScriptedPlayer {
     float stepBack = 6.5f;
     /// Below this the cook makes food from what the camp holds.
     float hungryBelow = 120;
-    /// A hero below this share of health keeps out of a fight that the others can take.
+    /// A boss is sought out when the whole squad is alive, and either every hero has `huntAbove` of its health or the
+    /// health of those with at least `retreatBelow` is `huntOdds` times what the boss has left. It is left alone again
+    /// when those odds halve. A hero below `retreatBelow` keeps out of its way.
+    float huntAbove = 0.8f;
     float retreatBelow = 0.3f;
-    /// A boss is sought out once every hero has this share of health.
-    float huntAbove = 0.6f;
+    float huntOdds = 0.6f;
+    /// How many towers it raises before the camp.
+    int towers = 2;
   };
 
   explicit ScriptedPlayer(TestRun& run) : ScriptedPlayer(run, Style()) {}
@@ -50,14 +55,20 @@ class ScriptedPlayer {
   /// Answers the runs queued.
   static int Cook(Handle<Entity> kitchen, int runs);
 
+  /// Building mode: the building's card, its ghost moved about `near` until it fits, and the tick. False if no site
+  /// was placed.
+  static bool Build(const Ref<BuildingConfig>& building, Vec3 near);
+
   /// Lines that say what it did, for a report when a stage is lost.
   const List<std::string>& diary() const { return diary_; }
 
  private:
   void Think();
+  void UpdateHunt();
   void Fight(const List<Handle<Entity>>& threats);
   void Gather();
   void KeepFed();
+  void Fortify();
   void AssignTools();
   bool CanGather(Handle<Unit> hero, Handle<Entity> resource) const;
   Handle<Unit> cook() const { return cook_; }
@@ -71,6 +82,10 @@ class ScriptedPlayer {
   Map<std::string, std::string> tools_;
   double nextCooking_ = 0;
   int thoughts_ = 0;
+  int towersBuilt_ = 0;
+  bool hunting_ = false;
+  /// Where the last raid was first seen.
+  Vec3 raidFrom_ = Vec3(0, 0, -1);
   List<std::string> diary_;
 };
 

@@ -18,8 +18,6 @@ struct StoryStage {
   std::string id;
   List<std::string> squad;
   double seconds = 0;
-  /// Whether a squad that is left to itself loses there.
-  bool idleLoses = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const StoryStage& stage) { return out << stage.id; }
@@ -59,8 +57,14 @@ TEST_P(LongStoryPlayTest, TheScriptedPlayerWins) {
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
-TEST_P(LongStoryPlayTest, ASquadLeftToItselfLoses) {
-  if (!GetParam().idleLoses) GTEST_SKIP() << "Nothing there overcomes an idle squad";
+INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
+                         testing::Values(StoryStage{"Stage003", {}, 3000}, StoryStage{"Stage005", {}, 3000}),
+                         [](const auto& info) { return info.param.id; });
+
+/// The stages where nothing overcomes an idle squad are left out.
+class LongIdlePlayTest : public LongStoryPlayTest {};
+
+TEST_P(LongIdlePlayTest, ASquadLeftToItselfLoses) {
   Enter(GetParam().id, GetParam().squad);
   const auto ended = [] { return StageDataManager::Instance()->gameState() != GameState::Normal; };
   ASSERT_TRUE(AdvanceUntil(ended, GetParam().seconds));
@@ -68,7 +72,7 @@ TEST_P(LongStoryPlayTest, ASquadLeftToItselfLoses) {
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest, testing::Values(StoryStage{"Stage003", {}, 3000, true}),
+INSTANTIATE_TEST_SUITE_P(Season, LongIdlePlayTest, testing::Values(StoryStage{"Stage003", {}, 3000}),
                          [](const auto& info) { return info.param.id; });
 
 }  // namespace

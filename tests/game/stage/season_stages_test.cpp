@@ -5,6 +5,7 @@
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -33,8 +34,8 @@ bool EndsWithGoal(const std::string& key, const std::string& id) {
 void PrintTo(const SeasonStage& stage, std::ostream* out) { *out << stage.id; }
 
 constexpr SeasonStage kStages[] = {
-    {"Stage004", "pack_rat"}, {"Stage005", "blast_beetle"}, {"Stage006", "bogling"},
-    {"Stage007", "wolf"},     {"Stage008", "cinder_slug"},  {"Stage009", "wolf"},
+    {"Stage004", "pack_rat"},    {"Stage005", "blast_beetle"}, {"Stage006", "bogling"}, {"Stage007", "wolf"},
+    {"Stage008", "cinder_slug"}, {"Stage009", "wolf"},         {"Stage010", "bogling"},
 };
 
 /// A stage on a fresh profile, with the squad that the profile offers.
@@ -42,13 +43,28 @@ class SeasonStageDriver : public GameTest, public StageDriver {
  protected:
   SeasonStageDriver() : StageDriver(static_cast<TestRun&>(*this)) {}
 
+  /// As a player who has come this far: the tutorial is behind them.
   void Enter(const std::string& stageId) {
+    TutorialManager::Instance()->DebugEndTutorial();
     const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
     args->stageId = stageId;
     args->selectedCharacters.emplace();
     for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
       args->selectedCharacters->Add(character->id);
     EnterStage(args);
+  }
+  /// Stands in for a squad that keeps the camp: every raider but `spared` that comes near it falls. True once
+  /// `done` holds.
+  [[nodiscard]] bool HoldTheCamp(const std::function<bool()>& done, double seconds, const std::string& spared) {
+    for (double held = 0; held < seconds; held += 2) {
+      if (done()) return true;
+      Advance(2);
+      const Vec3 camp = Registry().Base()->object()->position();
+      for (const Handle<Unit>& foe : Registry().GetUnits({.team = GlobalVar::Team::EnemyTeam})) {
+        if (foe->entityConfigId() != spared && Distance(foe->object()->position(), camp) < 16) foe->KillIt();
+      }
+    }
+    return done();
   }
   static StageData::GameState State() { return StageDataManager::Instance()->gameState(); }
   static EntityManager& Registry() { return *EntityManager::Instance(); }
@@ -126,6 +142,20 @@ TEST_F(SeasonJourneyTest, CinderIsleEndsWithTheGolemOnceTheLodgeStands) {
   EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 10));
 }
 
+/// The last stage: its boss comes ashore on the second day, calls its brood when wounded and ends the season.
+TEST_F(SeasonJourneyTest, TheTidemawRisesOnTheSecondDayAndItsFallWinsTheSeason) {
+  Enter("Stage010");
+  ASSERT_TRUE(HoldTheCamp([] { return !EntitiesOfRow("tidemaw").empty(); }, 900, "tidemaw")) << "it never rose";
+  EXPECT_EQ(SurvivalTimeManager::Instance()->Day(), 1);
+  const Handle<Entity> boss = EntitiesOfRow("tidemaw").front();
+  const int beetles = EntitiesOfRow("blast_beetle").count();
+  Hit(boss, boss->hitPoint()->value() * 0.6f);
+  ASSERT_TRUE(AdvanceUntil([&] { return EntitiesOfRow("blast_beetle").count() > beetles; }, 5)) << "no brood";
+
+  boss->KillIt();
+  EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 10));
+}
+
 /// A wreck that a stage asks to mend, what it becomes, and the objective that this clears.
 struct Wreck {
   const char* stage;
@@ -179,6 +209,7 @@ TEST_F(SeasonChainTest, EachStoryStageRevealsTheNextAtNoGreaterCost) {
     EXPECT_FALSE(season[i]->IsEndStage() || season[i]->IsLastStage()) << season[i]->id;
     EXPECT_GE(next->playCost, season[i]->playCost);
   }
+  EXPECT_TRUE(season.back()->IsLastStage() && season.back()->IsEndStage()) << season.back()->id;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_completion_data.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/stage_mission_data.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/stage/in_game_menu_control.h"
@@ -77,6 +78,15 @@ TEST_F(ModesTest, TheRingReefPaysEachWaveHeldAndEndsWonWhenTheCampIsAboutToFall)
   ASSERT_TRUE(AdvanceUntil([&] { return wave >= 2; }, 120));
   const List<GameReward>& pay = *Data().bonusReward;
   EXPECT_TRUE(pay.Any([](const GameReward& reward) { return reward.currency == Currency{CurrencyType::Coin, 40}; }));
+  const auto cleared = [](const std::string& id) {
+    const Ref<StageAchievementData> achievement = StageDataManager::Instance()->MissionData()->achievements.Get(id);
+    return achievement && achievement->cleared;
+  };
+  EXPECT_FALSE(cleared("five_waves"));
+  wave = 5;  // as if three more had been held
+  ASSERT_TRUE(AdvanceUntil([&] { return wave >= 6; }, 100));
+  EXPECT_TRUE(cleared("five_waves"));
+  EXPECT_FALSE(cleared("ten_waves"));
 
   const Handle<Entity> camp = EntitiesOfRow("base_station1").front();
   while (camp->hitPoint()->value() > camp->hitPoint()->maxValue() * 0.3f) Hit(camp, 40);

@@ -1,0 +1,181 @@
+#include "engine/base/files.h"
+#include "game/core/files/file_io.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// The hub's meta screens by taps through the real program, on one data folder for all the runs of a test.
+class MetaScreensPlayTest : public testing::Test {
+ protected:
+  /// A profile as a player has it after Gull Cove: research open, and the wallet full.
+  MetaScreensPlayTest() {
+    Play("wait 0.1");
+    const std::string path = folder.path() + "/data/PlayerSaveFile.sav";
+    Json profile = Json::Parse(FileIO::LoadFileData<std::string>(path).value());
+    profile.Set("coin", 50'000);
+    profile.Set("gem", 5'000);
+    profile.Set("characterExp", 50'000);
+    profile.Set("featuredUnlocked", Json::MakeArray({"research"}));
+    FileIO::SaveDataToFile(path, profile.ToString());
+  }
+
+  /// The words on screen at each `dump` of the script.
+  List<List<std::string>> Play(const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    const ProgramResult result = RunProgram(fmt::format(
+        "cd {} && tidecamp --headless --data-dir data --stage recruitIslandScene --script script", folder.path()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
+    return Split(result.output, "\n")
+        .Where([](const std::string& line) { return line.starts_with("{"); })
+        .Select([](const std::string& line) {
+          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
+        });
+  }
+
+  TemporaryFolder folder;
+};
+
+// The first arrival of the day: the featured packages, then the day's gift and the festival's, collected.
+constexpr const char* kCollectGifts = R"(
+    until ui Play
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 1
+)";
+
+TEST_F(MetaScreensPlayTest, ResearchAVideoDealADrawAndALevelUpAreAllTapsAndKeptAfterARestart) {
+  const List<List<std::string>> first = Play(std::string(kCollectGifts) + R"(
+    tap ui Research
+    until text "Heroes deal 4% more damage."
+    tap text "Heroes deal 4% more damage."
+    until ui Window/Confirm
+    tap ui Window/Confirm
+    until text "Improve"
+    wait 1.5
+    dump
+    back
+    wait 1
+    back
+    wait 1
+    tap ui Shop
+    until ui GemTab
+    tap ui GemTab
+    until ui gems_video
+    tap ui gems_video
+    until text "Your reward is on its way"
+    until text "Thanks for watching. Here is your reward!" 10
+    tap text "OK"
+    until text "Thank you!"
+    wait 1.5
+    dump
+    back
+    wait 1
+    tap ui DrawTab
+    until ui gem_gacha
+    tap ui gem_gacha
+    until text "Do you want this?"
+    tap ui Buttons/Button_0
+    until ui TapToOpen 10
+    tap ui TapToOpen
+    until text "Again" 10
+    back
+    wait 1
+    back
+    wait 1
+    tap ui Heroes
+    until ui fisher
+    tap ui fisher
+    wait 0.5
+    tap ui fisher/Choices/Info
+    until ui Actions/LevelUp
+    tap ui Actions/LevelUp
+    until text "Confirm"
+    tap text "Confirm"
+    wait 1.5
+    dump
+    back
+    wait 1
+    back
+    wait 1
+    dump
+    back
+    wait 1
+    dump
+    tap text "Stay"
+    wait 1)");
+  ASSERT_EQ(first.count(), 5);
+  EXPECT_THAT(first[0], IsSupersetOf({"Level 1", "50000"})) << "researched for 200 coins";
+  EXPECT_THAT(first[1], Contains("5010")) << "ten gems, paid by a video";
+  EXPECT_THAT(first[2], IsSupersetOf({"Level up", "0/55", "49950"})) << "a level for 40 experience and 50 coins";
+  EXPECT_THAT(first[3], Contains("Set sail")) << "the back key leads out of every screen to the main view";
+  EXPECT_THAT(first[3], Not(Contains("Sort by")));
+  EXPECT_THAT(first[3], Contains("4980")) << "the draw's gems";
+  EXPECT_THAT(first[4], Contains("Leave Tidecamp?")) << "and from there asks before leaving the game";
+
+  const List<List<std::string>> again = Play(R"(
+    until ui Play
+    wait 2
+    tap ui Research
+    until text "Heroes deal 4% more damage."
+    dump)");
+  ASSERT_EQ(again.count(), 1);
+  EXPECT_THAT(again[0], IsSupersetOf({"Level 1", "4980"}));
+}
+
+TEST_F(MetaScreensPlayTest, ACloudUploadIsWhatADownloadBringsBack) {
+  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+    tap ui Settings
+    until text "Cloud save"
+    tap text "Cloud save"
+    until text "Upload"
+    tap text "Upload"
+    until text "Your progress is in the cloud." 10
+    back
+    wait 1
+    back
+    wait 1
+    tap ui Research
+    until text "Heroes deal 4% more damage."
+    tap text "Heroes deal 4% more damage."
+    until ui Window/Confirm
+    tap ui Window/Confirm
+    until text "Improve"
+    wait 1.5
+    back
+    wait 1
+    back
+    wait 1
+    dump
+    tap ui Settings
+    until text "Cloud save"
+    tap text "Cloud save"
+    until text "Download"
+    tap text "Download"
+    wait 3
+    dump
+    back
+    wait 3
+    dump)");
+  ASSERT_EQ(played.count(), 3);
+  EXPECT_THAT(played[0], Contains("50000")) << "the research paid after the upload";
+  EXPECT_THAT(played[2], Contains("50200")) << "the download brings back what was uploaded";
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "game/stage/stage_data.h"
+#include "support/test_run.h"
+
+namespace tide {
+
+class BuildingConfig;
+class Entity;
+class Unit;
+
+/// Plays a stage that a run stands in as a careful player would, with nothing but what taps give: it selects heroes
+/// and sends them to gather, to fight and to flee, casts their skills from the command bar, and cooks through the
+/// kitchen's screen. It knows no stage: what it does follows from what it sees.
+class ScriptedPlayer {
+ public:
+  /// What it does, within limits that a stage may want other than the usual.
+  struct Style {
+    /// Enemies this near the base, or this near a hero, are fought.
+    float guardRadius = 30;
+    float heroGuardRadius = 10;
+    /// Gathering goes no farther from the base.
+    float gatherRadius = 32;
+    /// How far a hero steps back from a boss that curls up to strike back.
+    float stepBack = 6.5f;
+    /// Below this the cook makes food from what the camp holds.
+    float hungryBelow = 120;
+    /// A boss is sought out when the whole squad is alive, and either every hero has `huntAbove` of its health or the
+    /// health of those with at least `retreatBelow` is `huntOdds` times what the boss has left. It is left alone again
+    /// when those odds halve. A hero below `retreatBelow` keeps out of its way.
+    float huntAbove = 0.8f;
+    float retreatBelow = 0.3f;
+    float huntOdds = 0.6f;
+    /// How many towers it raises before the camp.
+    int towers = 2;
+  };
+
+  explicit ScriptedPlayer(TestRun& run) : ScriptedPlayer(run, Style()) {}
+  ScriptedPlayer(TestRun& run, Style style) : run_(run), style_(style) {}
+
+  /// Plays until the stage ends or `seconds` of real time have passed, and answers how it stands.
+  StageData::GameState Play(double seconds);
+
+  // One order each, as the taps that give it.
+
+  /// A tap on the hero's portrait, alone.
+  static void Select(Handle<Unit> hero);
+  /// The hero alone, then a tap on the entity: it attacks, gathers or works there.
+  static void Order(Handle<Unit> hero, Handle<Entity> target);
+  /// The hero alone, then a tap on the floor.
+  static void MoveTo(Handle<Unit> hero, Vec3 point);
+  /// The hero alone, its skill's button, then a tap on the target if the skill wants one. False if it is not ready.
+  bool CastSkill(Handle<Unit> hero, Handle<Entity> target);
+  /// The kitchen's screen: the dishes that feed most, and their button as often as the camp can pay, up to `runs`.
+  /// Answers the runs queued.
+  static int Cook(Handle<Entity> kitchen, int runs);
+
+  /// Building mode: the building's card, its ghost moved about `near` until it fits, and the tick. False if no site
+  /// was placed.
+  static bool Build(const Ref<BuildingConfig>& building, Vec3 near);
+
+  /// Lines that say what it did, for a report when a stage is lost.
+  const List<std::string>& diary() const { return diary_; }
+
+ private:
+  void Think();
+  void UpdateHunt();
+  void Fight(const List<Handle<Entity>>& threats);
+  void Gather();
+  void KeepFed();
+  void Fortify();
+  void AssignTools();
+  bool CanGather(Handle<Unit> hero, Handle<Entity> resource) const;
+  Handle<Unit> cook() const { return cook_; }
+  void Note(const std::string& line);
+  void NoteStanding();
+
+  TestRun& run_;
+  Style style_;
+  Handle<Unit> cook_;
+  /// Which tool each hero was given to gather with, by hero id.
+  Map<std::string, std::string> tools_;
+  double nextCooking_ = 0;
+  int thoughts_ = 0;
+  int towersBuilt_ = 0;
+  bool hunting_ = false;
+  /// Where the last raid was first seen.
+  Vec3 raidFrom_ = Vec3(0, 0, -1);
+  List<std::string> diary_;
+};
+
+}  // namespace tide

@@ -5,6 +5,7 @@
 #include "game/data/characters/character_rarity_config.h"
 #include "game/data/characters/limit_break_config.h"
 #include "game/data/combat/active_skill_config.h"
+#include "game/data/combat/weapon_type.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
@@ -79,9 +80,15 @@ TEST_F(GameContent, EveryKeyOfAFamilyHasATextInBothLanguages) {
     keys.AddRange(List<std::string>{node->displayName(), node->effect});
   for (const Ref<DailyMissionConfig>& mission : Rows(Tables().dailyMissionConfig)) keys.Add(mission->desc());
   for (const Ref<CookingConfig>& recipe : Rows(Tables().cookingConfig)) keys.Add(recipe->id);
+  // A price names its currency, and a price that cannot be paid says so in its currency's words.
   for (const Ref<ShopPackageConfig>& package : Rows(Tables().shopPackageConfig)) {
-    if (package->costType != CurrencyType::None) keys.Add(GetName(package->costType));
+    if (package->costType == CurrencyType::None) continue;
+    const std::string currency = ToLower(GetName(package->costType));
+    keys.AddRange(List<std::string>{GetName(package->costType), "msg_not_enough_" + currency,
+                                    "msg_not_enough_" + currency + "_title"});
   }
+  keys.AddRange(List<std::string>{"msg_store_packagenull", "msg_store_limitedpackage"});
+  for (AttackType type : EnumValues<AttackType>()) keys.Add("ATTRIBUTE_ATTACKTYPE_" + ToUpper(GetName(type)));
 
   LocalizationManager& texts = *LocalizationManager::Instance();
   for (const std::string language : {"en", "es"}) {

@@ -18,9 +18,14 @@ struct StoryStage {
   std::string id;
   List<std::string> squad;
   double seconds = 0;
-  /// Whether a squad that is left to itself loses there.
-  bool idleLoses = false;
+  ScriptedPlayer::Style style;
 };
+
+ScriptedPlayer::Style Journey(const std::string& to) {
+  ScriptedPlayer::Style style;
+  style.journeyTo = to;
+  return style;
+}
 
 std::ostream& operator<<(std::ostream& out, const StoryStage& stage) { return out << stage.id; }
 
@@ -54,13 +59,20 @@ class LongStoryPlayTest : public StoryPlay, public testing::WithParamInterface<S
 
 TEST_P(LongStoryPlayTest, TheScriptedPlayerWins) {
   Enter(GetParam().id, GetParam().squad);
-  ScriptedPlayer player(*this);
+  ScriptedPlayer player(*this, GetParam().style);
   EXPECT_EQ(player.Play(GetParam().seconds), GameState::Victory) << Report(player);
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
-TEST_P(LongStoryPlayTest, ASquadLeftToItselfLoses) {
-  if (!GetParam().idleLoses) GTEST_SKIP() << "Nothing there overcomes an idle squad";
+INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
+                         testing::Values(StoryStage{"Stage003", {}, 3000}, StoryStage{"Stage005", {}, 3000},
+                                         StoryStage{"Stage007", {}, 3000, Journey("Harbour")}),
+                         [](const auto& info) { return info.param.id; });
+
+/// The stages where nothing overcomes an idle squad are left out.
+class LongIdlePlayTest : public LongStoryPlayTest {};
+
+TEST_P(LongIdlePlayTest, ASquadLeftToItselfLoses) {
   Enter(GetParam().id, GetParam().squad);
   const auto ended = [] { return StageDataManager::Instance()->gameState() != GameState::Normal; };
   ASSERT_TRUE(AdvanceUntil(ended, GetParam().seconds));
@@ -68,7 +80,7 @@ TEST_P(LongStoryPlayTest, ASquadLeftToItselfLoses) {
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest, testing::Values(StoryStage{"Stage003", {}, 3000, true}),
+INSTANTIATE_TEST_SUITE_P(Season, LongIdlePlayTest, testing::Values(StoryStage{"Stage003", {}, 3000}),
                          [](const auto& info) { return info.param.id; });
 
 }  // namespace

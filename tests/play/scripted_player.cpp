@@ -20,9 +20,12 @@
 #include "game/survival/items/survival_main_camp.h"
 #include "game/survival/resources/survival_resource.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/stage/building/building_mode_panel.h"
 #include "game/ui/stage/commands/entity_command_cell_container.h"
+#include "game/ui/stage/cut_scene_dialog_bubble.h"
+#include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entity_command_panel.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/production/production_facility_popup.h"
@@ -32,6 +35,7 @@
 #include "game/units/control/character_control_manager.h"
 #include "game/units/control/selection_manager.h"
 #include "game/world/entity/hit_point.h"
+#include "game/world/map/map_location_manager.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
 
@@ -112,31 +116,38 @@ void ScriptedPlayer::MoveTo(Handle<Unit> hero, Vec3 point) {
   SelectionManager::Instance()->SetPosition(point, true);
 }
 
-bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
-  const Handle<ActiveSkill> skill = hero->survivalActor ? hero->survivalActor->activeSkill : nullptr;
-  if (!skill || !skill->data || skill->remainingCooldown() > 0) return false;
-  Select(hero);
+bool ScriptedPlayer::PressCommand(Handle<Entity> entity, UnitCommandType kind) {
+  SelectionManager::Instance()->SelectEntity(entity, true, true);
   const Handle<EntityCommandPanel> panel = UIPanelManager::Instance()->GetPanel<EntityCommandPanel>();
   if (!panel || !panel->cellContainer) return false;
   EntityCommandCellContainer& grid = *panel->cellContainer;
+  grid.ResetPanel(true);
   for (int slot = 0; slot < EntityCommandCellContainer::kCellCount; ++slot) {
     const Ref<CommandButtonConfig> button = grid.GetCommand(slot);
-    if (!button || button->commandActionType != UnitCommandType::CastSkill) continue;
-    const float before = skill->remainingCooldown();
+    if (!button || button->commandActionType != kind) continue;
     grid.ProcessCommand(slot);
-    SelectionManager& selection = *SelectionManager::Instance();
-    if (selection.IsSpecialSelectionMode()) {
-      // The skill asks for its target: a tap on it, or on the ground beneath it.
-      if (selection.selectionMode() == SelectionMode::SelectEntityAsTarget)
-        selection.SetTarget(target, selection.issueCommand);
-      else
-        selection.SetPosition(PositionOf(target), selection.issueCommand);
-      if (selection.IsSpecialSelectionMode()) grid.ResetPanel(true);
-    }
-    run_.RunFrames(1);
-    return skill->remainingCooldown() != before || IsBusyWith(hero, UnitCommandType::CastSkill);
+    return true;
   }
   return false;
+}
+
+bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
+  const Handle<ActiveSkill> skill = hero->survivalActor ? hero->survivalActor->activeSkill : nullptr;
+  if (!skill || !skill->data || skill->remainingCooldown() > 0) return false;
+  const float before = skill->remainingCooldown();
+  if (!PressCommand(hero, UnitCommandType::CastSkill)) return false;
+  SelectionManager& selection = *SelectionManager::Instance();
+  if (selection.IsSpecialSelectionMode()) {
+    // The skill asks for its target: a tap on it, or on the ground beneath it.
+    if (selection.selectionMode() == SelectionMode::SelectEntityAsTarget)
+      selection.SetTarget(target, selection.issueCommand);
+    else
+      selection.SetPosition(PositionOf(target), selection.issueCommand);
+    if (selection.IsSpecialSelectionMode())
+      UIPanelManager::Instance()->GetPanel<EntityCommandPanel>()->cellContainer->ResetPanel(true);
+  }
+  run_.RunFrames(1);
+  return skill->remainingCooldown() != before || IsBusyWith(hero, UnitCommandType::CastSkill);
 }
 
 int ScriptedPlayer::Cook(Handle<Entity> kitchen, int runs) {
@@ -168,32 +179,79 @@ int ScriptedPlayer::Cook(Handle<Entity> kitchen, int runs) {
   return queued;
 }
 
+bool ScriptedPlayer::PlaceGhost(Vec3 near) {
+  BuildingModeManager& mode = *BuildingModeManager::Instance();
+  const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
+  if (!ghost) return false;
+  // Dragged about the spot, ring by ring, until it fits; then the tick.
+  for (int ring = 0; ring < 5; ++ring) {
+    for (int step = 0; step < 8; ++step) {
+      const float angle = static_cast<float>(step) * kPi / 4;
+      const float radius = BuildingModeManager::GRID_SIZE * static_cast<float>(ring);
+      ghost->SetPosition(near + Vec3(std::sin(angle), 0, std::cos(angle)) * radius, false);
+      if (!ghost->IsValidLocation()) continue;
+      mode.HandleOnConfirmBuild();
+      // A refusal comes as a message, which a tap puts away.
+      const Handle<MessagePopup> refusal = PopupManager::Instance()->CurrentPopup().As<MessagePopup>();
+      if (refusal) PopupManager::Instance()->HidePopup(refusal);
+      return !refusal;
+    }
+  }
+  return false;
+}
+
 bool ScriptedPlayer::Build(const Ref<BuildingConfig>& building, Vec3 near) {
   BuildingModeManager& mode = *BuildingModeManager::Instance();
-  // The hammer on the command bar, the building's card, then the ghost dragged about until it fits, and the tick.
+  // The hammer on the command bar, the building's card, and its ghost put down.
   mode.EnterBuildMode(BuildingModeManager::BuildingMode::Construction);
   BuildingModeEventArgs choice;
   choice.selectedConfig = building;
   mode.HandleOnBuildingModePanelResponded(choice);
-  const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
-  bool built = false;
-  if (ghost && PopupManager::Instance()->GetPopupList().empty()) {
-    const int sites = mode.constructionCount();
-    for (int ring = 0; ring < 4 && !built; ++ring) {
-      for (int step = 0; step < 8 && !built; ++step) {
-        const float angle = static_cast<float>(step) * kPi / 4;
-        const float radius = BuildingModeManager::GRID_SIZE * static_cast<float>(ring);
-        ghost->SetPosition(near + Vec3(std::sin(angle), 0, std::cos(angle)) * radius, false);
-        if (!ghost->IsValidLocation()) continue;
-        mode.HandleOnConfirmBuild();
-        built = mode.constructionCount() > sites;
-      }
-    }
-  }
+  const int sites = mode.constructionCount();
+  const bool built = PlaceGhost(near) && mode.constructionCount() > sites;
   mode.ExitBuildMode();
-  while (const Handle<UIPopup> message = PopupManager::Instance()->CurrentPopup())
-    PopupManager::Instance()->HidePopup(message);
   return built;
+}
+
+void ScriptedPlayer::Journey() {
+  // A place is known by its object's name, as the stage's script knows it, or by the name it was given.
+  Handle<MapLocation> goal = MapLocationManager::Instance()->GetLocation(style_.journeyTo);
+  for (const auto& [id, location] : MapLocationManager::Instance()->lookup()) {
+    const Handle<MapLocation> place = location.As<MapLocation>();
+    if (!goal && place && place->object()->name() == style_.journeyTo) goal = place;
+  }
+  if (!goal) return;
+  const Vec3 destination = goal->object()->position();
+  EntityManager& registry = *EntityManager::Instance();
+  const Handle<Entity> base = registry.BaseStation();
+  const Handle<Entity> car = registry.MainCampCar();
+  if (base) {
+    if (Distance(PositionOf(base), destination) <= style_.arrivedWithin) {
+      journeyDone_ = true;
+      return Note("makes camp at " + style_.journeyTo);
+    }
+    // The banner's command packs the camp onto its wagon.
+    if (const Handle<Entity> banner = registry.TransformationFacility(); banner && !packing_) {
+      packing_ = PressCommand(banner, UnitCommandType::TransformToCar);
+      if (packing_) Note("packs the camp");
+    }
+    return;
+  }
+  if (!car) return;
+  packing_ = false;
+  if (Distance(PositionOf(car), destination) > style_.arrivedWithin) {
+    const Handle<Unit> wagon = car.As<Unit>();
+    if (!IsBusyWith(wagon, UnitCommandType::Move)) MoveTo(wagon, destination);
+  } else if (!IsBusyWith(car.As<Unit>(), UnitCommandType::TransformToBase)) {
+    // Its one command, then the ghost of the camp put down on open ground.
+    if (PressCommand(car, UnitCommandType::TransformToBase) && PlaceGhost(destination)) Note("unpacks the wagon");
+    if (BuildingModeManager::Instance()->isOn()) BuildingModeManager::Instance()->ExitBuildMode();
+  }
+  // The squad keeps up with the wagon.
+  for (const Handle<Unit>& hero : Heroes()) {
+    if (DistanceBetween(hero, car) > style_.escortWithin && !IsBusyWith(hero, UnitCommandType::Move))
+      MoveTo(hero, PositionOf(car));
+  }
 }
 
 // The play.
@@ -216,15 +274,36 @@ void ScriptedPlayer::NoteStanding() {
   List<std::string> parts;
   for (const Handle<Entity>& entity : EntityManager::Instance()->GetAllEntities()) {
     const bool boss = entity.As<Unit>() && IsBoss(entity);
-    if (Alive(entity) && entity->hitPoint() && (entity->IsHero() || boss || entity->IsBaseStation()))
+    if (Alive(entity) && entity->hitPoint() &&
+        (entity->IsHero() || boss || entity->IsBaseStation() || entity->IsMainCampCar()))
       parts.Add(fmt::format("{} {:.0f}{}", entity->entityConfigId(), entity->hitPoint()->value(),
-                            boss ? " " + entity->entityState() : ""));
+                            boss || entity->IsMainCampCar() ? " " + entity->entityState() : ""));
+    if (entity->IsMainCampCar()) {
+      const Vec3 at = PositionOf(entity);
+      parts.Add(fmt::format("at {:.0f},{:.0f}", at.x, at.z));
+    }
   }
-  Note(fmt::format("food {:.0f}; {}", StageDataManager::Instance()->Food(), Join(parts, ", ")));
+  const Vec3 base = EntityManager::Instance()->Base() ? PositionOf(EntityManager::Instance()->Base()) : Vec3();
+  const List<std::string> enemies = Enemies().Select([&](Handle<Entity> enemy) {
+    return fmt::format("{} {:.0f}", enemy->entityConfigId(), Distance(PositionOf(enemy), base));
+  });
+  Note(fmt::format("food {:.0f}; {}; enemies: {}", StageDataManager::Instance()->Food(), Join(parts, ", "),
+                   Join(enemies, ", ")));
+}
+
+bool ScriptedPlayer::ReadDialogue() {
+  const Handle<DialogBubblePanel> panel = UIPanelManager::Instance()->GetPanel<DialogBubblePanel>();
+  const Handle<CutSceneDialogBubble> bubble =
+      panel && panel->IsShowingBubble() ? panel->currentBubble.As<CutSceneDialogBubble>() : nullptr;
+  if (!bubble) return false;
+  // A tap on the bubble shows the whole page, the next tap turns it.
+  bubble->HandleOnClickButton();
+  return true;
 }
 
 void ScriptedPlayer::Think() {
   if (++thoughts_ % kThoughtsBetweenNotes == 0) NoteStanding();
+  if (ReadDialogue()) return;
   if (Heroes().empty() || !EntityManager::Instance()->Base()) return;
   KeepFed();
   if (!cook_ || !Alive(cook_)) {
@@ -259,6 +338,7 @@ void ScriptedPlayer::Think() {
     raidFrom_ = PositionOf(Nearest(threats, base));
     return Fight(threats);
   }
+  if (!style_.journeyTo.empty() && !journeyDone_) return Journey();
   Fortify();
   Gather();
 }
@@ -318,7 +398,10 @@ void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
     }
     const List<Handle<Entity>> reachable =
         threats.Where([&](Handle<Entity> enemy) { return hero->CanTargetEntity(enemy); });
-    const Handle<Entity> target = Nearest(reachable, PositionOf(hero));
+    // The one nearest the camp goes first, unless something is already at the hero's throat.
+    const Handle<Entity> close = Nearest(reachable, PositionOf(hero));
+    const Handle<Entity> target =
+        close && DistanceBetween(hero, close) < style_.closeQuarters ? close : Nearest(reachable, base);
     if (!target) continue;
     if (!bossDefends && DistanceBetween(hero, target) < 6 && CastSkill(hero, target)) {
       Note(fmt::format("{} casts at {}", hero->entityConfigId(), target->entityConfigId()));

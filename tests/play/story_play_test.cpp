@@ -18,7 +18,14 @@ struct StoryStage {
   std::string id;
   List<std::string> squad;
   double seconds = 0;
+  ScriptedPlayer::Style style;
 };
+
+ScriptedPlayer::Style Journey(const std::string& to) {
+  ScriptedPlayer::Style style;
+  style.journeyTo = to;
+  return style;
+}
 
 std::ostream& operator<<(std::ostream& out, const StoryStage& stage) { return out << stage.id; }
 
@@ -52,13 +59,14 @@ class LongStoryPlayTest : public StoryPlay, public testing::WithParamInterface<S
 
 TEST_P(LongStoryPlayTest, TheScriptedPlayerWins) {
   Enter(GetParam().id, GetParam().squad);
-  ScriptedPlayer player(*this);
+  ScriptedPlayer player(*this, GetParam().style);
   EXPECT_EQ(player.Play(GetParam().seconds), GameState::Victory) << Report(player);
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
-                         testing::Values(StoryStage{"Stage003", {}, 3000}, StoryStage{"Stage005", {}, 3000}),
+                         testing::Values(StoryStage{"Stage003", {}, 3000}, StoryStage{"Stage005", {}, 3000},
+                                         StoryStage{"Stage007", {}, 3000, Journey("Harbour")}),
                          [](const auto& info) { return info.param.id; });
 
 /// The stages where nothing overcomes an idle squad are left out.

@@ -12,6 +12,8 @@ struct Endurance {
   bool everyFault = false;
   /// Journeys from the hub into a stage and back.
   int trips = 8;
+  /// Values of a save point changed one at a time before a resume; more than it holds means each of them.
+  int mutations = 24;
   /// Game time of random touches.
   double monkeyMinutes = 10;
   uint32_t seed = 1;

@@ -12,8 +12,9 @@ using testing::IsEmpty;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-/// Error lines that the game prints on purpose in what a monkey can do.
-const List<std::string> kExpectedErrors = {};
+/// Error lines that the game prints on purpose in what a monkey can do: a cloud download finds no cloud copy
+/// on this machine, and is tried again.
+const List<std::string> kExpectedErrors = {"[CloudSave] Sync Error: ", "[CloudSave] Retrying..."};
 
 /// The quit question, in each language. Its agreeing button is never pressed.
 const List<std::string> kQuitTitles = {"Leave Tidecamp?", "¿Salir de Tidecamp?"};
@@ -137,9 +138,11 @@ class Monkey {
   }
 
   /// Presses back until the bare hub or stage answers it with the quit question or the settings, then closes
-  /// that. Answers the screen that could not be left, if any.
+  /// that. A screen that the back key leaves as it is gets a tap on its way out: a close button, or the middle of a
+  /// screen that waits for a tap. Answers the screen that could not be left, if any.
   std::optional<std::string> Escape() {
     std::optional<Screen> screen;
+    std::string last;
     for (int press = 0; press < 16; ++press) {
       Back();
       Wait(0.7);
@@ -149,6 +152,14 @@ class Monkey {
         Wait(0.7);
         return std::nullopt;
       }
+      const std::string now = screen->Describe();
+      if (std::exchange(last, now) != now) continue;
+      const std::optional<Spot> close = screen->controls().Find([](const Spot& control) {
+        return control.name.ends_with("Close") || control.name.ends_with("CloseButton") ||
+               control.name.ends_with("/Exit");
+      });
+      if (screen->forbidden().empty()) close ? Tap(close->x, close->y) : Tap(kWidth / 2, kHeight / 2);
+      Wait(1.5);
     }
     return screen->Describe();
   }

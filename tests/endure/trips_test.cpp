@@ -67,6 +67,12 @@ class TripsTest : public ProfileTest {
 };
 
 TEST_F(TripsTest, ObjectsListenersAndMemoryLevelOffOverTripsBetweenTheHubAndAStage) {
+  // The fixture keeps every line of the log, which would grow with the trips; here only errors are kept.
+  List<std::string> errors;
+  Log::SetObserver([&errors](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error && errors.count() < 20) errors.Add(std::string(text));
+    return false;
+  });
   TutorialManager::Instance()->DebugEndTutorial();
   for (const Ref<CharacterConfig>& character : tables().defaultAvailableCharacters()) {
     profile().SelectCharacter(character->id);
@@ -83,13 +89,15 @@ TEST_F(TripsTest, ObjectsListenersAndMemoryLevelOffOverTripsBetweenTheHubAndASta
   }
   ASSERT_EQ(levels.count(), trips);
 
-  // The first trips fill caches and pools. From the middle on, nothing may keep growing.
-  const Level middle = levels[trips / 2 - 1];
+  // The first trips fill caches and pools, and some content is first shown later on. Over the last trips, nothing
+  // may keep growing.
+  const int window = std::max(3, trips / 5);
+  const Level before = levels[trips - 1 - window];
   const Level last = levels.back();
-  const int laterTrips = trips - trips / 2;
-  EXPECT_LE(last.objects - middle.objects, laterTrips) << "objects that outlive their trip";
-  EXPECT_LE(last.listeners - middle.listeners, laterTrips) << "listeners that outlive their trip";
-  EXPECT_LE(last.heap - middle.heap, laterTrips * 64 * 1024) << "bytes that outlive their trip";
+  EXPECT_LE(last.objects - before.objects, 0) << "objects that outlive their trip";
+  EXPECT_LE(last.listeners - before.listeners, 0) << "listeners that outlive their trip";
+  EXPECT_LE(last.heap - before.heap, window * 16 * 1024) << "bytes that outlive their trip";
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/survival/building_config.h"
 #include "game/data/survival/cooking_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/building/building_mode_manager.h"
@@ -20,11 +21,15 @@
 #include "game/survival/items/survival_main_camp.h"
 #include "game/survival/resources/survival_resource.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/stage/building/building_mode_panel.h"
 #include "game/ui/stage/commands/entity_command_cell_container.h"
+#include "game/ui/stage/cut_scene_dialog_bubble.h"
+#include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entity_command_panel.h"
 #include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/inventory/main_camp_popup.h"
 #include "game/ui/stage/production/production_facility_popup.h"
 #include "game/ui/stage/production/production_lists.h"
 #include "game/units/commands/command_receiver.h"
@@ -32,6 +37,7 @@
 #include "game/units/control/character_control_manager.h"
 #include "game/units/control/selection_manager.h"
 #include "game/world/entity/hit_point.h"
+#include "game/world/map/map_location_manager.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
 
@@ -112,31 +118,38 @@ void ScriptedPlayer::MoveTo(Handle<Unit> hero, Vec3 point) {
   SelectionManager::Instance()->SetPosition(point, true);
 }
 
-bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
-  const Handle<ActiveSkill> skill = hero->survivalActor ? hero->survivalActor->activeSkill : nullptr;
-  if (!skill || !skill->data || skill->remainingCooldown() > 0) return false;
-  Select(hero);
+bool ScriptedPlayer::PressCommand(Handle<Entity> entity, UnitCommandType kind) {
+  SelectionManager::Instance()->SelectEntity(entity, true, true);
   const Handle<EntityCommandPanel> panel = UIPanelManager::Instance()->GetPanel<EntityCommandPanel>();
   if (!panel || !panel->cellContainer) return false;
   EntityCommandCellContainer& grid = *panel->cellContainer;
+  grid.ResetPanel(true);
   for (int slot = 0; slot < EntityCommandCellContainer::kCellCount; ++slot) {
     const Ref<CommandButtonConfig> button = grid.GetCommand(slot);
-    if (!button || button->commandActionType != UnitCommandType::CastSkill) continue;
-    const float before = skill->remainingCooldown();
+    if (!button || button->commandActionType != kind) continue;
     grid.ProcessCommand(slot);
-    SelectionManager& selection = *SelectionManager::Instance();
-    if (selection.IsSpecialSelectionMode()) {
-      // The skill asks for its target: a tap on it, or on the ground beneath it.
-      if (selection.selectionMode() == SelectionMode::SelectEntityAsTarget)
-        selection.SetTarget(target, selection.issueCommand);
-      else
-        selection.SetPosition(PositionOf(target), selection.issueCommand);
-      if (selection.IsSpecialSelectionMode()) grid.ResetPanel(true);
-    }
-    run_.RunFrames(1);
-    return skill->remainingCooldown() != before || IsBusyWith(hero, UnitCommandType::CastSkill);
+    return true;
   }
   return false;
+}
+
+bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
+  const Handle<ActiveSkill> skill = hero->survivalActor ? hero->survivalActor->activeSkill : nullptr;
+  if (!skill || !skill->data || skill->remainingCooldown() > 0) return false;
+  const float before = skill->remainingCooldown();
+  if (!PressCommand(hero, UnitCommandType::CastSkill)) return false;
+  SelectionManager& selection = *SelectionManager::Instance();
+  if (selection.IsSpecialSelectionMode()) {
+    // The skill asks for its target: a tap on it, or on the ground beneath it.
+    if (selection.selectionMode() == SelectionMode::SelectEntityAsTarget)
+      selection.SetTarget(target, selection.issueCommand);
+    else
+      selection.SetPosition(PositionOf(target), selection.issueCommand);
+    if (selection.IsSpecialSelectionMode())
+      UIPanelManager::Instance()->GetPanel<EntityCommandPanel>()->cellContainer->ResetPanel(true);
+  }
+  run_.RunFrames(1);
+  return skill->remainingCooldown() != before || IsBusyWith(hero, UnitCommandType::CastSkill);
 }
 
 int ScriptedPlayer::Cook(Handle<Entity> kitchen, int runs) {
@@ -168,32 +181,79 @@ int ScriptedPlayer::Cook(Handle<Entity> kitchen, int runs) {
   return queued;
 }
 
+bool ScriptedPlayer::PlaceGhost(Vec3 near) {
+  BuildingModeManager& mode = *BuildingModeManager::Instance();
+  const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
+  if (!ghost) return false;
+  // Dragged about the spot, ring by ring, until it fits; then the tick.
+  for (int ring = 0; ring < 5; ++ring) {
+    for (int step = 0; step < 8; ++step) {
+      const float angle = static_cast<float>(step) * kPi / 4;
+      const float radius = BuildingModeManager::GRID_SIZE * static_cast<float>(ring);
+      ghost->SetPosition(near + Vec3(std::sin(angle), 0, std::cos(angle)) * radius, false);
+      if (!ghost->IsValidLocation()) continue;
+      mode.HandleOnConfirmBuild();
+      // A refusal comes as a message, which a tap puts away.
+      const Handle<MessagePopup> refusal = PopupManager::Instance()->CurrentPopup().As<MessagePopup>();
+      if (refusal) PopupManager::Instance()->HidePopup(refusal);
+      return !refusal;
+    }
+  }
+  return false;
+}
+
 bool ScriptedPlayer::Build(const Ref<BuildingConfig>& building, Vec3 near) {
   BuildingModeManager& mode = *BuildingModeManager::Instance();
-  // The hammer on the command bar, the building's card, then the ghost dragged about until it fits, and the tick.
+  // The hammer on the command bar, the building's card, and its ghost put down.
   mode.EnterBuildMode(BuildingModeManager::BuildingMode::Construction);
   BuildingModeEventArgs choice;
   choice.selectedConfig = building;
   mode.HandleOnBuildingModePanelResponded(choice);
-  const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
-  bool built = false;
-  if (ghost && PopupManager::Instance()->GetPopupList().empty()) {
-    const int sites = mode.constructionCount();
-    for (int ring = 0; ring < 4 && !built; ++ring) {
-      for (int step = 0; step < 8 && !built; ++step) {
-        const float angle = static_cast<float>(step) * kPi / 4;
-        const float radius = BuildingModeManager::GRID_SIZE * static_cast<float>(ring);
-        ghost->SetPosition(near + Vec3(std::sin(angle), 0, std::cos(angle)) * radius, false);
-        if (!ghost->IsValidLocation()) continue;
-        mode.HandleOnConfirmBuild();
-        built = mode.constructionCount() > sites;
-      }
-    }
-  }
+  const int sites = mode.constructionCount();
+  const bool built = PlaceGhost(near) && mode.constructionCount() > sites;
   mode.ExitBuildMode();
-  while (const Handle<UIPopup> message = PopupManager::Instance()->CurrentPopup())
-    PopupManager::Instance()->HidePopup(message);
   return built;
+}
+
+void ScriptedPlayer::Journey() {
+  // A place is known by its object's name, as the stage's script knows it, or by the name it was given.
+  Handle<MapLocation> goal = MapLocationManager::Instance()->GetLocation(style_.journeyTo);
+  for (const auto& [id, location] : MapLocationManager::Instance()->lookup()) {
+    const Handle<MapLocation> place = location.As<MapLocation>();
+    if (!goal && place && place->object()->name() == style_.journeyTo) goal = place;
+  }
+  if (!goal) return;
+  const Vec3 destination = goal->object()->position();
+  EntityManager& registry = *EntityManager::Instance();
+  const Handle<Entity> base = registry.BaseStation();
+  const Handle<Entity> car = registry.MainCampCar();
+  if (base) {
+    if (Distance(PositionOf(base), destination) <= style_.arrivedWithin) {
+      journeyDone_ = true;
+      return Note("makes camp at " + style_.journeyTo);
+    }
+    // The banner's command packs the camp onto its wagon.
+    if (const Handle<Entity> banner = registry.TransformationFacility(); banner && !packing_) {
+      packing_ = PressCommand(banner, UnitCommandType::TransformToCar);
+      if (packing_) Note("packs the camp");
+    }
+    return;
+  }
+  if (!car) return;
+  packing_ = false;
+  if (Distance(PositionOf(car), destination) > style_.arrivedWithin) {
+    const Handle<Unit> wagon = car.As<Unit>();
+    if (!IsBusyWith(wagon, UnitCommandType::Move)) MoveTo(wagon, destination);
+  } else if (!IsBusyWith(car.As<Unit>(), UnitCommandType::TransformToBase)) {
+    // Its one command, then the ghost of the camp put down on open ground.
+    if (PressCommand(car, UnitCommandType::TransformToBase) && PlaceGhost(destination)) Note("unpacks the wagon");
+    if (BuildingModeManager::Instance()->isOn()) BuildingModeManager::Instance()->ExitBuildMode();
+  }
+  // The squad keeps up with the wagon.
+  for (const Handle<Unit>& hero : Heroes()) {
+    if (DistanceBetween(hero, car) > style_.escortWithin && !IsBusyWith(hero, UnitCommandType::Move))
+      MoveTo(hero, PositionOf(car));
+  }
 }
 
 // The play.
@@ -216,15 +276,36 @@ void ScriptedPlayer::NoteStanding() {
   List<std::string> parts;
   for (const Handle<Entity>& entity : EntityManager::Instance()->GetAllEntities()) {
     const bool boss = entity.As<Unit>() && IsBoss(entity);
-    if (Alive(entity) && entity->hitPoint() && (entity->IsHero() || boss || entity->IsBaseStation()))
+    if (Alive(entity) && entity->hitPoint() &&
+        (entity->IsHero() || boss || entity->IsBaseStation() || entity->IsMainCampCar()))
       parts.Add(fmt::format("{} {:.0f}{}", entity->entityConfigId(), entity->hitPoint()->value(),
-                            boss ? " " + entity->entityState() : ""));
+                            boss || entity->IsMainCampCar() ? " " + entity->entityState() : ""));
+    if (entity->IsMainCampCar()) {
+      const Vec3 at = PositionOf(entity);
+      parts.Add(fmt::format("at {:.0f},{:.0f}", at.x, at.z));
+    }
   }
-  Note(fmt::format("food {:.0f}; {}", StageDataManager::Instance()->Food(), Join(parts, ", ")));
+  const Vec3 base = EntityManager::Instance()->Base() ? PositionOf(EntityManager::Instance()->Base()) : Vec3();
+  const List<std::string> enemies = Enemies().Select([&](Handle<Entity> enemy) {
+    return fmt::format("{} {:.0f}", enemy->entityConfigId(), Distance(PositionOf(enemy), base));
+  });
+  Note(fmt::format("food {:.0f}; {}; enemies: {}", StageDataManager::Instance()->Food(), Join(parts, ", "),
+                   Join(enemies, ", ")));
+}
+
+bool ScriptedPlayer::ReadDialogue() {
+  const Handle<DialogBubblePanel> panel = UIPanelManager::Instance()->GetPanel<DialogBubblePanel>();
+  const Handle<CutSceneDialogBubble> bubble =
+      panel && panel->IsShowingBubble() ? panel->currentBubble.As<CutSceneDialogBubble>() : nullptr;
+  if (!bubble) return false;
+  // A tap on the bubble shows the whole page, the next tap turns it.
+  bubble->HandleOnClickButton();
+  return true;
 }
 
 void ScriptedPlayer::Think() {
   if (++thoughts_ % kThoughtsBetweenNotes == 0) NoteStanding();
+  if (ReadDialogue()) return;
   if (Heroes().empty() || !EntityManager::Instance()->Base()) return;
   KeepFed();
   if (!cook_ || !Alive(cook_)) {
@@ -244,12 +325,12 @@ void ScriptedPlayer::Think() {
   const List<Handle<Entity>> threats = Enemies().Where([&](Handle<Entity> enemy) {
     if (Distance(PositionOf(enemy), base) <= style_.guardRadius) return true;
     // A boss is fought on the squad's terms: all together and fit, or not at all.
-    if (IsBoss(enemy)) return hunting_;
+    if (IsQuarry(enemy)) return hunting_;
     return heroes.Any([&](Handle<Unit> hero) { return DistanceBetween(hero, enemy) <= style_.heroGuardRadius; });
   });
   if (!hunting_ && threats.empty()) {
     // Back to the camp, out of a boss's way, to heal.
-    const Handle<Entity> boss = Enemies().Find(IsBoss);
+    const Handle<Entity> boss = Enemies().Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
     for (const Handle<Unit>& hero : heroes) {
       if (boss && DistanceBetween(hero, boss) < style_.heroGuardRadius * 2 && !IsBusyWith(hero, UnitCommandType::Move))
         MoveTo(hero, base + (base - PositionOf(boss)).normalized() * 4);
@@ -259,18 +340,25 @@ void ScriptedPlayer::Think() {
     raidFrom_ = PositionOf(Nearest(threats, base));
     return Fight(threats);
   }
+  if (FollowMarker()) return;
+  if (!style_.journeyTo.empty() && !journeyDone_) return Journey();
   Fortify();
   Gather();
 }
 
+bool ScriptedPlayer::IsQuarry(Handle<Entity> enemy) const {
+  return IsBoss(enemy) || style_.hunt.Contains(enemy->entityConfigId());
+}
+
 void ScriptedPlayer::UpdateHunt() {
   const CharacterControlManager& squad = *CharacterControlManager::Instance();
-  const Handle<Entity> boss = Enemies().Find(IsBoss);
+  const Handle<Entity> boss = Enemies().Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
   if (!boss) {
     hunting_ = false;
     return;
   }
-  // What the heroes who are fit to fight have left, against what the boss has left.
+  // What the heroes who are fit to fight have left, against what the boss has left. Once under way, the hunt goes on
+  // while the odds are good or the squad has half of the strength that it set out with.
   float strength = 0;
   for (const Handle<Unit>& hero : squad.aliveSurvivalCharacters) {
     if (Health(hero) >= style_.retreatBelow) strength += hero->hitPoint()->value();
@@ -281,15 +369,16 @@ void ScriptedPlayer::UpdateHunt() {
       squad.aliveSurvivalCharacters.All([&](Handle<Unit> hero) { return Health(hero) >= style_.huntAbove; });
   if (!hunting_ && everyone && (fit || odds >= style_.huntOdds)) {
     hunting_ = true;
+    huntStrength_ = strength;
     Note("the squad goes after the boss");
-  } else if (hunting_ && odds < style_.huntOdds / 2) {
+  } else if (hunting_ && odds < style_.huntOdds / 2 && strength < huntStrength_ / 2) {
     hunting_ = false;
     Note("the squad falls back from the boss");
   }
 }
 
 void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
-  const Handle<Entity> boss = threats.Find(IsBoss);
+  const Handle<Entity> boss = threats.Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
   const bool bossDefends = boss && boss->entityState().find("Defend") != std::string::npos;
   const List<Handle<Unit>> heroes = Heroes();
   const Vec3 base = PositionOf(EntityManager::Instance()->Base());
@@ -318,7 +407,10 @@ void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
     }
     const List<Handle<Entity>> reachable =
         threats.Where([&](Handle<Entity> enemy) { return hero->CanTargetEntity(enemy); });
-    const Handle<Entity> target = Nearest(reachable, PositionOf(hero));
+    // The one nearest the camp goes first, unless something is already at the hero's throat.
+    const Handle<Entity> close = Nearest(reachable, PositionOf(hero));
+    const Handle<Entity> target =
+        close && DistanceBetween(hero, close) < style_.closeQuarters ? close : Nearest(reachable, base);
     if (!target) continue;
     if (!bossDefends && DistanceBetween(hero, target) < 6 && CastSkill(hero, target)) {
       Note(fmt::format("{} casts at {}", hero->entityConfigId(), target->entityConfigId()));
@@ -352,12 +444,51 @@ void ScriptedPlayer::AssignTools() {
   }
 }
 
+bool ScriptedPlayer::FollowMarker() {
+  // The flag that the story puts up is where the squad is wanted.
+  const Handle<Entity> flag =
+      EntityManager::Instance()->GetEntities({.entityConfigId = "maplocation_indicator"}).ElementAtSafe(0);
+  if (!flag) return false;
+  const List<Handle<Unit>> heroes = Heroes();
+  if (heroes.Any([&](Handle<Unit> hero) { return DistanceBetween(hero, flag) <= style_.markerWithin; })) return false;
+  for (const Handle<Unit>& hero : heroes) {
+    if (!IsBusyWith(hero, UnitCommandType::Move)) MoveTo(hero, PositionOf(flag));
+  }
+  return true;
+}
+
 void ScriptedPlayer::Fortify() {
-  // Towers before the camp, on the side that the last raid came from, while the camp can pay for them.
-  if (towersBuilt_ >= style_.towers) return;
   const Handle<Entity> base = EntityManager::Instance()->Base();
   if (!base || !base->IsBaseStation()) return;
   const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  // A bigger camp, when the story wants one: the banner's screen, and its upgrade button.
+  if (StageDataManager::Instance()->BaseLevel() < style_.baseLevel) {
+    const Handle<Entity> banner = EntityManager::Instance()->TransformationFacility();
+    const Handle<SurvivalProductionFacility> works =
+        banner ? banner->object()->GetComponentInChildren<SurvivalProductionFacility>() : nullptr;
+    const Ref<FacilityUpgradeConfig> upgrade = works ? works->GetUpgrade() : nullptr;
+    if (upgrade && works->productionQueue().empty() && camp->IsIngredientsEnough(*upgrade) &&
+        PressCommand(banner, UnitCommandType::ShowFacilityPopup)) {
+      if (const Handle<MainCampCarPopup> screen = PopupManager::Instance()->CurrentPopup().As<MainCampCarPopup>()) {
+        screen->UpgradeMainCamp();
+        Note("enlarges the camp");
+      }
+      SelectionManager::Instance()->DeselectAllEntities();
+    }
+    if (works && !works->productionQueue().empty()) return;
+  }
+  // What the story asks for comes first, beside the camp.
+  for (const std::string& wanted : style_.build) {
+    if (built_.Contains(wanted)) continue;
+    const Ref<BuildingConfig> row = GameConfigManager::Instance()->buildingConfig.GetDict().Values().Find(
+        [&](const Ref<BuildingConfig>& each) { return each->metadataId == wanted; });
+    if (!row || !camp->IsIngredientsEnough(*row)) return;
+    if (!Build(row, PositionOf(base) + Vec3(6, 0, -4))) return;
+    built_.Add(wanted);
+    return Note("builds a " + wanted);
+  }
+  // Towers before the camp, on the side that the last raid came from, while the camp can pay for them.
+  if (towersBuilt_ >= style_.towers) return;
   List<Ref<BuildingConfig>> towers =
       GameConfigManager::Instance()->buildingConfig.GetDict().Values().Where([&](const Ref<BuildingConfig>& row) {
         return row->filter_type == BuildingFilterType::Combat && row->show_aura &&
@@ -371,6 +502,7 @@ void ScriptedPlayer::Fortify() {
   const float spread = towersBuilt_ % 2 == 0 ? 1 : -1;
   const Vec3 across = Vec3(side.z, 0, -side.x) * spread * 4;
   if (!Build(towers.front(), PositionOf(base) + side * 7 + across)) return;
+
   ++towersBuilt_;
   Note(fmt::format("builds a {}", towers.front()->metadataId));
 }

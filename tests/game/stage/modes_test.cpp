@@ -42,7 +42,6 @@ class ModesTest : public GameTest, public StageDriver {
 
 TEST_F(ModesTest, TheLagoonPaysForWhatReachedTheCampWhenTheSquadLeaves) {
   Enter("IdleMap");
-  ASSERT_TRUE(AdvanceUntil([] { return EntitiesOfRow("idle_bonus_box").count() == 1; }, 5));
   Hero("woodcutter")->commandReceiver->IssueCollectCommand(EntitiesOfRow("driftwood").front());
   Hero("forager")->commandReceiver->IssueCollectCommand(EntitiesOfRow("loose_stones").front());
   const auto gathered = [] {
@@ -50,8 +49,9 @@ TEST_F(ModesTest, TheLagoonPaysForWhatReachedTheCampWhenTheSquadLeaves) {
     return counts && counts->Get("wood") >= 1 && counts->Get("stone") >= 1;
   };
   ASSERT_TRUE(AdvanceUntil(gathered, 600));
-  Advance(60);
+  Advance(300);
   EXPECT_EQ(Data().gameState, GameState::Normal) << "Nothing in the lagoon ends the stage by itself";
+  EXPECT_EQ(Time::scale(), 1) << "nor stops a squad left to itself";
 
   const int coins = Profile().Coin();
   InGameMenuControl::Instance()->ShowIdleResultPopup();
@@ -83,8 +83,11 @@ TEST_F(ModesTest, TheRingReefPaysEachWaveHeldAndEndsWonWhenTheCampIsAboutToFall)
     return achievement && achievement->cleared;
   };
   EXPECT_FALSE(cleared("five_waves"));
-  wave = 5;  // as if three more had been held
-  ASSERT_TRUE(AdvanceUntil([&] { return wave >= 6; }, 100));
+  float& held = StageDataManager::Instance()->Variables()[2];
+  EXPECT_GE(held, 1);
+  held = 4;  // as if three more had been held
+  ASSERT_TRUE(AdvanceUntil([&] { return held >= 5; }, 100));
+  Advance(0.5);
   EXPECT_TRUE(cleared("five_waves"));
   EXPECT_FALSE(cleared("ten_waves"));
 

@@ -8,8 +8,10 @@
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/items/survival_item_data.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/units/commands/command_receiver.h"
+#include "game/units/control/camera_gesture_control.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/map/map_location_manager.h"
 #include "game/world/registry/entity_manager.h"
@@ -95,10 +97,10 @@ TEST_P(SeasonStageTest, FallsWithItsCamp) {
 INSTANTIATE_TEST_SUITE_P(Season, SeasonStageTest, testing::ValuesIn(kStages),
                          [](const auto& info) { return std::string(info.param.id); });
 
-using SeasonJourneyTest = SeasonStageDriver;
+using SeasonStoryTest = SeasonStageDriver;
 
 /// The camp packs, rolls east along the road and unpacks at the harbour, which ends the stage.
-TEST_F(SeasonJourneyTest, EndsWhenTheWagonMakesCampAtTheHarbour) {
+TEST_F(SeasonStoryTest, EndsWhenTheWagonMakesCampAtTheHarbour) {
   Enter("Stage007");
   ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
   ASSERT_TRUE(Registry().BaseStation()->commandReceiver->IssueTransformToCarCommand());
@@ -120,7 +122,7 @@ TEST_F(SeasonJourneyTest, EndsWhenTheWagonMakesCampAtTheHarbour) {
 }
 
 /// The lodge raised from the camp banner wakes the crater; its golem's fall ends the stage.
-TEST_F(SeasonJourneyTest, CinderIsleEndsWithTheGolemOnceTheLodgeStands) {
+TEST_F(SeasonStoryTest, CinderIsleEndsWithTheGolemOnceTheLodgeStands) {
   Enter("Stage008");
   ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("ember_golem").empty(); }));
   const auto goals = [] { return StageDataManager::Instance()->MissionData()->missionObjectives.Keys(); };
@@ -143,10 +145,14 @@ TEST_F(SeasonJourneyTest, CinderIsleEndsWithTheGolemOnceTheLodgeStands) {
 }
 
 /// The last stage: its boss comes ashore on the second day, calls its brood when wounded and ends the season.
-TEST_F(SeasonJourneyTest, TheTidemawRisesOnTheSecondDayAndItsFallWinsTheSeason) {
+TEST_F(SeasonStoryTest, TheTidemawRisesOnTheSecondDayAndItsFallWinsTheSeason) {
   Enter("Stage010");
   ASSERT_TRUE(HoldTheCamp([] { return !EntitiesOfRow("tidemaw").empty(); }, 900, "tidemaw")) << "it never rose";
   EXPECT_EQ(SurvivalTimeManager::Instance()->Day(), 1);
+  Advance(5);
+  EXPECT_LT(Distance(CameraGestureControl::Instance()->object()->position(), Registry().Base()->object()->position()),
+            8)
+      << "the camera stayed on the boss";
   const Handle<Entity> boss = EntitiesOfRow("tidemaw").front();
   const int beetles = EntitiesOfRow("blast_beetle").count();
   Hit(boss, boss->hitPoint()->value() * 0.6f);
@@ -154,6 +160,26 @@ TEST_F(SeasonJourneyTest, TheTidemawRisesOnTheSecondDayAndItsFallWinsTheSeason) 
 
   boss->KillIt();
   EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 10));
+}
+
+/// A rat sent at the camp passes the squad by and empties the chest, a handful at a time.
+TEST_F(SeasonStoryTest, PackRatsRobTheCampChest) {
+  Enter("Stage004");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  const auto stored = [] {
+    int units = 0;
+    for (const Ref<SurvivalItemData>& item : SurvivalMainCamp::Instance()->GetItemData()) units += item->quantity;
+    return units;
+  };
+  SurvivalMainCamp::Instance()->AddItem("berries", 40);
+  const int before = stored();
+  // The squad is out on the point, where rats come for the stores.
+  for (const Handle<Entity>& hero : Registry().Heroes()) hero.As<Unit>()->Teleport({31, 0, -5});
+  const Handle<Unit> rat = SpawnEntity<Unit>("pack_rat", {-20, 0, 18}, GlobalVar::Team::EnemyTeam);
+  rat->commandReceiver->IssueAttackMoveCommand(MapLocationManager::Instance()->GetLocation(0)->position());
+  ASSERT_TRUE(AdvanceUntil([&] { return stored() < before; }, 40)) << "the chest is untouched";
+  EXPECT_GE(stored(), before - 10) << "more than a handful in one grab";
+  EXPECT_GT(rat->hitPoint()->value(), 0);
 }
 
 /// A wreck that a stage asks to mend, what it becomes, and the objective that this clears.

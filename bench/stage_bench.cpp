@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "game/persistence/stage_save_manager.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/registry/entity_manager.h"
@@ -27,14 +30,26 @@ void KeepAlive() {
   }
 }
 
+/// The frame below which 99 of every 100 fall, in milliseconds.
+double SlowestPercent(std::vector<double> seconds) {
+  if (seconds.empty()) return 0;
+  const auto rank = seconds.begin() + static_cast<std::ptrdiff_t>((seconds.size() - 1) * 99 / 100);
+  std::nth_element(seconds.begin(), rank, seconds.end());
+  return *rank * 1000;
+}
+
 void Melee(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   StageRun run;
   RaiseArmy(run, 0, ToInt(state.range() / 2));
   RaiseArmy(run, 1, ToInt(state.range() / 2));
   run.Advance(3);
+  std::vector<double> frames;
   int frame = 0;
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     run.RunFrames();
+    frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     if (++frame % 10 == 0) {
       state.PauseTiming();
       KeepAlive();
@@ -42,6 +57,7 @@ void Melee(benchmark::State& state) {
     }
   }
   state.counters["units"] = static_cast<double>(EntityManager::Instance()->GetEntities({}).count());
+  state.counters["p99_ms"] = SlowestPercent(std::move(frames));
 }
 BENCHMARK(Melee)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 

@@ -95,8 +95,11 @@ Json ScreenSurvey::ToJson() const {
   }
   for (const Sighting& sighting : texts_) texts.Add(describe("text", sighting));
   for (const Sighting& sighting : entities_) entities.Add(describe("id", sighting));
-  return Json::MakeObject(
-      {{"scene", Scenes::active()->name()}, {"controls", controls}, {"texts", texts}, {"entities", entities}});
+  return Json::MakeObject({{"scene", Scenes::active()->name()},
+                           {"timeScale", Time::scale()},
+                           {"controls", controls},
+                           {"texts", texts},
+                           {"entities", entities}});
 }
 
 }  // namespace tide

@@ -7,6 +7,8 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/enter_stage_args.h"
+#include "game/stage/stage_state_manager.h"
+#include "game/stage/tutorial/tutorial_config.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 
 namespace tide {
@@ -26,12 +28,26 @@ void FillEmptySquad(PlayerSaveManager& profile) {
 }
 
 bool Enter(PlayerSaveManager& profile, const StageConfig& stage) {
+  // The hub is gone to as a stage ends, not played: it leaves no stage to carry on with in its category.
+  if (stage.type == StageType::RecruitIsland) {
+    StageStateManager::Instance()->GoToRecruitIslandStage(false);
+    return true;
+  }
   const bool newStage = !StageSaveManager::IsSavePointExists(SavePoint::kRunning, stage);
   if (stage.characterSlot > 0) return profile.EnterStage(stage, false, newStage);
-  // The hub, for one, takes no squad.
   const auto args = MakeRef<EnterStageArgs>();
   args->stageId = stage.id;
   return profile.EnterStage(args, false, newStage);
+}
+
+/// A stage with steps of its own keeps the tutorial, from that stage's first step unless it is already there. The
+/// hub's steps follow the tutorial stages, so opening the hub directly ends the tutorial as any other stage does.
+void KeepTutorialOnlyFor(const StageConfig& stage) {
+  const Handle<TutorialManager> tutorial = TutorialManager::Instance();
+  if (tutorial->GetStageCheckPointId(stage.id).empty() || stage.type == StageType::RecruitIsland)
+    return tutorial->DebugEndTutorial();
+  const Ref<TutorialConfig> step = tutorial->currentTutorial();
+  if (!step || step->sceneName != stage.sceneName) tutorial->ResetTutorial(true, stage.id, false);
 }
 
 }  // namespace
@@ -39,8 +55,7 @@ bool Enter(PlayerSaveManager& profile, const StageConfig& stage) {
 Task<> EnterStageAfterStartUp(std::string stageId) {
   co_await WaitUntil([] { return Scenes::active()->name() == GameInitialization::NextSceneName; });
   const Ref<StageConfig> stage = FindStage(stageId);
-  const Handle<TutorialManager> tutorial = TutorialManager::Instance();
-  if (tutorial->GetStageCheckPointId(stageId).empty()) tutorial->DebugEndTutorial();
+  KeepTutorialOnlyFor(*stage);
 
   PlayerSaveManager& profile = *PlayerSaveManager::Instance();
   FillEmptySquad(profile);

@@ -88,10 +88,10 @@ TEST_F(HubPlayTest, TheStoryLeadsFromTheMainViewIntoAStage) {
     until ui StageInfoPanel/Area/Info/Start
     dump
     tap ui StageInfoPanel/Area/Info/Start
-    until entity cook 60
+    until entity woodcutter 60
     dump)");
   ASSERT_EQ(played.count(), 2);
-  EXPECT_THAT(played[0], Contains("Gull Cove"));
+  EXPECT_THAT(played[0], Contains("Driftwood Spit")) << "a new camp has only the first stage open";
   EXPECT_THAT(played[1], Not(Contains("Set sail"))) << "The hub's menus are gone with the hub";
 }
 

@@ -46,6 +46,13 @@ class MappedFile {
   ~MappedFile() { munmap(start_, size_); }
 
   std::string_view bytes() const { return {static_cast<const char*>(start_), size_}; }
+  /// Gives back the pages that lie wholly within `part`; the next reads fetch them from the file again.
+  void Forget(std::string_view part) const {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<uintptr_t>(part.data()) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<uintptr_t>(part.data()) + part.size()) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+  }
 
  private:
   size_t size_;
@@ -74,7 +81,18 @@ Ref<Archive> Archive::Open(const std::string& file) {
   const Ref<MappedFile> storage = MakeRef<MappedFile>(file);
   archive->storage_.Add(storage);
   archive->Index(storage->bytes());
+  // The index runs through the whole file, but no entry needs to stay in memory until it is loaded.
+  storage->Forget(storage->bytes());
+  archive->mapped_ = storage;
   return archive;
+}
+
+void Archive::Forget(const Entry& entry) const {
+  const auto* file = static_cast<const MappedFile*>(mapped_.get());
+  if (!file) return;
+  const std::string_view bytes = file->bytes();
+  if (entry.data.data() >= bytes.data() && entry.data.data() + entry.data.size() <= bytes.data() + bytes.size())
+    file->Forget(entry.data);
 }
 
 void Archive::Index(std::string_view bytes) {

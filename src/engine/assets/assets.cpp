@@ -64,6 +64,8 @@ Ref<Asset> AssetStore::Load(std::string_view path) {
     asset->assetPath = entry->path;
     Fill(*asset, *entry, reader);
     asset->OnLoaded();
+    // The asset has what it needs of its bytes.
+    for (const Ref<Archive>& archive : archives) archive->Forget(*entry);
     return asset;
   } catch (const std::exception& error) {
     loaded.Remove(key);

@@ -1,11 +1,48 @@
 #include "engine/base/event.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
+
+#include "engine/base/census.h"
 
 namespace tide::detail {
+namespace {
+
+/// Every list of listeners in existence, so that they can be counted.
+struct ListenerLists {
+  std::mutex mutex;
+  std::unordered_set<const std::vector<ActionBase>*> lists;
+};
+
+ListenerLists& AllLists() {
+  static ListenerLists& all = *new ListenerLists();
+  return all;
+}
+
+/// A list that enters itself in `AllLists` for its lifetime. Its box is deleted as itself, so the
+/// destructor runs although events hold it as a plain vector.
+struct CountedListeners : std::vector<ActionBase> {
+  CountedListeners() { Enter(); }
+  CountedListeners(const std::vector<ActionBase>& other) : std::vector<ActionBase>(other) { Enter(); }
+  CountedListeners(const CountedListeners&) = delete;
+  ~CountedListeners() {
+    const std::scoped_lock lock(AllLists().mutex);
+    AllLists().lists.erase(this);
+  }
+
+  void Enter() {
+    const std::scoped_lock lock(AllLists().mutex);
+    AllLists().lists.insert(this);
+  }
+};
+
+}  // namespace
 
 EventBase::Listeners& EventBase::Edit() {
-  if (!listeners_.unique()) listeners_ = listeners_ ? MakeRef<Listeners>(*listeners_) : MakeRef<Listeners>();
+  if (!listeners_.unique()) {
+    listeners_ = listeners_ ? MakeRef<CountedListeners>(*listeners_) : MakeRef<CountedListeners>();
+  }
   return *listeners_;
 }
 
@@ -46,3 +83,17 @@ int EventBase::count() const {
 }
 
 }  // namespace tide::detail
+
+namespace tide {
+
+int Census::LiveListeners() {
+  detail::ListenerLists& all = detail::AllLists();
+  const std::scoped_lock lock(all.mutex);
+  int count = 0;
+  for (const std::vector<detail::ActionBase>* list : all.lists) {
+    count += static_cast<int>(std::ranges::count_if(*list, [](const detail::ActionBase& each) { return !!each; }));
+  }
+  return count;
+}
+
+}  // namespace tide

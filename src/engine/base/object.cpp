@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/census.h"
 #include "engine/reflect/reflect.h"
 
 namespace tide {
@@ -59,6 +60,11 @@ void Object::ExpireHandles() {
     ++Slots().generations[id_.slot];
     Slots().free.push_back(id_.slot);
   }
+}
+
+int Census::LiveObjects() {
+  const SlotTable& slots = Slots();
+  return static_cast<int>(slots.generations.size() - 1 - slots.free.size());
 }
 
 }  // namespace tide

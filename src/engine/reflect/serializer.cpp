@@ -19,7 +19,8 @@ void CopyFields(const TypeInfo& type, void* to, const void* from, const HandleRe
 void CopyClass(const TypeInfo& type, void* to, const void* from, const HandleRemap& remap) {
   // A class with a JSON form of its own may list no fields at all.
   if (type.assign && type.fields.empty()) return type.assign(to, from);
-  if (type.beforeWrite) type.beforeWrite(const_cast<void*>(from));
+  // A copy writes nothing out, so the original is left as it is: a record that fills a field lazily before it is
+  // written would otherwise hand the same value to every copy of it.
   CopyFields(type, to, from, remap);
   if (type.afterRead) type.afterRead(to);
 }

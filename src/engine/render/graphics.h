@@ -7,13 +7,15 @@ namespace tide {
 
 class Camera;
 
-/// What the last drawn frame cost, the interface aside.
+/// What the last drawn frame cost.
 struct FrameStats {
-  /// Of all passes.
+  /// Of all passes, the interface's aside.
   int drawCalls = 0;
   /// Those that cameras drew, and those drawn into shadow maps.
   int triangles = 0;
   int shadowTriangles = 0;
+  /// Those of canvases, on the screen and in cameras' pictures.
+  int interfaceCalls = 0;
 };
 
 /// The drawing of whole frames. A headless run draws only when it is asked for a picture.

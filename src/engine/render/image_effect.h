@@ -12,6 +12,8 @@ class ImageEffect : public Component {
  public:
   /// Must fill `destination`, usually with `Graphics::Blit`.
   virtual void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) = 0;
+  /// False in a frame in which it would only copy the picture; the copy is then spared.
+  virtual bool ChangesPicture() const { return true; }
 };
 
 /// The light post effect: richer colour and darker corners, in one pass.

@@ -1,3 +1,4 @@
+#include "engine/base/census.h"
 #include "support/runtime_test.h"
 
 namespace tide {
@@ -69,6 +70,23 @@ TEST_F(EventTest, SafeInvokeLogsAndStopsWhereInvokeThrows) {
   EXPECT_THROW(event.Invoke(*this), Error);
   EXPECT_EQ(before.heard.count(), 2);
   EXPECT_TRUE(after.heard.empty());
+}
+
+TEST_F(EventTest, TheCensusCountsLiveListenersAndObjectsWithHandles) {
+  const int listeners = Census::LiveListeners(), objects = Census::LiveObjects();
+  auto event = std::make_unique<Event<int>>();
+  Listener kept;
+  auto dying = std::make_unique<Listener>();
+  event->Add(&kept, &Listener::Hear);
+  event->Add(dying.get(), &Listener::Hear);
+  event->Add(dying.get(), &Listener::HearAnything);
+  EXPECT_EQ(Census::LiveListeners(), listeners + 3);
+  EXPECT_EQ(Census::LiveObjects(), objects + 2) << "each owner was handed a handle";
+  dying.reset();
+  EXPECT_EQ(Census::LiveListeners(), listeners + 1) << "the dead owner's listeners are left out";
+  EXPECT_EQ(Census::LiveObjects(), objects + 1);
+  event.reset();
+  EXPECT_EQ(Census::LiveListeners(), listeners) << "with the event, its list goes";
 }
 
 }  // namespace

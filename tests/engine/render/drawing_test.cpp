@@ -29,6 +29,22 @@ class HaloEffect : public ImageEffect {
 };
 REFLECT(HaloEffect) {}
 
+/// Paints the whole picture red, while it says that it changes it.
+class RedWash : public ImageEffect {
+  REFLECTED(RedWash, ImageEffect)
+
+ public:
+  void OnRenderImage(const Ref<RenderTexture>&, const Ref<RenderTexture>& destination) override {
+    ++runs;
+    Graphics::Blit(Texture::Create(Bitmap({1, 1}, {255, 0, 0, 255})), destination);
+  }
+  bool ChangesPicture() const override { return washing; }
+
+  bool washing = false;
+  int runs = 0;
+};
+REFLECT(RedWash) {}
+
 /// Looks straight down on 20 by 20 units of black, with +z at the top.
 class Drawing : public RuntimeTest {
  protected:
@@ -216,6 +232,20 @@ TEST_F(Drawing, ACommandBufferAndAnEffectMakeAHalo) {
   EXPECT_GT(At(2.2f, 0).r, 0.4f);
   EXPECT_THAT(At(0, 0), Looks(Color::blue));
   EXPECT_THAT(At(7, 0), Looks(Color::black));
+}
+
+TEST_F(Drawing, AnEffectThatWouldOnlyCopyThePictureIsLeftOut) {
+  Tile({}, 4, Color::blue);
+  const Handle<RedWash> wash = camera->object()->AddComponent<RedWash>();
+  const Handle<PostProcessLayer> post = camera->object()->AddComponent<PostProcessLayer>();
+  post->bloomIntensity = 0;
+  post->vignette = 0;
+  EXPECT_THAT(At(0, 0), Looks(Color::blue));
+  EXPECT_THAT(At(7, 0), Looks(Color::black));
+  EXPECT_EQ(wash->runs, 0);
+  wash->washing = true;
+  EXPECT_THAT(At(0, 0), Looks(Color::red));
+  EXPECT_EQ(wash->runs, 1);
 }
 
 TEST_F(Drawing, TheSeaIsShallowAtTheShoreAndTerrainLayersTakeTextures) {

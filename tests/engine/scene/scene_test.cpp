@@ -1,4 +1,5 @@
 #include "engine/assets/archive.h"
+#include "engine/base/files.h"
 #include "engine/scene/preferences.h"
 #include "support/runtime_test.h"
 
@@ -179,6 +180,29 @@ TEST_F(SceneTest, ADamagedArchiveIsRefused) {
     EXPECT_THROW(Archive::Parse(bytes.substr(0, length)), FormatError);
   Assets::Mount(Archive::Parse(bytes));
   EXPECT_EQ(Assets::Load<TextAsset>("Note")->text, "ahoy");
+}
+
+// A loaded asset lets go of its bytes in a mapped file; they must read the same when they are needed again, and an
+// archive in memory must keep them.
+TEST_F(SceneTest, AnEntryReadsTheSameAfterItsAssetIsMade) {
+  std::string log;
+  for (int line = 0; log.size() < 20'000; ++line) log += fmt::format("line {}\n", line);
+  const auto pack = [&](const std::string& path) {
+    Archive archive;
+    archive.Add({.path = path, .className = "TextAsset", .isJson = false, .data = log});
+    return archive.Serialize();
+  };
+  const std::string file = Runtime::Current().options().dataFolder + "/logs.pak";
+  Files::Write(file, pack("logs/mapped"));
+  const Ref<Archive> mapped = Archive::Open(file);
+  const Ref<Archive> kept = Archive::Parse(pack("logs/kept"));
+  Assets::Mount(mapped);
+  Assets::Mount(kept);
+
+  for (const auto& [archive, path] : {std::pair(mapped, "logs/mapped"), std::pair(kept, "logs/kept")}) {
+    EXPECT_EQ(Assets::Load<TextAsset>(path)->text, log) << path;
+    EXPECT_EQ(archive->Find(path)->data, log) << path;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/graphics/effects.h"
 #include "engine/ui/graphics/image.h"
@@ -85,6 +86,18 @@ TEST_F(CanvasDrawingTest, ACameraCanvasGoesIntoItsPictureWhichARawImageShowsUpri
   const Bitmap picture = Screenshot::Capture();
   EXPECT_EQ(At(picture, 0, 200), "0 0 4");
   EXPECT_EQ(At(picture, 0, -200), "0 0 0");
+}
+
+TEST_F(CanvasDrawingTest, ItsCallsAreCountedApartFromTheScenes) {
+  for (int i = 0; i < 3; ++i)
+    AddImage(canvas, Color::red, {50, 50})->rectTransform()->SetAnchoredPosition({i * 60.0f, 0});
+  Screenshot::Capture();
+  const FrameStats plain = Graphics::lastFrame();
+  EXPECT_EQ(plain.interfaceCalls, 1);
+  AddImage(canvas, Color::green, {50, 50})->object()->AddComponent<UIEffect>();
+  Screenshot::Capture();
+  EXPECT_EQ(Graphics::lastFrame().interfaceCalls, 2);
+  EXPECT_EQ(Graphics::lastFrame().drawCalls, plain.drawCalls);
 }
 
 TEST_F(CanvasDrawingTest, AWorldCanvasIsSeenThroughTheCameraAndTakesNoTouches) {

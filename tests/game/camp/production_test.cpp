@@ -71,6 +71,24 @@ TEST_F(ProductionTest, WorkNeedsAWorkerAndGoesOnAfterAResume) {
   EXPECT_FALSE(Bench().isActionExecuting());
 }
 
+TEST_F(ProductionTest, AHeroWhoAsksTakesTheBenchOverFromTheOneAtWork) {
+  const Handle<Entity> bench = Registry().CraftingFacility();
+  const Handle<Unit> first = SpawnHero({0, 0, -8}), second = SpawnHero({3, 0, -8});
+  EXPECT_FALSE(second->CanInteractWithFacility(bench)) << "there is nothing to make";
+  Queue("craft_club");
+  const Ref<InteractWithFacilityCommandArgs> command = MakeRef<InteractWithFacilityCommandArgs>();
+  command->commandType = UnitCommandType::InteractWithFacility;
+  command->target = bench;
+  ASSERT_TRUE(first->commandReceiver->IssueCommand(command));
+  ASSERT_TRUE(AdvanceUntil([&] { return Bench().workerList().Contains(first->survivalActor); }, 30));
+
+  EXPECT_TRUE(first->CanInteractWithFacility(bench)) << "the one at work keeps its place";
+  EXPECT_TRUE(Bench().workerList().Contains(first->survivalActor));
+  EXPECT_TRUE(second->CanInteractWithFacility(bench));
+  EXPECT_FALSE(Bench().workerList().Contains(first->survivalActor));
+  EXPECT_FALSE(first->currentCommand());
+}
+
 TEST_F(ProductionTest, EmptyingTheQueueStopsTheWork) {
   Queue("craft_club");
   Bench().AddWorker(NewWorker(), 1);

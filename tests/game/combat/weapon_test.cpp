@@ -1,9 +1,12 @@
+#include "engine/physics/collider.h"
 #include "game/combat/attack_target_selector.h"
 #include "game/combat/attackable_component.h"
 #include "game/combat/attacker_component.h"
 #include "game/combat/damage_modifiers.h"
 #include "game/combat/weapon_modifier.h"
 #include "game/combat/weapon_stat_modifier_collection.h"
+#include "game/combat/weapons/attack_shape.h"
+#include "game/core/global_var.h"
 #include "game/core/timing/interval_action.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/game_config_manager.h"
@@ -12,6 +15,7 @@
 #include "game/survival/items/survival_item_manager.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/world/entity/hit_point.h"
+#include "game/world/entity/rts_extensions.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/stats/entity_stat_modifier_collection.h"
 #include "game/world/units/unit.h"
@@ -57,6 +61,7 @@ TEST_P(WeaponKindTest, SurvivesLosingItsTargetOrItselfOrItsWielder) {
   using Loss = void (*)(Handle<Unit> foe, Handle<AttackerComponent> weapon);
   const Loss losses[] = {
       [](Handle<Unit> foe, Handle<AttackerComponent>) { foe->KillIt(); },
+      [](Handle<Unit> foe, Handle<AttackerComponent>) { Destroy(foe->object()); },
       [](Handle<Unit>, Handle<AttackerComponent> weapon) { weapon->unit()->DestroyWeapon(weapon); },
       [](Handle<Unit>, Handle<AttackerComponent> weapon) { Destroy(weapon->unit()->object()); },
   };
@@ -101,6 +106,21 @@ TEST_F(WeaponTest, AnAttackHitsOnItsTimingsAndThenCoolsDown) {
   foe->KillIt();
   EXPECT_EQ(moments.count(), 4) << "a death before the first hit ends the attack";
   EXPECT_EQ(weapon->cooldown(), 0);
+}
+
+TEST_F(WeaponTest, OnlyAShotThatFollowsNoTargetStopsAtWhatIsInItsWay) {
+  for (const auto [weaponId, following] : {std::pair("test_gun", true), std::pair("test_shotgun", false)}) {
+    const Handle<AttackerComponent> weapon = Wield(weaponId);
+    const Handle<Unit> inTheWay = Foe(0, 3), aimedAt = Foe(0, 6);
+    weapon->AttackRoutine(aimedAt);
+    Advance(1.5);
+    EXPECT_EQ(Lost(inTheWay), following ? 0 : 10) << weaponId;
+    EXPECT_EQ(Lost(aimedAt), following ? 10 : 0) << weaponId;
+    Destroy(weapon->unit()->object());
+    Destroy(inTheWay->object());
+    Destroy(aimedAt->object());
+    Advance(0.1);
+  }
 }
 
 TEST_F(WeaponTest, AShotInFlightStillHitsWhenItsShooterHasGone) {
@@ -171,6 +191,24 @@ TEST_F(WeaponTest, ALampShieldsHeroesNearItWhileItIsHeldAndBurnsDown) {
   Advance(2);
   EXPECT_THAT(shielded(), testing::ElementsAre(false, false, false, false));
   EXPECT_EQ(torch->durability(), 147);
+}
+
+TEST_F(WeaponTest, ASectorGrowsOverItsDurationAndSparesWhatIsTooNearOrBesideIt) {
+  const Handle<SectorAttackShape> sector = Spawn<SectorAttackShape>();
+  sector->layerMask = GlobalVar::LayerMasks::entityLayer();
+  const Handle<Unit> ahead = Foe(0, 6);
+  Foe(0, 1);
+  Foe(-6, 4);
+  Advance(0.1);
+  const auto inside = [&](float t) {
+    return sector->GetCollisions(t).Select(
+        [](Handle<Collider> collider) { return RTSExtensions::GetRootEntity(collider); });
+  };
+  EXPECT_THAT(inside(0), testing::IsEmpty());
+  EXPECT_THAT(inside(0.5f), testing::IsEmpty());
+  EXPECT_THAT(inside(1), testing::ElementsAre(ahead));
+  EXPECT_THAT(inside(3), testing::ElementsAre(ahead));
+  EXPECT_EQ(sector->attackTime, 3);
 }
 
 TEST_F(WeaponTest, DamagePassesThroughModifiersArmourAndDefence) {

@@ -5,6 +5,8 @@
 #include "game/data/characters/character_rarity_config.h"
 #include "game/data/characters/limit_break_config.h"
 #include "game/data/combat/active_skill_config.h"
+#include "game/data/combat/weapon_type.h"
+#include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/data/localization/localization_manager.h"
@@ -19,6 +21,7 @@
 #include "game/data/shop/shop_package_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/data/stages/stage_reward_config.h"
+#include "game/data/survival/cooking_config.h"
 #include "support/game_run.h"
 #include "support/runtime_test.h"
 
@@ -76,9 +79,16 @@ TEST_F(GameContent, EveryKeyOfAFamilyHasATextInBothLanguages) {
   for (const Ref<ResearchConfig>& node : Rows(Tables().researchConfig))
     keys.AddRange(List<std::string>{node->displayName(), node->effect});
   for (const Ref<DailyMissionConfig>& mission : Rows(Tables().dailyMissionConfig)) keys.Add(mission->desc());
+  for (const Ref<CookingConfig>& recipe : Rows(Tables().cookingConfig)) keys.Add(recipe->id);
+  // A price names its currency, and a price that cannot be paid says so in its currency's words.
   for (const Ref<ShopPackageConfig>& package : Rows(Tables().shopPackageConfig)) {
-    if (package->costType != CurrencyType::None) keys.Add(GetName(package->costType));
+    if (package->costType == CurrencyType::None) continue;
+    const std::string currency = ToLower(GetName(package->costType));
+    keys.AddRange(List<std::string>{GetName(package->costType), "msg_not_enough_" + currency,
+                                    "msg_not_enough_" + currency + "_title"});
   }
+  keys.AddRange(List<std::string>{"msg_store_packagenull", "msg_store_limitedpackage"});
+  for (AttackType type : EnumValues<AttackType>()) keys.Add("ATTRIBUTE_ATTACKTYPE_" + ToUpper(GetName(type)));
 
   LocalizationManager& texts = *LocalizationManager::Instance();
   for (const std::string language : {"en", "es"}) {
@@ -213,6 +223,16 @@ TEST_F(GameContent, TheScheduleHasAGroupForEachKindAndEverySlotIsUnlockedBySomeS
   EXPECT_THAT(locked, IsEmpty());
 }
 
+TEST_F(GameContent, TheHubsTableShowsOnlyCreaturesThatExist) {
+  List<std::string> unknown;
+  for (const Ref<StageConfig>& stage : Rows(Tables().stageConfig)) {
+    for (const std::string& id : stage->unlockFortressHologram) {
+      if (!Tables().entityConfig.GetDict().Contains(id)) unknown.Add(stage->id + ": " + id);
+    }
+  }
+  EXPECT_THAT(unknown, IsEmpty());
+}
+
 TEST_F(GameContent, EveryStageCanBeEnteredOnAFullBarOfStamina) {
   const int bar = Tables().generalConfig()->defaultMaxStamina;
   EXPECT_GT(Tables().generalConfig()->staminaRecovery, 0);
@@ -231,9 +251,13 @@ TEST_F(GameContent, TwelveHeroesOverFourRaritiesEachAwakeningToItsLast) {
   const List<Ref<CharacterConfig>> heroes = Rows(Tables().characterConfig);
   EXPECT_EQ(heroes.count(), 12);
   std::set<CharacterRarity> rarities;
+  std::set<std::string> looks, skills;
   List<std::string> faults;
   for (const Ref<CharacterConfig>& hero : heroes) {
     rarities.insert(hero->rarity);
+    if (hero->entityConfig()) looks.insert(hero->entityConfig()->templatePath);
+    if (const Ref<AwakenEffectConfig> first = Tables().awakenEffectConfig[hero->awakenId + "_0"])
+      skills.insert(first->activeSkillId);
     if (hero->weaponType.empty()) faults.Add(hero->id + " has no weapon type");
     for (int level = 0; level <= hero->maxAwakenLevel(); ++level) {
       const Ref<AwakenEffectConfig> awakening =
@@ -248,6 +272,8 @@ TEST_F(GameContent, TwelveHeroesOverFourRaritiesEachAwakeningToItsLast) {
       faults.Add(rarity->id + " raises the level cap a different number of times than it takes tokens");
   }
   EXPECT_EQ(rarities.size(), 4U);
+  EXPECT_EQ(looks.size(), heroes.count()) << "each hero has a model of its own";
+  EXPECT_EQ(skills.size(), heroes.count()) << "and a skill of its own";
   EXPECT_THAT(faults, IsEmpty());
 }
 

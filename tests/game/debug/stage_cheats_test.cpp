@@ -92,6 +92,13 @@ TEST_F(SurvivalCheatsTest, TimeFoodAndTheBaseJumpAsTold) {
   EXPECT_TRUE(clock().GamePaused());
 }
 
+TEST_F(SurvivalCheatsTest, TheTestButtonsFindTheRowsTheyName) {
+  Press("TestCollect");
+  EXPECT_EQ(camp().GetItemQuantity("apple"), 100);
+  Press("PreloadEntity");
+  EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(SurvivalCheatsTest, TheCrashButtonReallyThrows) { EXPECT_THROW(Press("TestCrash"), Error); }
 
 /// A stage with one hero of the squad, who can fall and be revived.
@@ -161,7 +168,9 @@ TEST_F(EnemyCheatsTest, TheBalanceTestPlaysEachWaveToItsEndAndScoresIt) {
 }
 
 TEST_F(EnemyCheatsTest, RegistersItsButtonsAndAnOrderToAttackTheSpawnPoint) {
-  EXPECT_THAT(Labels(), testing::ElementsAre("Attack\nMove", "Balance\nTest", "Stop\nTest"));
+  EXPECT_THAT(Labels(), testing::ElementsAre("Attack\nMove", "Balance\nTest", "Stop\nTest", "creature01", "creature02",
+                                             "creature03"))
+      << "a button for each test creature, in the order of their ids";
   Press("Attack\nMove");
   EXPECT_EQ(hero()->currentCommand()->commandType, UnitCommandType::AttackMove);
 }

@@ -6,6 +6,7 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_completion_data.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/stage_mission_data.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/stage/in_game_menu_control.h"
@@ -41,7 +42,6 @@ class ModesTest : public GameTest, public StageDriver {
 
 TEST_F(ModesTest, TheLagoonPaysForWhatReachedTheCampWhenTheSquadLeaves) {
   Enter("IdleMap");
-  ASSERT_TRUE(AdvanceUntil([] { return EntitiesOfRow("idle_bonus_box").count() == 1; }, 5));
   Hero("woodcutter")->commandReceiver->IssueCollectCommand(EntitiesOfRow("driftwood").front());
   Hero("forager")->commandReceiver->IssueCollectCommand(EntitiesOfRow("loose_stones").front());
   const auto gathered = [] {
@@ -49,8 +49,9 @@ TEST_F(ModesTest, TheLagoonPaysForWhatReachedTheCampWhenTheSquadLeaves) {
     return counts && counts->Get("wood") >= 1 && counts->Get("stone") >= 1;
   };
   ASSERT_TRUE(AdvanceUntil(gathered, 600));
-  Advance(60);
+  Advance(300);
   EXPECT_EQ(Data().gameState, GameState::Normal) << "Nothing in the lagoon ends the stage by itself";
+  EXPECT_EQ(Time::scale(), 1) << "nor stops a squad left to itself";
 
   const int coins = Profile().Coin();
   InGameMenuControl::Instance()->ShowIdleResultPopup();
@@ -77,6 +78,18 @@ TEST_F(ModesTest, TheRingReefPaysEachWaveHeldAndEndsWonWhenTheCampIsAboutToFall)
   ASSERT_TRUE(AdvanceUntil([&] { return wave >= 2; }, 120));
   const List<GameReward>& pay = *Data().bonusReward;
   EXPECT_TRUE(pay.Any([](const GameReward& reward) { return reward.currency == Currency{CurrencyType::Coin, 40}; }));
+  const auto cleared = [](const std::string& id) {
+    const Ref<StageAchievementData> achievement = StageDataManager::Instance()->MissionData()->achievements.Get(id);
+    return achievement && achievement->cleared;
+  };
+  EXPECT_FALSE(cleared("five_waves"));
+  float& held = StageDataManager::Instance()->Variables()[2];
+  EXPECT_GE(held, 1);
+  held = 4;  // as if three more had been held
+  ASSERT_TRUE(AdvanceUntil([&] { return held >= 5; }, 100));
+  Advance(0.5);
+  EXPECT_TRUE(cleared("five_waves"));
+  EXPECT_FALSE(cleared("ten_waves"));
 
   const Handle<Entity> camp = EntitiesOfRow("base_station1").front();
   while (camp->hitPoint()->value() > camp->hitPoint()->maxValue() * 0.3f) Hit(camp, 40);

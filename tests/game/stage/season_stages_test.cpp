@@ -2,10 +2,16 @@
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/items/survival_item_data.h"
+#include "game/survival/items/survival_main_camp.h"
 #include "game/units/commands/command_receiver.h"
+#include "game/units/control/camera_gesture_control.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/map/map_location_manager.h"
 #include "game/world/registry/entity_manager.h"
@@ -22,13 +28,16 @@ struct SeasonStage {
   const char* firstRaider;
 };
 
+/// Objective keys end in the id that the script gave them.
+bool EndsWithGoal(const std::string& key, const std::string& id) {
+  return key.size() > id.size() && key.compare(key.size() - id.size() - 1, std::string::npos, "_" + id) == 0;
+}
+
 void PrintTo(const SeasonStage& stage, std::ostream* out) { *out << stage.id; }
 
 constexpr SeasonStage kStages[] = {
-    {"Stage004", "pack_rat"},
-    {"Stage005", "blast_beetle"},
-    {"Stage006", "bogling"},
-    {"Stage007", "wolf"},
+    {"Stage004", "pack_rat"},    {"Stage005", "blast_beetle"}, {"Stage006", "bogling"}, {"Stage007", "wolf"},
+    {"Stage008", "cinder_slug"}, {"Stage009", "wolf"},         {"Stage010", "bogling"},
 };
 
 /// A stage on a fresh profile, with the squad that the profile offers.
@@ -36,13 +45,28 @@ class SeasonStageDriver : public GameTest, public StageDriver {
  protected:
   SeasonStageDriver() : StageDriver(static_cast<TestRun&>(*this)) {}
 
+  /// As a player who has come this far: the tutorial is behind them.
   void Enter(const std::string& stageId) {
+    TutorialManager::Instance()->DebugEndTutorial();
     const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
     args->stageId = stageId;
     args->selectedCharacters.emplace();
     for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
       args->selectedCharacters->Add(character->id);
     EnterStage(args);
+  }
+  /// Stands in for a squad that keeps the camp: every raider but `spared` that comes near it falls. True once
+  /// `done` holds.
+  [[nodiscard]] bool HoldTheCamp(const std::function<bool()>& done, double seconds, const std::string& spared) {
+    for (double held = 0; held < seconds; held += 2) {
+      if (done()) return true;
+      Advance(2);
+      const Vec3 camp = Registry().Base()->object()->position();
+      for (const Handle<Unit>& foe : Registry().GetUnits({.team = GlobalVar::Team::EnemyTeam})) {
+        if (foe->entityConfigId() != spared && Distance(foe->object()->position(), camp) < 16) foe->KillIt();
+      }
+    }
+    return done();
   }
   static StageData::GameState State() { return StageDataManager::Instance()->gameState(); }
   static EntityManager& Registry() { return *EntityManager::Instance(); }
@@ -63,13 +87,20 @@ TEST_P(SeasonStageTest, LandsTheSquadAndBringsItsFirstNightsRaiders) {
   EXPECT_EQ(State(), StageData::GameState::Normal);
 }
 
+TEST_P(SeasonStageTest, FallsWithItsCamp) {
+  Enter(GetParam().id);
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  Registry().Base()->KillIt();
+  EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::GameOver; }, 15));
+}
+
 INSTANTIATE_TEST_SUITE_P(Season, SeasonStageTest, testing::ValuesIn(kStages),
                          [](const auto& info) { return std::string(info.param.id); });
 
-using SeasonJourneyTest = SeasonStageDriver;
+using SeasonStoryTest = SeasonStageDriver;
 
 /// The camp packs, rolls east along the road and unpacks at the harbour, which ends the stage.
-TEST_F(SeasonJourneyTest, EndsWhenTheWagonMakesCampAtTheHarbour) {
+TEST_F(SeasonStoryTest, EndsWhenTheWagonMakesCampAtTheHarbour) {
   Enter("Stage007");
   ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
   ASSERT_TRUE(Registry().BaseStation()->commandReceiver->IssueTransformToCarCommand());
@@ -90,6 +121,103 @@ TEST_F(SeasonJourneyTest, EndsWhenTheWagonMakesCampAtTheHarbour) {
   EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 30));
 }
 
+/// The lodge raised from the camp banner wakes the crater; its golem's fall ends the stage.
+TEST_F(SeasonStoryTest, CinderIsleEndsWithTheGolemOnceTheLodgeStands) {
+  Enter("Stage008");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("ember_golem").empty(); }));
+  const auto goals = [] { return StageDataManager::Instance()->MissionData()->missionObjectives.Keys(); };
+  EntitiesOfRow("ember_golem").front()->KillIt();
+  Advance(3);
+  EXPECT_EQ(State(), StageData::GameState::Normal) << "won before the lodge stood";
+
+  for (const auto& [item, quantity] : {std::pair{"wood", 30}, {"stone", 20}})
+    SurvivalMainCamp::Instance()->AddItem(item, quantity);
+  const auto banner = Registry().TransformationFacility()->GetComponent<SurvivalProductionFacility>();
+  ASSERT_TRUE(banner->AddRecipeToQueue(GameConfigManager::Instance()->facilityUpgradeConfig["upgrade_base2"],
+                                       SurvivalMainCamp::Instance()));
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("base_station2").empty(); }, 120)) << "the lodge never rose";
+  Advance(1);
+  EXPECT_TRUE(goals().Any([](const std::string& id) { return Contains(id, "golem"); })) << "no word of the golem";
+
+  const Handle<Entity> golem = SpawnEntity("ember_golem", {26, 0, 26}, GlobalVar::Team::EnemyTeam);
+  golem->KillIt();
+  EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 10));
+}
+
+/// The last stage: its boss comes ashore on the second day, calls its brood when wounded and ends the season.
+TEST_F(SeasonStoryTest, TheTidemawRisesOnTheSecondDayAndItsFallWinsTheSeason) {
+  Enter("Stage010");
+  ASSERT_TRUE(HoldTheCamp([] { return !EntitiesOfRow("tidemaw").empty(); }, 900, "tidemaw")) << "it never rose";
+  EXPECT_EQ(SurvivalTimeManager::Instance()->Day(), 1);
+  Advance(5);
+  EXPECT_LT(Distance(CameraGestureControl::Instance()->object()->position(), Registry().Base()->object()->position()),
+            8)
+      << "the camera stayed on the boss";
+  const Handle<Entity> boss = EntitiesOfRow("tidemaw").front();
+  const int beetles = EntitiesOfRow("blast_beetle").count();
+  Hit(boss, boss->hitPoint()->value() * 0.6f);
+  ASSERT_TRUE(AdvanceUntil([&] { return EntitiesOfRow("blast_beetle").count() > beetles; }, 5)) << "no brood";
+
+  boss->KillIt();
+  EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 10));
+}
+
+/// A rat sent at the camp passes the squad by and empties the chest, a handful at a time.
+TEST_F(SeasonStoryTest, PackRatsRobTheCampChest) {
+  Enter("Stage004");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  const auto stored = [] {
+    int units = 0;
+    for (const Ref<SurvivalItemData>& item : SurvivalMainCamp::Instance()->GetItemData()) units += item->quantity;
+    return units;
+  };
+  SurvivalMainCamp::Instance()->AddItem("berries", 40);
+  const int before = stored();
+  // The squad is out on the point, where rats come for the stores.
+  for (const Handle<Entity>& hero : Registry().Heroes()) hero.As<Unit>()->Teleport({31, 0, -5});
+  const Handle<Unit> rat = SpawnEntity<Unit>("pack_rat", {-20, 0, 18}, GlobalVar::Team::EnemyTeam);
+  rat->commandReceiver->IssueAttackMoveCommand(MapLocationManager::Instance()->GetLocation(0)->position());
+  ASSERT_TRUE(AdvanceUntil([&] { return stored() < before; }, 40)) << "the chest is untouched";
+  EXPECT_GE(stored(), before - 10) << "more than a handful in one grab";
+  EXPECT_GT(rat->hitPoint()->value(), 0);
+}
+
+/// A wreck that a stage asks to mend, what it becomes, and the objective that this clears.
+struct Wreck {
+  const char* stage;
+  const char* row;
+  const char* repaired;
+  const char* objective;
+};
+void PrintTo(const Wreck& wreck, std::ostream* out) { *out << wreck.stage << "/" << wreck.row; }
+
+class SeasonWreckTest : public SeasonStageDriver, public testing::WithParamInterface<Wreck> {};
+
+TEST_P(SeasonWreckTest, AHeroMendsItWithTheStoresAndTheStoryMovesOn) {
+  const Wreck& wreck = GetParam();
+  Enter(wreck.stage);
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  for (const char* item : {"wood", "stone", "iron"}) SurvivalMainCamp::Instance()->AddItem(item, 40);
+  const auto site = EntitiesOfRow(wreck.row).front()->GetComponent<SurvivalProductionFacility>();
+  ASSERT_TRUE(site->AddRecipeToQueue(site->defaultAvailableRecipes().Values().front(), SurvivalMainCamp::Instance()));
+  site->AddWorker(EntitiesOfRow("forager").front().As<Unit>()->survivalActor, 1);
+
+  ASSERT_TRUE(AdvanceUntil([&] { return !EntitiesOfRow(wreck.repaired).empty(); }, 120)) << "still a wreck";
+  Advance(1);
+  const auto& goals = StageDataManager::Instance()->MissionData()->missionObjectives;
+  const auto goal = goals.Values().Find([&](const auto& each) { return EndsWithGoal(each->id, wreck.objective); });
+  ASSERT_TRUE(goal) << "no objective " << wreck.objective;
+  EXPECT_TRUE(goal->cleared);
+}
+
+constexpr Wreck kWrecks[] = {
+    {"Stage004", "ruined_tower", "cannon_tower", "tower"},
+    {"Stage005", "dry_spring", "healing_spring", "spring"},
+    {"Stage009", "wrecked_boat", "boat", "boat"},
+};
+INSTANTIATE_TEST_SUITE_P(Season, SeasonWreckTest, testing::ValuesIn(kWrecks),
+                         [](const auto& info) { return std::string(info.param.stage); });
+
 using SeasonChainTest = GameTest;
 
 TEST_F(SeasonChainTest, EachStoryStageRevealsTheNextAtNoGreaterCost) {
@@ -107,6 +235,7 @@ TEST_F(SeasonChainTest, EachStoryStageRevealsTheNextAtNoGreaterCost) {
     EXPECT_FALSE(season[i]->IsEndStage() || season[i]->IsLastStage()) << season[i]->id;
     EXPECT_GE(next->playCost, season[i]->playCost);
   }
+  EXPECT_TRUE(season.back()->IsLastStage() && season.back()->IsEndStage()) << season.back()->id;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/world/game_utils.h"
 #include "game/world/records/component_records.h"
 #include "game/world/records/data_synchronizer_group.h"
+#include "game/world/records/entity_data.h"
 #include "game/world/registry/entity_factory.h"
 #include "game/world/registry/entity_manager.h"
 #include "support/stage_test.h"
@@ -51,6 +52,16 @@ TEST_F(EntitySaveTest, AResumeRebuildsEqualEntities) {
   EXPECT_EQ(FindEntity(millId)->SubEntities(), EntitiesOfRow("test_vane"));
   EXPECT_EQ(FindEntity(sentryId)->locationIds, List<int>{1});
   EXPECT_FALSE(before.Contains(SpawnEntity("test_rock")->id()));
+}
+
+TEST_F(EntitySaveTest, CopiesOfOneTemplateTakeIdsOfTheirOwn) {
+  // As a generated island places its camp: a copy of the template, whose record has no id yet.
+  const auto original = MakeRef<EntityData>();
+  original->entityConfigId = "test_rock";
+  const Ref<EntityData> first = CloneObject(*original).As<EntityData>();
+  const Ref<EntityData> second = CloneObject(*original).As<EntityData>();
+  EXPECT_NE(first->id(), second->id());
+  EXPECT_NE(CloneObject(*original).As<EntityData>()->id(), first->id()) << "the template kept no id";
 }
 
 TEST_F(EntitySaveTest, ARecordOfAMissingRowIsLoggedAndSkipped) {

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/global_var.h"
 #include "game/world/areas/effect_aura.h"
+#include "game/world/entity/highlight_helper.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/map/map_location_manager.h"
 #include "game/world/objects/portal.h"
@@ -74,6 +75,48 @@ TEST_F(WorldObjectsTest, EveryoneWhoEntersAnAuraLeavesItExactlyOnce) {
   hut->KillIt();
   Advance(0.1);
   EXPECT_THAT(inside.Values(), testing::Each(0));
+}
+
+TEST_F(WorldObjectsTest, ASpringHealsTheLivingHeroesOfItsSideUntilItGoes) {
+  const Handle<Entity> friendly = SpawnEntity("forager", {2, 0, 0}, 0), hostile = SpawnEntity("forager", {-2, 0, 0}, 1),
+                       fighter = SpawnEntity("test_fighter", {0, 0, 2}, 0);
+  Map<Handle<Entity>, List<float>> heals;
+  for (const Handle<Entity>& patient : {friendly, hostile, fighter}) {
+    Hit(patient, 50);
+    // The spring labels a heal with the patient's own row, which tells it from the patient's own recovery.
+    patient->hitPoint()->OnHealthAdded.Add(this, [&heals, patient](const StatChangeEventArgs& change) {
+      if (change.source == patient->entityConfigId()) heals[patient].Add(change.amount);
+    });
+  }
+  // The real spring heals 4 every 2 s; the test one, with no amount, a tenth of the maximum.
+  for (const auto& [row, heal] :
+       {std::pair("healing_spring", 4.0f), {"test_spring", 0.1f * friendly->hitPoint()->maxValue()}}) {
+    heals.clear();
+    const Handle<Entity> spring = SpawnEntity(row, {}, 0);
+    Advance(4.1);
+    EXPECT_THAT(heals[friendly], testing::ElementsAre(heal, heal)) << row;
+    EXPECT_THAT(heals[hostile], testing::IsEmpty());
+    EXPECT_THAT(heals[fighter], testing::IsEmpty());
+
+    spring->DisappearDirectly(false);
+    Advance(4.1);
+    EXPECT_EQ(heals[friendly].count(), 2) << "a spring that has gone heals no more";
+  }
+}
+
+TEST_F(WorldObjectsTest, AHighlightHidesAtFirstAndMovesItsCornersOutInTheirQuadrants) {
+  const Handle<SceneObject> marker = SceneObject::Create("Marker");
+  const Handle<SceneObject> highlight = SceneObject::Create("Highlight", marker);
+  const Handle<SceneObject> corner = SceneObject::Create("Corner", highlight),
+                            edge = SceneObject::Create("Edge", highlight);
+  corner->SetLocalPosition({-0.5f, 0.3f, 0.1f});
+  edge->SetLocalPosition({0, -1, 0});
+  const Handle<HighlightHelper> helper = marker->AddComponent<HighlightHelper>();
+  EXPECT_FALSE(highlight->activeSelf());
+
+  helper->SetSize({2, 1.5f});
+  EXPECT_THAT(corner->localPosition(), IsNear({-2, 1.5f, 0.1f}));
+  EXPECT_THAT(edge->localPosition(), IsNear({2, -1.5f, 0})) << "a corner on an axis goes to the positive side";
 }
 
 TEST_F(WorldObjectsTest, APortalSendsWhomItAdmitsToALocationThatThenListsThem) {

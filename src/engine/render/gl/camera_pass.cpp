@@ -51,7 +51,8 @@ void CameraPass::Draw(const Ref<RenderTexture>& destination, Vec2Int resolution)
   PreparePointLights();
   view_.targetSize = Vec2(resolution.x, resolution.y);
 
-  const auto effects = camera_.GetComponents<ImageEffect>().Where([](auto effect) { return effect->enabled(); });
+  const auto effects = camera_.GetComponents<ImageEffect>().Where(
+      [](auto effect) { return effect->enabled() && effect->ChangesPicture(); });
   const int samples = SamplesFor(resolution);
   const bool plain = effects.empty() && camera_.commandBuffers.empty() && samples == 1 &&
                      resolution == destination->size() && !camera_.forceIntoRenderTexture && destination->hasDepth();

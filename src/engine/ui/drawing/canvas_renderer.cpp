@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/mesh_drawer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/drawing/canvas_batches.h"
@@ -152,6 +153,7 @@ class CanvasRenderer : public System {
     SetClip(batch.inWorld ? std::nullopt : batch.clip, viewport);
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstQuad * 6 * sizeof(uint32_t)));
+    ++RunState<MeshDrawer>().stats.interfaceCalls;
   }
 
   CanvasBatches geometry_;

@@ -18,6 +18,7 @@ REFLECT(SectorAttackShape) {
 }
 
 List<Handle<Collider>> SectorAttackShape::GetCollisions(float t) {
+  attackTime = t;
   const Vec3 origin = GetOrigin();
   const Vec3 forward = object()->forward();
   const List<Handle<Collider>> tooNear = Physics::OverlapSphere(origin, innerRadius, layerMask);
@@ -33,6 +34,7 @@ REFLECT(BoxAttackShape) {
 }
 
 List<Handle<Collider>> BoxAttackShape::GetCollisions(float t) {
+  attackTime = t;
   const Quat rotation = Quat::Euler(direction) * object()->rotation();
   const Vec3 center = GetOrigin() + rotation * Vec3::forward * LengthAt(t) / 2;
   return Physics::OverlapBox(center, {width / 2, 1, maxLength / 2}, rotation, layerMask);

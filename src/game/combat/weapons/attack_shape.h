@@ -20,6 +20,8 @@ class AttackShape : public Component {
   float maxLength = 1;
   /// The seconds it takes to reach `maxLength`.
   float duration = 1;
+  /// The `t` of the last test: the outline to draw is the one of that moment.
+  float attackTime = 0;
 
  protected:
   float LengthAt(float t) const { return duration > 0 ? Lerp(0.0f, maxLength, t / duration) : maxLength; }

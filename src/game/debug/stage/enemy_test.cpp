@@ -81,7 +81,7 @@ void EnemyTest::Init() {
 
   List<std::string> creatures = GameConfigManager::Instance()->entityConfig.GetIds().Where(
       [](const std::string& id) { return id.find("creature") != std::string::npos; });
-  creatures.Sort([](const std::string& a, const std::string& b) { return a.compare(b); });
+  creatures.Sort([](const std::string& a, const std::string& b) { return a < b; });
   for (const std::string& id : creatures) AddOnGUIButton({this, [this, id] { SpawnSingle(id); }}, id);
 }
 

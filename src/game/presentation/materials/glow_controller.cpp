@@ -76,11 +76,14 @@ void GlowController::OnFrame() {
 
 void GlowComposite::OnEnable() { compositeMat_ = MaterialOf("Shader/GlowComposite"); }
 
-void GlowComposite::OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
+bool GlowComposite::ChangesPicture() const {
   const auto controller = RunState<Handle<GlowController>>();
-  const bool hasHalos = controller && controller->HasHalos();
+  return controller && controller->HasHalos();
+}
+
+void GlowComposite::OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
   compositeMat_->SetFloat("_Intensity", Intensity);
-  Graphics::Blit(source, destination, hasHalos ? compositeMat_ : nullptr);
+  Graphics::Blit(source, destination, ChangesPicture() ? compositeMat_ : nullptr);
 }
 
 }  // namespace tide

@@ -42,6 +42,7 @@ class GlowComposite : public ImageEffect {
 
  public:
   void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
+  bool ChangesPicture() const override;
 
   float Intensity = 2;
 

@@ -387,6 +387,8 @@ int InGameMenuControl::NewSelectIndex(int direction) const {
 void InGameMenuControl::OnStageCompleted(StageStateManager& stage, const CompleteStageArgs& args) {
   if (!args.completionData) return stage.GoToRecruitIslandStage(true);
   Panels().HidePanel<DialogBubblePanel>();
+  // A hero's bag or a workshop left open would stand over the result screen.
+  ClearPopupList();
   if (!showResultPopup_) showResultPopup_ = StartRoutine(ShowResult(args.completionData, args.instant));
 }
 

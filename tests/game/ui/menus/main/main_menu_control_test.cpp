@@ -327,6 +327,7 @@ TEST_F(MainMenuTest, TheWeekTrackMarksThePlayersCountAndAClaimMovesAMissionDown)
 
 TEST_F(MainMenuTest, AStageAsksForASquadBeforeEnergyAndEntersWithJustEnough) {
   PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.DebugClearStage("Stage002");  // the first stage that costs energy
   const Ref<StageProgressData> gullCove = profile.GetStageProgressData("Stage003");
   ASSERT_TRUE(gullCove && gullCove->unlocked);
   UIPanel& info = *panels().GetPanel("StageInfoPanel");

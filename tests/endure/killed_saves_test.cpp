@@ -1,0 +1,114 @@
+#include <random>
+#include <thread>
+
+#include "endure/child_program.h"
+#include "endure/endurance.h"
+#include "engine/base/files.h"
+#include "game/core/files/file_io.h"
+#include "game/core/files/save_file_handler.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/persistence/stage_save_manager.h"
+#include "game/stage/enter_stage_args.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kStage = "Stage003";
+
+/// Plays Gull Cove and saves all the while: the stage on every autosave, many times a second, and the profile
+/// on every change of the graphics quality. It taps by position, so that it goes on over whatever screen the
+/// stage has come to, its end included.
+std::string SavingScript() {
+  std::string script = "until ui Buttons/Setting 120\nwait 1\ndump\n";
+  for (int round = 0; round < 1000; ++round) {
+    script += R"(
+      tap at 1231 44
+      wait 0.2
+      tap at 617 368
+      wait 0.2
+      tap at 924 368
+      wait 0.2
+      back
+      wait 0.6
+    )";
+  }
+  return script;
+}
+
+/// Kills the real program at random moments while it saves, and reads what it left as the next start would.
+class KilledSavesTest : public RuntimeTest {
+ protected:
+  std::string PathOf(const std::string& name) const { return folder.path() + "/data/" + name; }
+
+  /// Fails unless the file is a whole container of JSON that reads as a record, and answers that.
+  template <class T>
+  Ref<T> ExpectWhole(const std::string& name) {
+    const std::string path = PathOf(name);
+    EXPECT_TRUE(Files::Exists(path)) << name;
+    if (!Files::Exists(path)) return nullptr;
+    const std::optional<std::string> text = FileIO::LoadFileData<std::string>(path);
+    EXPECT_TRUE(text && !text->empty()) << name << " is empty or damaged";
+    if (!text || text->empty()) return nullptr;
+    Ref<T> record;
+    EXPECT_NO_THROW(record = FromJson<Ref<T>>(*text, SaveFileHandlerBase::serializeSettings())) << name;
+    EXPECT_TRUE(record) << name;
+    return record;
+  }
+
+  void ExpectNothingAside() {
+    for (const std::string& path : Files::Find(folder.path() + "/data", "*", true)) {
+      EXPECT_FALSE(Contains(path, ".damaged")) << path;
+    }
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSavePoint) {
+  Files::Write(folder.path() + "/script", SavingScript());
+  std::mt19937 chance(Endurance::Get().seed);
+  const int kills = Endurance::Get().kills;
+  int killedWhileRunning = 0;
+  bool stageSaved = false;
+  int withSavePoint = 0;
+  for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    SCOPED_TRACE(fmt::format("start {} of {}", kill + 1, kills));
+    ChildProgram game(fmt::format(
+        "cd {} && exec tidecamp --headless --size 1280x720 --data-dir data --seed {} --stage {} --script script",
+        folder.path(), kill + 1, kStage));
+    // The stage is on the screen: it was loaded from whatever the last kill left.
+    std::optional<std::string> line;
+    while ((line = game.ReadLine(300)) && !line->starts_with("{")) {
+    }
+    ASSERT_TRUE(line) << game.output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 3000)(chance)));
+    game.Kill();
+    killedWhileRunning += game.Finish() == -1;
+    EXPECT_THAT(game.output(), Not(HasSubstr("error:")));
+
+    const Ref<PlayerSaveData> profile = ExpectWhole<PlayerSaveData>(PlayerSaveManager::GetSaveFileName());
+    if (!profile) break;
+    // The first autosave may not have come yet. Once there, a save point goes only with the end of the stage,
+    // whose result the profile holds first.
+    const std::string savePoint = StageSaveManager::GetSaveFileName(kStage, SavePoint::kRunning);
+    const bool ended = profile->stageCompletionDict.Contains(kStage) || profile->lastPlayingStageId != kStage;
+    if (Files::Exists(PathOf(savePoint))) {
+      ExpectWhole<StageSaveManager::StageSaveData>(savePoint);
+      stageSaved = true;
+      ++withSavePoint;
+    } else {
+      EXPECT_FALSE(stageSaved && !ended) << "the save point is gone while the stage goes on";
+      stageSaved = false;
+    }
+    ExpectNothingAside();
+  }
+  EXPECT_GT(killedWhileRunning, kills / 2) << "the script ended before most kills";
+  EXPECT_GT(withSavePoint, kills / 2) << "most kills must find a save point to read";
+}
+
+}  // namespace
+}  // namespace tide

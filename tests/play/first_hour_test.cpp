@@ -1,0 +1,246 @@
+#include "engine/base/files.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// A new player's first hour, by taps alone, on one data folder for all the runs of a test.
+class FirstHourTest : public testing::Test {
+ protected:
+  /// Each `dump` of the script.
+  List<Json> Play(const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    const ProgramResult result = RunProgram(
+        fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --script script", folder.path()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
+    return Split(result.output, "\n")
+        .Where([](const std::string& line) { return line.starts_with("{"); })
+        .Select([](const std::string& line) { return Json::Parse(line); });
+  }
+
+  static List<std::string> Words(const Json& dump) {
+    return dump["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
+  }
+
+  /// How far apart the cook and the base are on the screen.
+  static float CookToBase(const Json& dump) {
+    const auto place = [&](const char* id) {
+      const Json entity = dump["entities"].items().Find([&](const Json& each) { return each["id"].AsText() == id; });
+      return Vec2{static_cast<float>(entity["x"].AsInt()), static_cast<float>(entity["y"].AsInt())};
+    };
+    const Vec2 offset = place("cook") - place("base_station1");
+    return std::hypot(offset.x, offset.y);
+  }
+
+  TemporaryFolder folder;
+};
+
+// A page of dialogue takes a tap to finish its words and two more to go on.
+constexpr const char* kOnePage = R"(
+    wait 1.5
+    tap at 640 600
+    wait 1.5
+    tap at 640 600
+    wait 1.5
+    tap at 640 600
+    wait 1.5
+)";
+constexpr const char* kNextPage = R"(
+    tap at 640 600
+    wait 1.5
+)";
+
+// The title, and on the first start the opening.
+constexpr const char* kTitle = R"(
+    until ui TitlePage/Start
+    wait 5
+    tap ui TitlePage/Start
+    until ui OpeningPage/Skip
+    tap ui OpeningPage/Skip
+)";
+
+// Driftwood Spit: the woodcutter is chosen, walks to the marker, gathers and fights, where the tutorial points.
+constexpr const char* kSpit = R"(
+    until entity woodcutter 60
+    wait 2
+    dump
+)";
+constexpr const char* kSpitPlay = R"(
+    tap entity woodcutter
+    wait 1
+    tap at 405 425
+    wait 8
+    tap at 476 478
+    until text "The sand's moving down there. That's no driftwood..." 60
+)";
+constexpr const char* kSpitFight = R"(
+    until entity crab 10
+    wait 1
+    tap entity crab
+    until text "Drive off the crab" 5
+    wait 20
+)";
+constexpr const char* kSpitWon = R"(
+    until ui ResultPanel/Frame/Buttons/Next 20
+    wait 6
+    dump
+    tap ui ResultPanel/Frame/Buttons/Next
+    until text "Smoke Point" 5
+    wait 1
+    tap text "Begin"
+)";
+
+// Smoke Point: a palisade from the building plans, then a dish that the cook is sent to make.
+constexpr const char* kPoint = R"(
+    until entity cook 60
+    wait 2
+)";
+constexpr const char* kPointPlay = R"(
+    tap at 801 651
+    wait 1
+    tap at 236 145
+    wait 1
+    tap at 308 323
+    wait 1
+    tap ui Confirm(Tutorial)
+    wait 1
+    tap ui Exit(Tutorial)
+    until entity palisade 60
+    wait 2
+    tap entity cooking_facility1
+    wait 1
+    tap ui Cooking(Tutorial)
+    wait 1
+    tap ui cook_berry_mash(Tutorial)
+    wait 1
+    tap ui Produce(Tutorial)
+    wait 1
+    tap ui CloseButton(Tutorial)
+    wait 1
+    tap entity cooking_facility1
+    until text "Cook a berry mash in the kitchen" 5
+    wait 20
+)";
+constexpr const char* kPointWon = R"(
+    until ui ResultPanel/Frame/Buttons/Collect 20
+    wait 6
+    dump
+    tap ui ResultPanel/Frame/Buttons/Collect
+    until ui Play 60
+    wait 2
+    dump
+    tap at 640 500
+    wait 1
+)";
+
+// The hub: the free first call, a level for the woodcutter, and the way to the third stage, each where the
+// tutorial points.
+constexpr const char* kHub = R"(
+    tap ui Shop(Tutorial)
+    wait 1
+    tap ui DrawTab(Tutorial)
+    wait 1
+    tap ui tutorial_gacha(Tutorial)
+    wait 1
+    tap ui Button_0(Tutorial)
+    wait 4
+    tap at 640 360
+    until ui GachaRewardPopup(Clone)/Back 15
+    wait 1
+    dump
+    tap ui GachaRewardPopup(Clone)/Back
+    wait 2
+    tap ui Back(Tutorial)
+    wait 1
+    tap ui Heroes(Tutorial)
+    wait 1
+    tap ui woodcutter(Tutorial)
+    wait 1
+    tap ui Info(Tutorial)
+    wait 1
+    tap ui LevelUp(Tutorial)
+    wait 1
+    tap ui Enhance(Tutorial)
+    wait 4
+    dump
+    tap ui Back(Tutorial)
+    wait 1
+    tap ui Back(Tutorial)
+    wait 1
+    tap ui Play(Tutorial)
+    wait 1
+    tap ui Story(Tutorial)
+    wait 2
+    tap ui Marker(Tutorial)
+    wait 2
+    tap ui Start(Tutorial)
+)";
+
+// Gull Cove: the cook is sent off down the beach, and the game is left in mid-stage.
+constexpr const char* kCove = R"(
+    until entity cook 60
+    wait 4
+    dump
+    tap entity cook
+    wait 1
+    tap at 350 400
+    wait 45
+    dump
+)";
+
+// A later start: the title leads to the hub, whose gifts are now due, and the story offers to carry on.
+constexpr const char* kBackToTheCove = R"(
+    until ui TitlePage/Start
+    wait 5
+    tap ui TitlePage/Start
+    until ui Play 60
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 1
+    tap ui Play
+    until text "Where to?"
+    tap ui Story
+    until text "Carry on" 5
+    tap text "Carry on"
+    until entity cook 60
+    wait 4
+    dump
+)";
+
+TEST_F(FirstHourTest, ANewcomerIsLedByTapsFromTheTitleToTheThirdStageAndResumesItAfterARestart) {
+  const std::string talk = std::string(kOnePage) + kNextPage;
+  const List<Json> played =
+      Play(std::string(kTitle) + kSpit + talk + kSpitPlay + kOnePage + kSpitFight + kOnePage + kSpitWon + kPoint +
+           kOnePage + kOnePage + kOnePage + kPointPlay + kOnePage + kPointWon + kHub + kCove);
+  ASSERT_EQ(played.count(), 8);
+  EXPECT_THAT(Words(played[0]), Contains(HasSubstr("Just me and the wagon"))) << "the opening leads into stage 1";
+  EXPECT_THAT(Words(played[1]), Contains(HasSubstr("Driftwood Spit")));
+  EXPECT_THAT(Words(played[2]), Contains(HasSubstr("Smoke Point")));
+  EXPECT_THAT(Words(played[3]), Contains("Set sail")) << "the second stage leads to the hub";
+  EXPECT_THAT(Words(played[4]), Contains("New!")) << "the first call brings a hero";
+  EXPECT_THAT(Words(played[5]), Contains("2")) << "the woodcutter's new level";
+  EXPECT_EQ(played[6]["scene"].AsText(), "Stage003");
+  EXPECT_GT(CookToBase(played[7]), CookToBase(played[6]) + 100) << "the cook went off down the beach";
+
+  const List<Json> resumed = Play(kBackToTheCove);
+  ASSERT_EQ(resumed.count(), 1);
+  EXPECT_EQ(resumed[0]["scene"].AsText(), "Stage003");
+  EXPECT_NEAR(CookToBase(resumed[0]), CookToBase(played[7]), 20) << "the stage goes on where it was left";
+}
+
+}  // namespace
+}  // namespace tide

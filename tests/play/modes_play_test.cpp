@@ -1,0 +1,122 @@
+#include "engine/base/files.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Plays the lagoon and the ring reef from the hub's mode chooser, by taps through the real program.
+class ModesPlayTest : public testing::Test {
+ protected:
+  /// The words on screen at each `dump` of the script.
+  List<List<std::string>> Play(const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    const ProgramResult result = RunProgram(fmt::format(
+        "cd {} && tidecamp --headless --data-dir data --stage recruitIslandScene --script script", folder.path()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
+    return Split(result.output, "\n")
+        .Where([](const std::string& line) { return line.starts_with("{"); })
+        .Select([](const std::string& line) {
+          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
+        });
+  }
+
+  TemporaryFolder folder;
+};
+
+// The first visit's gifts, then the mode chooser.
+constexpr const char* kToTheModes = R"(
+    until ui Play
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 1
+    tap ui Play
+    wait 1.5
+)";
+
+// A stage's one page of dialogue, once typed and up for two seconds, goes with a tap; two more close the bubble.
+constexpr const char* kPastTheDialogue = R"(
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 0.5
+    tap at 640 600
+    wait 0.5
+    tap at 640 600
+    wait 2
+)";
+
+TEST_F(ModesPlayTest, TheLagoonPaysWhatAHeroBroughtHomeAndLeadsBackToTheHub) {
+  const List<List<std::string>> dumps = Play(std::string(kToTheModes) + R"(
+    tap ui Idle
+    until text "Nothing hunts us here. Every log and stone we bring back is worth something at the outpost." 60
+)" + kPastTheDialogue + R"(
+    dump
+    tap ui Heroes/Hero_0
+    wait 0.5
+    tap entity driftwood
+    wait 60
+    tap ui IdleRecord
+    until text "Leave and collect"
+    dump
+    tap text "Leave and collect"
+    until ui Play 60
+    wait 2
+    dump)");
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_THAT(dumps[0], Contains("Gather, and leave when you like"));
+  // The record's row: the item, its count and its worth.
+  const int count = dumps[1].FindIndex([](const std::string& text) { return text.starts_with("x"); });
+  ASSERT_GT(count, 0);
+  ASSERT_LT(count + 1, dumps[1].count());
+  EXPECT_EQ(dumps[1][count - 1], "Wood");
+  const int worth = std::stoi(dumps[1][count + 1]);
+  EXPECT_GT(worth, 0);
+  EXPECT_THAT(dumps[2], Contains("Set sail"));
+  EXPECT_THAT(dumps[2], Contains(testing::StartsWith("25/30"))) << "The lagoon took its stamina";
+  EXPECT_THAT(dumps[2], Contains(std::to_string(200 + worth))) << "a new camp's 200 coins and the wood's worth";
+}
+
+TEST_F(ModesPlayTest, TheRingReefIsChosenOnItsPanelAndLeftWonByTheExitButton) {
+  const List<List<std::string>> dumps = Play(std::string(kToTheModes) + R"(
+    tap ui Endless
+    until text "Begin"
+    dump
+    tap text "Begin"
+    until text "They come from every beach, and they do not stop. Build while you can." 60
+)" + kPastTheDialogue + R"(
+    dump
+    tap ui Exit
+    until text "Leave"
+    tap text "Leave"
+    until text "Collect" 30
+    wait 4
+    dump
+    tap text "Collect"
+    until text "No, thanks"
+    tap text "No, thanks"
+    until ui Play 60
+    wait 2
+    dump)");
+  ASSERT_EQ(dumps.count(), 4);
+  EXPECT_THAT(dumps[0], testing::IsSupersetOf({"The Ring Reef", "Easy", "Normal", "Hard", "Hold five waves"}));
+  EXPECT_THAT(dumps[1], Contains("Waves held: 0"));
+  EXPECT_THAT(dumps[2], testing::IsSupersetOf({"Stage cleared", "First", "15", "100"}))
+      << "the first clear's gems and the coins";
+  EXPECT_THAT(dumps[3], testing::IsSupersetOf({"Set sail", "300", "15"}));
+}
+
+}  // namespace
+}  // namespace tide

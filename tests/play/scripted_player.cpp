@@ -1,0 +1,551 @@
+#include "play/scripted_player.h"
+
+#include "game/combat/active_skill.h"
+#include "game/combat/attacker_component.h"
+#include "game/data/characters/character_config.h"
+#include "game/data/combat/active_skill_config.h"
+#include "game/data/combat/weapon_config.h"
+#include "game/data/entities/command_button_config.h"
+#include "game/data/entities/entity_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/survival/building_config.h"
+#include "game/data/survival/cooking_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/building/building_mode_manager.h"
+#include "game/survival/building/facility_marker.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/items/survival_actor_inventory.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/survival/resources/survival_resource.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/message_popup.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/stage/building/building_mode_panel.h"
+#include "game/ui/stage/commands/entity_command_cell_container.h"
+#include "game/ui/stage/cut_scene_dialog_bubble.h"
+#include "game/ui/stage/dialog_bubble_panel.h"
+#include "game/ui/stage/entity_command_panel.h"
+#include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/inventory/main_camp_popup.h"
+#include "game/ui/stage/production/production_facility_popup.h"
+#include "game/ui/stage/production/production_lists.h"
+#include "game/units/commands/command_receiver.h"
+#include "game/units/commands/unit_command_args.h"
+#include "game/units/control/character_control_manager.h"
+#include "game/units/control/selection_manager.h"
+#include "game/world/entity/hit_point.h"
+#include "game/world/map/map_location_manager.h"
+#include "game/world/registry/entity_manager.h"
+#include "game/world/units/unit.h"
+
+namespace tide {
+namespace {
+
+/// How often the player looks at the stage, in real seconds.
+constexpr double kThinkInterval = 0.5;
+/// How long a cook's work is left alone before food is looked at again.
+constexpr double kCookingPause = 20;
+/// How often the diary notes how things stand.
+constexpr int kThoughtsBetweenNotes = 40;
+
+Vec3 PositionOf(Handle<Entity> entity) { return entity->object()->position(); }
+
+float DistanceBetween(Handle<Entity> a, Handle<Entity> b) { return Distance(PositionOf(a), PositionOf(b)); }
+
+bool Alive(Handle<Entity> entity) { return entity && !entity->isDead(); }
+
+float Health(Handle<Entity> entity) { return entity->hitPoint() ? entity->hitPoint()->NormalizedValue() : 1; }
+
+/// Whether the hero's weapon reaches beyond a boss's stomp.
+bool Shoots(Handle<Unit> hero) {
+  constexpr float kStompReach = 5;
+  return hero->activeWeapon() && hero->activeWeapon()->weaponConfig->range >= kStompReach;
+}
+
+List<Handle<Unit>> Heroes() { return CharacterControlManager::Instance()->aliveSurvivalCharacters.Copy(); }
+
+/// Hostile units of the enemy, alive.
+List<Handle<Entity>> Enemies() {
+  return EntityManager::Instance()->GetAllEntities().Where([](Handle<Entity> entity) {
+    const Handle<Unit> unit = entity.As<Unit>();
+    return unit && Alive(entity) && entity->IsEnemyTeam() && unit->hostileType == HostileType::Hostile &&
+           entity->attackable();
+  });
+}
+
+bool IsBoss(Handle<Entity> entity) { return entity->entityConfig()->movementType == EntityMovementType::Boss; }
+
+template <class T>
+T Nearest(const List<T>& among, Vec3 to) {
+  T best{};
+  float bestDistance = kInfinity;
+  for (const T& each : among) {
+    const float distance = Distance(PositionOf(each), to);
+    if (distance < bestDistance) best = each, bestDistance = distance;
+  }
+  return best;
+}
+
+Ref<UnitCommandArgs> CommandOf(Handle<Unit> hero) { return hero->commandReceiver->currentCommand; }
+
+Handle<Entity> CommandTarget(Handle<Unit> hero) { return hero->commandReceiver->currentCommandTargetEntity.entity(); }
+
+bool IsBusyWith(Handle<Unit> hero, UnitCommandType kind) {
+  const Ref<UnitCommandArgs> command = CommandOf(hero);
+  return command && command->commandType == kind;
+}
+
+}  // namespace
+
+// The taps.
+
+void ScriptedPlayer::Select(Handle<Unit> hero) {
+  SelectionManager& selection = *SelectionManager::Instance();
+  if (selection.selectedEntities.count() == 1 && selection.selectedEntities[0] == hero) return;
+  selection.SelectEntity(hero, true, true);
+}
+
+void ScriptedPlayer::Order(Handle<Unit> hero, Handle<Entity> target) {
+  Select(hero);
+  SelectionManager::Instance()->SetTarget(target, true);
+}
+
+void ScriptedPlayer::MoveTo(Handle<Unit> hero, Vec3 point) {
+  Select(hero);
+  SelectionManager::Instance()->SetPosition(point, true);
+}
+
+bool ScriptedPlayer::PressCommand(Handle<Entity> entity, UnitCommandType kind) {
+  SelectionManager::Instance()->SelectEntity(entity, true, true);
+  const Handle<EntityCommandPanel> panel = UIPanelManager::Instance()->GetPanel<EntityCommandPanel>();
+  if (!panel || !panel->cellContainer) return false;
+  EntityCommandCellContainer& grid = *panel->cellContainer;
+  grid.ResetPanel(true);
+  for (int slot = 0; slot < EntityCommandCellContainer::kCellCount; ++slot) {
+    const Ref<CommandButtonConfig> button = grid.GetCommand(slot);
+    if (!button || button->commandActionType != kind) continue;
+    grid.ProcessCommand(slot);
+    return true;
+  }
+  return false;
+}
+
+bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
+  const Handle<ActiveSkill> skill = hero->survivalActor ? hero->survivalActor->activeSkill : nullptr;
+  if (!skill || !skill->data || skill->remainingCooldown() > 0) return false;
+  const float before = skill->remainingCooldown();
+  if (!PressCommand(hero, UnitCommandType::CastSkill)) return false;
+  SelectionManager& selection = *SelectionManager::Instance();
+  if (selection.IsSpecialSelectionMode()) {
+    // The skill asks for its target: a tap on it, or on the ground beneath it.
+    if (selection.selectionMode() == SelectionMode::SelectEntityAsTarget)
+      selection.SetTarget(target, selection.issueCommand);
+    else
+      selection.SetPosition(PositionOf(target), selection.issueCommand);
+    if (selection.IsSpecialSelectionMode())
+      UIPanelManager::Instance()->GetPanel<EntityCommandPanel>()->cellContainer->ResetPanel(true);
+  }
+  run_.RunFrames(1);
+  return skill->remainingCooldown() != before || IsBusyWith(hero, UnitCommandType::CastSkill);
+}
+
+int ScriptedPlayer::Cook(Handle<Entity> kitchen, int runs) {
+  SelectionManager::Instance()->DeselectAllEntities();
+  const Handle<ProductionFacilityPopup> screen =
+      InGameMenuControl::Instance()->ShowFacilityPopup(kitchen, false, false).As<ProductionFacilityPopup>();
+  if (!screen) return 0;
+  // The dishes that feed most first, each as often as the camp can pay for it.
+  const Handle<ProductionFacilityCellContainer> recipes = screen->productionCellContainer;
+  List<int> order;
+  for (int index = 0; recipes->GetRecipeAt(index); ++index) order.Add(index);
+  order.SortBy([&](int index) {
+    const Ref<CookingConfig> dish = recipes->GetRecipeAt(index).As<CookingConfig>();
+    return dish ? -dish->foodValue : 0.0f;
+  });
+  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  int queued = 0;
+  for (const int index : order) {
+    const Ref<ProductionConfig> recipe = recipes->GetRecipeAt(index);
+    screen->CellButtonClicked(index, 0);
+    while (queued < runs && camp->IsIngredientsEnough(*recipe)) {
+      const int before = screen->Facility()->productionQueue().count();
+      screen->HandleOnClickProductionButton();
+      if (screen->Facility()->productionQueue().count() == before) break;
+      ++queued;
+    }
+  }
+  PopupManager::Instance()->HidePopup(screen);
+  return queued;
+}
+
+bool ScriptedPlayer::PlaceGhost(Vec3 near) {
+  BuildingModeManager& mode = *BuildingModeManager::Instance();
+  const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
+  if (!ghost) return false;
+  // Dragged about the spot, ring by ring, until it fits; then the tick.
+  for (int ring = 0; ring < 5; ++ring) {
+    for (int step = 0; step < 8; ++step) {
+      const float angle = static_cast<float>(step) * kPi / 4;
+      const float radius = BuildingModeManager::GRID_SIZE * static_cast<float>(ring);
+      ghost->SetPosition(near + Vec3(std::sin(angle), 0, std::cos(angle)) * radius, false);
+      if (!ghost->IsValidLocation()) continue;
+      mode.HandleOnConfirmBuild();
+      // A refusal comes as a message, which a tap puts away.
+      const Handle<MessagePopup> refusal = PopupManager::Instance()->CurrentPopup().As<MessagePopup>();
+      if (refusal) PopupManager::Instance()->HidePopup(refusal);
+      return !refusal;
+    }
+  }
+  return false;
+}
+
+bool ScriptedPlayer::Build(const Ref<BuildingConfig>& building, Vec3 near) {
+  BuildingModeManager& mode = *BuildingModeManager::Instance();
+  // The hammer on the command bar, the building's card, and its ghost put down.
+  mode.EnterBuildMode(BuildingModeManager::BuildingMode::Construction);
+  BuildingModeEventArgs choice;
+  choice.selectedConfig = building;
+  mode.HandleOnBuildingModePanelResponded(choice);
+  const int sites = mode.constructionCount();
+  const bool built = PlaceGhost(near) && mode.constructionCount() > sites;
+  mode.ExitBuildMode();
+  return built;
+}
+
+void ScriptedPlayer::Journey() {
+  // A place is known by its object's name, as the stage's script knows it, or by the name it was given.
+  Handle<MapLocation> goal = MapLocationManager::Instance()->GetLocation(style_.journeyTo);
+  for (const auto& [id, location] : MapLocationManager::Instance()->lookup()) {
+    const Handle<MapLocation> place = location.As<MapLocation>();
+    if (!goal && place && place->object()->name() == style_.journeyTo) goal = place;
+  }
+  if (!goal) return;
+  const Vec3 destination = goal->object()->position();
+  EntityManager& registry = *EntityManager::Instance();
+  const Handle<Entity> base = registry.BaseStation();
+  const Handle<Entity> car = registry.MainCampCar();
+  if (base) {
+    if (Distance(PositionOf(base), destination) <= style_.arrivedWithin) {
+      journeyDone_ = true;
+      return Note("makes camp at " + style_.journeyTo);
+    }
+    // The banner's command packs the camp onto its wagon.
+    if (const Handle<Entity> banner = registry.TransformationFacility(); banner && !packing_) {
+      packing_ = PressCommand(banner, UnitCommandType::TransformToCar);
+      if (packing_) Note("packs the camp");
+    }
+    return;
+  }
+  if (!car) return;
+  packing_ = false;
+  if (Distance(PositionOf(car), destination) > style_.arrivedWithin) {
+    const Handle<Unit> wagon = car.As<Unit>();
+    if (!IsBusyWith(wagon, UnitCommandType::Move)) MoveTo(wagon, destination);
+  } else if (!IsBusyWith(car.As<Unit>(), UnitCommandType::TransformToBase)) {
+    // Its one command, then the ghost of the camp put down on open ground.
+    if (PressCommand(car, UnitCommandType::TransformToBase) && PlaceGhost(destination)) Note("unpacks the wagon");
+    if (BuildingModeManager::Instance()->isOn()) BuildingModeManager::Instance()->ExitBuildMode();
+  }
+  // The squad keeps up with the wagon.
+  for (const Handle<Unit>& hero : Heroes()) {
+    if (DistanceBetween(hero, car) > style_.escortWithin && !IsBusyWith(hero, UnitCommandType::Move))
+      MoveTo(hero, PositionOf(car));
+  }
+}
+
+// The play.
+
+StageData::GameState ScriptedPlayer::Play(double seconds) {
+  const auto ended = [] { return StageDataManager::Instance()->gameState() != StageData::GameState::Normal; };
+  for (double played = 0; played < seconds && !ended(); played += kThinkInterval) {
+    Think();
+    run_.Advance(kThinkInterval);
+  }
+  return StageDataManager::Instance()->gameState();
+}
+
+void ScriptedPlayer::Note(const std::string& line) {
+  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
+  diary_.Add(fmt::format("day {} {:04.0f}: {}", clock->Day(), clock->DayTime(), line));
+}
+
+void ScriptedPlayer::NoteStanding() {
+  List<std::string> parts;
+  for (const Handle<Entity>& entity : EntityManager::Instance()->GetAllEntities()) {
+    const bool boss = entity.As<Unit>() && IsBoss(entity);
+    if (Alive(entity) && entity->hitPoint() &&
+        (entity->IsHero() || boss || entity->IsBaseStation() || entity->IsMainCampCar()))
+      parts.Add(fmt::format("{} {:.0f}{}", entity->entityConfigId(), entity->hitPoint()->value(),
+                            boss || entity->IsMainCampCar() ? " " + entity->entityState() : ""));
+    if (entity->IsMainCampCar()) {
+      const Vec3 at = PositionOf(entity);
+      parts.Add(fmt::format("at {:.0f},{:.0f}", at.x, at.z));
+    }
+  }
+  const Vec3 base = EntityManager::Instance()->Base() ? PositionOf(EntityManager::Instance()->Base()) : Vec3();
+  const List<std::string> enemies = Enemies().Select([&](Handle<Entity> enemy) {
+    return fmt::format("{} {:.0f}", enemy->entityConfigId(), Distance(PositionOf(enemy), base));
+  });
+  Note(fmt::format("food {:.0f}; {}; enemies: {}", StageDataManager::Instance()->Food(), Join(parts, ", "),
+                   Join(enemies, ", ")));
+}
+
+bool ScriptedPlayer::ReadDialogue() {
+  const Handle<DialogBubblePanel> panel = UIPanelManager::Instance()->GetPanel<DialogBubblePanel>();
+  const Handle<CutSceneDialogBubble> bubble =
+      panel && panel->IsShowingBubble() ? panel->currentBubble.As<CutSceneDialogBubble>() : nullptr;
+  if (!bubble) return false;
+  // A tap on the bubble shows the whole page, the next tap turns it.
+  bubble->HandleOnClickButton();
+  return true;
+}
+
+void ScriptedPlayer::Think() {
+  if (++thoughts_ % kThoughtsBetweenNotes == 0) NoteStanding();
+  if (ReadDialogue()) return;
+  if (Heroes().empty() || !EntityManager::Instance()->Base()) return;
+  KeepFed();
+  if (!cook_ || !Alive(cook_)) {
+    // Whoever cooks best; the kitchen's speed follows the cook.
+    List<Handle<Unit>> heroes = Heroes();
+    heroes.SortBy([](Handle<Unit> hero) {
+      const Ref<CharacterConfig> row =
+          GameConfigManager::Instance()->characterConfig.GetDict().Get(hero->entityConfigId());
+      return row ? -row->cooking : 0;
+    });
+    cook_ = heroes.front();
+  }
+  AssignTools();
+  const Vec3 base = PositionOf(EntityManager::Instance()->Base());
+  const List<Handle<Unit>> heroes = Heroes();
+  UpdateHunt();
+  const List<Handle<Entity>> threats = Enemies().Where([&](Handle<Entity> enemy) {
+    if (Distance(PositionOf(enemy), base) <= style_.guardRadius) return true;
+    // A boss is fought on the squad's terms: all together and fit, or not at all.
+    if (IsQuarry(enemy)) return hunting_;
+    return heroes.Any([&](Handle<Unit> hero) { return DistanceBetween(hero, enemy) <= style_.heroGuardRadius; });
+  });
+  if (!hunting_ && threats.empty()) {
+    // Back to the camp, out of a boss's way, to heal.
+    const Handle<Entity> boss = Enemies().Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
+    for (const Handle<Unit>& hero : heroes) {
+      if (boss && DistanceBetween(hero, boss) < style_.heroGuardRadius * 2 && !IsBusyWith(hero, UnitCommandType::Move))
+        MoveTo(hero, base + (base - PositionOf(boss)).normalized() * 4);
+    }
+  }
+  if (!threats.empty()) {
+    raidFrom_ = PositionOf(Nearest(threats, base));
+    return Fight(threats);
+  }
+  if (FollowMarker()) return;
+  if (!style_.journeyTo.empty() && !journeyDone_) return Journey();
+  Fortify();
+  Gather();
+}
+
+bool ScriptedPlayer::IsQuarry(Handle<Entity> enemy) const {
+  return IsBoss(enemy) || style_.hunt.Contains(enemy->entityConfigId());
+}
+
+void ScriptedPlayer::UpdateHunt() {
+  const CharacterControlManager& squad = *CharacterControlManager::Instance();
+  const Handle<Entity> boss = Enemies().Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
+  if (!boss) {
+    hunting_ = false;
+    return;
+  }
+  // What the heroes who are fit to fight have left, against what the boss has left. Once under way, the hunt goes on
+  // while the odds are good or the squad has half of the strength that it set out with.
+  float strength = 0;
+  for (const Handle<Unit>& hero : squad.aliveSurvivalCharacters) {
+    if (Health(hero) >= style_.retreatBelow) strength += hero->hitPoint()->value();
+  }
+  const float odds = strength / std::max(1.0f, boss->hitPoint()->value());
+  const bool everyone = squad.aliveSurvivalCharacters.count() == squad.survivalCharacters.count();
+  const bool fit =
+      squad.aliveSurvivalCharacters.All([&](Handle<Unit> hero) { return Health(hero) >= style_.huntAbove; });
+  if (!hunting_ && everyone && (fit || odds >= style_.huntOdds)) {
+    hunting_ = true;
+    huntStrength_ = strength;
+    Note("the squad goes after the boss");
+  } else if (hunting_ && odds < style_.huntOdds / 2 && strength < huntStrength_ / 2) {
+    hunting_ = false;
+    Note("the squad falls back from the boss");
+  }
+}
+
+void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
+  const Handle<Entity> boss = threats.Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
+  const bool bossDefends = boss && boss->entityState().find("Defend") != std::string::npos;
+  const List<Handle<Unit>> heroes = Heroes();
+  const Vec3 base = PositionOf(EntityManager::Instance()->Base());
+  for (const Handle<Unit>& hero : heroes) {
+    if (boss && Health(hero) < style_.retreatBelow && DistanceBetween(hero, boss) < style_.heroGuardRadius) {
+      // Home to heal while the others hold the boss.
+      if (!IsBusyWith(hero, UnitCommandType::Move)) MoveTo(hero, base + (base - PositionOf(boss)).normalized() * 4);
+      continue;
+    }
+    if (hero == cook_ && IsBusyWith(hero, UnitCommandType::InteractWithFacility) &&
+        !threats.Any([&](Handle<Entity> enemy) { return DistanceBetween(hero, enemy) < style_.heroGuardRadius; }))
+      continue;
+    // A curled-up boss takes no harm and strikes back all round once it has been hit often enough: everyone steps
+    // out of its reach, and those who shoot from afar then provoke it from there.
+    if (bossDefends) {
+      if (IsBusyWith(hero, UnitCommandType::Move)) continue;
+      if (DistanceBetween(hero, boss) < style_.stepBack * 0.9f) {
+        Vec3 away = PositionOf(hero) - PositionOf(boss);
+        away.y = 0;
+        away = away.magnitude() > 0.01f ? away.normalized() : Vec3(0, 0, -1);
+        MoveTo(hero, PositionOf(boss) + away * style_.stepBack);
+      } else if (Shoots(hero) && !IsBusyWith(hero, UnitCommandType::Attack)) {
+        Order(hero, boss);
+      }
+      continue;
+    }
+    const List<Handle<Entity>> reachable =
+        threats.Where([&](Handle<Entity> enemy) { return hero->CanTargetEntity(enemy); });
+    // The one nearest the camp goes first, unless something is already at the hero's throat.
+    const Handle<Entity> close = Nearest(reachable, PositionOf(hero));
+    const Handle<Entity> target =
+        close && DistanceBetween(hero, close) < style_.closeQuarters ? close : Nearest(reachable, base);
+    if (!target) continue;
+    if (!bossDefends && DistanceBetween(hero, target) < 6 && CastSkill(hero, target)) {
+      Note(fmt::format("{} casts at {}", hero->entityConfigId(), target->entityConfigId()));
+      continue;
+    }
+    const Handle<Entity> current = CommandTarget(hero);
+    const bool attacking = IsBusyWith(hero, UnitCommandType::Attack) || IsBusyWith(hero, UnitCommandType::CastSkill);
+    if (attacking && Alive(current) && threats.Contains(current)) continue;
+    Order(hero, target);
+  }
+}
+
+void ScriptedPlayer::AssignTools() {
+  // One tool for each of the heroes, in squad order, from the tools that the camp and the heroes hold.
+  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  for (const std::string& tool : {std::string("axe"), std::string("pickaxe")}) {
+    bool given = false;
+    for (const auto& entry : tools_) given |= entry.value == tool;
+    if (given) continue;
+    bool held = false;
+    for (const Handle<Unit>& hero : Heroes()) {
+      held |= hero->survivalActor && hero->survivalActor->inventory->GetItemQuantity(tool) > 0;
+    }
+    if (camp->GetItemQuantity(tool) <= 0 && !held) continue;
+    for (const Handle<Unit>& hero : Heroes()) {
+      if (hero == cook_ || tools_.Contains(hero->id())) continue;
+      tools_[hero->id()] = tool;
+      Note(fmt::format("{} takes the {}", hero->entityConfigId(), tool));
+      break;
+    }
+  }
+}
+
+bool ScriptedPlayer::FollowMarker() {
+  // The flag that the story puts up is where the squad is wanted.
+  const Handle<Entity> flag =
+      EntityManager::Instance()->GetEntities({.entityConfigId = "maplocation_indicator"}).ElementAtSafe(0);
+  if (!flag) return false;
+  const List<Handle<Unit>> heroes = Heroes();
+  if (heroes.Any([&](Handle<Unit> hero) { return DistanceBetween(hero, flag) <= style_.markerWithin; })) return false;
+  for (const Handle<Unit>& hero : heroes) {
+    if (!IsBusyWith(hero, UnitCommandType::Move)) MoveTo(hero, PositionOf(flag));
+  }
+  return true;
+}
+
+void ScriptedPlayer::Fortify() {
+  const Handle<Entity> base = EntityManager::Instance()->Base();
+  if (!base || !base->IsBaseStation()) return;
+  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  // A bigger camp, when the story wants one: the banner's screen, and its upgrade button.
+  if (StageDataManager::Instance()->BaseLevel() < style_.baseLevel) {
+    const Handle<Entity> banner = EntityManager::Instance()->TransformationFacility();
+    const Handle<SurvivalProductionFacility> works =
+        banner ? banner->object()->GetComponentInChildren<SurvivalProductionFacility>() : nullptr;
+    const Ref<FacilityUpgradeConfig> upgrade = works ? works->GetUpgrade() : nullptr;
+    if (upgrade && works->productionQueue().empty() && camp->IsIngredientsEnough(*upgrade) &&
+        PressCommand(banner, UnitCommandType::ShowFacilityPopup)) {
+      if (const Handle<MainCampCarPopup> screen = PopupManager::Instance()->CurrentPopup().As<MainCampCarPopup>()) {
+        screen->UpgradeMainCamp();
+        Note("enlarges the camp");
+      }
+      SelectionManager::Instance()->DeselectAllEntities();
+    }
+    if (works && !works->productionQueue().empty()) return;
+  }
+  // What the story asks for comes first, beside the camp.
+  for (const std::string& wanted : style_.build) {
+    if (built_.Contains(wanted)) continue;
+    const Ref<BuildingConfig> row = GameConfigManager::Instance()->buildingConfig.GetDict().Values().Find(
+        [&](const Ref<BuildingConfig>& each) { return each->metadataId == wanted; });
+    if (!row || !camp->IsIngredientsEnough(*row)) return;
+    if (!Build(row, PositionOf(base) + Vec3(6, 0, -4))) return;
+    built_.Add(wanted);
+    return Note("builds a " + wanted);
+  }
+  // Towers before the camp, on the side that the last raid came from, while the camp can pay for them.
+  if (towersBuilt_ >= style_.towers) return;
+  List<Ref<BuildingConfig>> towers =
+      GameConfigManager::Instance()->buildingConfig.GetDict().Values().Where([&](const Ref<BuildingConfig>& row) {
+        return row->filter_type == BuildingFilterType::Combat && row->show_aura &&
+               row->level <= StageDataManager::Instance()->BaseLevel() && camp->IsIngredientsEnough(*row);
+      });
+  if (towers.empty()) return;
+  towers.SortBy([](const Ref<BuildingConfig>& row) { return -row->level; });
+  Vec3 side = raidFrom_ - PositionOf(base);
+  side.y = 0;
+  side = side.magnitude() > 0.01f ? side.normalized() : Vec3(0, 0, -1);
+  const float spread = towersBuilt_ % 2 == 0 ? 1 : -1;
+  const Vec3 across = Vec3(side.z, 0, -side.x) * spread * 4;
+  if (!Build(towers.front(), PositionOf(base) + side * 7 + across)) return;
+
+  ++towersBuilt_;
+  Note(fmt::format("builds a {}", towers.front()->metadataId));
+}
+
+bool ScriptedPlayer::CanGather(Handle<Unit> hero, Handle<Entity> entity) const {
+  const Handle<SurvivalResource> resource = entity.As<SurvivalResource>();
+  if (!resource || !Alive(entity) || resource->quantity() <= 0 || !resource->entityConfig()->collectableByHero)
+    return false;
+  const List<std::string> tools = resource->requireEquipmentIds();
+  const std::string mine = tools_.Get(hero->id());
+  if (tools.empty()) return mine.empty();
+  return tools.Any([&](const std::string& tool) { return tool == mine || tool == "steel_" + mine; });
+}
+
+void ScriptedPlayer::Gather() {
+  const Vec3 base = PositionOf(EntityManager::Instance()->Base());
+  const List<Handle<Entity>> resources = EntityManager::Instance()->GetAllEntities().Where([&](Handle<Entity> entity) {
+    return entity->IsResource() && Distance(PositionOf(entity), base) <= style_.gatherRadius;
+  });
+  for (const Handle<Unit>& hero : Heroes()) {
+    if (hero == cook_ && IsBusyWith(hero, UnitCommandType::InteractWithFacility)) continue;
+    const Ref<UnitCommandArgs> command = CommandOf(hero);
+    if (command && command->commandType == UnitCommandType::Collect && Alive(CommandTarget(hero))) continue;
+    if (command && command->commandType != UnitCommandType::Attack && command->commandType != UnitCommandType::Move)
+      continue;
+    const Handle<Entity> target =
+        Nearest(resources.Where([&](Handle<Entity> each) { return CanGather(hero, each); }), PositionOf(hero));
+    if (target) Order(hero, target);
+  }
+}
+
+void ScriptedPlayer::KeepFed() {
+  const double now = Time::sinceSceneLoad();
+  if (!cook_ || now < nextCooking_ || StageDataManager::Instance()->Food() >= style_.hungryBelow) return;
+  const Handle<Entity> kitchen = EntityManager::Instance()->GetAllEntities().Find(
+      [](Handle<Entity> entity) { return entity->IsCookingFacility() && Alive(entity); });
+  if (!kitchen) return;
+  const int queued = Cook(kitchen, 3);
+  if (queued == 0) return;
+  Note(fmt::format("{} cooks {} dishes at food {:.0f}", cook_->entityConfigId(), queued,
+                   StageDataManager::Instance()->Food()));
+  Order(cook_, kitchen);
+  nextCooking_ = now + kCookingPause;
+}
+
+}  // namespace tide

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "game/stage/stage_data.h"
+#include "game/units/commands/unit_command_type.h"
+#include "support/test_run.h"
+
+namespace tide {
+
+class BuildingConfig;
+class Entity;
+class Unit;
+
+/// Plays a stage that a run stands in as a careful player would, with nothing but what taps give: it selects heroes
+/// and sends them to gather, to fight and to flee, casts their skills from the command bar, and cooks through the
+/// kitchen's screen. It knows no stage: what it does follows from what it sees.
+class ScriptedPlayer {
+ public:
+  /// What it does, within limits that a stage may want other than the usual.
+  struct Style {
+    /// Enemies this near the base, or this near a hero, are fought.
+    float guardRadius = 30;
+    float heroGuardRadius = 10;
+    /// An enemy this near a hero is fought before those that are nearer the camp.
+    float closeQuarters = 3;
+    /// Gathering goes no farther from the base.
+    float gatherRadius = 32;
+    /// How far a hero steps back from a boss that curls up to strike back.
+    float stepBack = 6.5f;
+    /// Below this the cook makes food from what the camp holds.
+    float hungryBelow = 120;
+    /// A boss is sought out when the whole squad is alive, and either every hero has `huntAbove` of its health or the
+    /// health of those with at least `retreatBelow` is `huntOdds` times what the boss has left. It is left alone again
+    /// when those odds halve and that health is half what it was when the hunt began. A hero below `retreatBelow`
+    /// keeps out of its way.
+    float huntAbove = 0.8f;
+    float retreatBelow = 0.3f;
+    float huntOdds = 0.6f;
+    /// How many towers it raises before the camp.
+    int towers = 2;
+    /// Enemies, by entity row, that the story wants dead; they are hunted as a boss is.
+    List<std::string> hunt;
+    /// The camp is enlarged to this level as soon as it can pay for it.
+    int baseLevel = 1;
+    /// Buildings, by entity row, that the story asks for; each is raised once beside the camp, before any tower.
+    List<std::string> build;
+    /// A hero this near the story's flag has answered it.
+    float markerWithin = 3;
+    /// The location that the camp is to be carried to on its wagon, if any; and how near is there.
+    std::string journeyTo;
+    float arrivedWithin = 8;
+    /// Heroes farther than this from the wagon catch up with it.
+    float escortWithin = 8;
+  };
+
+  explicit ScriptedPlayer(TestRun& run) : ScriptedPlayer(run, Style()) {}
+  ScriptedPlayer(TestRun& run, Style style) : run_(run), style_(style) {}
+
+  /// Plays until the stage ends or `seconds` of real time have passed, and answers how it stands.
+  StageData::GameState Play(double seconds);
+
+  // One order each, as the taps that give it.
+
+  /// A tap on the hero's portrait, alone.
+  static void Select(Handle<Unit> hero);
+  /// The hero alone, then a tap on the entity: it attacks, gathers or works there.
+  static void Order(Handle<Unit> hero, Handle<Entity> target);
+  /// The hero alone, then a tap on the floor.
+  static void MoveTo(Handle<Unit> hero, Vec3 point);
+  /// The hero alone, its skill's button, then a tap on the target if the skill wants one. False if it is not ready.
+  bool CastSkill(Handle<Unit> hero, Handle<Entity> target);
+  /// The entity alone, then the first button of the command bar that gives a command of that kind.
+  static bool PressCommand(Handle<Entity> entity, UnitCommandType kind);
+  /// The kitchen's screen: the dishes that feed most, and their button as often as the camp can pay, up to `runs`.
+  /// Answers the runs queued.
+  static int Cook(Handle<Entity> kitchen, int runs);
+
+  /// Building mode: the building's card, its ghost moved about `near` until it fits, and the tick. False if no site
+  /// was placed.
+  static bool Build(const Ref<BuildingConfig>& building, Vec3 near);
+  /// In building mode: the ghost moved about `near` until it fits, and the tick.
+  static bool PlaceGhost(Vec3 near);
+
+  /// Lines that say what it did, for a report when a stage is lost.
+  const List<std::string>& diary() const { return diary_; }
+
+ private:
+  void Think();
+  /// Answers whether a dialogue stood in the way.
+  bool ReadDialogue();
+  void UpdateHunt();
+  /// A boss, or what the story wants dead.
+  bool IsQuarry(Handle<Entity> enemy) const;
+  void Fight(const List<Handle<Entity>>& threats);
+  void Gather();
+  void KeepFed();
+  void Fortify();
+  void Journey();
+  /// Answers whether the squad is on its way to the story's flag.
+  bool FollowMarker();
+  void AssignTools();
+  bool CanGather(Handle<Unit> hero, Handle<Entity> resource) const;
+  Handle<Unit> cook() const { return cook_; }
+  void Note(const std::string& line);
+  void NoteStanding();
+
+  TestRun& run_;
+  Style style_;
+  Handle<Unit> cook_;
+  /// Which tool each hero was given to gather with, by hero id.
+  Map<std::string, std::string> tools_;
+  double nextCooking_ = 0;
+  int thoughts_ = 0;
+  int towersBuilt_ = 0;
+  List<std::string> built_;
+  bool hunting_ = false;
+  float huntStrength_ = 0;
+  bool packing_ = false;
+  bool journeyDone_ = false;
+  /// Where the last raid was first seen.
+  Vec3 raidFrom_ = Vec3(0, 0, -1);
+  List<std::string> diary_;
+};
+
+}  // namespace tide

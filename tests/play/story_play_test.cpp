@@ -1,0 +1,104 @@
+#include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/stage/tutorial/tutorial_manager.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/units/control/character_control_manager.h"
+#include "play/scripted_player.h"
+#include "support/game_test.h"
+#include "support/stage_run.h"
+
+namespace tide {
+namespace {
+
+using GameState = StageData::GameState;
+
+/// A story stage, the squad that a player has by then, how long the stage may take in real seconds, and what the
+/// stage's objectives ask of the player.
+struct StoryStage {
+  std::string id;
+  List<std::string> squad;
+  double seconds = 3000;
+  ScriptedPlayer::Style style;
+};
+
+ScriptedPlayer::Style Journey(const std::string& to) {
+  ScriptedPlayer::Style style;
+  style.journeyTo = to;
+  return style;
+}
+
+ScriptedPlayer::Style Raise(List<std::string> buildings) {
+  ScriptedPlayer::Style style;
+  style.build = std::move(buildings);
+  return style;
+}
+
+ScriptedPlayer::Style Enlarge(int baseLevel, List<std::string> hunt) {
+  ScriptedPlayer::Style style;
+  style.baseLevel = baseLevel;
+  style.hunt = std::move(hunt);
+  return style;
+}
+
+std::ostream& operator<<(std::ostream& out, const StoryStage& stage) { return out << stage.id; }
+
+/// Enters a stage as `--stage` does, past the tutorial, with the squad given or else the one a new profile offers.
+class StoryPlay : public GameTest, public StageDriver {
+ protected:
+  StoryPlay() : StageDriver(static_cast<TestRun&>(*this)) {}
+
+  void Enter(const std::string& stageId, List<std::string> squad = {}) {
+    TutorialManager::Instance()->DebugEndTutorial();
+    if (squad.empty()) {
+      for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
+        squad.Add(character->id);
+    }
+    const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
+    args->stageId = stageId;
+    args->selectedCharacters = squad;
+    EnterStage(args);
+    if (!AdvanceUntil([] { return !CharacterControlManager::Instance()->aliveSurvivalCharacters.empty(); }))
+      throw Error("The squad did not land on " + stageId);
+  }
+
+  static std::string Report(const ScriptedPlayer& player) {
+    const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
+    return fmt::format("day {} at {:.0f}, food {:.0f}\n{}", clock->Day(), clock->DayTime(),
+                       StageDataManager::Instance()->Food(), Join(player.diary(), "\n"));
+  }
+};
+
+class LongStoryPlayTest : public StoryPlay, public testing::WithParamInterface<StoryStage> {};
+
+TEST_P(LongStoryPlayTest, TheScriptedPlayerWins) {
+  Enter(GetParam().id, GetParam().squad);
+  ScriptedPlayer player(*this, GetParam().style);
+  EXPECT_EQ(player.Play(GetParam().seconds), GameState::Victory) << Report(player);
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
+                         testing::Values(StoryStage{"Stage001", {"woodcutter"}},
+                                         StoryStage{"Stage002", {"woodcutter", "cook"}, 3000, Raise({"palisade"})},
+                                         StoryStage{"Stage003"}, StoryStage{"Stage005"},
+                                         StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
+                                         StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})}),
+                         [](const auto& info) { return info.param.id; });
+
+/// The stages where nothing overcomes an idle squad are left out.
+class LongIdlePlayTest : public LongStoryPlayTest {};
+
+TEST_P(LongIdlePlayTest, ASquadLeftToItselfLoses) {
+  Enter(GetParam().id, GetParam().squad);
+  const auto ended = [] { return StageDataManager::Instance()->gameState() != GameState::Normal; };
+  ASSERT_TRUE(AdvanceUntil(ended, GetParam().seconds));
+  EXPECT_EQ(StageDataManager::Instance()->gameState(), GameState::GameOver);
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Season, LongIdlePlayTest, testing::Values(StoryStage{"Stage003"}),
+                         [](const auto& info) { return info.param.id; });
+
+}  // namespace
+}  // namespace tide

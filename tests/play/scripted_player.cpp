@@ -10,6 +10,7 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/survival/building_config.h"
 #include "game/data/survival/cooking_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/building/building_mode_manager.h"
@@ -28,6 +29,7 @@
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entity_command_panel.h"
 #include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/inventory/main_camp_popup.h"
 #include "game/ui/stage/production/production_facility_popup.h"
 #include "game/ui/stage/production/production_lists.h"
 #include "game/units/commands/command_receiver.h"
@@ -323,12 +325,12 @@ void ScriptedPlayer::Think() {
   const List<Handle<Entity>> threats = Enemies().Where([&](Handle<Entity> enemy) {
     if (Distance(PositionOf(enemy), base) <= style_.guardRadius) return true;
     // A boss is fought on the squad's terms: all together and fit, or not at all.
-    if (IsBoss(enemy)) return hunting_;
+    if (IsQuarry(enemy)) return hunting_;
     return heroes.Any([&](Handle<Unit> hero) { return DistanceBetween(hero, enemy) <= style_.heroGuardRadius; });
   });
   if (!hunting_ && threats.empty()) {
     // Back to the camp, out of a boss's way, to heal.
-    const Handle<Entity> boss = Enemies().Find(IsBoss);
+    const Handle<Entity> boss = Enemies().Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
     for (const Handle<Unit>& hero : heroes) {
       if (boss && DistanceBetween(hero, boss) < style_.heroGuardRadius * 2 && !IsBusyWith(hero, UnitCommandType::Move))
         MoveTo(hero, base + (base - PositionOf(boss)).normalized() * 4);
@@ -338,19 +340,25 @@ void ScriptedPlayer::Think() {
     raidFrom_ = PositionOf(Nearest(threats, base));
     return Fight(threats);
   }
+  if (FollowMarker()) return;
   if (!style_.journeyTo.empty() && !journeyDone_) return Journey();
   Fortify();
   Gather();
 }
 
+bool ScriptedPlayer::IsQuarry(Handle<Entity> enemy) const {
+  return IsBoss(enemy) || style_.hunt.Contains(enemy->entityConfigId());
+}
+
 void ScriptedPlayer::UpdateHunt() {
   const CharacterControlManager& squad = *CharacterControlManager::Instance();
-  const Handle<Entity> boss = Enemies().Find(IsBoss);
+  const Handle<Entity> boss = Enemies().Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
   if (!boss) {
     hunting_ = false;
     return;
   }
-  // What the heroes who are fit to fight have left, against what the boss has left.
+  // What the heroes who are fit to fight have left, against what the boss has left. Once under way, the hunt goes on
+  // while the odds are good or the squad has half of the strength that it set out with.
   float strength = 0;
   for (const Handle<Unit>& hero : squad.aliveSurvivalCharacters) {
     if (Health(hero) >= style_.retreatBelow) strength += hero->hitPoint()->value();
@@ -361,15 +369,16 @@ void ScriptedPlayer::UpdateHunt() {
       squad.aliveSurvivalCharacters.All([&](Handle<Unit> hero) { return Health(hero) >= style_.huntAbove; });
   if (!hunting_ && everyone && (fit || odds >= style_.huntOdds)) {
     hunting_ = true;
+    huntStrength_ = strength;
     Note("the squad goes after the boss");
-  } else if (hunting_ && odds < style_.huntOdds / 2) {
+  } else if (hunting_ && odds < style_.huntOdds / 2 && strength < huntStrength_ / 2) {
     hunting_ = false;
     Note("the squad falls back from the boss");
   }
 }
 
 void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
-  const Handle<Entity> boss = threats.Find(IsBoss);
+  const Handle<Entity> boss = threats.Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
   const bool bossDefends = boss && boss->entityState().find("Defend") != std::string::npos;
   const List<Handle<Unit>> heroes = Heroes();
   const Vec3 base = PositionOf(EntityManager::Instance()->Base());
@@ -435,12 +444,51 @@ void ScriptedPlayer::AssignTools() {
   }
 }
 
+bool ScriptedPlayer::FollowMarker() {
+  // The flag that the story puts up is where the squad is wanted.
+  const Handle<Entity> flag =
+      EntityManager::Instance()->GetEntities({.entityConfigId = "maplocation_indicator"}).ElementAtSafe(0);
+  if (!flag) return false;
+  const List<Handle<Unit>> heroes = Heroes();
+  if (heroes.Any([&](Handle<Unit> hero) { return DistanceBetween(hero, flag) <= style_.markerWithin; })) return false;
+  for (const Handle<Unit>& hero : heroes) {
+    if (!IsBusyWith(hero, UnitCommandType::Move)) MoveTo(hero, PositionOf(flag));
+  }
+  return true;
+}
+
 void ScriptedPlayer::Fortify() {
-  // Towers before the camp, on the side that the last raid came from, while the camp can pay for them.
-  if (towersBuilt_ >= style_.towers) return;
   const Handle<Entity> base = EntityManager::Instance()->Base();
   if (!base || !base->IsBaseStation()) return;
   const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  // A bigger camp, when the story wants one: the banner's screen, and its upgrade button.
+  if (StageDataManager::Instance()->BaseLevel() < style_.baseLevel) {
+    const Handle<Entity> banner = EntityManager::Instance()->TransformationFacility();
+    const Handle<SurvivalProductionFacility> works =
+        banner ? banner->object()->GetComponentInChildren<SurvivalProductionFacility>() : nullptr;
+    const Ref<FacilityUpgradeConfig> upgrade = works ? works->GetUpgrade() : nullptr;
+    if (upgrade && works->productionQueue().empty() && camp->IsIngredientsEnough(*upgrade) &&
+        PressCommand(banner, UnitCommandType::ShowFacilityPopup)) {
+      if (const Handle<MainCampCarPopup> screen = PopupManager::Instance()->CurrentPopup().As<MainCampCarPopup>()) {
+        screen->UpgradeMainCamp();
+        Note("enlarges the camp");
+      }
+      SelectionManager::Instance()->DeselectAllEntities();
+    }
+    if (works && !works->productionQueue().empty()) return;
+  }
+  // What the story asks for comes first, beside the camp.
+  for (const std::string& wanted : style_.build) {
+    if (built_.Contains(wanted)) continue;
+    const Ref<BuildingConfig> row = GameConfigManager::Instance()->buildingConfig.GetDict().Values().Find(
+        [&](const Ref<BuildingConfig>& each) { return each->metadataId == wanted; });
+    if (!row || !camp->IsIngredientsEnough(*row)) return;
+    if (!Build(row, PositionOf(base) + Vec3(6, 0, -4))) return;
+    built_.Add(wanted);
+    return Note("builds a " + wanted);
+  }
+  // Towers before the camp, on the side that the last raid came from, while the camp can pay for them.
+  if (towersBuilt_ >= style_.towers) return;
   List<Ref<BuildingConfig>> towers =
       GameConfigManager::Instance()->buildingConfig.GetDict().Values().Where([&](const Ref<BuildingConfig>& row) {
         return row->filter_type == BuildingFilterType::Combat && row->show_aura &&
@@ -454,6 +502,7 @@ void ScriptedPlayer::Fortify() {
   const float spread = towersBuilt_ % 2 == 0 ? 1 : -1;
   const Vec3 across = Vec3(side.z, 0, -side.x) * spread * 4;
   if (!Build(towers.front(), PositionOf(base) + side * 7 + across)) return;
+
   ++towersBuilt_;
   Note(fmt::format("builds a {}", towers.front()->metadataId));
 }

@@ -30,12 +30,21 @@ class ScriptedPlayer {
     float hungryBelow = 120;
     /// A boss is sought out when the whole squad is alive, and either every hero has `huntAbove` of its health or the
     /// health of those with at least `retreatBelow` is `huntOdds` times what the boss has left. It is left alone again
-    /// when those odds halve. A hero below `retreatBelow` keeps out of its way.
+    /// when those odds halve and that health is half what it was when the hunt began. A hero below `retreatBelow`
+    /// keeps out of its way.
     float huntAbove = 0.8f;
     float retreatBelow = 0.3f;
     float huntOdds = 0.6f;
     /// How many towers it raises before the camp.
     int towers = 2;
+    /// Enemies, by entity row, that the story wants dead; they are hunted as a boss is.
+    List<std::string> hunt;
+    /// The camp is enlarged to this level as soon as it can pay for it.
+    int baseLevel = 1;
+    /// Buildings, by entity row, that the story asks for; each is raised once beside the camp, before any tower.
+    List<std::string> build;
+    /// A hero this near the story's flag has answered it.
+    float markerWithin = 3;
     /// The location that the camp is to be carried to on its wagon, if any; and how near is there.
     std::string journeyTo;
     float arrivedWithin = 8;
@@ -79,11 +88,15 @@ class ScriptedPlayer {
   /// Answers whether a dialogue stood in the way.
   bool ReadDialogue();
   void UpdateHunt();
+  /// A boss, or what the story wants dead.
+  bool IsQuarry(Handle<Entity> enemy) const;
   void Fight(const List<Handle<Entity>>& threats);
   void Gather();
   void KeepFed();
   void Fortify();
   void Journey();
+  /// Answers whether the squad is on its way to the story's flag.
+  bool FollowMarker();
   void AssignTools();
   bool CanGather(Handle<Unit> hero, Handle<Entity> resource) const;
   Handle<Unit> cook() const { return cook_; }
@@ -98,7 +111,9 @@ class ScriptedPlayer {
   double nextCooking_ = 0;
   int thoughts_ = 0;
   int towersBuilt_ = 0;
+  List<std::string> built_;
   bool hunting_ = false;
+  float huntStrength_ = 0;
   bool packing_ = false;
   bool journeyDone_ = false;
   /// Where the last raid was first seen.

@@ -13,17 +13,31 @@ namespace {
 
 using GameState = StageData::GameState;
 
-/// A story stage, the squad that a player has by then, and how long the stage may take in real seconds.
+/// A story stage, the squad that a player has by then, how long the stage may take in real seconds, and what the
+/// stage's objectives ask of the player.
 struct StoryStage {
   std::string id;
   List<std::string> squad;
-  double seconds = 0;
+  double seconds = 3000;
   ScriptedPlayer::Style style;
 };
 
 ScriptedPlayer::Style Journey(const std::string& to) {
   ScriptedPlayer::Style style;
   style.journeyTo = to;
+  return style;
+}
+
+ScriptedPlayer::Style Raise(List<std::string> buildings) {
+  ScriptedPlayer::Style style;
+  style.build = std::move(buildings);
+  return style;
+}
+
+ScriptedPlayer::Style Enlarge(int baseLevel, List<std::string> hunt) {
+  ScriptedPlayer::Style style;
+  style.baseLevel = baseLevel;
+  style.hunt = std::move(hunt);
   return style;
 }
 
@@ -65,8 +79,11 @@ TEST_P(LongStoryPlayTest, TheScriptedPlayerWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
-                         testing::Values(StoryStage{"Stage003", {}, 3000}, StoryStage{"Stage005", {}, 3000},
-                                         StoryStage{"Stage007", {}, 3000, Journey("Harbour")}),
+                         testing::Values(StoryStage{"Stage001", {"woodcutter"}},
+                                         StoryStage{"Stage002", {"woodcutter", "cook"}, 3000, Raise({"palisade"})},
+                                         StoryStage{"Stage003"}, StoryStage{"Stage005"},
+                                         StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
+                                         StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})}),
                          [](const auto& info) { return info.param.id; });
 
 /// The stages where nothing overcomes an idle squad are left out.
@@ -80,7 +97,7 @@ TEST_P(LongIdlePlayTest, ASquadLeftToItselfLoses) {
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Season, LongIdlePlayTest, testing::Values(StoryStage{"Stage003", {}, 3000}),
+INSTANTIATE_TEST_SUITE_P(Season, LongIdlePlayTest, testing::Values(StoryStage{"Stage003"}),
                          [](const auto& info) { return info.param.id; });
 
 }  // namespace

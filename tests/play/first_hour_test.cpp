@@ -12,8 +12,8 @@ using testing::Not;
 /// A new player's first hour, by taps alone, on one data folder for all the runs of a test.
 class FirstHourTest : public testing::Test {
  protected:
-  /// The words on screen at each `dump` of the script.
-  List<List<std::string>> Play(const std::string& script) {
+  /// Each `dump` of the script.
+  List<Json> Play(const std::string& script) {
     Files::Write(folder.path() + "/script", script);
     const ProgramResult result = RunProgram(
         fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --script script", folder.path()));
@@ -21,9 +21,21 @@ class FirstHourTest : public testing::Test {
     EXPECT_THAT(result.output, Not(HasSubstr("error:")));
     return Split(result.output, "\n")
         .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) {
-          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
-        });
+        .Select([](const std::string& line) { return Json::Parse(line); });
+  }
+
+  static List<std::string> Words(const Json& dump) {
+    return dump["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
+  }
+
+  /// How far apart the cook and the base are on the screen.
+  static float CookToBase(const Json& dump) {
+    const auto place = [&](const char* id) {
+      const Json entity = dump["entities"].items().Find([&](const Json& each) { return each["id"].AsText() == id; });
+      return Vec2{static_cast<float>(entity["x"].AsInt()), static_cast<float>(entity["y"].AsInt())};
+    };
+    const Vec2 offset = place("cook") - place("base_station1");
+    return std::hypot(offset.x, offset.y);
   }
 
   TemporaryFolder folder;
@@ -127,16 +139,107 @@ constexpr const char* kPointWon = R"(
     wait 1
 )";
 
-TEST_F(FirstHourTest, ANewcomerIsLedFromTheTitleThroughBothFirstStagesToTheHub) {
+// The hub: the free first call, a level for the woodcutter, and the way to the third stage, each where the
+// tutorial points.
+constexpr const char* kHub = R"(
+    tap ui Shop(Tutorial)
+    wait 1
+    tap ui DrawTab(Tutorial)
+    wait 1
+    tap ui tutorial_gacha(Tutorial)
+    wait 1
+    tap ui Button_0(Tutorial)
+    wait 4
+    tap at 640 360
+    until ui GachaRewardPopup(Clone)/Back 15
+    wait 1
+    dump
+    tap ui GachaRewardPopup(Clone)/Back
+    wait 2
+    tap ui Back(Tutorial)
+    wait 1
+    tap ui Heroes(Tutorial)
+    wait 1
+    tap ui woodcutter(Tutorial)
+    wait 1
+    tap ui Info(Tutorial)
+    wait 1
+    tap ui LevelUp(Tutorial)
+    wait 1
+    tap ui Enhance(Tutorial)
+    wait 4
+    dump
+    tap ui Back(Tutorial)
+    wait 1
+    tap ui Back(Tutorial)
+    wait 1
+    tap ui Play(Tutorial)
+    wait 1
+    tap ui Story(Tutorial)
+    wait 2
+    tap ui Marker(Tutorial)
+    wait 2
+    tap ui Start(Tutorial)
+)";
+
+// Gull Cove: the cook is sent off down the beach, and the game is left in mid-stage.
+constexpr const char* kCove = R"(
+    until entity cook 60
+    wait 4
+    dump
+    tap entity cook
+    wait 1
+    tap at 350 400
+    wait 45
+    dump
+)";
+
+// A later start: the title leads to the hub, whose gifts are now due, and the story offers to carry on.
+constexpr const char* kBackToTheCove = R"(
+    until ui TitlePage/Start
+    wait 5
+    tap ui TitlePage/Start
+    until ui Play 60
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 1
+    tap ui Play
+    until text "Where to?"
+    tap ui Story
+    until text "Carry on" 5
+    tap text "Carry on"
+    until entity cook 60
+    wait 4
+    dump
+)";
+
+TEST_F(FirstHourTest, ANewcomerIsLedByTapsFromTheTitleToTheThirdStageAndResumesItAfterARestart) {
   const std::string talk = std::string(kOnePage) + kNextPage;
-  const List<List<std::string>> played =
+  const List<Json> played =
       Play(std::string(kTitle) + kSpit + talk + kSpitPlay + kOnePage + kSpitFight + kOnePage + kSpitWon + kPoint +
-           kOnePage + kOnePage + kOnePage + kPointPlay + kOnePage + kPointWon);
-  ASSERT_EQ(played.count(), 4);
-  EXPECT_THAT(played[0], Contains(HasSubstr("Just me and the wagon"))) << "the opening leads into the first stage";
-  EXPECT_THAT(played[1], Contains(HasSubstr("Driftwood Spit")));
-  EXPECT_THAT(played[2], Contains(HasSubstr("Smoke Point")));
-  EXPECT_THAT(played[3], Contains("Set sail")) << "the second stage leads to the hub";
+           kOnePage + kOnePage + kOnePage + kPointPlay + kOnePage + kPointWon + kHub + kCove);
+  ASSERT_EQ(played.count(), 8);
+  EXPECT_THAT(Words(played[0]), Contains(HasSubstr("Just me and the wagon"))) << "the opening leads into stage 1";
+  EXPECT_THAT(Words(played[1]), Contains(HasSubstr("Driftwood Spit")));
+  EXPECT_THAT(Words(played[2]), Contains(HasSubstr("Smoke Point")));
+  EXPECT_THAT(Words(played[3]), Contains("Set sail")) << "the second stage leads to the hub";
+  EXPECT_THAT(Words(played[4]), Contains("New!")) << "the first call brings a hero";
+  EXPECT_THAT(Words(played[5]), Contains("2")) << "the woodcutter's new level";
+  EXPECT_EQ(played[6]["scene"].AsText(), "Stage003");
+  EXPECT_GT(CookToBase(played[7]), CookToBase(played[6]) + 100) << "the cook went off down the beach";
+
+  const List<Json> resumed = Play(kBackToTheCove);
+  ASSERT_EQ(resumed.count(), 1);
+  EXPECT_EQ(resumed[0]["scene"].AsText(), "Stage003");
+  EXPECT_NEAR(CookToBase(resumed[0]), CookToBase(played[7]), 20) << "the stage goes on where it was left";
 }
 
 }  // namespace

@@ -145,6 +145,21 @@ TEST_F(ShopTest, WhileNothingRotatesTheFeaturedListIsReadWithoutRollingAgain) {
   EXPECT_GT(shop().GetFeaturedPackages().count(), first.count()) << "an offer that starts rotating is rolled in";
 }
 
+TEST_F(ShopTest, BeforeTheTutorialIsPassedTheEmptyDealsAreReadWithoutRollingAgain) {
+  profile().SetTutorialPassed(false);
+  int reloads = 0;
+  // As the shop's screen does: every reload reads the deals again.
+  shop().onPackageReloaded.Add(this, [&](const ShopManager::ShopPackageEventArgs& args) {
+    if (args.group == "Daily" && ++reloads < 50) shop().GetDailyPackages();
+  });
+  EXPECT_TRUE(shop().GetDailyPackages().empty());
+  EXPECT_TRUE(shop().GetDailyPackages().empty());
+  EXPECT_LE(reloads, 1) << "an empty roll is not rolled again";
+
+  profile().SetTutorialPassed(true);
+  EXPECT_FALSE(shop().GetDailyPackages().empty()) << "the deals come in once the tutorial is passed";
+}
+
 TEST_F(ShopTest, AFragmentDealShrinksToWhatItsHeroNeeds) {
   const ShopManager::Package base = Row("deal_fragments_normal");
   Deals deals{base};

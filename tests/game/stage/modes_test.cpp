@@ -83,8 +83,11 @@ TEST_F(ModesTest, TheRingReefPaysEachWaveHeldAndEndsWonWhenTheCampIsAboutToFall)
     return achievement && achievement->cleared;
   };
   EXPECT_FALSE(cleared("five_waves"));
-  wave = 5;  // as if three more had been held
-  ASSERT_TRUE(AdvanceUntil([&] { return wave >= 6; }, 100));
+  float& held = StageDataManager::Instance()->Variables()[2];
+  EXPECT_GE(held, 1);
+  held = 4;  // as if three more had been held
+  ASSERT_TRUE(AdvanceUntil([&] { return held >= 5; }, 100));
+  Advance(0.5);
   EXPECT_TRUE(cleared("five_waves"));
   EXPECT_FALSE(cleared("ten_waves"));
 

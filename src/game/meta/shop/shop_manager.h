@@ -132,6 +132,8 @@ class ShopManager : public Singleton<ShopManager> {
   Packages VerifyExistingFeaturedRotatePackages(Packages packages);
   /// What a featured rotation may choose from.
   Packages FeaturedRotationCandidates();
+  /// What a daily rotation may choose from.
+  Packages DailyRotationCandidates();
   void RestartRefreshRoutine();
   Routine CheckRefreshPackage();
   void RenewSection(const std::string& timeKey);

@@ -38,17 +38,30 @@ double Earliest(const Packages& packages, double (*expiry)(const Package&)) {
 }  // namespace
 
 Packages ShopManager::GetDailyPackages() {
-  const Packages saved = Profile().LoadDailyPackages().value_or(Packages{});
-  const Packages deals = saved.empty() ? RotateNewDailyPackages() : VerifyExistingDailyPackages(saved);
+  const std::optional<Packages> savedSet = Profile().LoadDailyPackages();
+  const Packages saved = savedSet.value_or(Packages{});
+  Packages deals;
+  if (saved.empty() && savedSet && DailyRotationCandidates().empty()) {
+    // Nothing is on offer (during the tutorial, for one), and the empty set says so already: rolling again would
+    // announce a reload to the shop's screen, which reads the deals again, and so on without end.
+    UpdateRefreshTime(kInfinity, kDailyPackageNextRefreshTime);
+  } else {
+    deals = saved.empty() ? RotateNewDailyPackages() : VerifyExistingDailyPackages(saved);
+  }
   freeDaily = HoldsFreePackage(deals);
   return deals;
 }
 
-Packages ShopManager::RotateNewDailyPackages() {
+Packages ShopManager::DailyRotationCandidates() {
   Packages candidates = OnOffer(false, [](const ShopPackageConfig& package) {
     return !IsCostSpecial(package.costType) && package.rotateInterval > 0 && !package.featured;
   });
   FilterValidGacha(candidates, false);
+  return candidates;
+}
+
+Packages ShopManager::RotateNewDailyPackages() {
+  Packages candidates = DailyRotationCandidates();
   SplitCharPointPackage(candidates);
   const Packages deals = RotateDailyPackage(candidates, General().numOfFreeDaily, General().maxDailyDeals);
   Profile().SaveDailyPackages(deals, true, true);

@@ -177,5 +177,39 @@ TEST_F(MetaScreensPlayTest, ACloudUploadIsWhatADownloadBringsBack) {
   EXPECT_THAT(played[2], Contains("50200")) << "the download brings back what was uploaded";
 }
 
+TEST_F(MetaScreensPlayTest, TheMissionsAndTheWayToAStageAreLeftByTheBackKeyStepByStep) {
+  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+    tap ui Missions
+    until text "This week"
+    back
+    wait 1
+    dump
+    tap ui Play
+    until text "Where to?"
+    tap ui Story
+    until ui Stage_0/Marker
+    wait 1.5
+    tap ui Stage_0/Marker
+    until ui StageInfoPanel/Area/Info/Start
+    wait 1
+    back
+    wait 1
+    dump
+    back
+    wait 1
+    dump
+    back
+    wait 1
+    dump)");
+  ASSERT_EQ(played.count(), 4);
+  EXPECT_THAT(played[0], IsSupersetOf({"Set sail"}));
+  EXPECT_THAT(played[0], Not(Contains("This week")));
+  EXPECT_THAT(played[1], Contains("Story")) << "from the stage's page to the story map";
+  EXPECT_THAT(played[1], Not(Contains("Begin")));
+  EXPECT_THAT(played[2], Contains("Where to?")) << "to the choice of mode";
+  EXPECT_THAT(played[3], Contains("Set sail")) << "to the main view";
+  EXPECT_THAT(played[3], Not(Contains("Where to?")));
+}
+
 }  // namespace
 }  // namespace tide

@@ -233,6 +233,18 @@ TEST_F(GameContent, TheHubsTableShowsOnlyCreaturesThatExist) {
   EXPECT_THAT(unknown, IsEmpty());
 }
 
+TEST_F(GameContent, EveryStageAndModeGroupHasItsPicture) {
+  List<std::string> missing;
+  for (const Ref<StageConfig>& stage : Rows(Tables().stageConfig)) {
+    if (!stage->available || stage->type == StageType::RecruitIsland) continue;
+    if (!Assets::Exists("UI/Thumbnail/" + stage->id)) missing.Add(stage->id);
+    const bool listed = stage->category == StageCategory::Event || stage->category == StageCategory::TimedEvent;
+    if (listed && !Assets::Exists("UI/Thumbnail/" + stage->groupThumbnail))
+      missing.Add(stage->groupId + "'s group picture");
+  }
+  EXPECT_THAT(missing, IsEmpty());
+}
+
 TEST_F(GameContent, EveryStageCanBeEnteredOnAFullBarOfStamina) {
   const int bar = Tables().generalConfig()->defaultMaxStamina;
   EXPECT_GT(Tables().generalConfig()->staminaRecovery, 0);

@@ -111,7 +111,7 @@ REFLECT(ShopPanel) {
   FIELD(eventRefreshTimerText);
   FIELD(eventEndTimerText);
   FIELD(inGameMode);
-  FIELD(currentEventId);
+  FIELD(currentEventId).RefersTo("EventConfig");
   METHOD(GachaPanel_OnClickDraw);
 }
 

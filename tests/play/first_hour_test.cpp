@@ -242,5 +242,13 @@ TEST_F(FirstHourTest, ANewcomerIsLedByTapsFromTheTitleToTheThirdStageAndResumesI
   EXPECT_NEAR(CookToBase(resumed[0]), CookToBase(played[7]), 20) << "the stage goes on where it was left";
 }
 
+TEST_F(FirstHourTest, AStageOfTheTutorialOpenedByItselfBeginsAtItsFirstStep) {
+  Files::Write(folder.path() + "/script", std::string(kPoint) + kOnePage + kOnePage + kOnePage +
+                                              "until text \"Tap Build to see what the camp can put up.\" 5");
+  const ProgramResult result = RunProgram(fmt::format(
+      "cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage Stage002 --script script", folder.path()));
+  EXPECT_EQ(result.status, 0) << result.output;
+}
+
 }  // namespace
 }  // namespace tide

@@ -336,6 +336,17 @@ TEST_F(InGameMenuTest, TheBaseStationOpensTheCarOfTheTransformationFacilityAndTh
   EXPECT_EQ(PauseCount(), 0);
 }
 
+TEST_F(InGameMenuTest, AScreenLeftOpenOverTheStageClosesWhenItEnds) {
+  Enter("screen_story");
+  PlayerSaveManager::Instance()->playerSave()->rated = true;
+  const Handle<UIPopup> car =
+      InGameMenuControl::Instance()->ShowFacilityPopup(EntityManager::Instance()->BaseStation(), false, false);
+  ASSERT_TRUE(car && car->Visibility());
+  state().Victory(true);
+  ASSERT_TRUE(AdvanceUntil([] { return panels().IsPanelShowing<ResultPanel>(); }, 6));
+  EXPECT_FALSE(car->Visibility()) << "it would stand over the result";
+}
+
 TEST_F(InGameMenuTest, AFacilityTappedWithoutHeroesShowsItsInformationAndADoubleTapItsScreen) {
   Enter("screen_story");
   InGameMenuControl& control = *InGameMenuControl::Instance();

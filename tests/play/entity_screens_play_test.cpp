@@ -77,5 +77,27 @@ TEST_F(EntityScreensPlayTest, ADoubleTapOnTheWorkbenchOpensItsScreenFromItsCard)
   EXPECT_TRUE(ShowsText(dumps[0], "Workshop"));
 }
 
+TEST_F(EntityScreensPlayTest, AFacilitysCardStandsOnTheSideAwayFromIt) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap entity cooking_facility1
+    wait 1
+    dump
+    tap entity crafting_facility1
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 2);
+  const auto cardX = [](const Json& dump) {
+    const Json portrait = dump["controls"].items().Find(
+        [](const Json& each) { return each["path"].AsText().ends_with("FacilityInfoPopup/Frame/Body/Portrait"); });
+    return portrait.isNull() ? -1.0f : portrait["x"].AsFloat();
+  };
+  // The kitchen stands right of the middle at the start, under the card's usual place; the workbench left of it.
+  EXPECT_THAT(cardX(dumps[0]), testing::AllOf(testing::Gt(0), testing::Lt(640)));
+  EXPECT_GT(cardX(dumps[1]), 640);
+  EXPECT_TRUE(ShowsControl(dumps[0], "Actions/Cooking")) << "the kitchen's actions are not under the card";
+}
+
 }  // namespace
 }  // namespace tide

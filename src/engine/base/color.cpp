@@ -22,6 +22,4 @@ std::optional<Color> Color::FromHex(std::string_view text) {
 
 std::string Color::ToHexRgb() const { return fmt::format("{:02X}{:02X}{:02X}", ToByte(r), ToByte(g), ToByte(b)); }
 
-std::string Color::ToHexRgba() const { return fmt::format("{}{:02X}", ToHexRgb(), ToByte(a)); }
-
 }  // namespace tide

@@ -16,9 +16,8 @@ struct Color {
   static std::optional<Color> FromHex(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-  /// "RRGGBB" and "RRGGBBAA".
+  /// "RRGGBB".
   std::string ToHexRgb() const;
-  std::string ToHexRgba() const;
 
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
   constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }

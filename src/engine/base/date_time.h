@@ -61,8 +61,6 @@ struct DateTime {
   DateTime date() const { return {ticks - timeOfDay().ticks}; }
 
   DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-  DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
-  DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
   DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
   /// The same instant as the device's clock shows it; for display only.
   DateTime ToLocalTime() const;

@@ -68,11 +68,6 @@ const std::string& GetName(E value) {
 }
 
 template <NamedEnum E>
-std::string GetFullName(E value, char separator) {
-  return EnumInfoOf<E>().name + separator + GetName(value);
-}
-
-template <NamedEnum E>
 bool IsDefinedEnum(E value) {
   return !GetName(value).empty();
 }

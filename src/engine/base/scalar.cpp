@@ -18,18 +18,9 @@ float SmoothStep(float from, float to, float t) {
 
 float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0, length); }
 
-float PingPong(float value, float length) { return length - std::fabs(Repeat(value, length * 2) - length); }
-
 float DeltaAngle(float current, float target) {
   const float delta = Repeat(target - current, 360);
   return delta > 180 ? delta - 360 : delta;
-}
-
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-  const float delta = DeltaAngle(current, target);
-  return std::fabs(delta) <= maxDelta ? target : current + Sign(delta) * maxDelta;
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {

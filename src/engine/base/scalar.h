@@ -46,11 +46,8 @@ float MoveTowards(float current, float target, float maxDelta);
 float SmoothStep(float from, float to, float t);
 /// The floored remainder, in [0, length].
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn in degrees, in (-180, 180].
 float DeltaAngle(float current, float target);
-float LerpAngle(float a, float b, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 /// A critically damped approach; `velocity` carries over between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 

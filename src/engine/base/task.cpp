@@ -201,10 +201,6 @@ void RunPass(Wait::Kind pass) {
 
 void Wait::await_suspend(std::coroutine_handle<>) const { detail::Fiber::Current().Suspend(*this); }
 
-Wait WaitWhile(std::function<bool()> condition) {
-  return WaitUntil([condition = std::move(condition)] { return !condition(); });
-}
-
 bool RoutineHandle::running() const { return fiber_ && !fiber_->stopped(); }
 
 void RoutineHandle::Stop() const {

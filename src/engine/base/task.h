@@ -109,7 +109,6 @@ inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 /// Tested at once, then once a frame.
 inline Wait WaitUntil(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
-Wait WaitWhile(std::function<bool()> condition);
 
 /// A started routine or a delayed call. Harmless when empty or finished; await it to wait for its end.
 class RoutineHandle {

@@ -37,8 +37,6 @@ class RectTransform final : public Component {
   /// The lower left and upper right corners, measured from their anchors.
   Vec2 offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
   Vec2 offsetMax() const { return offsetMin() + sizeDelta_; }
-  void SetOffsetMin(Vec2 offset) { SetOffsets(offset, offsetMax()); }
-  void SetOffsetMax(Vec2 offset) { SetOffsets(offsetMin(), offset); }
   void SetOffsets(Vec2 min, Vec2 max);
 
   /// In the object's own space, where the pivot is the origin.

@@ -55,13 +55,15 @@ class SeasonStageDriver : public GameTest, public StageDriver {
       args->selectedCharacters->Add(character->id);
     EnterStage(args);
   }
-  /// Stands in for a squad that keeps the camp: every raider but `spared` that comes near it falls. True once
-  /// `done` holds.
+  /// Stands in for a squad that keeps the camp and its pot: every raider but `spared` that comes near it falls, and
+  /// there is always food. True once `done` holds.
   [[nodiscard]] bool HoldTheCamp(const std::function<bool()>& done, double seconds, const std::string& spared) {
     for (double held = 0; held < seconds; held += 2) {
-      if (done()) return true;
-      Advance(2);
-      const Vec3 camp = Registry().Base()->object()->position();
+      if (AdvanceUntil(done, 2)) return true;
+      const Handle<Entity> base = Registry().Base();
+      if (!base) break;
+      const Vec3 camp = base->object()->position();
+      StageDataManager::Instance()->SetFood(std::max(StageDataManager::Instance()->Food(), 100.0f));
       for (const Handle<Unit>& foe : Registry().GetUnits({.team = GlobalVar::Team::EnemyTeam})) {
         if (foe->entityConfigId() != spared && Distance(foe->object()->position(), camp) < 16) foe->KillIt();
       }
@@ -180,6 +182,27 @@ TEST_F(SeasonStoryTest, PackRatsRobTheCampChest) {
   ASSERT_TRUE(AdvanceUntil([&] { return stored() < before; }, 40)) << "the chest is untouched";
   EXPECT_GE(stored(), before - 10) << "more than a handful in one grab";
   EXPECT_GT(rat->hitPoint()->value(), 0);
+}
+
+/// Ebb Flats from landing to victory, by a squad that mends the tower and holds the camp, and reads no dialogue.
+TEST_F(SeasonStoryTest, EbbFlatsIsWonThroughTwoNightsWithTheTowerMended) {
+  Enter("Stage004");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  for (const char* item : {"stone", "iron"}) SurvivalMainCamp::Instance()->AddItem(item, 20);
+  const auto tower = EntitiesOfRow("ruined_tower").front()->GetComponent<SurvivalProductionFacility>();
+  ASSERT_TRUE(tower->AddRecipeToQueue(tower->defaultAvailableRecipes().Values().front(), SurvivalMainCamp::Instance()));
+  tower->AddWorker(EntitiesOfRow("forager").front().As<Unit>()->survivalActor, 1);
+  int day = 0;
+  StageData::GameState state = StageData::GameState::Normal;
+  const auto ended = [&] {
+    if (!StageDataManager::Exists()) return true;
+    day = SurvivalTimeManager::Instance()->Day();
+    state = State();
+    return state != StageData::GameState::Normal;
+  };
+  ASSERT_TRUE(HoldTheCamp(ended, 1500, "")) << "still going on day " << day;
+  EXPECT_EQ(state, StageData::GameState::Victory);
+  EXPECT_EQ(day, 2);
 }
 
 /// A wreck that a stage asks to mend, what it becomes, and the objective that this clears.

@@ -119,6 +119,18 @@ TEST_F(WorldObjectsTest, AHighlightHidesAtFirstAndMovesItsCornersOutInTheirQuadr
   EXPECT_THAT(edge->localPosition(), IsNear({2, -1.5f, 0})) << "a corner on an axis goes to the positive side";
 }
 
+TEST_F(WorldObjectsTest, AfterAResumeAnAreaCountsWhoIsInsideOnceEach) {
+  // The stage's clearing is a box of 10 around (30, 0, 30).
+  const std::string inside = SpawnEntity("test_fighter", {28, 0, 30})->id(),
+                    also = SpawnEntity("test_hut", {32, 0, 31})->id();
+  SpawnEntity("test_fighter", {10, 0, 10});
+  Advance(0.1);
+  SaveAndResume();
+  Advance(0.1);
+  EXPECT_THAT(MapLocationManager::Instance()->GetLocation(1)->GetCollidingEntities(),
+              testing::UnorderedElementsAre(FindEntity(inside), FindEntity(also)));
+}
+
 TEST_F(WorldObjectsTest, APortalSendsWhomItAdmitsToALocationThatThenListsThem) {
   const Handle<MapLocation> beach = PlaceLocation(77, {10, 0, 10});
   const Handle<SceneObject> gate = SceneObject::Create("Gate");

@@ -12,6 +12,7 @@
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/clock/day_time_mode.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/clock/survival_upkeep.h"
 #include "game/survival/clock/weather_manager.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/attributes/game_element_info.h"
@@ -32,6 +33,8 @@
 #include "game/ui/stage/special_selection_mode_panel.h"
 #include "game/ui/stage/status/day_time_ui.h"
 #include "game/ui/stage/status/game_profile_ui.h"
+#include "game/units/control/character_control_manager.h"
+#include "game/world/units/unit.h"
 #include "support/screen_test.h"
 #include "support/stage_run.h"
 
@@ -93,6 +96,20 @@ TEST_F(StageScreenTest, TheStockShowsWholeUnitsUpTo999) {
   camp.AddItem("stone", 3);
   EXPECT_EQ(StockOf("stone"), "3");
   EXPECT_EQ(bar().resourceCellContainer->cells().count(), 5) << "berries, meat, wood, stone and iron";
+}
+
+TEST_F(StageScreenTest, TheUpkeepCountsWhatIsEatenAndNothingReadsWithoutASign) {
+  for (const float x : {2.0f, 4.0f}) SpawnEntity<Unit>("forager", {x, 0, 0}, 0);
+  const List<Handle<Unit>> heroes = CharacterControlManager::Instance()->aliveSurvivalCharacters;
+  ASSERT_FALSE(heroes.empty());
+  for (const float upkeep : {2.0f, 0.0f}) {
+    for (const Handle<Unit>& hero : heroes) hero->SetUpkeep(upkeep);
+    SurvivalUpkeep::Instance()->UpdateUpkeepConsumption();
+    Advance(1);
+    const std::string expected = upkeep == 0 ? "0" : "-" + std::to_string(static_cast<int>(upkeep) * heroes.count());
+    EXPECT_THAT(bar().upkeepRate->text(), testing::EndsWith(expected)) << upkeep;
+    EXPECT_THAT(bar().upkeepRate->text(), testing::Not(testing::HasSubstr("-0")));
+  }
 }
 
 TEST_F(StageScreenTest, TheTemperatureHasOneDecimal) {

@@ -1,5 +1,7 @@
 #include "game/ui/stage/entities/facility_info_popup.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/ui/stage/entities/unit_attribute.h"
 #include "game/ui/stage/production/cooking_popup.h"
@@ -9,6 +11,16 @@
 #include "game/world/registry/entity_manager.h"
 
 namespace tide {
+namespace {
+
+/// Where on the screen, as shares of its width and height from the lower left, a facility is nearer to the card in
+/// its usual place at the top right than to the same card at the top left.
+constexpr float kMiddleBetweenCards = 0.44f;
+constexpr float kCardLowerEdge = 0.45f;
+/// The card's distance from the left edge, as the other panels keep theirs.
+constexpr float kLeftMargin = 32;
+
+}  // namespace
 
 REFLECT(FacilityInfoPopup) {
   FIELD(attValues);
@@ -88,6 +100,27 @@ void FacilityInfoPopup::RemoveListener() {
 void FacilityInfoPopup::Hide() {
   Super::Hide();
   StopFollowing();
+}
+
+void FacilityInfoPopup::OnLateFrame() {
+  const Handle<Entity> entity = TargetEntity();
+  const Handle<Camera> camera = Camera::main();
+  if (!Visibility() || !entity || !camera) return;
+  if (!card_) {
+    const Handle<SceneObject> frame = object()->Find("Frame");
+    card_ = frame ? frame->GetComponent<RectTransform>() : nullptr;
+    if (!card_) return;
+  }
+  const Vec3 point = camera->WorldToViewportPoint(entity->object()->position());
+  const bool underCard = point.z > 0 && point.x > kMiddleBetweenCards && point.y > kCardLowerEdge;
+  if (underCard == onLeft_) return;
+  if (!onLeft_) rightPosition_ = card_->anchoredPosition();
+  onLeft_ = underCard;
+  // Mirrored across the screen, keeping its height.
+  const Vec2 min = card_->anchorMin(), max = card_->anchorMax(), pivot = card_->pivot();
+  card_->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+  card_->SetPivot({1 - pivot.x, pivot.y});
+  card_->SetAnchoredPosition(onLeft_ ? Vec2(kLeftMargin, rightPosition_.y) : rightPosition_);
 }
 
 }  // namespace tide

@@ -5,6 +5,7 @@
 namespace tide {
 
 class ProductionFacilityQueueCellContainer;
+class RectTransform;
 class SurvivalProductionFacility;
 class UnitAttribute;
 
@@ -27,11 +28,17 @@ class FacilityInfoPopup : public EntityActionPopup {
 
  protected:
   void RemoveListener() override;
+  void OnLateFrame() override;
 
  private:
   template <class Kind>
   void UseQueueKind();
   void StopFollowing();
+
+  Handle<RectTransform> card_;
+  /// The card stands on the left while the facility and its actions would lie under it on the right.
+  bool onLeft_ = false;
+  Vec2 rightPosition_;
 };
 
 }  // namespace tide

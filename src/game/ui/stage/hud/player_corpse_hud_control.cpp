@@ -14,6 +14,7 @@
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/hud/entity_hud.h"
 #include "game/ui/stage/hud/hud_action.h"
+#include "game/ui/stage/hud/player_hud_control.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/world/entity/entity.h"
 #include "game/world/entity/hit_point.h"
@@ -35,6 +36,11 @@ Routine ReviveUnit(Handle<Unit> unit) {
   if (unit) unit->Revive(unit->hitPoint()->maxValue() * kReviveShare);
   OstrelMediationManager::Instance()->ReloadAd(true);
   co_return;
+}
+
+bool HeroOffersRevive(const Handle<Unit>& hero) {
+  const Handle<PlayerHudControl> display = hero ? hero->object()->GetComponentInChildren<PlayerHudControl>() : nullptr;
+  return display && display->OffersRevive();
 }
 
 /// Once the stage is won or lost there is nobody left to bring back.
@@ -70,7 +76,11 @@ Routine PlayerCorpseHudControl::Countdown() {
   if (reviveAction_) reviveAction_->StartProgress();
   do {
     rewardedVideoCountdownTime_ += Time::delta();
-    if (reviveAction_) reviveAction_->UpdateProgress(1 - rewardedVideoCountdownTime_ / duration);
+    if (reviveAction_) {
+      reviveAction_->UpdateProgress(1 - rewardedVideoCountdownTime_ / duration);
+      // While the hero's own display offers the revive, the same button over the corpse would show twice.
+      reviveAction_->object()->SetActive(!HeroOffersRevive(targetUnit_));
+    }
     co_await NextFrame();
   } while (rewardedVideoCountdownTime_ <= duration && StageGoesOn());
   if (reviveAction_) reviveAction_->EndProgress();

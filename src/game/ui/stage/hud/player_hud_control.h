@@ -18,6 +18,7 @@ class PlayerHudControl : public EntityHudControl {
   void StartReviveAction(const Action<>& callback);
   void UpdateReviveProgress(float progress);
   void EndReviveAction();
+  bool OffersRevive() const { return static_cast<bool>(reviveAction_); }
 
  private:
   Handle<HUDAction> reviveAction_;

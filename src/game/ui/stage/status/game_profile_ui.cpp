@@ -146,7 +146,9 @@ void GameProfileUI::OnTemperatureChanging(const Change& change) { ShowTemperatur
 void GameProfileUI::ShowTemperature(float degrees) { temperature->SetText(Format("{0:0.0}°C", degrees)); }
 
 void GameProfileUI::OnUpkeepChanging(const Change& change) {
-  const char* format = LivingHeroes().Any(IsCold) ? "<color=red>-{0:0}</color>" : "-{0:0}";
+  // Nothing eaten reads 0, not -0.
+  const std::string number = RoundToInt(change.newValue) == 0 ? "{0:0}" : "-{0:0}";
+  const std::string format = LivingHeroes().Any(IsCold) ? "<color=red>" + number + "</color>" : number;
   UITweenUtils::PlayNumTextChange(upkeepRate, std::max(change.oldValue, 0.0f), change.newValue, format, 0.5f);
   UITweenUtils::PlayPunchIconTween(kPunch, upkeepValueIcon, kPunchTime);
   UpdataUpkeepList();

@@ -1,0 +1,185 @@
+#include "engine/base/files.h"
+#include "game/core/files/file_io.h"
+#include "support/program.h"
+#include "support/runtime_test.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// Stages played by taps through the real program, on one data folder for all the runs of a test.
+class StageScreensPlayTest : public testing::Test {
+ protected:
+  /// Everything on screen at each `dump` of the script.
+  List<Json> Play(const std::string& stage, const std::string& script) {
+    Files::Write(folder.path() + "/script", script);
+    const ProgramResult result = RunProgram(
+        fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage {} --script script",
+                    folder.path(), stage));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
+    return Split(result.output, "\n")
+        .Where([](const std::string& line) { return line.starts_with("{"); })
+        .Select([](const std::string& line) { return Json::Parse(line); });
+  }
+
+  /// A profile that has been through the tutorial, and to the hub if `hubUnlocked`.
+  void PlayedBefore(const std::string& stage, bool hubUnlocked) {
+    Play(stage, "wait 0.1");
+    const std::string path = folder.path() + "/data/PlayerSaveFile.sav";
+    Json profile = Json::Parse(FileIO::LoadFileData<std::string>(path).value());
+    profile.Set("tutorialPassed", true);
+    profile.Set("recruitIslandUnlocked", hubUnlocked);
+    FileIO::SaveDataToFile(path, profile.ToString());
+  }
+
+  static List<std::string> Texts(const Json& dump) {
+    return dump["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
+  }
+  static bool Enabled(const Json& dump, const std::string& pathEnd) {
+    return dump["controls"].items().Any(
+        [&](const Json& each) { return each["path"].AsText().ends_with(pathEnd) && !each.Contains("disabled"); });
+  }
+  static int Count(const Json& dump, const std::string& pathEnd) {
+    return dump["controls"]
+        .items()
+        .Where([&](const Json& each) { return each["path"].AsText().ends_with(pathEnd); })
+        .count();
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(StageScreensPlayTest, GullCovesWorkshopAndKitchenTakeOrdersAndAHeroSpendsTheirSkill) {
+  const List<Json> dumps = Play("Stage003", R"(
+    until ui Hero_0
+    wait 2
+    tap ui Heroes/Hero_1
+    wait 0.5
+    tap entity stranded_fish
+    wait 0.5
+    tap ui Heroes/Hero_0
+    wait 0.5
+    tap entity driftwood
+    until text "Ten good logs! That keeps the fire going tonight." 120
+    # A page turns once it is typed and has been up for two seconds, or after a third tap on it.
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    until text "The gulls went quiet over the spit a moment ago. They never do that."
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    until text "Then we build walls before dark. Stone from the ridge, and keep an eye on the water."
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    # Time for the wood and the fish to reach the camp; the camp's cluster moves out from under the hero's bag.
+    wait 40
+    drag at 640 450 to at 240 600
+    wait 1
+    tap entity crafting_facility1
+    until ui Actions/Crafting 2
+    tap ui Actions/Crafting
+    until text "Workshop" 2
+    tap text "Torch"
+    until ui Detail/Produce 2
+    tap ui Detail/Produce
+    wait 1
+    dump
+    back
+    wait 1
+    tap entity cooking_facility1
+    until ui Actions/Cooking 2
+    tap ui Actions/Cooking
+    until text "Kitchen" 2
+    tap text "Grilled fish"
+    until ui Detail/Produce 2
+    tap ui Detail/Produce
+    wait 1
+    dump
+    back
+    wait 1
+    tap ui Heroes/Hero_0
+    wait 0.5
+    dump
+    tap ui Command_4/Plate
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 4);
+  EXPECT_GT(Count(dumps[0], "Queue/craft_torch"), 0) << "a torch on the workbench's queue";
+  EXPECT_GT(Count(dumps[1], "Queue/cook_grilled_fish"), 0) << "a fish on the kitchen's";
+  EXPECT_TRUE(Enabled(dumps[2], "Command_4/Plate")) << "the hero's skill is ready";
+  EXPECT_FALSE(Enabled(dumps[3], "Command_4/Plate")) << "and spent";
+}
+
+TEST_F(StageScreensPlayTest, LeavingTheReefShowsItsRewardsAndCollectLeadsToTheHub) {
+  PlayedBefore("EndlessMap001", true);
+  const List<Json> dumps = Play("EndlessMap001", R"(
+    until text "They come from every beach, and they do not stop. Build while you can." 60
+    # The stage's first dialogue turns its page by the count of taps.
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    until ui Buttons/Exit
+    tap ui Buttons/Exit
+    until text "Leave the stage?"
+    tap text "Leave"
+    until text "Stage cleared" 10
+    # Collect shows after the offer to double the coins has had its time.
+    until ui Collect 10
+    wait 2
+    dump
+    tap ui Collect
+    until text "Skip the reward?"
+    tap text "No, thanks"
+    until ui Play 60
+    wait 2
+    dump)");
+  ASSERT_EQ(dumps.count(), 2);
+  EXPECT_THAT(Texts(dumps[0]), IsSupersetOf({"Stage cleared", "100", "15", "Double coins"}));
+  EXPECT_THAT(Texts(dumps[1]), Contains("Set sail")) << "back in the hub";
+}
+
+// Release only: a squad left alone falls on the first night, a game day away.
+using LongStageScreensPlayTest = StageScreensPlayTest;
+
+TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideo) {
+  PlayedBefore("Stage003", false);
+  const List<Json> dumps = Play("Stage003", R"(
+    until ui Hero_0
+    wait 2
+    until ui Actions/Revive 2000
+    wait 0.5
+    dump
+    tap ui Actions/Revive
+    until text "Watch video"
+    dump
+    tap text "Watch video"
+    until text "Your reward is on its way"
+    until text "Thanks for watching. Here is your reward!" 10
+    tap text "OK"
+    wait 0.1
+    dump)");
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_GT(Count(dumps[0], "/Video"), 0);
+  const List<Json> hearts = dumps[0]["controls"].items().Where(
+      [](const Json& each) { return each["path"].AsText().ends_with("Actions/Revive"); });
+  for (int i = 0; i < hearts.count(); i++) {
+    for (int j = 0; j < i; j++) {
+      const float apart = std::hypot(hearts[i]["x"].AsFloat() - hearts[j]["x"].AsFloat(),
+                                     hearts[i]["y"].AsFloat() - hearts[j]["y"].AsFloat());
+      EXPECT_GT(apart, 48) << "two revive buttons over one hero";
+    }
+  }
+  // The offer holds the stage still, so nobody else falls meanwhile.
+  EXPECT_EQ(Count(dumps[2], "/Video"), Count(dumps[1], "/Video") - 1) << "the hero tapped is back on their feet";
+}
+
+}  // namespace
+}  // namespace tide

@@ -10,6 +10,7 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/survival/building_config.h"
 #include "game/data/survival/cooking_config.h"
+#include "game/data/survival/crafting_config.h"
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
@@ -77,6 +78,16 @@ List<Handle<Entity>> Enemies() {
 }
 
 bool IsBoss(Handle<Entity> entity) { return entity->entityConfig()->movementType == EntityMovementType::Boss; }
+
+/// A place is known by its object's name, as the stage's script knows it, or by the name it was given.
+Handle<MapLocation> FindLocation(const std::string& name) {
+  Handle<MapLocation> found = MapLocationManager::Instance()->GetLocation(name);
+  for (const auto& [id, location] : MapLocationManager::Instance()->lookup()) {
+    const Handle<MapLocation> place = location.As<MapLocation>();
+    if (!found && place && place->object()->name() == name) found = place;
+  }
+  return found;
+}
 
 template <class T>
 T Nearest(const List<T>& among, Vec3 to) {
@@ -181,6 +192,42 @@ int ScriptedPlayer::Cook(Handle<Entity> kitchen, int runs) {
   return queued;
 }
 
+bool ScriptedPlayer::Craft(Handle<Entity> workshop, const std::string& itemId) {
+  SelectionManager::Instance()->DeselectAllEntities();
+  const Handle<ProductionFacilityPopup> screen =
+      InGameMenuControl::Instance()->ShowFacilityPopup(workshop, false, false).As<ProductionFacilityPopup>();
+  if (!screen) return false;
+  bool queued = false;
+  const Handle<ProductionFacilityCellContainer> recipes = screen->productionCellContainer;
+  for (int index = 0; recipes->GetRecipeAt(index) && !queued; ++index) {
+    const Ref<CraftingConfig> recipe = recipes->GetRecipeAt(index).As<CraftingConfig>();
+    if (!recipe || recipe->result_id != itemId || !SurvivalMainCamp::Instance()->IsIngredientsEnough(*recipe)) continue;
+    screen->CellButtonClicked(index, 0);
+    const int before = screen->Facility()->productionQueue().count();
+    screen->HandleOnClickProductionButton();
+    queued = screen->Facility()->productionQueue().count() > before;
+  }
+  PopupManager::Instance()->HidePopup(screen);
+  return queued;
+}
+
+void ScriptedPlayer::KeepTools() {
+  // A hero whose tool broke has a new one made, and makes it itself.
+  const Handle<Entity> workshop = EntityManager::Instance()->GetAllEntities().Find(
+      [](Handle<Entity> entity) { return entity->IsCraftingFacility() && Alive(entity); });
+  if (!workshop) return;
+  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  for (const Handle<Unit>& hero : Heroes()) {
+    const std::string tool = tools_.Get(hero->id());
+    if (tool.empty() || IsBusyWith(hero, UnitCommandType::InteractWithFacility)) continue;
+    const bool holds = hero->survivalActor->inventory->GetItemQuantity(tool) > 0 ||
+                       (hero->activeWeapon() && hero->activeWeapon()->weaponConfig->id == tool);
+    if (holds || camp->GetItemQuantity(tool) > 0 || !Craft(workshop, tool)) continue;
+    Note(fmt::format("{} makes a new {}", hero->entityConfigId(), tool));
+    Order(hero, workshop);
+  }
+}
+
 bool ScriptedPlayer::PlaceGhost(Vec3 near) {
   BuildingModeManager& mode = *BuildingModeManager::Instance();
   const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
@@ -216,12 +263,7 @@ bool ScriptedPlayer::Build(const Ref<BuildingConfig>& building, Vec3 near) {
 }
 
 void ScriptedPlayer::Journey() {
-  // A place is known by its object's name, as the stage's script knows it, or by the name it was given.
-  Handle<MapLocation> goal = MapLocationManager::Instance()->GetLocation(style_.journeyTo);
-  for (const auto& [id, location] : MapLocationManager::Instance()->lookup()) {
-    const Handle<MapLocation> place = location.As<MapLocation>();
-    if (!goal && place && place->object()->name() == style_.journeyTo) goal = place;
-  }
+  const Handle<MapLocation> goal = FindLocation(style_.journeyTo);
   if (!goal) return;
   const Vec3 destination = goal->object()->position();
   EntityManager& registry = *EntityManager::Instance();
@@ -341,6 +383,8 @@ void ScriptedPlayer::Think() {
     return Fight(threats);
   }
   if (FollowMarker()) return;
+  if (!style_.goTo.empty()) return GoTo();
+  KeepTools();
   if (!style_.journeyTo.empty() && !journeyDone_) return Journey();
   Fortify();
   Gather();
@@ -424,22 +468,21 @@ void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
 }
 
 void ScriptedPlayer::AssignTools() {
-  // One tool for each of the heroes, in squad order, from the tools that the camp and the heroes hold.
+  // As many heroes as there are tools of a kind, in squad order, gather with them; the cook keeps its hands free.
   const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
   for (const std::string& tool : {std::string("axe"), std::string("pickaxe")}) {
-    bool given = false;
-    for (const auto& entry : tools_) given |= entry.value == tool;
-    if (given) continue;
-    bool held = false;
+    int tools = static_cast<int>(camp->GetItemQuantity(tool));
     for (const Handle<Unit>& hero : Heroes()) {
-      held |= hero->survivalActor && hero->survivalActor->inventory->GetItemQuantity(tool) > 0;
+      if (hero->survivalActor) tools += static_cast<int>(hero->survivalActor->inventory->GetItemQuantity(tool));
     }
-    if (camp->GetItemQuantity(tool) <= 0 && !held) continue;
+    int given = 0;
+    for (const auto& entry : tools_) given += entry.value == tool ? 1 : 0;
     for (const Handle<Unit>& hero : Heroes()) {
+      if (given >= tools) break;
       if (hero == cook_ || tools_.Contains(hero->id())) continue;
       tools_[hero->id()] = tool;
+      ++given;
       Note(fmt::format("{} takes the {}", hero->entityConfigId(), tool));
-      break;
     }
   }
 }
@@ -520,7 +563,7 @@ bool ScriptedPlayer::CanGather(Handle<Unit> hero, Handle<Entity> entity) const {
 void ScriptedPlayer::Gather() {
   const Vec3 base = PositionOf(EntityManager::Instance()->Base());
   const List<Handle<Entity>> resources = EntityManager::Instance()->GetAllEntities().Where([&](Handle<Entity> entity) {
-    return entity->IsResource() && Distance(PositionOf(entity), base) <= style_.gatherRadius;
+    return entity->IsResource() && (Distance(PositionOf(entity), base) <= style_.gatherRadius || Wanted(entity));
   });
   for (const Handle<Unit>& hero : Heroes()) {
     if (hero == cook_ && IsBusyWith(hero, UnitCommandType::InteractWithFacility)) continue;
@@ -528,9 +571,25 @@ void ScriptedPlayer::Gather() {
     if (command && command->commandType == UnitCommandType::Collect && Alive(CommandTarget(hero))) continue;
     if (command && command->commandType != UnitCommandType::Attack && command->commandType != UnitCommandType::Move)
       continue;
-    const Handle<Entity> target =
-        Nearest(resources.Where([&](Handle<Entity> each) { return CanGather(hero, each); }), PositionOf(hero));
+    // What the story asks for first, however far; else whatever is nearest.
+    const List<Handle<Entity>> mine = resources.Where([&](Handle<Entity> each) { return CanGather(hero, each); });
+    const List<Handle<Entity>> wanted = mine.Where([&](Handle<Entity> each) { return Wanted(each); });
+    const Handle<Entity> target = Nearest(wanted.empty() ? mine : wanted, PositionOf(hero));
     if (target) Order(hero, target);
+  }
+}
+
+bool ScriptedPlayer::Wanted(Handle<Entity> entity) const {
+  const Handle<SurvivalResource> resource = entity.As<SurvivalResource>();
+  return resource && style_.gather.Contains(resource->itemId());
+}
+
+void ScriptedPlayer::GoTo() {
+  const Handle<MapLocation> place = FindLocation(style_.goTo);
+  if (!place) return;
+  for (const Handle<Unit>& hero : Heroes()) {
+    if (!IsBusyWith(hero, UnitCommandType::Move) && Distance(PositionOf(hero), place->object()->position()) > 2)
+      MoveTo(hero, place->object()->position());
   }
 }
 

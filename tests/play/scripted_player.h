@@ -41,6 +41,10 @@ class ScriptedPlayer {
     List<std::string> hunt;
     /// The camp is enlarged to this level as soon as it can pay for it.
     int baseLevel = 1;
+    /// Items that the story asks for; they are gathered first, however far away.
+    List<std::string> gather;
+    /// The location that the whole squad is to reach, if any.
+    std::string goTo;
     /// Buildings, by entity row, that the story asks for; each is raised once beside the camp, before any tower.
     List<std::string> build;
     /// A hero this near the story's flag has answered it.
@@ -74,6 +78,8 @@ class ScriptedPlayer {
   /// Answers the runs queued.
   static int Cook(Handle<Entity> kitchen, int runs);
 
+  /// The workshop's screen: the recipe that makes the item, and its button. False if the camp cannot pay.
+  static bool Craft(Handle<Entity> workshop, const std::string& itemId);
   /// Building mode: the building's card, its ghost moved about `near` until it fits, and the tick. False if no site
   /// was placed.
   static bool Build(const Ref<BuildingConfig>& building, Vec3 near);
@@ -94,11 +100,14 @@ class ScriptedPlayer {
   void Gather();
   void KeepFed();
   void Fortify();
+  void KeepTools();
   void Journey();
   /// Answers whether the squad is on its way to the story's flag.
   bool FollowMarker();
   void AssignTools();
   bool CanGather(Handle<Unit> hero, Handle<Entity> resource) const;
+  bool Wanted(Handle<Entity> resource) const;
+  void GoTo();
   Handle<Unit> cook() const { return cook_; }
   void Note(const std::string& line);
   void NoteStanding();

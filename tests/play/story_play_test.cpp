@@ -3,6 +3,9 @@
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/results/idle_result_popup.h"
 #include "game/units/control/character_control_manager.h"
 #include "play/scripted_player.h"
 #include "support/game_test.h"
@@ -31,6 +34,15 @@ ScriptedPlayer::Style Journey(const std::string& to) {
 ScriptedPlayer::Style Raise(List<std::string> buildings) {
   ScriptedPlayer::Style style;
   style.build = std::move(buildings);
+  return style;
+}
+
+/// A camp of the second level with a cannon tower, paid with iron from the ore.
+ScriptedPlayer::Style Fortress() {
+  ScriptedPlayer::Style style;
+  style.baseLevel = 2;
+  style.build = {"cannon_tower"};
+  style.gather = {"iron"};
   return style;
 }
 
@@ -81,8 +93,8 @@ TEST_P(LongStoryPlayTest, TheScriptedPlayerWins) {
 INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
                          testing::Values(StoryStage{"Stage001", {"woodcutter"}},
                                          StoryStage{"Stage002", {"woodcutter", "cook"}, 3000, Raise({"palisade"})},
-                                         StoryStage{"Stage003"}, StoryStage{"Stage005"},
-                                         StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
+                                         StoryStage{"Stage003"}, StoryStage{"Stage004", {}, 3000, Fortress()},
+                                         StoryStage{"Stage005"}, StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
                                          StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})}),
                          [](const auto& info) { return info.param.id; });
 
@@ -99,6 +111,51 @@ TEST_P(LongIdlePlayTest, ASquadLeftToItselfLoses) {
 
 INSTANTIATE_TEST_SUITE_P(Season, LongIdlePlayTest, testing::Values(StoryStage{"Stage003"}),
                          [](const auto& info) { return info.param.id; });
+
+ScriptedPlayer::Style Gather(List<std::string> items) {
+  ScriptedPlayer::Style style;
+  style.gather = std::move(items);
+  return style;
+}
+
+ScriptedPlayer::Style GoTo(const std::string& place) {
+  ScriptedPlayer::Style style;
+  style.goTo = place;
+  return style;
+}
+
+/// The ring reef, the first difficulty of each kind of daily event, and the timed event: each is won.
+class LongModePlayTest : public LongStoryPlayTest {};
+
+TEST_P(LongModePlayTest, TheScriptedPlayerWins) {
+  Enter(GetParam().id, GetParam().squad);
+  ScriptedPlayer player(*this, GetParam().style);
+  EXPECT_EQ(player.Play(GetParam().seconds), GameState::Victory) << Report(player);
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LongModePlayTest,
+                         testing::Values(StoryStage{"EndlessMap001"}, StoryStage{"daily_survival_easy"},
+                                         StoryStage{"daily_defense_easy"}, StoryStage{"daily_bounty_easy"},
+                                         StoryStage{"daily_treasure_easy", {}, 3000, Gather({"iron"})},
+                                         StoryStage{"daily_escape_easy", {}, 3000, GoTo("Far")},
+                                         StoryStage{"frost_tide_easy"}),
+                         [](const auto& info) { return info.param.id; });
+
+/// The lagoon never ends by itself: after a while there, its record pays for what the squad brought home.
+class LongLagoonPlayTest : public StoryPlay {};
+
+TEST_F(LongLagoonPlayTest, TheRecordPaysForWhatTheSquadGathered) {
+  Enter("IdleMap");
+  ScriptedPlayer player(*this);
+  ASSERT_EQ(player.Play(300), GameState::Normal) << Report(player);
+  InGameMenuControl::Instance()->ShowIdleResultPopup();
+  RunFrames(2);
+  const Handle<IdleResultPopup> record = PopupManager::Instance()->CurrentPopup().As<IdleResultPopup>();
+  ASSERT_TRUE(record);
+  EXPECT_GT(record->GetCoinValue(), 0) << Report(player);
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace tide

@@ -34,28 +34,43 @@ std::string_view TakeField(std::string_view& bytes) {
   return Take(bytes, length);
 }
 
+/// A file mapped for reading once through its index, and read from for each entry that is loaded.
 class MappedFile {
  public:
-  explicit MappedFile(const std::string& file) : size_(Files::SizeOf(file)) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    start_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    close(descriptor);
-    if (start_ == MAP_FAILED) throw FormatError("Cannot read the archive " + file);
+  explicit MappedFile(const std::string& file)
+      : size_(Files::SizeOf(file)), descriptor_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    start_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor_, 0);
+    if (start_ == MAP_FAILED) {
+      close(descriptor_);
+      throw FormatError("Cannot read the archive " + file);
+    }
   }
   MappedFile(const MappedFile&) = delete;
-  ~MappedFile() { munmap(start_, size_); }
+  ~MappedFile() {
+    munmap(start_, size_);
+    close(descriptor_);
+  }
 
   std::string_view bytes() const { return {static_cast<const char*>(start_), size_}; }
-  /// Gives back the pages that lie wholly within `part`; the next reads fetch them from the file again.
-  void Forget(std::string_view part) const {
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<uintptr_t>(part.data()) + page - 1) / page * page;
-    const auto end = (reinterpret_cast<uintptr_t>(part.data()) + part.size()) / page * page;
-    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+  /// Gives back the pages read so far; the next reads through `bytes` fetch them from the file again.
+  void Forget() const { madvise(start_, size_, MADV_DONTNEED); }
+
+  /// The same bytes as `part` of `bytes`, read from the file: a read through the mapping would keep whole blocks of
+  /// the file in memory, large ones on some systems, long after the asset is made.
+  std::string_view Read(std::string_view part, std::string& buffer) const {
+    buffer.resize(part.size());
+    const auto offset = static_cast<off_t>(part.data() - static_cast<const char*>(start_));
+    for (size_t done = 0; done < part.size();) {
+      const ssize_t read = pread(descriptor_, buffer.data() + done, part.size() - done, offset + done);
+      if (read <= 0) throw FormatError("The archive could not be read");
+      done += read;
+    }
+    return buffer;
   }
 
  private:
   size_t size_;
+  int descriptor_;
   void* start_;
 };
 
@@ -81,18 +96,15 @@ Ref<Archive> Archive::Open(const std::string& file) {
   const Ref<MappedFile> storage = MakeRef<MappedFile>(file);
   archive->storage_.Add(storage);
   archive->Index(storage->bytes());
-  // The index runs through the whole file, but no entry needs to stay in memory until it is loaded.
-  storage->Forget(storage->bytes());
-  archive->mapped_ = storage;
+  // The index runs through the whole file, but no entry needs to stay in memory.
+  storage->Forget();
+  archive->file_ = storage;
   return archive;
 }
 
-void Archive::Forget(const Entry& entry) const {
-  const auto* file = static_cast<const MappedFile*>(mapped_.get());
-  if (!file) return;
-  const std::string_view bytes = file->bytes();
-  if (entry.data.data() >= bytes.data() && entry.data.data() + entry.data.size() <= bytes.data() + bytes.size())
-    file->Forget(entry.data);
+std::string_view Archive::DataOf(const Entry& entry, std::string& buffer) const {
+  const auto* file = static_cast<const MappedFile*>(file_.get());
+  return file ? file->Read(entry.data, buffer) : entry.data;
 }
 
 void Archive::Index(std::string_view bytes) {

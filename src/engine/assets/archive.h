@@ -26,9 +26,8 @@ class Archive {
   static Ref<Archive> Parse(std::string bytes);
   static Ref<Archive> Open(const std::string& file);
 
-  /// Lets the memory behind an entry of a mapped file go, once its asset has been made; it is read again if it is
-  /// needed. Does nothing for the entries of other archives.
-  void Forget(const Entry& entry) const;
+  /// The entry's data, read into `buffer` if the archive was opened from a file: what an asset is made from.
+  std::string_view DataOf(const Entry& entry, std::string& buffer) const;
   /// Keeps a copy of the entry's data. False if the path is taken.
   bool Add(Entry entry);
   std::string Serialize() const;
@@ -44,7 +43,7 @@ class Archive {
   Map<std::string, Entry> entries_;
   List<Ref<void>> storage_;
   /// The file that `Open` mapped, if it was opened so.
-  Ref<void> mapped_;
+  Ref<void> file_;
 };
 
 }  // namespace tide

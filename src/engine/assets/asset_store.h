@@ -7,7 +7,8 @@ namespace tide {
 
 /// The state behind `Assets`. Internal to the engine.
 struct AssetStore {
-  const Archive::Entry* FindEntry(std::string_view path) const;
+  /// Also tells which archive has it, if `owner` is given.
+  const Archive::Entry* FindEntry(std::string_view path, const Archive** owner = nullptr) const;
   Ref<Asset> Load(std::string_view path);
   void Clear();
 

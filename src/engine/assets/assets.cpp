@@ -25,9 +25,9 @@ void WithBundleOf(std::string_view path, const std::function<void()>& use) {
   if (Store().bundleSource) Store().bundleSource->WithBundle(AssetBundle::NameFor(path), use);
 }
 
-void Fill(Asset& asset, const Archive::Entry& entry, ContentReader& reader) {
-  if (!entry.isJson) return asset.LoadBytes(entry.data);
-  const Ref<Json> json = entry.source ? entry.source : MakeRef<Json>(Json::Parse(entry.data));
+void Fill(Asset& asset, const Archive::Entry& entry, std::string_view data, ContentReader& reader) {
+  if (!entry.isJson) return asset.LoadBytes(data);
+  const Ref<Json> json = entry.source ? entry.source : MakeRef<Json>(Json::Parse(data));
   if (auto* scene = dynamic_cast<SceneAsset*>(&asset)) {
     scene->tree = *json;
   } else if (auto* objectTemplate = dynamic_cast<Template*>(&asset)) {
@@ -41,10 +41,13 @@ void Fill(Asset& asset, const Archive::Entry& entry, ContentReader& reader) {
 
 }  // namespace
 
-const Archive::Entry* AssetStore::FindEntry(std::string_view path) const {
+const Archive::Entry* AssetStore::FindEntry(std::string_view path, const Archive** owner) const {
   const std::string key = Archive::KeyOf(path);
   for (const Ref<Archive>& archive : archives) {
-    if (const Archive::Entry* entry = archive->entries().Find(key)) return entry;
+    if (const Archive::Entry* entry = archive->entries().Find(key)) {
+      if (owner) *owner = archive.get();
+      return entry;
+    }
   }
   return nullptr;
 }
@@ -52,7 +55,8 @@ const Archive::Entry* AssetStore::FindEntry(std::string_view path) const {
 Ref<Asset> AssetStore::Load(std::string_view path) {
   const std::string key = Archive::KeyOf(path);
   if (const Ref<Asset>* known = loaded.Find(key)) return *known;
-  const Archive::Entry* entry = FindEntry(path);
+  const Archive* archive = nullptr;
+  const Archive::Entry* entry = FindEntry(path, &archive);
   if (!entry) return nullptr;
 
   ContentReader reader(entry->path);
@@ -62,10 +66,9 @@ Ref<Asset> AssetStore::Load(std::string_view path) {
     const Ref<Asset> asset = loaded[key] = MakeObject<Asset>(*type);
     asset->name = Files::NameOf(entry->path);
     asset->assetPath = entry->path;
-    Fill(*asset, *entry, reader);
+    std::string buffer;
+    Fill(*asset, *entry, archive->DataOf(*entry, buffer), reader);
     asset->OnLoaded();
-    // The asset has what it needs of its bytes.
-    for (const Ref<Archive>& archive : archives) archive->Forget(*entry);
     return asset;
   } catch (const std::exception& error) {
     loaded.Remove(key);

@@ -182,13 +182,13 @@ TEST_F(SceneTest, ADamagedArchiveIsRefused) {
   EXPECT_EQ(Assets::Load<TextAsset>("Note")->text, "ahoy");
 }
 
-// A loaded asset lets go of its bytes in a mapped file; they must read the same when they are needed again, and an
-// archive in memory must keep them.
-TEST_F(SceneTest, AnEntryReadsTheSameAfterItsAssetIsMade) {
+// An archive opened from a file reads each entry from the file when its asset is made, one in memory hands it over.
+TEST_F(SceneTest, AnAssetIsMadeFromItsEntrysBytesWhereverTheArchiveLies) {
   std::string log;
   for (int line = 0; log.size() < 20'000; ++line) log += fmt::format("line {}\n", line);
   const auto pack = [&](const std::string& path) {
     Archive archive;
+    archive.Add({.path = path + "_note", .className = "TextAsset", .isJson = false, .data = "ahoy"});
     archive.Add({.path = path, .className = "TextAsset", .isJson = false, .data = log});
     return archive.Serialize();
   };
@@ -201,6 +201,7 @@ TEST_F(SceneTest, AnEntryReadsTheSameAfterItsAssetIsMade) {
 
   for (const auto& [archive, path] : {std::pair(mapped, "logs/mapped"), std::pair(kept, "logs/kept")}) {
     EXPECT_EQ(Assets::Load<TextAsset>(path)->text, log) << path;
+    EXPECT_EQ(Assets::Load<TextAsset>(path + std::string("_note"))->text, "ahoy") << path;
     EXPECT_EQ(archive->Find(path)->data, log) << path;
   }
 }

@@ -205,6 +205,20 @@ TEST_F(SeasonStoryTest, EbbFlatsIsWonThroughTwoNightsWithTheTowerMended) {
   EXPECT_EQ(day, 2);
 }
 
+/// Storm Reach is left by the mended boat, once every hero has come down to it.
+TEST_F(SeasonStoryTest, StormReachIsLeftWhenTheWholeSquadReachesTheBoat) {
+  Enter("Stage009");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  const Vec3 beach = MapLocationManager::Instance()->GetLocation(4)->position();
+  SpawnEntity("boat", beach + Vec3(0, 0, 1));
+  const List<Handle<Entity>> heroes = Registry().Heroes().Copy();
+  for (int i = 0; i + 1 < heroes.count(); ++i) heroes[i].As<Unit>()->Teleport(beach + Vec3(i - 2.0f, 0, -2));
+  Advance(3);
+  EXPECT_EQ(State(), StageData::GameState::Normal) << "sailed without the last hero";
+  heroes.back().As<Unit>()->Teleport(beach + Vec3(2, 0, -2));
+  EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 10));
+}
+
 /// A wreck that a stage asks to mend, what it becomes, and the objective that this clears.
 struct Wreck {
   const char* stage;

@@ -60,6 +60,9 @@ TEST_F(CampCommandTest, AHeroWorksAtAFacilityUntilItsQueueIsEmpty) {
   const Handle<Entity> bench = entities().CraftingFacility();
   orders().IssueInteractWithFacilityCommand(bench);
   EXPECT_EQ(hero()->currentCommand()->commandType, UnitCommandType::Move) << "It is not the active unit";
+  ASSERT_TRUE(EndsCommand(hero()));
+  EXPECT_EQ(hero()->entityState(), "Idle");
+  EXPECT_LT(Distance(PlaceOf(hero()), PlaceOf(bench)), 1) << "Beside it, on the nearest walkable ground";
 
   for (const char* material : {"wood", "stone", "iron"}) camp().AddItem(material, 50);
   auto facility = bench->GetComponent<SurvivalProductionFacility>();

@@ -183,6 +183,28 @@ TEST_F(Control, HeroesAreSelectedTogetherAndAnythingElseAlone) {
   EXPECT_EQ(Characters()->selectedSurvivalCharacters.count(), 2);
 }
 
+TEST_F(Control, ADoubleTapTellsOfTheEntityOnlyInTheNormalMode) {
+  const Handle<Entity> hut = SpawnSelectable("test_hut", {0, 0, 5}, 0);
+  List<Handle<Entity>> doubled;
+  Selection()->EntityDoubleTapped.Add(this, [&](const EntitySelectionEventArgs& args) { doubled.Add(args.entity); });
+  const auto doubleTapAt = [&](Vec3 point) {
+    TapAt(point);
+    TapAt(point);
+    Advance(1);
+  };
+  doubleTapAt(hut->position());
+  EXPECT_THAT(doubled, ElementsAre(hut));
+  EXPECT_THAT(Selection()->selectedEntities, IsEmpty()) << "Each of its taps counts as well";
+
+  doubleTapAt({-6, 0, 0});
+  Selection()->EnterTargetSelectionMode({}, [](Handle<Entity>) { return true; });
+  doubleTapAt(hut->position());
+  Selection()->ExitSpecialSelectionMode();
+  hut->KillIt();
+  doubleTapAt(hut->position());
+  EXPECT_THAT(doubled, ElementsAre(hut));
+}
+
 TEST_F(Control, TheCampTakesAHerosMaterialsAndOwnBuildingsAreVisited) {
   const Handle<Unit> hero = SpawnHero("forager", {});
   SurvivalItemStorage::Of(hero)->AddItem("wood", 3);

@@ -104,6 +104,27 @@ TEST_F(WorldObjectsTest, ASpringHealsTheLivingHeroesOfItsSideUntilItGoes) {
   }
 }
 
+TEST_F(WorldObjectsTest, ABannerRaisesTheDamageOfTheLivingHeroesOfItsSideWhileTheyStay) {
+  const Handle<Entity> friendly = SpawnEntity("forager", {2, 0, 0}, 0), hostile = SpawnEntity("forager", {-2, 0, 0}, 1),
+                       fighter = SpawnEntity("test_fighter", {0, 0, 2}, 0);
+  const auto damage = [](Handle<Entity> entity) {
+    return entity->statModifiers->damageMultipliers.CalculateMultiplier();
+  };
+  const float base = damage(friendly), hostileBase = damage(hostile), fighterBase = damage(fighter);
+  SpawnEntity("war_banner", {}, 0);
+  Advance(0.1);
+  EXPECT_FLOAT_EQ(damage(friendly), base * 1.25f) << "the banner's share goes to the item source";
+  EXPECT_FLOAT_EQ(damage(hostile), hostileBase);
+  EXPECT_FLOAT_EQ(damage(fighter), fighterBase);
+
+  SpawnEntity("war_banner", {0, 0, -3}, 0);
+  Advance(0.1);
+  EXPECT_FLOAT_EQ(damage(friendly), base * 1.5f) << "two banners give two buffs";
+  friendly->object()->SetPosition({30, 0, 0});
+  Advance(0.1);
+  EXPECT_FLOAT_EQ(damage(friendly), base);
+}
+
 TEST_F(WorldObjectsTest, AHighlightHidesAtFirstAndMovesItsCornersOutInTheirQuadrants) {
   const Handle<SceneObject> marker = SceneObject::Create("Marker");
   const Handle<SceneObject> highlight = SceneObject::Create("Highlight", marker);

@@ -16,10 +16,12 @@ void Populate(StageRun& run, int count) {
 void CreatePooledEntity(benchmark::State& state) {
   StageRun run;
   Populate(run, state.range());
-  run.SpawnEntity("test_sentry")->DisappearDirectly(false);
+  const Handle<Entity> pooled = run.SpawnEntity("test_sentry");
+  pooled->DisappearDirectly(false);
   for (auto _ : state) {
     const Handle<Entity> entity = run.SpawnEntity("test_sentry");
     state.PauseTiming();
+    if (entity != pooled) state.SkipWithError("The entity did not come from its pool");
     entity->DisappearDirectly(false);
     state.ResumeTiming();
   }

@@ -10,6 +10,7 @@
 #include "game/world/entity/entity_scanner.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/objects/unit_habitat.h"
+#include "game/world/objects/unit_spawner.h"
 #include "game/world/units/unit.h"
 #include "support/stage_test.h"
 
@@ -100,6 +101,24 @@ TEST_F(EntityFactoryTest, ADenRefillsAndFindsItsUnitsAfterAResume) {
   EXPECT_EQ(inhabitants().count(), 3);
   Advance(5);
   EXPECT_EQ(EntitiesOfRow("test_walker").count(), 3);
+}
+
+TEST_F(EntityFactoryTest, AWaveStopsARowAtTheCapButStartsEveryRow) {
+  const Handle<UnitSpawner> spawner = Spawn<UnitSpawner>();
+  spawner->autoSpawn = false;
+  spawner->spawnDict = {{"test_walker", 2}, {"no_such_row", 1}, {"test_rock", 1}};
+  int room = 1;
+  spawner->shouldSpawn = [&room] { return room > 0; };
+  spawner->OnUnitSpawned.Add(this, [&room] { --room; });
+  List<std::string> wave;
+  spawner->OnUnitWaveSpawned.Add(this, [&wave](const List<Handle<SceneObject>>& made) {
+    for (const Handle<SceneObject>& object : made)
+      wave.Add(object ? object->GetComponent<Entity>()->entityConfigId() : "-");
+  });
+  spawner->Spawn();
+  EXPECT_THAT(wave, ElementsAre("test_walker", "-", "test_rock"));
+  ExpectError("UnitSpawner error: no_such_row");
+  TakeErrors("no_such_row");
 }
 
 TEST_F(EntityFactoryTest, ADenOfThingsThatCannotLiveInItStopsFilling) {

@@ -6,6 +6,9 @@
 #include "game/world/entity/collision_trigger.h"
 #include "game/world/entity/entity_scanner.h"
 #include "game/world/game_utils.h"
+#include "game/world/records/component_records.h"
+#include "game/world/records/entity_basic_data.h"
+#include "game/world/records/entity_data.h"
 #include "game/world/registry/entity_factory.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
@@ -105,6 +108,24 @@ TEST_F(EntityQueryTest, ModifiersReachExistingAndLaterEntitiesUntilRemoved) {
     EXPECT_EQ(applied.count(), 3);
     for (const Handle<Entity>& entity : manager().GetAllEntities()) entity->DisappearDirectly(false);
   }
+}
+
+TEST_F(EntityQueryTest, ADeadEntityDoesNotDecideTheModifiersOfItsRow) {
+  Entities applied;
+  manager().AddEntityModifier(
+      MakeRef<EntityModifier>(
+          "source", [](Entity&) { return true; },
+          EntityModifier::Handler(this, [&](const EntityEventArgs& args) { applied.Add(args.entity); }), nullptr, true),
+      false);
+  // A record saved while its entity was down, such as a fallen hero's, registers and leaves at once.
+  const Ref<EntityData> fallen = EntityData::NewObjectData("test_hut");
+  fallen->Add<EntityBasicData>()->isDead = true;
+  fallen->Add<TransformData>();
+  EntityFactory::Default()->CreateEntity(fallen, true);
+  EXPECT_THAT(applied, IsEmpty());
+
+  const Handle<Entity> living = SpawnEntity("test_hut");
+  EXPECT_THAT(applied, ElementsAre(living));
 }
 
 TEST_F(EntityQueryTest, ARestoredModifierCanStillTakeBackWhatItGave) {

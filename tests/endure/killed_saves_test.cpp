@@ -85,6 +85,11 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
     while ((line = game.ReadLine(300)) && !line->starts_with("{")) {
     }
     ASSERT_TRUE(line) << game.output();
+    // The first start is left to write its first save point, however slow the machine is.
+    const std::string savePoint = StageSaveManager::GetSaveFileName(kStage, SavePoint::kRunning);
+    for (int wait = 0; kill == 0 && wait < 600 && !Files::Exists(PathOf(savePoint)); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 3000)(chance)));
     game.Kill();
     killedWhileRunning += game.Finish() == -1;
@@ -94,7 +99,6 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
     if (!profile) break;
     // The first autosave may not have come yet. Once there, a save point goes only with the end of the stage,
     // whose result the profile holds first.
-    const std::string savePoint = StageSaveManager::GetSaveFileName(kStage, SavePoint::kRunning);
     const bool ended = profile->stageCompletionDict.Contains(kStage) || profile->lastPlayingStageId != kStage;
     if (Files::Exists(PathOf(savePoint))) {
       ExpectWhole<StageSaveManager::StageSaveData>(savePoint);

@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "drawn_frames.h"
 #include "engine/anim/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
-#include "engine/render/graphics.h"
-#include "engine/render/screenshot.h"
 #include "support/test_run.h"
 
 namespace tide {
@@ -43,17 +42,7 @@ void CrowdedView(benchmark::State& state, const char* scene, int samples) {
            300, random);
   AddWalkers({"heroes/scout", "heroes/warden", "creatures/bogling", "creatures/golem"}, "clips/biped", 12, random);
   AddWalkers({"creatures/wolf", "creatures/boar", "creatures/crab"}, "clips/beast", 18, random);
-  Screenshot::Capture();
-
-  for (auto _ : state) {
-    run.RunFrames();
-    benchmark::DoNotOptimize(Screenshot::Capture());
-  }
-  const FrameStats stats = Graphics::lastFrame();
-  state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
-  state.counters["calls"] = stats.drawCalls;
-  state.counters["triangles"] = stats.triangles;
-  state.counters["shadowTriangles"] = stats.shadowTriangles;
+  TimeDrawnFrames(state, run);
 }
 BENCHMARK_CAPTURE(CrowdedView, day, "look/day", 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CrowdedView, night, "look/night", 1)->UseRealTime()->Unit(benchmark::kMillisecond);

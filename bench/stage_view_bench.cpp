@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "drawn_frames.h"
 #include "engine/render/display.h"
-#include "engine/render/graphics.h"
-#include "engine/render/screenshot.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "support/stage_run.h"
@@ -33,18 +32,7 @@ void StageView(benchmark::State& state) {
     throw Error("The squad did not land");
   run.Advance(3);
   Quality::SetAntiAliasing(1);
-  Screenshot::Capture();
-
-  for (auto _ : state) {
-    run.RunFrames();
-    benchmark::DoNotOptimize(Screenshot::Capture());
-  }
-  const FrameStats stats = Graphics::lastFrame();
-  state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
-  state.counters["calls"] = stats.drawCalls + stats.interfaceCalls;
-  state.counters["interfaceCalls"] = stats.interfaceCalls;
-  state.counters["triangles"] = stats.triangles;
-  state.counters["shadowTriangles"] = stats.shadowTriangles;
+  TimeDrawnFrames(state, run);
 }
 BENCHMARK(StageView)->UseRealTime()->Unit(benchmark::kMillisecond);
 

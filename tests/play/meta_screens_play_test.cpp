@@ -17,12 +17,18 @@ class MetaScreensPlayTest : public testing::Test {
   /// A profile as a player has it after Gull Cove: research open, and the wallet full.
   MetaScreensPlayTest() {
     Play("wait 0.1");
+    EditProfile([](Json& profile) {
+      profile.Set("coin", 50'000);
+      profile.Set("gem", 5'000);
+      profile.Set("characterExp", 50'000);
+      profile.Set("featuredUnlocked", Json::MakeArray({"research"}));
+    });
+  }
+
+  void EditProfile(const std::function<void(Json&)>& edit) {
     const std::string path = folder.path() + "/data/PlayerSaveFile.sav";
     Json profile = Json::Parse(FileIO::LoadFileData<std::string>(path).value());
-    profile.Set("coin", 50'000);
-    profile.Set("gem", 5'000);
-    profile.Set("characterExp", 50'000);
-    profile.Set("featuredUnlocked", Json::MakeArray({"research"}));
+    edit(profile);
     FileIO::SaveDataToFile(path, profile.ToString());
   }
 
@@ -175,6 +181,100 @@ TEST_F(MetaScreensPlayTest, ACloudUploadIsWhatADownloadBringsBack) {
   ASSERT_EQ(played.count(), 3);
   EXPECT_THAT(played[0], Contains("50000")) << "the research paid after the upload";
   EXPECT_THAT(played[2], Contains("50200")) << "the download brings back what was uploaded";
+}
+
+TEST_F(MetaScreensPlayTest, AHeroAwakensForFragmentsAndCoinsAndKeepsTheStrongerTalent) {
+  EditProfile([](Json& profile) { profile.Find("characterData")->Find("fisher")->Set("characterFragment", 200); });
+  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+    tap ui Heroes
+    until ui fisher
+    tap ui fisher
+    wait 0.5
+    tap ui fisher/Choices/Info
+    until ui Actions/Awaken
+    tap ui Actions/Awaken
+    until text "Confirm"
+    wait 1
+    dump
+    tap text "Confirm"
+    wait 1.5
+    dump)");
+  ASSERT_EQ(played.count(), 2);
+  EXPECT_THAT(played[0], IsSupersetOf({"Awakening 1", "Moves 8% faster.", "200/10", "400"}));
+  EXPECT_THAT(played[1], IsSupersetOf({"Moves 8% faster.", "49800"})) << "the talent of the first awakening";
+
+  const List<List<std::string>> again = Play(R"(
+    until ui Play
+    wait 2
+    tap ui Heroes
+    until ui fisher
+    tap ui fisher
+    wait 0.5
+    tap ui fisher/Choices/Info
+    until ui Actions/Awaken
+    wait 1
+    dump)");
+  ASSERT_EQ(again.count(), 1);
+  EXPECT_THAT(again[0], Contains("Moves 8% faster.")) << "after a restart";
+}
+
+TEST_F(MetaScreensPlayTest, AHeroAtTheHighestLevelBreaksTheLimitForTokensAndCoinsAndLevelsOn) {
+  EditProfile([](Json& profile) {
+    profile.Set("limitBreakToken", 100);
+    profile.Find("characterData")->Find("fisher")->Set("level", 30);
+  });
+  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+    tap ui Heroes
+    until ui fisher
+    tap ui fisher
+    wait 0.5
+    tap ui fisher/Choices/Info
+    until ui Actions/LimitBreak
+    tap ui Actions/LimitBreak
+    until text "Confirm"
+    wait 1
+    dump
+    tap text "Confirm"
+    wait 1.5
+    dump)");
+  ASSERT_EQ(played.count(), 2);
+  EXPECT_THAT(played[0], IsSupersetOf({"Highest level 30", "Highest level 40", "100/20", "2000"}));
+  EXPECT_THAT(played[1], IsSupersetOf({"Level up", "48200", "80"})) << "20 tokens and 2000 coins paid";
+  EXPECT_THAT(played[1], Not(Contains("Break limit")));
+}
+
+TEST_F(MetaScreensPlayTest, TheMissionsAndTheWayToAStageAreLeftByTheBackKeyStepByStep) {
+  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+    tap ui Missions
+    until text "This week"
+    back
+    wait 1
+    dump
+    tap ui Play
+    until text "Where to?"
+    tap ui Story
+    until ui Stage_0/Marker
+    wait 1.5
+    tap ui Stage_0/Marker
+    until ui StageInfoPanel/Area/Info/Start
+    wait 1
+    back
+    wait 1
+    dump
+    back
+    wait 1
+    dump
+    back
+    wait 1
+    dump)");
+  ASSERT_EQ(played.count(), 4);
+  EXPECT_THAT(played[0], IsSupersetOf({"Set sail"}));
+  EXPECT_THAT(played[0], Not(Contains("This week")));
+  EXPECT_THAT(played[1], Contains("Story")) << "from the stage's page to the story map";
+  EXPECT_THAT(played[1], Not(Contains("Begin")));
+  EXPECT_THAT(played[2], Contains("Where to?")) << "to the choice of mode";
+  EXPECT_THAT(played[3], Contains("Set sail")) << "to the main view";
+  EXPECT_THAT(played[3], Not(Contains("Where to?")));
 }
 
 }  // namespace

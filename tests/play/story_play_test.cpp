@@ -37,6 +37,15 @@ ScriptedPlayer::Style Raise(List<std::string> buildings) {
   return style;
 }
 
+/// A camp of the second level with a cannon tower, paid with iron from the ore.
+ScriptedPlayer::Style Fortress() {
+  ScriptedPlayer::Style style;
+  style.baseLevel = 2;
+  style.build = {"cannon_tower"};
+  style.gather = {"iron"};
+  return style;
+}
+
 ScriptedPlayer::Style Enlarge(int baseLevel, List<std::string> hunt) {
   ScriptedPlayer::Style style;
   style.baseLevel = baseLevel;
@@ -84,8 +93,8 @@ TEST_P(LongStoryPlayTest, TheScriptedPlayerWins) {
 INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
                          testing::Values(StoryStage{"Stage001", {"woodcutter"}},
                                          StoryStage{"Stage002", {"woodcutter", "cook"}, 3000, Raise({"palisade"})},
-                                         StoryStage{"Stage003"}, StoryStage{"Stage005"},
-                                         StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
+                                         StoryStage{"Stage003"}, StoryStage{"Stage004", {}, 3000, Fortress()},
+                                         StoryStage{"Stage005"}, StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
                                          StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})}),
                          [](const auto& info) { return info.param.id; });
 

@@ -129,6 +129,21 @@ TEST_F(Tutorial, AHighlightLastsWhileAnotherActionWaits) {
   EXPECT_EQ(step(), "row");
 }
 
+TEST_F(Tutorial, ACopyAndThePointerFollowAControlThatIsStillMovingIntoPlace) {
+  tutorial().tutorials()[0]->actions = Compile<TutorialActionConfig>("Button: Row");
+  tutorial().DebugJumpToTutorial(0);
+  RunFrames(4);
+  const Handle<SceneObject> row = FindObject("Row");
+  const Handle<SceneObject> copy = FindObject("Row(Tutorial)");
+  ASSERT_TRUE(copy);
+  const Handle<SceneObject> pointer = tutorial().currentTutorialUI()->pressIcon;
+  const Vec3 pointed = pointer->position();
+  row->SetPosition(row->position() + Vec3(-200, 50, 0));
+  RunFrames(1);
+  EXPECT_EQ(copy->position(), row->position());
+  EXPECT_EQ(pointer->position(), pointed + Vec3(-200, 50, 0));
+}
+
 TEST_F(Tutorial, ALostStageStartsItOverOnceAtTheNextLoad) {
   tutorial().DebugJumpToTutorial(2);
   RunFrames(4);

@@ -67,6 +67,25 @@ TEST_F(CommandTest, RefusedAndInstantCommandsLeaveTheCurrentOneAlone) {
   EXPECT_TRUE(guard->isDead());
 }
 
+TEST_F(CommandTest, TheCurrentCommandIsSavedWithItsClassAndNumbers) {
+  const Handle<Unit> guard = SpawnUnit("test_guard");
+  const auto saved = [&] {
+    guard->ExtractComponentData();
+    return Json::Parse(ToJson(guard->unitData))["commandArgs"];
+  };
+  EXPECT_TRUE(saved().isNull());
+  guard->commandReceiver->IssueMoveCommand({5, 0, 2});
+  const Json command = saved();
+  List<std::string> names;
+  for (const Json::Member& member : command.members()) names.Add(member.key);
+  EXPECT_EQ(names.front(), "$type");
+  EXPECT_THAT(names, testing::UnorderedElementsAre("$type", "commandType", "finishReason", "destination"));
+  EXPECT_EQ(command["$type"].AsText(), "MoveCommandArgs, Tidecamp");
+  EXPECT_EQ(command["commandType"].AsInt(), 6);
+  EXPECT_EQ(command["finishReason"].AsInt(), 0);
+  EXPECT_EQ(command["destination"]["x"].AsFloat(), 5);
+}
+
 TEST_F(CommandTest, AStunRefusesCommandsAndTheResentOneGoesOn) {
   const Handle<Unit> guard = SpawnUnit("test_guard");
   guard->commandReceiver->IssueMoveCommand({8, 0, 0});

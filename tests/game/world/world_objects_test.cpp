@@ -4,6 +4,7 @@
 #include "game/world/entity/highlight_helper.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/map/map_location_manager.h"
+#include "game/world/map/map_terrain.h"
 #include "game/world/objects/portal.h"
 #include "game/world/stats/entity_stat_modifier_collection.h"
 #include "game/world/units/unit.h"
@@ -150,6 +151,24 @@ TEST_F(WorldObjectsTest, AfterAResumeAnAreaCountsWhoIsInsideOnceEach) {
   Advance(0.1);
   EXPECT_THAT(MapLocationManager::Instance()->GetLocation(1)->GetCollidingEntities(),
               testing::UnorderedElementsAre(FindEntity(inside), FindEntity(also)));
+}
+
+TEST_F(WorldObjectsTest, WithoutATerrainTheWorldIsAHundredSquareOfWhichTheCameraShowsEighty) {
+  MapTerrain& terrain = *MapTerrain::Instance();
+  EXPECT_EQ(terrain.cameraBounds().size, Vec3::zero) << "not before the world has been measured";
+  EXPECT_EQ(terrain.worldBounds().center, Vec3::zero);
+  EXPECT_EQ(terrain.worldBounds().size, Vec3(100, 0, 100));
+  EXPECT_EQ(terrain.cameraBounds().size, Vec3(80, 0, 80));
+  EXPECT_EQ(terrain.floor()->name(), "Floor");
+}
+
+TEST_F(WorldObjectsTest, ALocationPlacedLaterTakesTheIdOfAnEarlierOne) {
+  const Handle<MapLocation> earlier = PlaceLocation(5, {10, 0, 10}), later = PlaceLocation(5, {-10, 0, 10});
+  EXPECT_NE(earlier, later);
+  EXPECT_EQ(MapLocationManager::Instance()->GetLocation(5), later);
+  EXPECT_FALSE(MapLocationManager::Instance()->GetLocation(-1)) << "the whole map is no place of its own";
+  EXPECT_EQ(MapLocationManager::Instance()->GetLocation("Clearing")->id(), 1);
+  EXPECT_FALSE(MapLocationManager::Instance()->GetLocation("clearing"));
 }
 
 TEST_F(WorldObjectsTest, APortalSendsWhomItAdmitsToALocationThatThenListsThem) {

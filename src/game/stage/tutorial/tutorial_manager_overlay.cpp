@@ -97,6 +97,7 @@ void TutorialManager::LowerRaisedObjects() {
 
 Handle<SceneObject> TutorialManager::CloneSceneObject(Handle<SceneObject> object) {
   const Handle<SceneObject> copy = TriggerActions::CloneSceneObject(object, currentTutorialUI_->content);
+  currentTutorialUI_->KeepOver(copy, object);
   for (const Handle<Graphic>& graphic : object->GetComponentsInChildren<Graphic>()) {
     if (!graphic->isActiveAndEnabled()) continue;
     graphic->SetEnabled(false);

@@ -157,16 +157,29 @@ void TutorialUI::SetPressIcon(Handle<SceneObject> reference, TextAnchor alignmen
   pressIcon->SetActive(true);
   if (const std::optional<float> angle = PressIconAngle(alignment)) pressIcon->SetEulerAngles({0, 0, *angle});
 
-  const Extent target = ScreenExtentOf(*reference);
-  const Handle<RectTransform> rect = pressIcon->GetComponent<RectTransform>();
-  pressIcon->SetPosition({target.center.x, target.center.y, 0});
-  rect->SetAnchoredPosition(rect->anchoredPosition() + DirectionOf(alignment) * target.size * (1 + margin));
+  PlacePressIcon();
   pressIcon->SetAsLastSibling();
 
   if (const auto animator = pressIcon->GetComponentInChildren<Animator>(); animator && !anim.empty())
     animator->Play(anim);
   pressIcon->GetComponentInChildren<Image>()->SetSprite(
       image.empty() ? pressIconDefaultSprite_ : AssetBundleManager::Instance()->LoadAsset<Sprite>(image));
+}
+
+void TutorialUI::PlacePressIcon() {
+  referencePosition_ = reference_->position();
+  const Extent target = ScreenExtentOf(*reference_);
+  const Handle<RectTransform> rect = pressIcon->GetComponent<RectTransform>();
+  pressIcon->SetPosition({target.center.x, target.center.y, 0});
+  rect->SetAnchoredPosition(rect->anchoredPosition() + DirectionOf(alignment_) * target.size * (1 + pressIconMargin));
+}
+
+void TutorialUI::OnLateFrame() {
+  copies_.RemoveAll([](const Copy& each) { return !each.copy || !each.control; });
+  for (const Copy& each : copies_) {
+    if (each.copy->position() != each.control->position()) each.copy->SetPosition(each.control->position());
+  }
+  if (reference_ && pressIcon->activeSelf() && reference_->position() != referencePosition_) PlacePressIcon();
 }
 
 void TutorialUI::SetPressIconForDefaultButton(TextAnchor alignment, float margin, const std::string& anim,

@@ -47,6 +47,8 @@ class TutorialUI : public Component {
   void SetPressIconForDefaultButton(TextAnchor alignment, float margin, const std::string& anim,
                                     const std::string& image);
   void Refresh() { SetPressIcon(reference_, alignment_, kUsualMargin); }
+  /// Keeps a copy over its control, and the pointer at what it points at, while a list scrolls them into place.
+  void KeepOver(Handle<SceneObject> copy, Handle<SceneObject> control) { copies_.Add({copy, control}); }
   void SetHintText(const std::string& text, TextAnchor alignment, int index, PositionType positionType,
                    Padding padding);
 
@@ -73,7 +75,16 @@ class TutorialUI : public Component {
   /// In use, from its showing until `Clear`.
   bool active = false;
 
+ protected:
+  void OnLateFrame() override;
+
  private:
+  struct Copy {
+    Handle<SceneObject> copy;
+    Handle<SceneObject> control;
+  };
+
+  void PlacePressIcon();
   void AlignHintToScreen(int index, TextAnchor alignment);
   void AlignHintToPressIcon(int index, TextAnchor alignment, Padding padding);
 
@@ -81,7 +92,9 @@ class TutorialUI : public Component {
   Vec3 hintTextDefaultPos_;
   Ref<Sprite> pressIconDefaultSprite_;
   Handle<SceneObject> reference_;
+  Vec3 referencePosition_;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
+  List<Copy> copies_;
 };
 
 }  // namespace tide

@@ -66,6 +66,10 @@ void JsonWriter::Quote(std::string_view text) {
 void JsonWriter::Key(std::string_view key) {
   Text(key);
   text_ += ':';
+  EndKey();
+}
+
+void JsonWriter::EndKey() {
   if (settings_.indented) text_ += ' ';
   afterKey_ = true;
 }
@@ -155,7 +159,9 @@ void JsonWriter::WriteFields(const TypeInfo& type, const void* value) {
   for (const FieldInfo& field : type.fields) {
     const TypeInfo& fieldType = field.type();
     if (!field.saved || fieldType.kind == TypeInfo::Kind::Handle) continue;
-    Key(field.name);
+    BeginValue();
+    text_ += field.key;
+    EndKey();
     Write(fieldType, detail::FieldValue(field, value).get());
   }
   if (type.base) WriteFields(*type.base, detail::Offset(value, type.baseOffset));

@@ -106,6 +106,7 @@ class JsonWriter {
 
  private:
   void BeginValue();
+  void EndKey();
   void Open(char bracket);
   void Close(char bracket);
   void Quote(std::string_view text);

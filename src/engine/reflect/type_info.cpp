@@ -46,7 +46,11 @@ Ref<Object> MakeObject(const TypeInfo& type) {
 
 FieldInfo& TypeBuilder::AddField(std::string_view name, TypeGetter type, size_t offset) {
   if (name.ends_with('_')) name.remove_suffix(1);
-  return type_.fields.emplace_back(FieldInfo{.name = std::string(name), .type = type, .offset = offset});
+  // Saves write the key of every field of every record, so it is made once.
+  if (std::ranges::any_of(name, [](unsigned char letter) { return letter < 0x20 || letter == '"' || letter == '\\'; }))
+    throw Error(fmt::format("The field name {} would need escaping in JSON", name));
+  return type_.fields.emplace_back(
+      FieldInfo{.name = std::string(name), .key = fmt::format("\"{}\":", name), .type = type, .offset = offset});
 }
 
 void TypeBuilder::AddMethod(const char* name, void (*call)(void*, const Json&)) { type_.methods.Add({name, call}); }

@@ -22,6 +22,8 @@ struct FieldInfo {
   FieldInfo& RefersTo(const char* domain);
 
   std::string name;
+  /// The name as JSON writes it in front of the value: "name":
+  std::string key;
   TypeGetter type = nullptr;
   /// From the start of the class that lists the field.
   size_t offset = 0;

@@ -269,6 +269,17 @@ TEST_F(Control, AFallenHeroCountsDownAcrossASaveAndComesBack) {
   EXPECT_EQ(Characters()->aliveSurvivalCharacters.count(), 2);
 }
 
+TEST_F(Control, ACountdownThatEndsAfterItsHeroIsGoneDoesNothing) {
+  const auto config = [] { return GameConfigManager::Instance()->generalConfig(); };
+  SpawnHero("fisher", {4, 0, 0});
+  const Handle<Unit> fallen = SpawnHero("forager", {});
+  fallen->KillIt();
+  // As when the squad leaves for the hub while the hero waits to come back.
+  DestroyNow(fallen->object());
+  Advance(config()->adReviveInterval + 0.5f);
+  Advance(config()->autoReviveInterval + 0.5f);
+}
+
 TEST_F(Control, TheLastHerosDeathEndsTheStage) {
   const auto state = [] { return StageDataManager::Instance()->gameState(); };
   const auto playing = state();

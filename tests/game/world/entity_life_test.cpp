@@ -62,6 +62,22 @@ TEST_F(EntityLifeTest, AKillIsAnnouncedAndCountedOnce) {
   EXPECT_EQ(PlayerSaveManager::Instance()->DailyEnemyDefeated(), 1);
 }
 
+TEST_F(EntityLifeTest, DeathsAreCountedForTheThreeSidesAndKillsForTheTwoThatFight) {
+  const Handle<Entity> neutral = SpawnEntity("test_sentry", {}, 2), stranger = SpawnEntity("test_sentry", {}, 3);
+  Hit(stranger, 500, neutral);
+  Hit(neutral, 500, SpawnEntity("test_sentry", {}, 1));
+  for (const Handle<Entity>& dead : {neutral, stranger}) dead->Disappear();
+  RunFrames();
+  const auto rows = [](const Map<int, StageData::EntityCounts>& table) {
+    Map<int, int> counts;
+    for (const auto& [team, byRow] : table) counts[team] = byRow.Get("test_sentry");
+    return counts;
+  };
+  EXPECT_EQ(rows(StageDataManager::Instance()->DeathCountTable()), (Map<int, int>{{0, 0}, {1, 0}, {2, 1}}));
+  EXPECT_EQ(rows(StageDataManager::Instance()->KillCountTable()), (Map<int, int>{{0, 0}, {1, 1}}));
+  EXPECT_EQ(PlayerSaveManager::Instance()->DailyEnemyDefeated(), 0);
+}
+
 TEST_F(EntityLifeTest, DirectRemovalIsNoDeathAndFadesBeforePooling) {
   const Handle<Entity> rock = SpawnEntity("test_rock");
   WatchDeath(*rock);

@@ -146,6 +146,8 @@ void CharacterControlManager::OnCharacterWillDisappear(const EntityDeathEventArg
 }
 
 Ref<CharacterStageData> CharacterControlManager::GetCharacterStageData(Handle<Unit> unit) const {
+  // A revival countdown goes on after its stage is left, and then finds its hero gone.
+  if (!unit) return nullptr;
   const Handle<SurvivalActorBehaviour> actor = unit->survivalActor;
   return actor && actor->actorData ? actor->actorData->characterStageData : nullptr;
 }
@@ -172,6 +174,7 @@ void CharacterControlManager::SetCharacterReviveState(Handle<Unit> unit, Charact
 }
 
 void CharacterControlManager::AutoRevive(Handle<Unit> unit) {
+  if (!unit) return;
   unit->Revive(GameFormula::GetAutoReviveHP(unit->hitPoint()->maxValue(), *unit));
   SetCharacterReviveState(unit, CharacterReviveState::None, true);
 }

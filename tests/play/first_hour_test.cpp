@@ -156,6 +156,8 @@ constexpr const char* kHub = R"(
     dump
     tap ui GachaRewardPopup(Clone)/Back
     wait 2
+)";
+constexpr const char* kHubOn = R"(
     tap ui Back(Tutorial)
     wait 1
     tap ui Heroes(Tutorial)
@@ -225,7 +227,7 @@ TEST_F(FirstHourTest, ANewcomerIsLedByTapsFromTheTitleToTheThirdStageAndResumesI
   const std::string talk = std::string(kOnePage) + kNextPage;
   const List<Json> played =
       Play(std::string(kTitle) + kSpit + talk + kSpitPlay + kOnePage + kSpitFight + kOnePage + kSpitWon + kPoint +
-           kOnePage + kOnePage + kOnePage + kPointPlay + kOnePage + kPointWon + kHub + kCove);
+           kOnePage + kOnePage + kOnePage + kPointPlay + kOnePage + kPointWon + kHub + kHubOn + kCove);
   ASSERT_EQ(played.count(), 8);
   EXPECT_THAT(Words(played[0]), Contains(HasSubstr("Just me and the wagon"))) << "the opening leads into stage 1";
   EXPECT_THAT(Words(played[1]), Contains(HasSubstr("Driftwood Spit")));
@@ -240,6 +242,20 @@ TEST_F(FirstHourTest, ANewcomerIsLedByTapsFromTheTitleToTheThirdStageAndResumesI
   ASSERT_EQ(resumed.count(), 1);
   EXPECT_EQ(resumed[0]["scene"].AsText(), "Stage003");
   EXPECT_NEAR(CookToBase(resumed[0]), CookToBase(played[7]), 20) << "the stage goes on where it was left";
+}
+
+TEST_F(FirstHourTest, AStartAfterTheFreeCallGoesOnWithTheHeroes) {
+  const std::string talk = std::string(kOnePage) + kNextPage;
+  Play(std::string(kTitle) + kSpit + talk + kSpitPlay + kOnePage + kSpitFight + kOnePage + kSpitWon + kPoint +
+       kOnePage + kOnePage + kOnePage + kPointPlay + kOnePage + kPointWon + kHub);
+  const List<Json> again = Play(R"(
+    until ui TitlePage/Start
+    wait 5
+    tap ui TitlePage/Start
+    until text "Open the heroes." 60
+    dump)");
+  ASSERT_EQ(again.count(), 1);
+  EXPECT_THAT(Words(again[0]), Not(Contains(HasSubstr("first call is free")))) << "the spent call is not offered again";
 }
 
 TEST_F(FirstHourTest, AStageOfTheTutorialOpenedByItselfBeginsAtItsFirstStep) {

@@ -18,6 +18,7 @@
 #include "game/survival/building/facility_marker.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/facilities/survival_repairable.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/survival/resources/survival_resource.h"
@@ -29,6 +30,9 @@
 #include "game/ui/stage/cut_scene_dialog_bubble.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entity_command_panel.h"
+#include "game/ui/stage/hud/entity_hud.h"
+#include "game/ui/stage/hud/entity_hud_panel.h"
+#include "game/ui/stage/hud/hud_action.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/inventory/main_camp_popup.h"
 #include "game/ui/stage/production/production_facility_popup.h"
@@ -107,6 +111,24 @@ Handle<Entity> CommandTarget(Handle<Unit> hero) { return hero->commandReceiver->
 bool IsBusyWith(Handle<Unit> hero, UnitCommandType kind) {
   const Ref<UnitCommandArgs> command = CommandOf(hero);
   return command && command->commandType == kind;
+}
+
+/// The button of that name on the display that floats over the entity.
+Handle<HUDAction> DisplayAction(Handle<Entity> entity, const std::string& name) {
+  const Handle<EntityHudPanel> panel = EntityHudPanel::Find();
+  if (!panel) return nullptr;
+  for (const Handle<EntityHUD>& hud : panel->GetComponentsInChildren<EntityHUD>(true)) {
+    if (!hud->FollowTransform || hud->FollowTransform->GetComponentInParent<Entity>() != entity) continue;
+    for (const Handle<HUDAction>& action : hud->actions) {
+      if (action->object()->name() == name) return action;
+    }
+  }
+  return nullptr;
+}
+
+Ref<ProductionConfig> RepairOf(Handle<Entity> wreck) {
+  const Handle<SurvivalRepairable> repairable = wreck->GetComponent<SurvivalRepairable>();
+  return repairable ? repairable->availableRecipe().ElementAtSafe(0) : nullptr;
 }
 
 }  // namespace
@@ -262,6 +284,69 @@ bool ScriptedPlayer::Build(const Ref<BuildingConfig>& building, Vec3 near) {
   return built;
 }
 
+bool ScriptedPlayer::Repair(Handle<Entity> wreck) {
+  const Ref<ProductionConfig> recipe = RepairOf(wreck);
+  if (!recipe || !SurvivalMainCamp::Instance()->IsIngredientsEnough(*recipe)) return false;
+  // A tap on the wreck opens the fan of its display, whose one button opens the screen.
+  SelectionManager& selection = *SelectionManager::Instance();
+  selection.DeselectAllEntities();
+  selection.SelectEntity(wreck, true, true);
+  const Handle<HUDAction> action = DisplayAction(wreck, "Repair");
+  if (action) action->HandleOnClickButton();
+  const Handle<ProductionFacilityPopup> screen = PopupManager::Instance()->FindActivePopup<ProductionFacilityPopup>();
+  if (!screen) {
+    selection.DeselectAllEntities();
+    return false;
+  }
+  screen->CellButtonClicked(0, 0);
+  const int before = screen->Facility()->productionQueue().count();
+  screen->HandleOnClickProductionButton();
+  const bool queued = screen->Facility()->productionQueue().count() > before;
+  PopupManager::Instance()->HidePopup(screen);
+  return queued;
+}
+
+List<Handle<Entity>> ScriptedPlayer::Wrecks() const {
+  if (style_.repair.empty()) return {};
+  return EntityManager::Instance()->GetAllEntities().Where([&](Handle<Entity> entity) {
+    return Alive(entity) && entity->GetComponent<SurvivalRepairable>() &&
+           style_.repair.Contains(entity->entityConfigId());
+  });
+}
+
+void ScriptedPlayer::Mend() {
+  lacking_.clear();
+  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  for (const Handle<Entity>& wreck : Wrecks()) {
+    const Handle<SurvivalRepairable> repairable = wreck->GetComponent<SurvivalRepairable>();
+    if (repairable->productionQueue().empty()) {
+      if (!Repair(wreck)) {
+        // Its materials are gathered first until the camp can pay.
+        if (const Ref<ProductionConfig> recipe = RepairOf(wreck)) {
+          for (const auto& [item, amount] : recipe->ingredients) {
+            if (camp->GetItemQuantity(item) < amount) lacking_.Add(item);
+          }
+        }
+        continue;
+      }
+      Note("queues the repair of the " + wreck->entityConfigId());
+    }
+    // One hero works at it, sent by a tap on the ring of the repair.
+    const List<Handle<Unit>> heroes = Heroes();
+    if (heroes.Any([&](Handle<Unit> hero) {
+          return IsBusyWith(hero, UnitCommandType::InteractWithFacility) && CommandTarget(hero) == wreck;
+        }))
+      continue;
+    const List<Handle<Unit>> menders =
+        heroes.count() > 1 ? heroes.Where([this](Handle<Unit> hero) { return hero != cook_; }) : heroes;
+    const Handle<Unit> mender = Nearest(menders, PositionOf(wreck));
+    if (!mender) continue;
+    Order(mender, wreck);
+    if (IsBusyWith(mender, UnitCommandType::InteractWithFacility))
+      Note(fmt::format("{} goes to mend the {}", mender->entityConfigId(), wreck->entityConfigId()));
+  }
+}
+
 void ScriptedPlayer::Journey() {
   const Handle<MapLocation> goal = FindLocation(style_.journeyTo);
   if (!goal) return;
@@ -385,6 +470,7 @@ void ScriptedPlayer::Think() {
   if (FollowMarker()) return;
   if (!style_.goTo.empty()) return GoTo();
   KeepTools();
+  Mend();
   if (!style_.journeyTo.empty() && !journeyDone_) return Journey();
   Fortify();
   Gather();
@@ -581,7 +667,7 @@ void ScriptedPlayer::Gather() {
 
 bool ScriptedPlayer::Wanted(Handle<Entity> entity) const {
   const Handle<SurvivalResource> resource = entity.As<SurvivalResource>();
-  return resource && style_.gather.Contains(resource->itemId());
+  return resource && (style_.gather.Contains(resource->itemId()) || lacking_.Contains(resource->itemId()));
 }
 
 void ScriptedPlayer::GoTo() {

@@ -54,6 +54,9 @@ class ScriptedPlayer {
     float arrivedWithin = 8;
     /// Heroes farther than this from the wagon catch up with it.
     float escortWithin = 8;
+    /// Wrecks, by entity row, that the story wants mended. The materials of their repairs are gathered first, and
+    /// each is mended as soon as the camp can pay for it.
+    List<std::string> repair;
   };
 
   explicit ScriptedPlayer(TestRun& run) : ScriptedPlayer(run, Style()) {}
@@ -85,6 +88,9 @@ class ScriptedPlayer {
   static bool Build(const Ref<BuildingConfig>& building, Vec3 near);
   /// In building mode: the ghost moved about `near` until it fits, and the tick.
   static bool PlaceGhost(Vec3 near);
+  /// The wreck alone, the repair action of its display, then on its screen the repair and its button. False if the
+  /// camp cannot pay.
+  static bool Repair(Handle<Entity> wreck);
 
   /// Lines that say what it did, for a report when a stage is lost.
   const List<std::string>& diary() const { return diary_; }
@@ -102,6 +108,9 @@ class ScriptedPlayer {
   void Fortify();
   void KeepTools();
   void Journey();
+  void Mend();
+  /// Wrecks that the story wants mended and that are still broken.
+  List<Handle<Entity>> Wrecks() const;
   /// Answers whether the squad is on its way to the story's flag.
   bool FollowMarker();
   void AssignTools();
@@ -121,6 +130,8 @@ class ScriptedPlayer {
   int thoughts_ = 0;
   int towersBuilt_ = 0;
   List<std::string> built_;
+  /// What the repairs that the story wants still lack.
+  List<std::string> lacking_;
   bool hunting_ = false;
   float huntStrength_ = 0;
   bool packing_ = false;

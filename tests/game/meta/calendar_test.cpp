@@ -3,6 +3,7 @@
 #include "game/meta/daily_reward_manager.h"
 #include "game/meta/events/event_game_mode_manager.h"
 #include "game/meta/events/game_event_manager.h"
+#include "game/meta/events/game_mode_manager.h"
 #include "game/meta/game_timer_manager.h"
 #include "game/meta/reward_pass_manager.h"
 #include "support/profile_test.h"
@@ -116,6 +117,9 @@ TEST_F(CalendarTest, EachDayOfTheScheduleHasOneDoubleReward) {
   TakeErrors("Cannot pick daily event");
   EXPECT_EQ(today.CountIf([](const Ref<DailyEventStageData>& pick) { return pick->isDoubleReward; }), 1);
   EXPECT_EQ(SavedProfile()->pickedDailyEventSchedule->count(), 7);
+
+  save().pickedDailyEventSchedule->Remove(GameModeManager::Instance()->todayDayOfWeek());
+  EXPECT_TRUE(GameModeManager::Instance()->todayDailyEventStages().empty()) << "a saved schedule that lacks today";
 }
 
 TEST_F(CalendarTest, ATimedEventOpensAndCloses) {

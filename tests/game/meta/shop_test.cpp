@@ -1,7 +1,9 @@
 #include "game/data/characters/character_config.h"
 #include "game/data/shop/shop_package_config.h"
+#include "game/meta/game_timer_manager.h"
 #include "game/meta/shop/deal_rolls.h"
 #include "game/meta/shop/shop_manager.h"
+#include "game/ui/framework/popups/popup_manager.h"
 #include "support/profile_test.h"
 
 namespace tide {
@@ -124,6 +126,42 @@ TEST_F(ShopTest, EverySectionRenewsOnTimeEvenWhenSoldOut) {
   shop().onPackageReloaded.Add(this, [&](const ShopManager::ShopPackageEventArgs& args) { renewed.Add(args.group); });
   Advance(15);
   EXPECT_THAT(renewed, testing::UnorderedElementsAre("Featured", "Daily", "Idle", "Event"));
+}
+
+TEST_F(ShopTest, GemsStartTheShopLimitsOverAndRollNewDeals) {
+  profile().SetEventToken(1000);
+  const ShopManager::Package idle = Row("idle_gems"), festival = Row("festival_draw");
+  shop().GetIdleShopPackages(false);
+  shop().GetEventShopPackages("lantern_festival", false);
+  Buy(idle);
+  Buy(festival);
+  Buy(shop().GetDailyPackages().front());
+  ASSERT_FALSE(shop().CheckPurchaseLimit(*festival) || profile().DailyPackageRecord().empty());
+  Advance(5);
+  int callbacks = 0;
+  const Action<> count{this, [&] { ++callbacks; }};
+
+  const int gems = profile().Gem();
+  profile().SetGem(5);
+  shop().StartResetIdlePackageBuyLimit(false, count);
+  PopupManager::Instance()->HideAllPopup();
+  EXPECT_FALSE(shop().CheckPurchaseLimit(*idle)) << "too few gems start nothing over";
+  EXPECT_EQ((List<int>{profile().Gem(), callbacks}), (List<int>{5, 0}));
+
+  profile().SetGem(gems);
+  shop().StartResetIdlePackageBuyLimit(false, count);
+  shop().StartResetEventPackageBuyLimit("lantern_festival", false, count);
+  EXPECT_TRUE(shop().CheckPurchaseLimit(*idle) && shop().CheckPurchaseLimit(*festival));
+  EXPECT_EQ(profile().IdlePackageResetTime(), GameTimerManager::Now()) << "a new day of limits begins";
+  EXPECT_EQ(save().gameEventData["lantern_festival"].packageResetTime, GameTimerManager::Now());
+
+  List<std::string> reloaded;
+  shop().onPackageReloaded.Add(this, [&](const ShopManager::ShopPackageEventArgs& args) { reloaded.Add(args.group); });
+  shop().StartRefreshDailyPackage(false);
+  EXPECT_EQ(reloaded, List<std::string>{"Daily"});
+  EXPECT_TRUE(profile().DailyPackageRecord().empty()) << "the new deals are all for sale";
+  EXPECT_EQ(callbacks, 2);
+  EXPECT_EQ(profile().Gem(), gems - 10 - 20 - 10);
 }
 
 TEST_F(ShopTest, WhileNothingRotatesTheFeaturedListIsReadWithoutRollingAgain) {

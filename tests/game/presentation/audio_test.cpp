@@ -156,6 +156,15 @@ TEST_F(Sound, MusicFadesThroughTheMixerAndALateStopSparesMusicThatTookItsSource)
   EXPECT_FALSE(MusicSource(1)->inUse);
 }
 
+TEST_F(Sound, MusicWhoseClipFailedToLoadPlaysNothingAndTakesNoSource) {
+  const Handle<PlayBGM> missing = Music(nullptr);
+  EXPECT_FALSE(missing->HasRunningPlay() || MusicSource(0)->inUse);
+  EXPECT_EQ(missing->PlayId(), -1);
+  Music(hum);
+  missing->StopLast();
+  EXPECT_TRUE(MusicSource(0)->isPlaying());
+}
+
 TEST_F(Sound, ASceneChangeEndsAllButTheLoadingMusicAndLeavesNothingMute) {
   const Handle<GlobalBGM> loading = Music<GlobalBGM>(hum);
   loading->HandleEnterLoading();

@@ -27,9 +27,10 @@ void PlayBGM::Play(int index) {
   const PlaySFXSetup& setup = sfxSetups[index];
   const Handle<AudioManager> manager = AudioManager::Instance();
   lastClip_ = setup.RandomClip();
-  LastPlayedName = lastClip_->name;
+  LastPlayedName = lastClip_ ? lastClip_->name : std::string();
   playId_ = manager->PlayBGM(lastClip_, setup.loop, GetVolume(setup), setup.mixerGroup);
-  playingId_[playId_] = manager->GetBGMAudioObject(playId_)->playSerial;
+  // A clip that failed to load plays nothing, and there is no source to remember.
+  if (playId_ != -1) playingId_[playId_] = manager->GetBGMAudioObject(playId_)->playSerial;
   StartCooldown(setup);
   FadeInBGM();
 }

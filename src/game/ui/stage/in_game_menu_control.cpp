@@ -24,6 +24,7 @@
 #include "game/stage/stage_state_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/facilities/survival_repairable.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/panels/ui_panel.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
@@ -347,6 +348,10 @@ Handle<UIPopup> InGameMenuControl::ShowFacilityPopup(Handle<Entity> entity, bool
                              CarInfo(EntityManager::Instance()->TransformationFacility()));
   }
   if (entity->IsTransformFacility()) return ShowFacilityPopup(PopupManager::MAINCAMPCAR_POPUP_KEY, CarInfo(entity));
+  // A wreck is mended through a screen of its own, which works as the workshop's does.
+  if (entity->object()->GetComponentInChildren<SurvivalRepairable>()) {
+    return ShowFacilityPopup(PopupManager::REPAIR_POPUP_KEY, ProductionInfo(entity, false, shouldSendCommand));
+  }
   if (!entity->IsCraftingFacility() && !entity->IsCookingFacility()) return nullptr;
   const char* key = entity->IsCraftingFacility() ? PopupManager::CRAFTING_POPUP_KEY : PopupManager::COOKING_POPUP_KEY;
   return ShowFacilityPopup(key, ProductionInfo(entity, onlyUpgrade, shouldSendCommand));

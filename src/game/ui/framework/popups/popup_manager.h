@@ -35,6 +35,7 @@ class PopupManager : public Singleton<PopupManager> {
   static constexpr const char* MAINCAMP_POPUP_KEY = "MainCampPopup";
   static constexpr const char* MAINCAMPCAR_POPUP_KEY = "MainCampCarPopup";
   static constexpr const char* CRAFTING_POPUP_KEY = "CraftingPopup";
+  static constexpr const char* REPAIR_POPUP_KEY = "RepairPopup";
 
   /// A popup was pushed on the stack.
   Event<PopupManager&, const PopupEventArgs&> onShowPopup;

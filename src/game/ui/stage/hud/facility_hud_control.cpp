@@ -7,6 +7,7 @@
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/facilities/survival_base_station.h"
 #include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/facilities/survival_repairable.h"
 #include "game/survival/facilities/survival_transformation_facility.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/popups/popup_manager.h"
@@ -300,6 +301,63 @@ void TransformationFacilityHudControl::OnTeardown() {
     characters.SurvivalCharacterSelected.Remove(this, &Self::OnCharacterSelectionChanged);
     characters.SurvivalCharacterDeselected.Remove(this, &Self::OnCharacterSelectionChanged);
   }
+  ListenToFacility(false);
+  Super::OnTeardown();
+}
+
+// The wreck.
+
+REFLECT(RepairableHudControl) { FIELD(repairIcon); }
+
+void RepairableHudControl::InitFacilityHUDAction() {
+  Super::InitFacilityHUDAction();
+  if (!facilityHUD_) return;
+  // A wreck has nothing to upgrade: its one action opens the repair screen and carries the repair's ring.
+  facilityHUD_->AddAction(repairIcon, {this, &Self::ShowFicilityPopup}, 0)->object()->SetName("Repair");
+  facilityHUD_->ShowAntions(false);
+  ListenToFacility(false);
+  repairable_ = entity_ ? entity_->GetComponentInChildren<SurvivalRepairable>() : nullptr;
+  ListenToFacility(true);
+  OnProgressStart();
+}
+
+void RepairableHudControl::ListenToFacility(bool listen) {
+  if (!repairable_) return;
+  SurvivalProductionFacility& facility = *repairable_;
+  facility.OnProgressStart.Remove(this, &Self::OnProgressStart);
+  facility.OnQueueChanged.Remove(this, &Self::OnProgressStart);
+  facility.OnProgressChanged.Remove(this, &Self::OnProgressChanged);
+  facility.OnProgressEnd.Remove(this, &Self::OnProgressEnd);
+  if (!listen) return;
+  facility.OnProgressStart.Add(this, &Self::OnProgressStart);
+  facility.OnQueueChanged.Add(this, &Self::OnProgressStart);
+  facility.OnProgressChanged.Add(this, &Self::OnProgressChanged);
+  facility.OnProgressEnd.Add(this, &Self::OnProgressEnd);
+}
+
+void RepairableHudControl::OnProgressStart() {
+  if (!facilityHUD_ || !repairable_) return;
+  if (repairable_->productionQueue().empty()) return facilityHUD_->EndProgress();
+  facilityHUD_->StartProgress(0);
+  facilityHUD_->UpdateProgress(repairable_->progress());
+}
+
+void RepairableHudControl::OnProgressChanged(float progress) {
+  if (facilityHUD_) facilityHUD_->UpdateProgress(progress);
+}
+
+void RepairableHudControl::OnProgressEnd() {
+  if (!facilityHUD_ || !repairable_) return;
+  if (repairable_->productionQueue().empty()) return facilityHUD_->EndProgress();
+  facilityHUD_->UpdateProgress(repairable_->progress());
+}
+
+void RepairableHudControl::HandleHideFacilityPopup() {
+  Super::HandleHideFacilityPopup();
+  DeselectWorkers(repairable_.get());
+}
+
+void RepairableHudControl::OnTeardown() {
   ListenToFacility(false);
   Super::OnTeardown();
 }

@@ -10,6 +10,7 @@ class SelectionManager;
 class Sprite;
 class SurvivalBaseStation;
 class SurvivalProductionFacility;
+class SurvivalRepairable;
 class SurvivalTransformationFacility;
 struct CharacterSelectionEventArgs;
 class CharacterControlManager;
@@ -111,6 +112,29 @@ class TransformationFacilityHudControl : public FacilityHudControl {
 
   Handle<HUDAction> transformAction_;
   Handle<SurvivalTransformationFacility> transformationFacility_;
+};
+
+/// A wreck's display: the repair action, which opens the repair screen, and the ring of the repair under way. With
+/// heroes selected, that ring sends them to work on the wreck.
+class RepairableHudControl : public FacilityHudControl {
+  REFLECTED(RepairableHudControl, FacilityHudControl)
+
+ public:
+  Ref<Sprite> repairIcon;
+
+  void HandleHideFacilityPopup() override;
+
+ protected:
+  void OnTeardown() override;
+  void InitFacilityHUDAction() override;
+
+ private:
+  void ListenToFacility(bool listen);
+  void OnProgressStart();
+  void OnProgressChanged(float progress);
+  void OnProgressEnd();
+
+  Handle<SurvivalRepairable> repairable_;
 };
 
 }  // namespace tide

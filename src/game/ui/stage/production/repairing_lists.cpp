@@ -14,6 +14,11 @@ constexpr Color kLackingTint{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 REFLECT(RepairingCellContainer) {}
+
+void RepairingCellContainer::SetAvailableRecipes(Recipes recipes) {
+  displayingRecipes = recipes;
+  Super::SetAvailableRecipes(std::move(recipes));
+}
 REFLECT(RepairingMatCellContainer) {}
 REFLECT(RepairingQueueCellContainer) {}
 

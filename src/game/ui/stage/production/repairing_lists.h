@@ -6,8 +6,12 @@ namespace tide {
 
 // The plain text lists of a screen that repairs a facility. They behave as their bases; only the cells differ.
 
+/// A wreck's repairs, all of them and as they come: a repair screen has nothing to filter by.
 class RepairingCellContainer : public ProductionFacilityCellContainer {
   REFLECTED(RepairingCellContainer, ProductionFacilityCellContainer)
+
+ public:
+  void SetAvailableRecipes(Recipes recipes) override;
 };
 
 /// A recipe by name, greyed while the camp lacks its materials.

@@ -6,6 +6,7 @@
 #include "game/services/analytics/ostrel_utils.h"
 #include "game/services/notification_manager.h"
 #include "game/services/privacy/privacy_api.h"
+#include "game/services/velkor_dispatcher.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
@@ -79,6 +80,31 @@ TEST_F(ReportingTest, TheBackKeyArrivesThroughTheAccountProvider) {
   Input::PressBack();
   Advance(0.5);
   EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+}
+
+TEST_F(ReportingTest, RangeLabels) {
+  const struct {
+    double value, interval;
+    const char* label;
+  } cases[] = {{0, 5, "0"},        {4.9, 5, "1 - 5"},       {5, 5, "5 - 10"},
+               {23, 5, "20 - 25"}, {100, 100, "100 - 200"}, {1.25, 0.5, "1 - 1.5"}};
+  for (const auto& c : cases) EXPECT_EQ(OstrelUtils::SegmentValueEven(c.value, c.interval), c.label) << c.value;
+}
+
+TEST_F(ReportingTest, QueuedWorkRunsInTheNextFrameInQueueOrder) {
+  VelkorDispatcher::Initialize();
+  RunFrames();
+  std::vector<int> ran;
+  VelkorDispatcher::RunOnMainThread([&] {
+    ran.push_back(1);
+    VelkorDispatcher::RunOnMainThread([&] { ran.push_back(3); });
+  });
+  VelkorDispatcher::RunOnMainThread([&] { ran.push_back(2); });
+  EXPECT_TRUE(ran.empty());
+  RunFrames(1);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  RunFrames(1);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

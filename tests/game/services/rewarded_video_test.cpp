@@ -4,6 +4,7 @@
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/items/survival_main_camp.h"
+#include "game/survival/resources/survival_resource.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "platform/network.h"
 #include "support/screen_test.h"
@@ -159,6 +160,56 @@ TEST_F(RewardedVideoTest, AResourceBoxFillsTheCampByTheStagesMultiplier) {
   Advance(6);
   EXPECT_EQ(Finish(flow), Result::Success);
   EXPECT_EQ(SurvivalMainCamp::Instance()->GetItemQuantity("wood"), 4);
+}
+
+TEST_F(RewardedVideoTest, TheLayerActsOnlyOnCallbacksThatFitAPlacementsState) {
+  SilentAds& ads = AdMediation::Replace<SilentAds>();
+  MediationAPI::Initialize();
+  MediationAPI& layer = *MediationAPI::Instance();
+  int preloads = 0, stops = 0, rewards = 0;
+  layer.DidPreload.Add(this, [&](const MediationEventArgs&) { ++preloads; });
+  layer.DidStop.Add(this, [&](const MediationEventArgs&) { ++stops; });
+  layer.DidConfirmReward.Add(this, [&](const MediationEventArgs&) { ++rewards; });
+
+  MediationAPI::Preload("Revive");
+  RunFrames();
+  EXPECT_TRUE(MediationAPI::IsReady("Revive"));
+  // A video that is no longer available is dropped without a word.
+  ads.listener->OnRewardedVideoAvailabilityChanged(false);
+  EXPECT_FALSE(MediationAPI::IsReady("Revive"));
+  EXPECT_EQ(preloads, 1);
+
+  // Shown when not loaded, it loads first and then shows once.
+  MediationAPI::Show("Revive");
+  RunFrames(4);
+  EXPECT_EQ(preloads, 2);
+  EXPECT_EQ(ads.shows, 1);
+  // A reward that comes after the close is not heard.
+  ads.listener->OnRewardedVideoOpened();
+  ads.listener->OnRewardedVideoClosed();
+  ads.listener->OnRewardedVideoRewarded("Revive", "reward", 1);
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(RewardedVideoTest, AnIdleBonusBoxIsUsedUpOnlyByAWatchedVideoAndShowsNoRewardOfItsOwn) {
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched);
+    const Handle<SurvivalResource> box = SpawnEntity<SurvivalResource>("idle_bonus_box");
+    ASSERT_EQ(box->quantity(), 1);
+    const Future<bool> collect = RunTask(box->PreCollect());
+    Advance(0.5);
+    TapText("Watch video");
+    Advance(1);
+    if (!watched) TapOn("CloseVideo");
+    Advance(5.5);
+    if (watched) EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
+    PopupManager::Instance()->HideAllPopup();
+    // The hero takes nothing from the box itself.
+    EXPECT_FALSE(Await(collect, 15));
+    EXPECT_EQ(box && !box->isDead() ? box->quantity() : 0, watched ? 0 : 1);
+    EXPECT_EQ(SurvivalTimeManager::Instance()->UIGamePauseCount(), 0);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cassert>
 #include <concepts>
 
 #include "engine/base/task.h"
+#include "engine/reflect/type_info.h"
 #include "engine/scene/scene_object.h"
 
 namespace tide {
@@ -124,6 +126,33 @@ template <std::derived_from<Component> T>
 Handle<T> Instantiate(Handle<T> original, Vec3 position, Quat rotation, Handle<SceneObject> parent = nullptr) {
   return detail::Counterpart(*original, *Instantiate(original->object(), position, rotation, parent)).template As<T>();
 }
+
+namespace detail {
+
+/// Whether a component is known to be a `T` by its reflected type alone.
+template <class T>
+constexpr bool kFoundByType = [] {
+  if constexpr (requires { typename T::Self; }) {
+    return std::is_base_of_v<Component, T> && std::is_same_v<typename T::Self, T>;
+  } else {
+    return false;
+  }
+}();
+
+// Searches for a component ask each one on the way, so a reflected class is found by its type, which takes a small
+// part of the time of a `dynamic_cast`; an interface still needs the cast.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (kFoundByType<T>) {
+    T* const found = component->GetType().IsA(T::StaticType()) ? static_cast<T*>(component) : nullptr;
+    assert(found == dynamic_cast<T*>(component));
+    return found;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
+}  // namespace detail
 
 /// Removes one component, at the end of the frame or at once. None is harmless.
 void Destroy(Handle<Component> component);

@@ -9,6 +9,12 @@
 namespace tide {
 
 class Component;
+
+namespace detail {
+/// The component as a `T`, or none. Defined with `Component`.
+template <class T>
+T* ComponentAs(Component* component);
+}  // namespace detail
 class Json;
 class Scene;
 
@@ -173,7 +179,8 @@ class SceneObject final : public Object {
   Handle<T> First(Reach reach) const {
     T* found = nullptr;
     Search(
-        reach, [](Component* c, void* result) { return (*static_cast<T**>(result) = dynamic_cast<T*>(c)) != nullptr; },
+        reach,
+        [](Component* c, void* result) { return (*static_cast<T**>(result) = detail::ComponentAs<T>(c)) != nullptr; },
         &found);
     return found;
   }
@@ -183,7 +190,7 @@ class SceneObject final : public Object {
     Search(
         reach,
         [](Component* c, void* result) {
-          if (T* typed = dynamic_cast<T*>(c)) static_cast<List<Handle<T>>*>(result)->push_back(typed);
+          if (T* typed = detail::ComponentAs<T>(c)) static_cast<List<Handle<T>>*>(result)->push_back(typed);
           return false;
         },
         &found);

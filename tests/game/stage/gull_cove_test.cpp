@@ -1,8 +1,10 @@
 #include "game/core/files/save_file_handler.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/stages/stage_config.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/stage_state_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/units/commands/command_receiver.h"
 #include "support/game_test.h"
@@ -115,14 +117,19 @@ class GullCoveRun : public GameRun, public StageDriver {
 };
 
 TEST_F(LongGullCoveSaveTest, AStageResumedAtAnyMomentSavesWhatItRead) {
+  // The squad gathers but never cooks, and the landing's stores run out on the second day: a starved squad loses the
+  // stage, and the loss leaves for the hub. The stores are kept as a cooking player would keep them.
+  constexpr float kStores = 1000;
   double now = 0;
   for (const double moment : {5.0, 70.0, 400.0, 900.0, 1600.0}) {
     Advance(moment - now);
     now = moment;
+    ASSERT_EQ(StageStateManager::Instance()->currentStage->id, "Stage003") << "The stage ended by " << moment << " s";
     const Json before = Saved();
     ResumeStage();
     EXPECT_EQ(Differences(before, Saved(), kChangedByRestore, kRestoreTolerance), "")
         << "resumed after " << moment << " s";
+    StageDataManager::Instance()->SetFood(kStores);
   }
 }
 

@@ -333,12 +333,16 @@ void ScriptedPlayer::Mend() {
     }
     // One hero works at it, sent by a tap on the ring of the repair.
     const List<Handle<Unit>> heroes = Heroes();
-    if (heroes.Any([&](Handle<Unit> hero) {
-          return IsBusyWith(hero, UnitCommandType::InteractWithFacility) && CommandTarget(hero) == wreck;
-        }))
-      continue;
+    const auto mending = [](Handle<Unit> hero) {
+      const Handle<Entity> target = CommandTarget(hero);
+      return IsBusyWith(hero, UnitCommandType::InteractWithFacility) && target &&
+             target->GetComponent<SurvivalRepairable>();
+    };
+    if (heroes.Any([&](Handle<Unit> hero) { return mending(hero) && CommandTarget(hero) == wreck; })) continue;
+    // Each wreck has a hero of its own.
+    const List<Handle<Unit>> free = heroes.Where([&](Handle<Unit> hero) { return !mending(hero); });
     const List<Handle<Unit>> menders =
-        heroes.count() > 1 ? heroes.Where([this](Handle<Unit> hero) { return hero != cook_; }) : heroes;
+        free.count() > 1 ? free.Where([this](Handle<Unit> hero) { return hero != cook_; }) : free;
     const Handle<Unit> mender = Nearest(menders, PositionOf(wreck));
     if (!mender) continue;
     Order(mender, wreck);

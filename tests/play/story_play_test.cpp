@@ -37,12 +37,10 @@ ScriptedPlayer::Style Raise(List<std::string> buildings) {
   return style;
 }
 
-/// A camp of the second level with a cannon tower, paid with iron from the ore.
-ScriptedPlayer::Style Fortress() {
+/// The wrecks that the story wants mended.
+ScriptedPlayer::Style Mend(List<std::string> wrecks) {
   ScriptedPlayer::Style style;
-  style.baseLevel = 2;
-  style.build = {"cannon_tower"};
-  style.gather = {"iron"};
+  style.repair = std::move(wrecks);
   return style;
 }
 
@@ -93,9 +91,14 @@ TEST_P(LongStoryPlayTest, TheScriptedPlayerWins) {
 INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
                          testing::Values(StoryStage{"Stage001", {"woodcutter"}},
                                          StoryStage{"Stage002", {"woodcutter", "cook"}, 3000, Raise({"palisade"})},
-                                         StoryStage{"Stage003"}, StoryStage{"Stage004", {}, 3000, Fortress()},
-                                         StoryStage{"Stage005"}, StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
-                                         StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})}),
+                                         StoryStage{"Stage003"},
+                                         StoryStage{"Stage004", {}, 3000, Mend({"ruined_tower"})},
+                                         StoryStage{"Stage005"},
+                                         StoryStage{"Stage006", {}, 3000, Mend({"ruined_tower"})},
+                                         StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
+                                         StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})},
+                                         StoryStage{"Stage009", {}, 3000, Mend({"wrecked_boat"})},
+                                         StoryStage{"Stage010", {}, 3000, Mend({"ruined_tower"})}),
                          [](const auto& info) { return info.param.id; });
 
 /// The stages where nothing overcomes an idle squad are left out.

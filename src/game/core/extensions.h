@@ -68,6 +68,12 @@ namespace StringUtil {
 int LineCount(std::string_view text);
 }
 
+/// The enumeration's name, the separator and the member's name: "EntityType.Unit".
+template <NamedEnum E>
+std::string GetFullName(E value, char separator) {
+  return EnumInfoOf<E>().name + separator + GetName(value);
+}
+
 // Untyped values.
 
 inline bool IsBool(const AnyValue& value) { return value.json().isBool(); }

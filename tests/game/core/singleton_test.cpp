@@ -35,6 +35,8 @@ TEST_F(SingletonTest, ManagersLiveAsLongAsTheirLifetimeSays) {
   EXPECT_EQ(Harbour::Instance()->initialized, 1);
   LoadScene("empty");
   EXPECT_FALSE(Harbour::Exists());
+  EXPECT_NE(Harbour::Instance(), harbour);
+  EXPECT_EQ(Harbour::Instance()->initialized, 1);
   EXPECT_EQ(Lighthouse::Instance(), lighthouse);
   lighthouse->DestroyInstance();
   EXPECT_NE(Lighthouse::Instance(), lighthouse);

@@ -86,6 +86,31 @@ TEST_F(Tutorial, IsPlayedThroughAndResumesFromItsCheckpoint) {
   EXPECT_TRUE(saved->tutorialPassed && saved->currentTutorialCheckpointId.empty());
 }
 
+TEST_F(Tutorial, CheckpointsAreFoundByRankAndByStage) {
+  EXPECT_EQ(tutorial().tutorials()[1]->sceneName, "drill");
+  EXPECT_EQ(tutorial().GetStageCheckPointId("drill"), "welcome");
+  EXPECT_EQ(tutorial().GetStageCheckPointIdWithIdx(2), "");
+
+  // An older profile keeps its checkpoint as a rank among the checkpoints.
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  profile->playerSave()->currentTutorialSaveIndex = 1;
+  profile->Save();
+  SaveAndResume();
+  Begin();
+  EXPECT_EQ(step(), "anchor");
+  EXPECT_EQ(tutorial().currentTutorialCheckpointId(), "anchor");
+  EXPECT_EQ(PlayerSaveManager::Instance()->playerSave()->currentTutorialSaveIndex, 0);
+
+  // A stage that no step names rewinds to the first step; a passed tutorial stays where it is.
+  tutorial().ResetTutorial(true, "elsewhere", false);
+  EXPECT_EQ(tutorial().currentTutorialCheckpointId(), "");
+  EXPECT_EQ(tutorial().currentTutorialIndex, 0);
+  PlayerSaveManager::Instance()->SetTutorialPassed(true);
+  tutorial().currentTutorialIndex = 4;
+  tutorial().ResetTutorial(true, "drill", false);
+  EXPECT_EQ(tutorial().currentTutorialIndex, 4);
+}
+
 TEST_F(Tutorial, EachConditionWaitsForItsOwnEvent) {
   const Handle<UIPanel> panel = UIPanelManager::Instance()->GetPanel("DialogBubblePanel");
   const Handle<MainMenuControl> menu = Spawn<MainMenuControl>();

@@ -1,3 +1,4 @@
+#include "game/presentation/effects/vfx.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "unit_test.h"
 
@@ -69,6 +70,19 @@ TEST_F(ShippedUnitsTest, TwoHeroesSentToOneBushTakeOneEach) {
   ASSERT_TRUE(
       AdvanceUntil([&] { return heroes.All([](Handle<Unit> hero) { return hero->entityState() == "Collect"; }); }));
   EXPECT_NE(heroes[0]->currentTargetEntity(), heroes[1]->currentTargetEntity());
+}
+
+TEST_F(ShippedUnitsTest, AHeroAtWorkShowsItAtWhatItGathers) {
+  const Handle<Entity> bush = SpawnEntity("berry_bush", {5, 0, 0});
+  const Handle<Unit> hero = SpawnEntity<Unit>("forager", {}, 0);
+  hero->commandReceiver->IssueCollectCommand(bush);
+  ASSERT_TRUE(Reaches(hero, "Collect"));
+  const auto leaves = [] {
+    return FindComponents<VFX>().Where(
+        [](Handle<VFX> effect) { return effect->running() && effect->name().starts_with("Leaves"); });
+  };
+  ASSERT_TRUE(AdvanceUntil([&] { return leaves().count() > 0; }, 3));
+  EXPECT_THAT(leaves()[0]->position(), IsNear(bush->position(), 0.1f));
 }
 
 TEST_F(ShippedUnitsTest, ARevivedHeroTakesOrdersAndFightsAgain) {

@@ -112,6 +112,19 @@ void GachaRewardPopup::ShowCurrencyBar(bool shown) {
   }
 }
 
+void GachaRewardPopup::ShowSceneStill(bool shown) {
+  if (shown) {
+    if (const Handle<RawImage> still = std::exchange(coveredStill_, nullptr)) still->SetEnabled(true);
+    return;
+  }
+  if (!UIPanelManager::Exists()) return;
+  // The still picture behind the screens lies over the 3D world, so it would hide the draw stage.
+  const Handle<RawImage> still = UIPanelManager::Instance()->captureBGRawImage;
+  if (!still || !still->enabled()) return;
+  coveredStill_ = still;
+  still->SetEnabled(false);
+}
+
 void GachaRewardPopup::Show() {
   revealing_ = false;
   Super::Show();
@@ -132,6 +145,7 @@ void GachaRewardPopup::StartReveal() {
   const Handle<DrawAnimationStage> stage = DrawStage();
   if (stage) stage->StartGacha();
   if (inGame || !isGacha || !stage) return HandleOnClickTapToOpenAction();
+  ShowSceneStill(false);
   stage->PlayCamMoveAnimation({this, [this] { SetShown(tapToOpenButton, true); }});
 }
 
@@ -155,6 +169,7 @@ void GachaRewardPopup::PopNextGachaAnimation(Action<> callback) {
       gachaResultCellContainer ? gachaResultCellContainer->GetCurrentReward() : std::nullopt;
   if (!reward) {
     if (const Handle<DrawAnimationStage> stage = DrawStage()) stage->Unload();
+    ShowSceneStill(true);
     callback.SafeInvoke();
     return;
   }
@@ -163,6 +178,7 @@ void GachaRewardPopup::PopNextGachaAnimation(Action<> callback) {
   const bool onStage = !inGame && DrawStage() && reward->currency.currencyType == CurrencyType::CharacterPoint &&
                        (debugAnimation || (!skipAnimation && character && reward->isNew));
   if (!onStage) {
+    ShowSceneStill(true);
     if (drawBg) drawBg->SetActive(false);
     ShowCurrencyBar(true);
     return RevealNextCell(callback);
@@ -188,6 +204,7 @@ void GachaRewardPopup::RevealOnStage(GameReward reward, Action<> callback) {
   const Ref<WeaponConfig> weapon =
       character->animWeaponId.empty() ? nullptr : tables.weaponConfig.GetDict().Get(character->animWeaponId);
   if (drawCharNameText) drawCharNameText->SetText(entity->displayName());
+  ShowSceneStill(false);
   DrawStage()->LoadModelGacha(entity->templatePath, static_cast<int>(character->rarity),
                               weapon ? weapon->weaponModel : "");
   StartRoutine(StartDrawAnimation(callback));
@@ -208,6 +225,7 @@ Routine GachaRewardPopup::StartDrawAnimation(Action<> callback) {
 Routine GachaRewardPopup::FinishDrawAnimation(Action<> callback) {
   co_await WaitRealSeconds(kAfterEntrance);
   if (const Handle<DrawAnimationStage> stage = DrawStage()) stage->ResetGachaModel();
+  ShowSceneStill(true);
   SetShown(skipButton, !skipAnimation);
   if (drawBg) drawBg->SetActive(false);
   ShowCurrencyBar(true);
@@ -232,6 +250,7 @@ void GachaRewardPopup::HandleOnClickSkipAction() {
 
 void GachaRewardPopup::Hide() {
   revealing_ = false;
+  ShowSceneStill(true);
   SetGestureCamera(true);
   if (drawBg) drawBg->SetActive(false);
   if (const Handle<DrawAnimationStage> stage = DrawStage()) {

@@ -7,6 +7,7 @@ namespace tide {
 
 class GachaResultCellContainer;
 class Image;
+class RawImage;
 class ShopPackageConfig;
 class Text;
 
@@ -63,9 +64,12 @@ class GachaRewardPopup : public UIPopup {
   Routine StartDrawAnimation(Action<> callback);
   Routine FinishDrawAnimation(Action<> callback);
   void ShowCurrencyBar(bool shown);
+  void ShowSceneStill(bool shown);
 
   /// From the end of `Show` to `Hide`.
   bool revealing_ = false;
+  /// The still picture of the scene that a reveal on the draw stage has taken away, to be shown again after it.
+  Handle<RawImage> coveredStill_;
 };
 
 }  // namespace tide

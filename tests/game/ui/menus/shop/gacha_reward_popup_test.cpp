@@ -75,6 +75,27 @@ TEST_F(DrawRevealTest, ADrawOpensOnATapRevealsNewHeroesFirstAndOffersAnotherDraw
   EXPECT_EQ(drawnAgain, List<std::string>{"gem_gacha"});
 }
 
+TEST_F(DrawRevealTest, TheStillPictureOfTheShopGivesWayToTheDrawStageAndComesBackForTheResults) {
+  UIPanelManager& panels = *UIPanelManager::Instance();
+  ASSERT_TRUE(panels.ShowPanel("ShopPanel"));
+  RunFrames(2);
+  const Handle<RawImage> still = panels.captureBGRawImage;
+  ASSERT_TRUE(still && still->enabled()) << "The shop lies over a still picture of the hub";
+
+  const auto popup = Open({Fragments("scout", 10, true)}, "gem_gacha");
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->tapToOpenButton); }));
+  EXPECT_FALSE(still->enabled()) << "The pod is seen, not the picture over it";
+  TapOn("TapToOpen");
+  ASSERT_TRUE(AdvanceUntil([&] { return static_cast<bool>(DrawAnimationStage::Instance()->modelGO()); }, 2));
+  EXPECT_FALSE(still->enabled()) << "The new hero is seen";
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->backButton); }, 30));
+  EXPECT_TRUE(still->enabled()) << "The results lie over the picture again";
+
+  TapOn("Back");
+  RunFrames(2);
+  EXPECT_TRUE(still->enabled()) << "The shop is still open";
+}
+
 TEST_F(DrawRevealTest, SkippingShowsEverythingAndPlaysNoMoreHeroes) {
   const auto popup =
       Open({Fragments("scout", 10, true), Fragments("captain", 10, true), GameReward({CurrencyType::Gem, 5})},

@@ -209,7 +209,11 @@ TEST(MonkeyTest, RandomTouchesAndBackKeysOverMenusAndStagesLeaveNoCrashErrorTrap
       bare = monkey.Look();
     }
     ASSERT_TRUE(bare) << monkey.output();
-    if (bare->timeScale() == 0 && !bare->Shows(kSettingsWords) && !bare->asksToQuit()) pauses.Add(bare->Describe());
+    // So does the result of a stage that has ended.
+    const bool ended = bare->controls().Any([](const Spot& control) { return Contains(control.name, "ResultPanel"); });
+    if (bare->timeScale() == 0 && !ended && !bare->Shows(kSettingsWords) && !bare->asksToQuit()) {
+      pauses.Add(bare->Describe());
+    }
   }
   EXPECT_NE(monkey.Finish(), -1) << monkey.output();
   fmt::print("{:.0f} s of play over {}\n", monkey.played(), Join(scenes.ToList(), ", "));

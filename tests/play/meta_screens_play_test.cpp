@@ -194,7 +194,7 @@ TEST_F(MetaScreensPlayTest, ACloudUploadIsWhatADownloadBringsBack) {
 }
 
 TEST_F(MetaScreensPlayTest, AProfileUploadedOnOneDeviceReplacesTheProgressOfAnother) {
-  // The tablet has gone its own way: a poorer wallet, and research not yet open.
+  // The tablet has gone its own way, with a poorer wallet.
   Play("wait 0.1", "tablet");
   EditProfile([](Json& profile) { profile.Set("coin", 700); }, "tablet");
   for (const char* device : {"data", "tablet"}) SignInToSharedAccount(device);
@@ -208,6 +208,7 @@ TEST_F(MetaScreensPlayTest, AProfileUploadedOnOneDeviceReplacesTheProgressOfAnot
     until text "Your progress is in the cloud." 10
     dump)");
   ASSERT_EQ(phone.count(), 1);
+  EXPECT_THAT(phone[0], Contains("50200"));
 
   const List<List<std::string>> tablet = Play(std::string(kCollectGifts) + R"(
     dump

@@ -79,10 +79,8 @@ TEST_F(StageScreensPlayTest, GullCovesWorkshopAndKitchenTakeOrdersAndAHeroSpends
     until text "Then we build walls before dark. Stone from the ridge, and keep an eye on the water."
     wait 2.5
     tap ui cut_scene_bubble(Clone)
-    # Time for the wood and the fish to reach the camp; the camp's cluster moves out from under the hero's bag.
+    # Time for the wood and the fish to reach the camp. The hero's bag leaves the camp's workbench and kitchen free.
     wait 40
-    drag at 640 450 to at 240 600
-    wait 1
     tap entity crafting_facility1
     until ui Actions/Crafting 2
     tap ui Actions/Crafting
@@ -147,6 +145,7 @@ TEST_F(StageScreensPlayTest, LeavingTheReefShowsItsRewardsAndCollectLeadsToTheHu
     dump)");
   ASSERT_EQ(dumps.count(), 2);
   EXPECT_THAT(Texts(dumps[0]), IsSupersetOf({"Stage cleared", "100", "15", "Double coins"}));
+  EXPECT_THAT(Texts(dumps[0]), Contains("The Ring Reef")) << "a stage without a display id has its name alone";
   EXPECT_THAT(Texts(dumps[1]), Contains("Set sail")) << "back in the hub";
 }
 

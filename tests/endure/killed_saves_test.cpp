@@ -20,9 +20,10 @@ using testing::Not;
 constexpr const char* kStage = "Stage003";
 
 /// Plays Gull Cove and saves all the while: the stage on every autosave, many times a second, and the profile
-/// on every change of the graphics quality. It taps by position, so that it goes on over whatever screen the
-/// stage has come to, its end included. The settings are closed by their own button, not the back key, which with
-/// nothing open would offer to leave the stage, and the next tap would take the offer.
+/// on every change of the graphics quality. Each round of taps ends with a dump, so that the test can count the
+/// rounds a start has played: headless frames run as fast as they compute, far ahead of the wall clock, and an
+/// idle squad would starve within a few real seconds. The settings are closed by their own button, not the back
+/// key, which with nothing open would offer to leave the stage, and the next tap would take the offer.
 std::string SavingScript() {
   std::string script = "until scene Stage003 120\nuntil ui Buttons/Setting 120\nwait 1\ndump\n";
   for (int round = 0; round < 1000; ++round) {
@@ -35,10 +36,14 @@ std::string SavingScript() {
       wait 0.2
       tap at 1034 112
       wait 0.6
+      dump
     )";
   }
   return script;
 }
+
+/// Game seconds that all the starts together may play: an idle squad outlives 400 rounds of the script.
+constexpr int kRoundsForAllStarts = 240;
 
 /// Kills the real program at random moments while it saves, and reads what it left as the next start would.
 class KilledSavesTest : public RuntimeTest {
@@ -86,12 +91,16 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
     while ((line = game.ReadLine(300)) && !line->starts_with("{")) {
     }
     ASSERT_TRUE(line) << game.output();
-    // The first start is left to write its first save point, however slow the machine is.
+    // The first start is left to write its first save point. Then each start plays a few rounds, so that all
+    // of them together stay within the stage's life, and is killed somewhere within a round.
     const std::string savePoint = StageSaveManager::GetSaveFileName(kStage, SavePoint::kRunning);
-    for (int wait = 0; kill == 0 && wait < 600 && !Files::Exists(PathOf(savePoint)); ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int round = 0; kill == 0 && round < 600 && !Files::Exists(PathOf(savePoint)) && game.ReadLine(300);) {
+      ++round;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 3000)(chance)));
+    const int rounds = std::uniform_int_distribution(1, std::max(1, kRoundsForAllStarts / kills))(chance);
+    for (int round = 0; round < rounds && (line = game.ReadLine(300)) && line->starts_with("{"); ++round) {
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 6000)(chance)));
     game.Kill();
     killedWhileRunning += game.Finish() == -1;
     EXPECT_THAT(game.output(), Not(HasSubstr("error:")));
@@ -111,10 +120,9 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
     }
     ExpectNothingAside();
   }
-  // A resumed Gull Cove under this script often ends within its start, so not every kill finds a stage to
-  // read; some must, or the test would prove nothing.
-  EXPECT_GT(killedWhileRunning, 0) << "the script ended before every kill";
-  EXPECT_GT(withSavePoint, 0) << "no kill found a save point to read";
+  // No start may end on its own: every kill must find the stage going on and a save point to read.
+  EXPECT_EQ(killedWhileRunning, kills) << "a start ended before its kill";
+  EXPECT_EQ(withSavePoint, kills) << "a kill found no save point to read";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 #include "game/core/files/file_io.h"
+#include "platform/saved_games.h"
 #include "support/program.h"
 #include "support/runtime_test.h"
 
@@ -25,18 +26,27 @@ class MetaScreensPlayTest : public testing::Test {
     });
   }
 
-  void EditProfile(const std::function<void(Json&)>& edit) {
-    const std::string path = folder.path() + "/data/PlayerSaveFile.sav";
+  void EditProfile(const std::function<void(Json&)>& edit, const std::string& dataFolder = "data") {
+    const std::string path = folder.path() + "/" + dataFolder + "/PlayerSaveFile.sav";
     Json profile = Json::Parse(FileIO::LoadFileData<std::string>(path).value());
     edit(profile);
     FileIO::SaveDataToFile(path, profile.ToString());
   }
 
+  /// Gives the installation of this data folder the cloud account that the others given it share.
+  void SignInToSharedAccount(const std::string& dataFolder) {
+    const std::string path = folder.path() + "/" + dataFolder + "/preferences.json";
+    Json preferences = Files::Exists(path) ? Json::Parse(Files::Read(path)) : Json::MakeObject();
+    preferences.Set(LocalSavedGames::kFolderPreference, folder.path() + "/account");
+    Files::Write(path, preferences.ToString());
+  }
+
   /// The words on screen at each `dump` of the script.
-  List<List<std::string>> Play(const std::string& script) {
+  List<List<std::string>> Play(const std::string& script, const std::string& dataFolder = "data") {
     Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(fmt::format(
-        "cd {} && tidecamp --headless --data-dir data --stage recruitIslandScene --script script", folder.path()));
+    const ProgramResult result =
+        RunProgram(fmt::format("cd {} && tidecamp --headless --data-dir {} --stage recruitIslandScene --script script",
+                               folder.path(), dataFolder));
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_THAT(result.output, Not(HasSubstr("error:")));
     return Split(result.output, "\n")
@@ -181,6 +191,50 @@ TEST_F(MetaScreensPlayTest, ACloudUploadIsWhatADownloadBringsBack) {
   ASSERT_EQ(played.count(), 3);
   EXPECT_THAT(played[0], Contains("50000")) << "the research paid after the upload";
   EXPECT_THAT(played[2], Contains("50200")) << "the download brings back what was uploaded";
+}
+
+TEST_F(MetaScreensPlayTest, AProfileUploadedOnOneDeviceReplacesTheProgressOfAnother) {
+  // The tablet has gone its own way, with a poorer wallet.
+  Play("wait 0.1", "tablet");
+  EditProfile([](Json& profile) { profile.Set("coin", 700); }, "tablet");
+  for (const char* device : {"data", "tablet"}) SignInToSharedAccount(device);
+
+  const List<List<std::string>> phone = Play(std::string(kCollectGifts) + R"(
+    tap ui Settings
+    until text "Cloud save"
+    tap text "Cloud save"
+    until text "Upload"
+    tap text "Upload"
+    until text "Your progress is in the cloud." 10
+    dump)");
+  ASSERT_EQ(phone.count(), 1);
+  EXPECT_THAT(phone[0], Contains("50200"));
+
+  const List<List<std::string>> tablet = Play(std::string(kCollectGifts) + R"(
+    dump
+    tap ui Settings
+    until text "Cloud save"
+    tap text "Cloud save"
+    until text "Download"
+    tap text "Download"
+    until text "Your progress has been downloaded." 10
+    back
+    wait 1
+    tap ui Research
+    until text "Heroes deal 4% more damage."
+    dump)",
+                                              "tablet");
+  ASSERT_EQ(tablet.count(), 2);
+  EXPECT_THAT(tablet[0], Contains("900")) << "the tablet's own coins and the day's gift";
+  EXPECT_THAT(tablet[1], Contains("50200")) << "the phone's coins, and with them its research";
+
+  const List<List<std::string>> restarted = Play(R"(
+    until ui Play
+    wait 2
+    dump)",
+                                                 "tablet");
+  ASSERT_EQ(restarted.count(), 1);
+  EXPECT_THAT(restarted[0], IsSupersetOf({"50200", "5000"})) << "the download is the tablet's profile from now on";
 }
 
 TEST_F(MetaScreensPlayTest, AHeroAwakensForFragmentsAndCoinsAndKeepsTheStrongerTalent) {

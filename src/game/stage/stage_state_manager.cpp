@@ -34,7 +34,8 @@ void RewindTutorial(bool toWhereStageStarts) {
 void StageStateManager::EnterStage(Ref<EnterStageArgs> args) {
   const Ref<StageConfig> stage = args->stage();
   const bool isHub = stage->type == StageType::RecruitIsland;
-  PlayerSaveManager::Instance()->Save();
+  // A full disk must not keep the player where they are; the file keeps what it last held.
+  Guarded([] { PlayerSaveManager::Instance()->Save(); });
   // The loader would drop this request, and the scene on its way would be taken for this stage.
   if (SceneLoadingManager::sceneUnloading()) return;
   enterStageArgs = args;
@@ -111,12 +112,13 @@ void StageStateManager::Complete(bool instant) {
 void StageStateManager::GoToRecruitIslandStage(bool forfeit) {
   const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
   profile->playerSave()->recruitIslandUnlocked = true;
+  // A write that fails is logged and the player leaves all the same: each file still holds its last whole state.
   if (forfeit) {
-    DeleteCurrentSave();
+    Guarded([this] { DeleteCurrentSave(); });
   } else if (StageSaveManager::Exists()) {
-    StageSaveManager::Instance()->Save();
+    Guarded([] { StageSaveManager::Instance()->Save(); });
   }
-  profile->Save();
+  Guarded([&] { profile->Save(); });
 
   const auto args = MakeRef<EnterStageArgs>();
   args->stageId = kRecruitIslandStageId;

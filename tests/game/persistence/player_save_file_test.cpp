@@ -135,6 +135,18 @@ TEST_F(PlayerSaveFileTest, AFailedWriteLeavesThePreviousFile) {
   EXPECT_EQ(SavedProfile()->gem, 3);
 }
 
+TEST_F(PlayerSaveFileTest, AFullDiskAtStartStillLoadsTheProfileAndALaterWriteCatchesUp) {
+  profile().AddCoin(12);
+  Restart();
+  Files::SetFaultInjector([](const std::string& path) { return path.ends_with(".tmp"); });
+  EXPECT_EQ(profile().Coin(), 12);
+  Files::SetFaultInjector(nullptr);
+  ExpectError("Cannot");
+  profile().AddCoin(1);
+  EXPECT_EQ(SavedProfile()->coin, 13);
+  EXPECT_EQ(SavedProfile()->sessionCount, 2);
+}
+
 TEST_F(PlayerSaveFileTest, GoingToTheBackgroundSavesAndForgetsTheLastVictory) {
   save().lastGameVictory = true;
   profile().SetLanguage("es");

@@ -271,6 +271,32 @@ TEST_F(StageFlowTest, LeavingForTheHubSavesTheStageOrForfeitsIt) {
   }
 }
 
+TEST_F(StageFlowTest, OnAFullDiskThePlayerStillLeavesAndAForfeitDoesNotOutrunTheProfile) {
+  Start();
+  auto& stages = const_cast<LazyGameConfig<StageConfig>::Dict&>(tables().stageConfig.GetDict());
+  const Ref<StageConfig> hub = stages[StageStateManager::kRecruitIslandStageId] = stages.At("ledger_hard");
+  hub->id = StageStateManager::kRecruitIslandStageId;
+  stage().SetFood(3);
+  saves().Save();
+
+  for (bool forfeit : {false, true}) {
+    SCOPED_TRACE(forfeit ? "forfeit" : "keep");
+    stage().SetFood(8);
+    // Deleting still works on a full disk; every new file fails.
+    Files::SetFaultInjector([](const std::string& path) { return path.ends_with(".tmp"); });
+    state().GoToRecruitIslandStage(forfeit);
+    AwaitLoading();
+    Files::SetFaultInjector(nullptr);
+    EXPECT_GT(TakeErrors("Cannot"), 0);
+    EXPECT_EQ(state().currentStage, hub);
+    // The profile on the disk still names the stage, so its save point must still be there to go on with.
+    EXPECT_EQ(SavedProfile()->lastPlayingStageId, kStage);
+    EXPECT_TRUE(Files::Exists(SavePath()));
+    Resume();
+    EXPECT_EQ(stage().Food(), 3);
+  }
+}
+
 TEST_F(StageFlowTest, TheCheatButtonsRestartFromEachSavePoint) {
   const auto press = [this](const std::string& label) {
     if (!FindComponent<BasicIslandTest>()) Spawn<BasicIslandTest>();

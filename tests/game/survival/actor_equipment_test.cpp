@@ -1,7 +1,9 @@
 #include "actor_test.h"
 #include "game/combat/active_skill.h"
 #include "game/combat/attacker_component.h"
+#include "game/data/characters/character_config.h"
 #include "game/data/combat/weapon_config.h"
+#include "game/data/game_config_manager.h"
 #include "game/data/game_massage_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/survival/actors/survival_actor_profile.h"
@@ -45,6 +47,13 @@ TEST_F(EquipmentTest, AHeroRefusesWeaponsThatItIsNotTrainedIn) {
   actor().CreateActorMessageNonSpam("char_msg_hungry");
   actor().CreateActorMessageNonSpam("char_msg_hungry");
   EXPECT_EQ(remarks.count(), 2);
+
+  // A character that names no weapon type at all still explains itself, with no type to ask for.
+  GameConfigManager::Instance()->characterConfig["forager"]->weaponType.clear();
+  actor().UseItem(Give("sword"));
+  EXPECT_EQ(held(), "crossbow");
+  ASSERT_EQ(remarks.count(), 3);
+  EXPECT_THAT(remarks.back(), HasSubstr("Not my kind"));
 }
 
 TEST_F(EquipmentTest, AWeaponThatBreaksInAFightIsReplacedByItsLike) {

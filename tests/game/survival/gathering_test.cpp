@@ -60,6 +60,19 @@ TEST_F(GatheringTest, TheWeaponComesBackUnwornAfterTheWork) {
   EXPECT_EQ(axe->durability(), 38);
 }
 
+TEST_F(GatheringTest, AResumeInTheMiddleOfTheWorkStillGivesTheWeaponBack) {
+  actor().UseItem(Give("sword"));
+  Give("axe");
+  StartGathering("test_timber")->SetQuantity(3);
+  ASSERT_TRUE(AdvanceUntilCarrying("wood", 1));
+  ASSERT_EQ(held(), "axe");
+
+  SaveAndResume();
+  EXPECT_EQ(held(), "axe");
+  EXPECT_TRUE(AdvanceUntil([&] { return held() == "sword"; }, 30));
+  EXPECT_EQ(inventory().GetItemQuantity("wood") + camp().GetItemQuantity("wood"), 3);
+}
+
 TEST_F(GatheringTest, BareHandedWorkCanSendItsYieldStraightToTheCamp) {
   actor().UseItem(Give("sword"));
   const Handle<SurvivalResource> bush = StartGathering("test_thicket");

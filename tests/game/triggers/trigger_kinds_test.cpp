@@ -1,4 +1,5 @@
 #include "drill_test.h"
+#include "game/core/quality/power_save.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/presentation/audio/play_sfx.h"
 #include "game/presentation/effects/vfx.h"
@@ -185,8 +186,13 @@ TEST_F(TriggerKinds, OneCutsceneAtATimeFliesTheCameraAndClearsUp) {
 }
 
 TEST_F(TriggerKinds, DialoguesInARowShareOneBubbleAndPauseTheGame) {
+  // A dialogue ends power saving for good, not only until the stage is resumed.
+  PowerSave::Instance();
+  stage().SetEnablePowerSave(true);
+  ASSERT_TRUE(PowerSave::Instance()->powerSaving());
   triggers().RunTriggerDirectly("talk");
   RunFrames(2);
+  EXPECT_FALSE(stage().EnablePowerSave() || PowerSave::Instance()->powerSaving());
   const Handle<CutSceneDialogBubble> bubble = FindComponent<CutSceneDialogBubble>();
   EXPECT_TRUE(FindObject("DialogBubblePanel/Row"));
   for (const char* page : {"Ahoy!", "Row.", "Faster."}) {

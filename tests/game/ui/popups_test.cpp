@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "game/core/scenes/scene_loading_manager.h"
+#include "game/data/game_config_manager.h"
 #include "game/data/localization/localization_manager.h"
+#include "game/data/shop/shop_package_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/ui/framework/cells/icon_cell.h"
@@ -84,6 +86,28 @@ TEST_P(PopupTest, ASecondRequestRefillsAndTheLanguageRedraws) {
   EXPECT_THAT(notes, ElementsAre("shop"));
 }
 
+TEST_P(PopupTest, ADialogOffersOnlyTheButtonsItIsGiven) {
+  popups().ShowConfirmMessagePopup("shop", "", "", Note("yes"), "NO", Note("no"));
+  Settle();
+  EXPECT_THAT(ShownTexts(), ElementsAre("Shop", "No"));
+  popups().ShowConfirmMessagePopup("shop", "", "", Note("yes"), "", Note("no"));
+  Settle();
+  EXPECT_THAT(ShownTexts(), ElementsAre("Shop"));
+  popups().ShowNotEnoughCurrencyMsg(CurrencyType::Stamina, Note("shop"));
+  Settle();
+  EXPECT_THAT(ShownTexts(), ElementsAre("Not enough energy", "Your crew needs a rest. Energy comes back over time."));
+
+  const MessagePopupInfo::MessageButtonInfo stays(Note("stays"), "OK", nullptr, 0, false);
+  const auto message = popups().ShowMessagePopup("shop", "", nullptr, {stays}, nullptr, true);
+  Settle();
+  TapText("OK");
+  EXPECT_EQ(popups().CurrentPopup(), message);
+
+  const Ref<ShopPackageConfig> gems = GameConfigManager::Instance()->shopPackageConfig["ledger_gems"];
+  EXPECT_FALSE(popups().ShowFeaturedPackages({gems}, 1, nullptr, Note("ended")));
+  EXPECT_THAT(notes, ElementsAre("stays", "ended"));
+}
+
 TEST_P(PopupTest, HidingAtOnceAndTwiceEndsOnceAndKeepsAnothersPicture) {
   popups().ShowRatingPopup();
   const auto message = popups().ShowMessagePopup("shop", "");
@@ -135,6 +159,13 @@ TEST_F(PopupFaultTest, AChangeOfSceneShowsATipAndEndsWhoeverAwaits) {
   EXPECT_TRUE(AdvanceUntil([] { return SceneLoadingManager::sceneLoaded(); }));
   EXPECT_TRUE(waiting.done());
   EXPECT_TRUE(ShownTexts().empty());
+
+  PlayerSaveManager::Instance()->playerSave()->lastPlayingStageId = "Stage008";
+  SceneLoadingManager::Instance()->LoadScene("ui/empty_interface");
+  RunFrames(3);
+  EXPECT_EQ(ShownTexts().back(), "A cinder slug burns hotter the longer it holds its stream. Make it stop early.")
+      << "The last stage played has a tip of its own";
+  EXPECT_TRUE(AdvanceUntil([] { return SceneLoadingManager::sceneLoaded(); }));
 }
 
 class StagePopupTest : public StageTest, public ScreenDriver {
@@ -158,6 +189,17 @@ TEST_F(StagePopupTest, EachOpenPopupHoldsOnePause) {
     EXPECT_EQ(clock.UIGamePauseCount(), 0);
     EXPECT_EQ(Time::scale(), 1);
   }
+}
+
+TEST_F(StagePopupTest, ALoadingPopupTimesOutWhileItHoldsTheStage) {
+  int lateCalls = 0;
+  const auto loading = popups().ShowLoadingPopup({this, [&lateCalls] { ++lateCalls; }}, "", 1);
+  Settle();
+  EXPECT_EQ(Time::scale(), 0);
+  Advance(1);
+  EXPECT_FALSE(loading);
+  EXPECT_EQ(lateCalls, 1);
+  EXPECT_EQ(Time::scale(), 1);
 }
 
 }  // namespace

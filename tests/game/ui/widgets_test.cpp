@@ -1,12 +1,17 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/shop/powerup_config.h"
+#include "game/data/survival/survival_item_config.h"
 #include "game/ui/framework/attributes/attribute_cell.h"
 #include "game/ui/framework/bubbles/ui_bubble.h"
 #include "game/ui/framework/cells/option_cell_container.h"
 #include "game/ui/framework/controls/enhance_button.h"
 #include "game/ui/framework/controls/toggle_groups.h"
+#include "game/ui/framework/layout/ui_canvas_scale_control.h"
 #include "game/ui/framework/layout/ui_component_extensions.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
@@ -14,6 +19,7 @@
 #include "game/ui/framework/text/inline_emoji_text.h"
 #include "game/ui/framework/text/localize_text.h"
 #include "game/ui/framework/tweens/ui_tween_utils.h"
+#include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/framework/views/ui_circle_menu.h"
 #include "game/ui/framework/views/ui_view_manager.h"
 #include "support/authoring.h"
@@ -64,6 +70,9 @@ TEST_F(WidgetTest, APanelFreezesTheSceneOnceAndClosesByButtonOrKey) {
   EXPECT_TRUE(panel.IsActive());
   PressBack();
   EXPECT_FALSE(panels.GetLastPanel());
+  PopupManager::Instance()->ShowMessagePopup("shop", "");
+  PressBack();
+  EXPECT_FALSE(panel.IsActive()) << "A hidden panel stays hidden when a popup closes";
 }
 
 TEST_F(WidgetTest, AListRefillsAndReportsCellAndButtonOnce) {
@@ -236,6 +245,49 @@ TEST_F(WidgetTest, ACircleMenuEntersTakesADropAndLeaves) {
   RunFrames();
   EXPECT_FALSE(menu);
   EXPECT_THAT(notes, ElementsAre("FailToAdd", "Init", "EnterStart", "EnterEnd", "OnTop", "3", "ExitStart", "ExitEnd"));
+}
+
+TEST_F(WidgetTest, TheViewRootAndTheCanvasFitTheShapeOfTheScreen) {
+  // A match below 0 stands for the scene's own, which a very wide screen keeps.
+  for (auto [width, match, bottom, top] :
+       {std::tuple{2340, -1.0f, 70.0f, -90.0f}, {1920, 0.0f, 0.0f, 0.0f}, {1440, 1.0f, 0.0f, 0.0f}}) {
+    Screen::Set({width, 1080});
+    LoadScene("ui/widgets");
+    const RectTransform& root = The<RectTransform>("Views");
+    EXPECT_EQ(root.offsetMin().y, bottom) << width;
+    EXPECT_EQ(root.offsetMax().y, top) << width;
+    const float matched = UIViewManager::Instance()->UiCanvas()->GetComponent<CanvasScaler>()->matchWidthOrHeight;
+    if (match >= 0) EXPECT_EQ(matched, match) << width;
+  }
+  for (auto [width, height, tall] : {std::tuple{1080, 1920, true}, {1920, 1080, false}, {1000, 690, false}}) {
+    Screen::Set({width, height});
+    const Handle<CanvasScaler> scaler = Spawn<CanvasScaler>();
+    scaler->object()->AddComponent<UICanvasScaleControl>();
+    RunFrames();
+    EXPECT_EQ(scaler->referenceResolution, tall ? Vec2(1920, 1640) : Vec2(1920, 1240)) << width << "x" << height;
+  }
+}
+
+TEST_F(WidgetTest, IconsAndImagesFallBackOnTheTexturesOnePicture) {
+  UIResourceManager& pictures = *UIResourceManager::Instance();
+  const auto icon = [](const std::string& name) { return Assets::Load<Sprite>("UI/Icon/" + name); };
+  ASSERT_TRUE(icon("twofold_1") && icon("twofold_0") && icon("onefold"));
+  EXPECT_EQ(pictures.GetIcon("twofold"), icon("twofold_1"));
+  EXPECT_EQ(pictures.GetImage("twofold"), icon("twofold_0"));
+  EXPECT_EQ(pictures.GetPlayerPortrait("twofold"), icon("twofold_1"));
+  EXPECT_EQ(pictures.GetIcon("onefold"), icon("onefold"));
+  EXPECT_EQ(pictures.GetImage("onefold"), icon("onefold"));
+  EXPECT_FALSE(pictures.GetPlayerPortrait("onefold"));
+  EXPECT_EQ(pictures.GetWeaponTypeIcon(WeaponType::SNIPER), icon("weapontype_sniper"));
+
+  const Ref<PowerupConfig> crate = GameConfigManager::Instance()->powerupConfig["ledger_crate"];
+  ASSERT_TRUE(crate && crate->itemIcon.empty());
+  const Ref<Sprite> wood = pictures.GetIcon(GameConfigManager::Instance()->itemConfig["wood"]->itemIcon);
+  EXPECT_TRUE(wood);
+  EXPECT_EQ(pictures.GetPowerupIcon(*crate), wood) << "Without its own, a power-up shows its first item";
+
+  EXPECT_FALSE(pictures.GetEntityIcon("nowhere"));
+  EXPECT_TRUE(Logged("LoadSprite null:UI/Icon/nowhere"));
 }
 
 TEST_F(WidgetTest, KnownTagsBecomePicturesAtTheirCharacter) {

@@ -2,13 +2,15 @@
 
 namespace tide {
 
-void CloudSaveConflictContext::Upload(Ref<PlayerSaveData> record, const std::string& fileName, Action<bool> callback) {
+void CloudSaveConflictContext::Upload(Ref<PlayerSaveData> record, const std::string& fileName, Action<bool> callback,
+                                      const char* note) {
   record->isLinkedToCloud = true;
   if (!record->cloudSaveID) record->cloudSaveID = Random::NewGuid();
 
   const SaveFileHandler<PlayerSaveData> handler;
-  const auto onWritten = [record, fileName, handler, callback](const std::optional<CloudSaveInfo>& entry) {
+  const auto onWritten = [record, fileName, handler, callback, note](const std::optional<CloudSaveInfo>& entry) {
     if (entry) {
+      if (note) Log::Info(note);
       Log::Info("[CloudSave] Wrote to cloud - {} on {}", entry->name, entry->deviceName);
       record->cloudSaveTime = entry->modificationDate;
       // The copy is in the cloud even if the disk fails, and the caller must hear of it.

@@ -12,7 +12,9 @@ class CloudSaveConflictContext {
   using RecordCallback = Action<const Ref<PlayerSaveData>&>;
 
   /// Links `record` to the cloud, uploads it, and on success stores the copy's date in it and in the local file.
-  static void Upload(Ref<PlayerSaveData> record, const std::string& fileName, Action<bool> callback);
+  /// `note` is logged first on success.
+  static void Upload(Ref<PlayerSaveData> record, const std::string& fileName, Action<bool> callback,
+                     const char* note = nullptr);
 
   void OverwriteRemote(Action<bool> callback) const { Upload(LocalSave, RemoteSaveInfo.name, callback); }
   /// The callback gets the record that is now the profile, or none if the local file could not be replaced.

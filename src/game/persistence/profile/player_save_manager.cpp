@@ -59,7 +59,9 @@ void PlayerSaveManager::SingletonInitialize() {
   }
   playerSave_->sessionCount = ToInt(playerSave_->sessionCount + 1.0);
   enableSave_ = true;
-  Save();
+  // The profile is loaded even when it cannot be written now, as on a full disk: the file keeps its last whole
+  // state, and the next change writes again.
+  Guarded([this] { Save(); });
 }
 
 Ref<PlayerSaveData> PlayerSaveManager::ParseRecord(std::string_view text) {

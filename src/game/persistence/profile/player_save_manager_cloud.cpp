@@ -149,15 +149,14 @@ void PlayerSaveManager::InstallCloudCopy(const CloudSaveInfo& entry, Ref<PlayerS
 }
 
 void PlayerSaveManager::UploadProfile(CloudLinkCallback link, const char* successNote) {
-  const auto onWritten = [link, successNote](bool succeeded) {
+  const auto onWritten = [link](bool succeeded) {
     if (!succeeded) {
       link(nullptr, CloudSaveErrors::CONFLICT_RESOLUTION_FAILED, "Failed to write remote save.");
       return;
     }
-    if (successNote) Log::Info(successNote);
     ReportSuccess(link);
   };
-  CloudSaveConflictContext::Upload(playerSave_, GetSaveFileName(), {this, onWritten});
+  CloudSaveConflictContext::Upload(playerSave_, GetSaveFileName(), {this, onWritten}, successNote);
 }
 
 void PlayerSaveManager::UnlinkFromCloud() {

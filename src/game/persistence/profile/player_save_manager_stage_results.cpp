@@ -71,11 +71,13 @@ bool PlayerSaveManager::EnterStage(Ref<EnterStageArgs> args, bool needStamina, b
 
 void PlayerSaveManager::DeleteStageSave(const std::string& stageId) {
   const Ref<StageConfig> stage = GameConfigManager::Instance()->stageConfig[stageId];
-  StageSaveManager::DeleteSavePoint(SavePoint::kRunning, stageId);
-  StageSaveManager::DeleteSavePoint(SavePoint::kReserved, stageId);
   playerSave_->lastPlayingStageId.clear();
   if (stage) playerSave_->lastPlayingStageIdsByCategory.Remove(stage->category);
+  // The profile lets go of the save points first: one that still named them, after a failed write or a kill,
+  // would carry on with a stage that is no longer there.
   Save();
+  StageSaveManager::DeleteSavePoint(SavePoint::kRunning, stageId);
+  StageSaveManager::DeleteSavePoint(SavePoint::kReserved, stageId);
 }
 
 void PlayerSaveManager::GameOver(const std::string& stageId) { StoreResult(NewResult(stageId, false)); }

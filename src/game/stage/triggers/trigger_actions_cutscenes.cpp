@@ -106,7 +106,8 @@ Routine MoveAndZoom(Ref<SetCameraActionParams> params, Vec3 target) {
 
 Routine ShowDialogue(Ref<TriggerData> trigger, Ref<DialogActionParams> params) {
   const bool nextActionIsDialog = NextActionIsDialog(*trigger);
-  if (PowerSave::Instance()->powerSaving()) PowerSave::Instance()->TogglePowerSaveMode(false);
+  // Clearing the saved flag too, so that the fog comes back now and a resumed stage is not dark.
+  if (PowerSave::Instance()->powerSaving()) StageDataManager::Instance()->SetEnablePowerSave(false);
 
   List<Handle<SceneObject>> copies;
   if (!params->showUIPaths.empty() && DialoguePanel()) {

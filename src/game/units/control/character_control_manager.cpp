@@ -6,6 +6,7 @@
 #include "game/data/general_config.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/ui/framework/views/ui_view_manager.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/selection_manager.h"
 #include "game/world/entity/hit_point.h"
@@ -132,6 +133,10 @@ void CharacterControlManager::FocusCharacter(Handle<Unit> unit) { CameraGestureC
 bool CharacterControlManager::IsFocusingCharacter() const {
   const Handle<Entity> followed = CameraGestureControl::Instance()->FocusingEntity();
   return followed && followed->IsPlayerControllable();
+}
+
+void CharacterControlManager::HideCharacterMenu() {
+  if (UIViewManager::Exists()) UIViewManager::Instance()->RemoveView("CircleMenu");
 }
 
 // Death and revival.

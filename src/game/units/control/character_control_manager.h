@@ -63,6 +63,8 @@ class CharacterControlManager : public Singleton<CharacterControlManager> {
   void FocusCharacter(int index);
   void FocusCharacter(Handle<Unit> unit);
   bool IsFocusingCharacter() const;
+  /// Takes a hero's circle menu off the screen, if one is open.
+  void HideCharacterMenu();
 
   // Commands to the selected characters.
   void DoObjectCommand(Handle<SceneObject> target);

@@ -37,6 +37,10 @@ class StageScreensPlayTest : public testing::Test {
     FileIO::SaveDataToFile(path, profile.ToString());
   }
 
+  Json Profile() const {
+    return Json::Parse(FileIO::LoadFileData<std::string>(folder.path() + "/data/PlayerSaveFile.sav").value());
+  }
+
   static List<std::string> Texts(const Json& dump) {
     return dump["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
   }
@@ -143,6 +147,44 @@ TEST_F(StageScreensPlayTest, LeavingTheReefShowsItsRewardsAndCollectLeadsToTheHu
   EXPECT_THAT(Texts(dumps[0]), IsSupersetOf({"Stage cleared", "100", "15", "Double coins"}));
   EXPECT_THAT(Texts(dumps[0]), Contains("The Ring Reef")) << "a stage without a display id has its name alone";
   EXPECT_THAT(Texts(dumps[1]), Contains("Set sail")) << "back in the hub";
+}
+
+TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointBehind) {
+  PlayedBefore("EndlessMap001", true);
+  const Json before = Profile();
+  // Each start enters the reef, waits for a save point and leaves it as the player does.
+  const std::string leave = R"(
+    until text "They come from every beach, and they do not stop. Build while you can." 60
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+    wait 8
+    until ui Buttons/Exit
+    tap ui Buttons/Exit
+    until text "Leave the stage?"
+    tap text "Leave"
+    until ui Collect 10
+    wait 2
+    tap ui Collect
+    until text "Skip the reward?"
+    tap text "No, thanks"
+    until ui Play 60
+    wait 1
+    dump)";
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(fmt::format("start {}", start));
+    ASSERT_EQ(Play("EndlessMap001", leave).count(), 1);
+    const Json after = Profile();
+    EXPECT_EQ(after["gem"].AsInt() - before["gem"].AsInt(), 15) << "the first clear pays once";
+    // The second start's hub also hands out the day's gift.
+    if (start == 1) EXPECT_EQ(after["coin"].AsInt() - before["coin"].AsInt(), 100);
+    EXPECT_FALSE(after["stageCompletionDict"].Contains("EndlessMap001"));
+    EXPECT_EQ(after["lastPlayingStageId"].AsText(), "");
+    EXPECT_FALSE(Files::Exists(folder.path() + "/data/StageSaveFile_EndlessMap001_0.sav"));
+  }
 }
 
 // Release only: a squad left alone falls on the first night, a game day away.

@@ -37,6 +37,10 @@ class StageScreensPlayTest : public testing::Test {
     FileIO::SaveDataToFile(path, profile.ToString());
   }
 
+  Json Profile() const {
+    return Json::Parse(FileIO::LoadFileData<std::string>(folder.path() + "/data/PlayerSaveFile.sav").value());
+  }
+
   static List<std::string> Texts(const Json& dump) {
     return dump["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
   }
@@ -75,10 +79,8 @@ TEST_F(StageScreensPlayTest, GullCovesWorkshopAndKitchenTakeOrdersAndAHeroSpends
     until text "Then we build walls before dark. Stone from the ridge, and keep an eye on the water."
     wait 2.5
     tap ui cut_scene_bubble(Clone)
-    # Time for the wood and the fish to reach the camp; the camp's cluster moves out from under the hero's bag.
+    # Time for the wood and the fish to reach the camp. The hero's bag leaves the camp's workbench and kitchen free.
     wait 40
-    drag at 640 450 to at 240 600
-    wait 1
     tap entity crafting_facility1
     until ui Actions/Crafting 2
     tap ui Actions/Crafting
@@ -143,13 +145,52 @@ TEST_F(StageScreensPlayTest, LeavingTheReefShowsItsRewardsAndCollectLeadsToTheHu
     dump)");
   ASSERT_EQ(dumps.count(), 2);
   EXPECT_THAT(Texts(dumps[0]), IsSupersetOf({"Stage cleared", "100", "15", "Double coins"}));
+  EXPECT_THAT(Texts(dumps[0]), Contains("The Ring Reef")) << "a stage without a display id has its name alone";
   EXPECT_THAT(Texts(dumps[1]), Contains("Set sail")) << "back in the hub";
+}
+
+TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointBehind) {
+  PlayedBefore("EndlessMap001", true);
+  const Json before = Profile();
+  // Each start enters the reef, waits for a save point and leaves it as the player does.
+  const std::string leave = R"(
+    until text "They come from every beach, and they do not stop. Build while you can." 60
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+    wait 8
+    until ui Buttons/Exit
+    tap ui Buttons/Exit
+    until text "Leave the stage?"
+    tap text "Leave"
+    until ui Collect 10
+    wait 2
+    tap ui Collect
+    until text "Skip the reward?"
+    tap text "No, thanks"
+    until ui Play 60
+    wait 1
+    dump)";
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(fmt::format("start {}", start));
+    ASSERT_EQ(Play("EndlessMap001", leave).count(), 1);
+    const Json after = Profile();
+    EXPECT_EQ(after["gem"].AsInt() - before["gem"].AsInt(), 15) << "the first clear pays once";
+    // The second start's hub also hands out the day's gift.
+    if (start == 1) EXPECT_EQ(after["coin"].AsInt() - before["coin"].AsInt(), 100);
+    EXPECT_FALSE(after["stageCompletionDict"].Contains("EndlessMap001"));
+    EXPECT_EQ(after["lastPlayingStageId"].AsText(), "");
+    EXPECT_FALSE(Files::Exists(folder.path() + "/data/StageSaveFile_EndlessMap001_0.sav"));
+  }
 }
 
 // Release only: a squad left alone falls on the first night, a game day away.
 using LongStageScreensPlayTest = StageScreensPlayTest;
 
-TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideo) {
+TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideoAndTheLostStageEndsInDefeatAndTheHub) {
   PlayedBefore("Stage003", false);
   const List<Json> dumps = Play("Stage003", R"(
     until ui Hero_0
@@ -165,8 +206,14 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideo) {
     until text "Thanks for watching. Here is your reward!" 10
     tap text "OK"
     wait 0.1
+    dump
+    # Nobody feeds the squad, so the stage is lost in the end: its banner, and then the hub.
+    until text "Defeat" 3000
+    dump
+    until scene recruitIslandScene 30
+    wait 2
     dump)");
-  ASSERT_EQ(dumps.count(), 3);
+  ASSERT_EQ(dumps.count(), 5);
   EXPECT_GT(Count(dumps[0], "/Video"), 0);
   const List<Json> hearts = dumps[0]["controls"].items().Where(
       [](const Json& each) { return each["path"].AsText().ends_with("Actions/Revive"); });
@@ -179,6 +226,10 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideo) {
   }
   // The offer holds the stage still, so nobody else falls meanwhile.
   EXPECT_EQ(Count(dumps[2], "/Video"), Count(dumps[1], "/Video") - 1) << "the hero tapped is back on their feet";
+
+  EXPECT_EQ(dumps[3]["scene"].AsText(), "Stage003");
+  EXPECT_EQ(dumps[4]["scene"].AsText(), "recruitIslandScene") << "a lost stage has no rewards to collect";
+  EXPECT_THAT(Texts(dumps[4]), Not(Contains("Defeat")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/persistence/player_save_manager.h"
+#include "platform/analytics.h"
 #include "platform/device.h"
 #include "support/game_test.h"
 
@@ -67,6 +68,21 @@ TEST_F(ApplicationTest, TheStorePageEndsInThePackageId) {
   const auto& device = Device::Replace<FakeDevice>();
   ApplicationController::Instance()->ShowAppReviewPage();
   EXPECT_TRUE(device.opened.starts_with("https://") && device.opened.ends_with(device.packageId()));
+}
+
+TEST_F(ApplicationTest, LowMemoryWarningsAreCountedAndThePopupComesOncePerController) {
+  Analytics::Current().Start({});
+  const Handle<ApplicationController> controller = ApplicationController::Instance();
+  Runtime::Current().ReportLowMemory();
+  Runtime::Current().ReportLowMemory();
+  RunFrames(2);
+  const std::string sent = Files::TryRead(options.dataFolder + "/" + Analytics::kLocalFile).value_or("");
+  for (const char* count : {R"("low memory count":"1")", R"("low memory count":"2")"}) {
+    EXPECT_THAT(sent, testing::HasSubstr(count));
+  }
+  EXPECT_THAT(sent, testing::HasSubstr(R"("stage id":"")")) << "Outside a stage";
+  EXPECT_TRUE(controller->ShowLowMemoryPopup());
+  EXPECT_FALSE(controller->ShowLowMemoryPopup());
 }
 
 class RemoteConfigTest : public GameTest {

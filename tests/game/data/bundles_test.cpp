@@ -139,6 +139,9 @@ TEST_F(Bundles, DamagedMissingAndOutsideBundlesGiveNothing) {
   EXPECT_FALSE(Manager().LoadAssetBundle("../loose"));
   EXPECT_FALSE(Manager().LoadAssetBundle("/sub/loose"));
   EXPECT_TRUE(Manager().LoadAssetBundle("sub/loose"));
+  // A damaged manifest cannot lead out of the folder either: its hash is no file name.
+  Manager().assetBundleManifest()->bundles["sneaky"] = {"../loose", {}};
+  EXPECT_FALSE(Manager().LoadAssetBundle("sneaky"));
 }
 
 TEST_F(Bundles, ANewBuildReplacesOldFilesAndWritesOnlyInsideItsFolder) {

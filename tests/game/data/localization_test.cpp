@@ -1,3 +1,5 @@
+#include "engine/assets/archive.h"
+#include "engine/base/files.h"
 #include "game/data/bundles/asset_bundle_manager.h"
 #include "game/data/game_massage_manager.h"
 #include "game/data/localization/localization_asset.h"
@@ -31,6 +33,24 @@ TEST_F(Localization, SwitchingChangesTheTextsAndTellsListeners) {
   Texts().settings()->replaceNewlineSymbol = true;
   Texts().settings()->newlineSymbol = " ";
   EXPECT_EQ(Texts().Get("sample_remark"), "Necesito\n{0}");
+}
+
+TEST_F(Localization, OfARepeatedKeyTheFirstCountsAndTheSwitchGoesThrough) {
+  const std::string first = R"({"keys": ["greeting", "farewell"], "values": ["hola", "adiós"]})";
+  const std::string second = R"({"keys": ["greeting", "thanks"], "values": ["buenas", "gracias"]})";
+  Archive bundle;
+  bundle.name = "localization/xx";
+  bundle.Add({.path = "localization/xx/words", .className = "LocalizationAsset", .data = first});
+  bundle.Add({.path = "localization/xx/phrases", .className = "LocalizationAsset", .data = second});
+  Files::Write(AssetBundleManager::Instance()->assetBundlePath() + "/localization/xx", bundle.Serialize());
+  Texts().settings()->languages.Add("xx");
+
+  Texts().SetLanguage("xx");
+  EXPECT_EQ(Texts().currentLanguage(), "xx");
+  EXPECT_EQ(Texts().Get("greeting"), "hola");
+  EXPECT_EQ(Texts().Get("thanks"), "gracias");
+  EXPECT_EQ(TakeErrors("The text greeting is repeated in"), 1);
+  EXPECT_EQ(Texts().GetSubDictionary("phrases")->dictionary().Get("greeting"), "buenas");
 }
 
 TEST_F(Localization, TheSavedLanguageWinsOverTheDevice) {

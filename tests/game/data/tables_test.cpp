@@ -6,6 +6,7 @@
 #include "game/data/general_config.h"
 #include "game/data/lists/comparers.h"
 #include "game/data/lists/filters.h"
+#include "game/data/shop/powerup_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/data/survival/crafting_config.h"
@@ -77,6 +78,16 @@ TEST_F(Tables, ParametersAreReadOnceForEachRecord) {
   EXPECT_TRUE(fits(*tables.weaponConfig["sample_cannon"]));
 }
 
+TEST_F(Tables, RowsWithoutParametersOrItemsAnswerZero) {
+  const StatusEffectConfig bare;
+  EXPECT_EQ(List<float>({bare.value(), bare.percentage(), bare.radius()}), List<float>({0, 0, 0}));
+  PowerupConfig empty;
+  EXPECT_FALSE(empty.firstItem());
+  EXPECT_EQ(empty.rarity(), 0);
+  empty.items = {{"sample_amber", 2}};
+  EXPECT_EQ(empty.rarity(), tables.itemConfig["sample_amber"]->rarity);
+}
+
 TEST_F(Tables, ValidationNamesTheBrokenReference) {
   tables.craftingConfig["sample_pistol"]->result_id = "moon";
   EXPECT_THAT([&] { tables.craftingConfig.Validate(); },
@@ -89,6 +100,15 @@ TEST_F(Tables, TheGeneralSettingsAreACopyOfTheRow) {
   EXPECT_EQ(tables.generalConfig()->autoSaveInterval, 77);
   EXPECT_GT(tables.generalConfig()->defaultMaxStamina, 0);
   EXPECT_NE(tables.generalDataDict.GetValues()[0]->autoSaveInterval, 77);
+}
+
+TEST_F(Tables, AnEmptyGeneralTableGivesTheDefaults) {
+  EXPECT_EQ(tables.generalConfig()->defaultMaxStamina, 30);
+  Assets::Load<DataAsset>("GameData/GeneralConfig/GeneralConfigAsset")->Dispose();
+  GameConfigManager fresh;
+  EXPECT_EQ(fresh.generalConfig()->defaultMaxStamina, 0);
+  EXPECT_EQ(fresh.generalConfig()->autoReviveInterval, 300);
+  EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(Tables, AStageChecksItsTriggersAndKnowsWhetherItsMapIsRandom) {

@@ -1,4 +1,7 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "game/core/quality/power_save.h"
+#include "game/core/quality/stage_shared_objects.h"
 #include "game/core/scenes/scene_loading_manager.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
@@ -9,6 +12,7 @@
 #include "game/stage/stage_mission_data.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/stage/add_on_buttons.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/units/commands/command_receiver.h"
@@ -68,6 +72,24 @@ TEST_F(ModesTest, TheLagoonPaysForWhatReachedTheCampWhenTheSquadLeaves) {
   ASSERT_TRUE(AdvanceUntil([] { return StageStateManager::Instance()->currentStage->id == "recruitIslandScene"; }, 60));
   EXPECT_EQ(Profile().Coin(), coins + worth);
   EXPECT_TRUE(Profile().GetStageProgressData("IdleMap")->cleared);
+}
+
+TEST_F(ModesTest, TheLagoonSavesPowerUntilTheScreenIsTapped) {
+  Enter("IdleMap");
+  Advance(1);  // past the greeting, which would end power saving
+  const Handle<AddOnButtons> addOns = FindComponent<AddOnButtons>();
+  ASSERT_TRUE(addOns && addOns->powerSaveButton->isActiveAndEnabled());
+  addOns->powerSaveButton->onClick.Invoke();
+  const Handle<PowerSaveUI> overlay = PowerSave::Instance()->powerSaveUI;
+  ASSERT_TRUE(overlay && overlay->isActiveAndEnabled() && PowerSave::Instance()->powerSaving());
+  EXPECT_FALSE(StageSharedObjects::instance()->uiCanvas->isActiveAndEnabled());
+  Advance(4);
+  EXPECT_FALSE(overlay->powerSaveBG->activeSelf()) << "The black fades after its countdown";
+  EXPECT_TRUE(overlay->isActiveAndEnabled()) << "and what is left still takes the tap";
+
+  overlay->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_FALSE(Data().powerSave || PowerSave::Instance()->powerSaving() || overlay->isActiveAndEnabled());
+  EXPECT_TRUE(StageSharedObjects::instance()->uiCanvas->isActiveAndEnabled());
 }
 
 TEST_F(ModesTest, TheRingReefPaysEachWaveHeldAndEndsWonWhenTheCampIsAboutToFall) {

@@ -56,11 +56,12 @@ float Damage(Unit& unit, AttackerComponent& weapon) {
   return GameFormula::GetWeaponDamage(unit, nullptr, weapon, -1) + static_cast<float>(weapon.bonusDamage);
 }
 
-/// With one decimal at a fill, and in the shortest form after a change of weapon.
+/// With one decimal at a fill, and in the general form after a change of weapon: at most the seven digits that a
+/// single holds, so that a damage of 11 times 1.2 reads 13.2 and not 13.200001.
 std::string DamageText(Unit& unit, AttackerComponent* weapon, bool fixedDecimal) {
   if (!weapon) return {};
   const float damage = Damage(unit, *weapon);
-  return fixedDecimal ? Format("{0:0.0}", damage) : Format("{0}", damage);
+  return fixedDecimal ? Format("{0:0.0}", damage) : fmt::format("{:.7g}", damage);
 }
 
 bool IsSkillWeapon(const Unit& unit, const Handle<AttackerComponent>& weapon) {

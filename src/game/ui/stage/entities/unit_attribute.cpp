@@ -38,7 +38,9 @@ UnitRows ReadRows(Entity& entity, const std::string& attackFormat) {
   if (!unit) return rows;
   if (const Handle<AttackerComponent> weapon = unit->activeWeapon()) {
     const float damage = GameFormula::GetWeaponDamage(*unit, nullptr, *weapon) + weapon->bonusDamage;
-    rows.values[static_cast<int>(Index::ATK)] = FormatArg(damage).ToString(attackFormat);
+    // The general form holds at most the seven digits of a single: 13.2, never 13.200001.
+    rows.values[static_cast<int>(Index::ATK)] =
+        attackFormat.empty() ? fmt::format("{:.7g}", damage) : FormatArg(damage).ToString(attackFormat);
     rows.values[static_cast<int>(Index::RANGE)] = FormatArg(weapon->range).ToString("0");
     if (const std::optional<AttackType> type = TryParseTo<AttackType>(weapon->attackType)) {
       rows.attackName = "ATTRIBUTE_ATTACKTYPE_" + ToUpper(GetName(*type));

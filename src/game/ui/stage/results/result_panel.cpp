@@ -99,6 +99,8 @@ void ResultPanel::UpdateUI() {
   Tweens::Kill(closeButton);
   Tweens::Kill(nextStageBtn);
   skipTweenBtn->object()->SetActive(true);
+  // A stage without a display id, such as a reef, shows its name alone rather than after a gap.
+  stageNameText->SetText(stage->stageDisplayId.empty() ? "stageflow_stage_name_only" : "stageflow_stage_name");
   stageNameText->SetParameters({stage->stageDisplayId, LocalizationManager::Localize(stage->displayName())});
   victory_ = data.victory;
   if (!victory_) return;

@@ -54,16 +54,17 @@ TEST_F(CharAttributeTest, UpkeepReadsAsAConsumptionWithTheStagesModifier) {
   EXPECT_EQ(ValueOf(Many(), 3), "0") << "A released list no longer follows";
 }
 
-TEST_F(CharAttributeTest, TheAttackShowsOneDecimalWhenFilledAndTheShortFormAfterAWeaponChange) {
+TEST_F(CharAttributeTest, TheAttackShowsOneDecimalWhenFilledAndTheGeneralFormAfterAWeaponChange) {
   const Handle<AttackerComponent> weapon = hero->activeWeapon();
   ASSERT_TRUE(weapon);
   const std::string filled = ValueOf(Many(), 1);
   EXPECT_THAT(filled, testing::MatchesRegex("[0-9]+\\.[0-9]"));
   hero->SetActiveWeapon(nullptr);
   hero->SetActiveWeapon(weapon);
+  // The forager's attack, 13.2, is 13.200001 in the shortest form of its single; the general form has seven digits.
   const std::string changed = ValueOf(Many(), 1);
-  EXPECT_NE(changed, filled) << "The general number form, as 12 for 12.0";
-  EXPECT_NEAR(std::stof(changed), std::stof(filled), 0.05f);
+  EXPECT_EQ(changed, filled.ends_with(".0") ? filled.substr(0, filled.size() - 2) : filled)
+      << "The general number form, as 12 for 12.0 and 13.2 for 13.2";
 
   const Handle<ActiveSkill> skill = hero->survivalActor ? hero->survivalActor->activeSkill : nullptr;
   if (skill && skill->activeSkillWeapon) {

@@ -77,6 +77,26 @@ TEST_F(EntityScreensPlayTest, ADoubleTapOnTheWorkbenchOpensItsScreenFromItsCard)
   EXPECT_TRUE(ShowsText(dumps[0], "Workshop"));
 }
 
+TEST_F(EntityScreensPlayTest, BuildingModeTakesAwayTheCardOfTheFacilitySelectedBeforeIt) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap entity cooking_facility1
+    until ui Actions/Cooking 2
+    tap ui Actions/Cooking
+    until text "Kitchen" 2
+    back
+    wait 1
+    dump
+    tap ui Build/Button
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 2);
+  EXPECT_TRUE(ShowsControl(dumps[0], "FacilityInfoPopup/Frame/Body/Portrait")) << "the kitchen is still selected";
+  EXPECT_FALSE(ShowsControl(dumps[1], "FacilityInfoPopup/Frame/Body/Portrait")) << "it would cover the building list";
+  EXPECT_TRUE(ShowsText(dumps[1], "Defence"));
+}
+
 TEST_F(EntityScreensPlayTest, AFacilitysCardStandsOnTheSideAwayFromIt) {
   const List<Json> dumps = Play(R"(
     until ui Hero_0

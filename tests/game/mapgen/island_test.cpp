@@ -4,8 +4,11 @@
 #include "game/core/files/file_io.h"
 #include "game/data/stages/random_map_config.h"
 #include "game/mapgen/builder/survival_dungeon_builder.h"
+#include "game/mapgen/emitters/marker_emitter_entity_point.h"
+#include "game/mapgen/emitters/marker_emitter_survival_mode.h"
 #include "game/mapgen/listeners/spawn_listeners.h"
 #include "game/mapgen/random_map_generation_manager.h"
+#include "game/mapgen/regions/survival_map_region_manager.h"
 #include "game/mapgen/survival_dungeon.h"
 #include "game/mapgen/survival_pooled_dungeon_scene_provider.h"
 #include "game/stage/player_start_location.h"
@@ -60,11 +63,42 @@ class IslandTest : public StageTest {
     EXPECT_GT(Distance(goals.back(), goals.front()), 12);
   }
 
+  /// A room of a zone holds no more of an entity than the zone allows, and a defence map's cell no more than the
+  /// island's settings.
+  static void ExpectEntityLimits() {
+    std::map<std::pair<int, std::string>, int> counts;
+    for (const Marker& marker : Generator().dungeon->Builder()->markers) ++counts[{marker.cellId, marker.name}];
+    int limited = 0;
+    if (const auto zones = Generator().dungeon->GetComponent<MarkerEmitterSurvivalMode>()) {
+      for (const auto& [cellId, depth] : zones->cellDepthDict) {
+        const SurvivalZoneData* zone = Generator().GetZoneData(depth);
+        if (!zone) continue;
+        for (const EntityZoneValue& entity : zone->entities) {
+          const int count = counts[{cellId, entity.Key}];
+          EXPECT_LE(count, entity.Max) << entity.Key << " in cell " << cellId;
+          limited += count;
+        }
+      }
+    }
+    if (Generator().dungeon->GetComponent<MarkerEmitterEntityPoint>()) {
+      const int cells =
+          Generator().model->cells.CountIf([](const auto& cell) { return IsRoomOrCorridor(cell->cellType); });
+      for (const MarkerPointData& setting :
+           Generator().dungeon->GetComponent<SurvivalMapRegionManager>()->GetGlobalEntitySetting()) {
+        const int count = counts[{Marker::kNoCell, setting.marker}];
+        EXPECT_LE(count, setting.count * cells) << setting.marker;
+        limited += count;
+      }
+    }
+    EXPECT_GT(limited, 0);
+  }
+
   void Sweep(const std::string& stageId, int seeds) {
     for (int seed = 1; seed <= seeds; ++seed) {
       SCOPED_TRACE(fmt::format("{} {}", stageId, seed));
       Land(stageId, seed * 21'474'833);
       ExpectConnected();
+      ExpectEntityLimits();
       const std::string markers = Markers();
       Generator().dungeon->applytheme = false;
       Generator().dungeon->Build();

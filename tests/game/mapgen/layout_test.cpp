@@ -2,10 +2,15 @@
 #include "game/mapgen/emitters/blocks/marker_emitter_city_empty_space_block.h"
 #include "game/mapgen/emitters/blocks/marker_emitter_island_block_decorator.h"
 #include "game/mapgen/emitters/edge_emitters.h"
+#include "game/mapgen/emitters/marker_emitter_survival_mode.h"
+#include "game/mapgen/emitters/marker_spatial_config.h"
 #include "game/mapgen/emitters/simple_emitters.h"
 #include "game/mapgen/layout/room_graph.h"
+#include "game/mapgen/random_map_generation_manager.h"
+#include "game/mapgen/regions/survival_map_region_manager.h"
 #include "game/mapgen/rules/transform_rules.h"
 #include "game/mapgen/survival_dungeon.h"
+#include "game/mapgen/survival_pooled_dungeon_scene_provider.h"
 #include "support/runtime_test.h"
 
 namespace tide {
@@ -55,9 +60,129 @@ TEST(PointSetTest, GroupsAreFoundDepthFirstAndWithoutRecursion) {
   EXPECT_THAT(groups[0].ToList().Select([](GridPoint point) { return point.x; }), ElementsAre(0, -1, -2, 1));
 }
 
+TEST(MarkerPatternTest, ATurnedPatternComesInFourTurnsThatCloseTheCircle) {
+  const NeighborPattern pattern{4, 3, 3, 0, 3, 1, 2, 0, 0};
+  MarkerSpatialConfigUtility utility;
+  utility.RegisterConfig("CORNER", pattern);
+  utility.RegisterConfig("SINGLE", pattern, true, 0, false);
+  EXPECT_THAT(utility.Configs().Select([](const auto& config) { return config.RotationOffsetZ; }),
+              ElementsAre(0, 90, 180, 270, 0));
+  NeighborPattern turned = pattern;
+  for (int turn = 0; turn < 3; ++turn) turned = MarkerSpatialConfigUtility::Rotate90(turned);
+  EXPECT_EQ(utility.Configs()[3].NeighborConfig, turned);
+  EXPECT_EQ(MarkerSpatialConfigUtility::Rotate90(turned), pattern);
+  // The neighbour to the right, (1, 0), moves to the back, (0, -1).
+  EXPECT_EQ(MarkerSpatialConfigUtility::Rotate90({0, 0, 0, 0, 0, 7, 0, 0, 0})[1], 7);
+}
+
+TEST(MarkerPatternTest, WithoutAModelOnlyThePointSetCounts) {
+  const PointSet points{{0, 0, 0}, {1, 0, 0}};
+  EXPECT_TRUE(MarkerSpatialConfigUtility::ConfigMatches(nullptr, {5, 0, 5}, {}, {"ANY"}));
+  EXPECT_TRUE(MarkerSpatialConfigUtility::ConfigMatches(nullptr, {0, 0, 0}, points, {"E", {0, 0, 0, 4, 3, 3}}));
+  EXPECT_FALSE(MarkerSpatialConfigUtility::ConfigMatches(nullptr, {1, 0, 0}, points, {"E", {0, 0, 0, 4, 3, 3}}));
+  EXPECT_FALSE(MarkerSpatialConfigUtility::ConfigMatches(nullptr, {0, 0, 0}, points, {"OPEN", {0, 0, 0, 0, 0, 1}}));
+}
+
 TEST(RoomGraphTest, ASquareHasOneDiagonalAndALineNoTriangle) {
   EXPECT_EQ(RoomGraph::Triangulate({{0, 0}, {4, 0}, {4, 4}, {0, 4}}).count(), 2);
   EXPECT_TRUE(RoomGraph::Triangulate({{0, 0}, {2, 2}, {5, 5}}).empty());
+}
+
+TEST_F(MapLayoutTest, AWallStandsBetweenRoomsAndBetweenARoomAndACorridorWithoutADoor) {
+  AddPlatform({}, 4, 4);
+  AddPlatform({4, 0, 0}, 2, 4, LayoutCellType::Corridor);
+  AddPlatform({0, 0, 4}, 4, 4);
+  host->Build();
+  const auto walledTowards = [&](GridPoint point, int index) {
+    NeighborPattern pattern{};
+    pattern[index] = 2;
+    return MarkerSpatialConfigUtility::ConfigMatches(&*model, point, {}, {"WALL", pattern});
+  };
+  constexpr int kRight = 5, kFront = 7;
+  EXPECT_TRUE(walledTowards({3, 0, 1}, kRight));
+  EXPECT_TRUE(walledTowards({1, 0, 3}, kFront));
+  EXPECT_FALSE(walledTowards({1, 0, 1}, kFront));
+  EXPECT_TRUE(walledTowards({5, 0, 1}, kRight));
+
+  model->doors.Add({{GridPoint{3, 0, 1}, GridPoint{4, 0, 1}}, 1});
+  model->RebuildLookups();
+  EXPECT_FALSE(walledTowards({3, 0, 1}, kRight));
+  EXPECT_TRUE(walledTowards({3, 0, 2}, kRight));
+}
+
+TEST_F(MapLayoutTest, LimitedRecordsFollowTheOthersAndARegionLimitsOnlyWhatItNames) {
+  AddPlatform({}, 4, 4);
+  const auto grove = FindComponent<PlatformVolume>()->AddOrGetComponent<SurvivalMapRegion>();
+  grove->entityEmitSetting = {{"Tree", 1, 5}};
+  const auto regions = Add<SurvivalMapRegionManager>();
+  regions->globalEntityEmitSetting = {{"Tree", 2, 5}, {"Rock", 0, 5}};
+  host->Build();
+  const auto provider = Add<SurvivalPooledDungeonSceneProvider>();
+  provider->mapRegionManager = regions;
+
+  const int inGrove = grove->CellId();
+  const List<std::pair<const char*, int>> spawns{{"Tree", -1}, {"Rock", inGrove}, {"Tree", inGrove}, {"Grass", -1},
+                                                 {"Tree", -1}, {"Tree", inGrove}, {"Rock", -1},      {"Tree", -1}};
+  List<SpawnRecord> records;
+  for (const auto& [marker, cellId] : spawns) records.Add({.socketType = marker, .cellId = cellId});
+  LayoutRandom random(3);
+  const List<SpawnRecord> kept = provider->RemoveLimitedObjects(records, random);
+  EXPECT_THAT(
+      kept.Select([](const SpawnRecord& record) { return fmt::format("{}{}", record.socketType, record.cellId); }),
+      ElementsAre(fmt::format("Rock{}", inGrove), "Grass-1", "Tree-1", "Tree-1", fmt::format("Tree{}", inGrove)));
+}
+
+TEST_F(MapLayoutTest, AZoneDrawsEachCountBetweenItsBoundsAndSkipsWhatItCannotHold) {
+  const Handle<RandomMapGenerationManager> generator = RandomMapGenerationManager::Instance();
+  SurvivalZoneData zone;
+  for (const auto& [key, min, max, groupSize] : {std::tuple{"Tree", 3, 5, 2}, {"Den", 0, 0, 1}, {"Rock", 2, 1, 1}}) {
+    EntityZoneValue& entity = zone.entities.emplace_back();
+    entity.Key = key;
+    entity.Min = min;
+    entity.Max = max;
+    entity.GroupSize = groupSize;
+  }
+  generator->survivalZoneData = {zone};
+  LayoutRandom random(9);
+  Set<int> trees;
+  for (int draw = 0; draw < 60; ++draw) {
+    const List<MarkerPointData> settings = generator->GetEntityMarkers(0, random);
+    ASSERT_EQ(settings.count(), 2);
+    trees.Add(settings[0].count);
+    EXPECT_EQ(settings[0].groupSize, 2);
+    EXPECT_EQ(settings[1].marker, "Rock");
+    EXPECT_EQ(settings[1].count, 2);
+  }
+  EXPECT_THAT(trees.ToList(), testing::UnorderedElementsAre(3, 4, 5));
+  EXPECT_TRUE(generator->GetEntityMarkers(1, random).empty());
+}
+
+TEST_F(MapLayoutTest, TheCampStandsLeftOfTheMiddleOfItsAreaAndANarrowRoomEndsTheZones) {
+  AddPlatform({}, 8, 8);
+  AddPlatform({10, 0, 0}, 1, 4);
+  AddPlatform({20, 0, 0}, 8, 8);
+  config->manuallyOrderConnection = true;
+  const auto zones = Add<MarkerEmitterSurvivalMode>();
+  zones->emitEntityPoint = zones->emitHalfwayCell = true;
+  zones->startCellNoResAreaSize = {6, 2};
+  zones->noResAreaSize = {2, 2};
+  const Handle<RandomMapGenerationManager> generator = RandomMapGenerationManager::Instance();
+  for (EntityAssignMode mode : {EntityAssignMode::Repeat, EntityAssignMode::Repeat, EntityAssignMode::Share}) {
+    SurvivalZoneData& zone = generator->survivalZoneData.emplace_back();
+    zone.mode = mode;
+    zone.entities.emplace_back().Key = "Tree";
+    zone.entities.back().Min = zone.entities.back().Max = zone.entities.back().GroupSize = 1;
+  }
+  host->Build();
+
+  const List<Marker> reserved = Marked("NoEntityPoint");
+  ASSERT_EQ(reserved.count(), 12);
+  const List<int> columns = reserved.Select([](const Marker& marker) { return marker.gridPosition.x; });
+  const int left = *std::ranges::min_element(columns);
+  EXPECT_EQ(Marked("PlayerStartPoint")[0].gridPosition.x, left + 2);
+  EXPECT_EQ(Marked("BaseLevel1")[0].gridPosition, Marked("PlayerStartPoint")[0].gridPosition);
+  EXPECT_THAT(Marked("Tree").Select([](const Marker& marker) { return marker.cellId; }), ElementsAre(1));
+  EXPECT_EQ(Marked("HalfwayCell_2").count(), 64);
 }
 
 TEST_F(MapLayoutTest, AChainIsTrimmedToItsDepthAndCarved) {

@@ -28,6 +28,7 @@
 #include "game/ui/framework/views/ui_view_manager.h"
 #include "support/authoring.h"
 #include "support/screen_test.h"
+#include "support/touch.h"
 
 namespace tide {
 namespace {
@@ -189,6 +190,44 @@ TEST_F(WidgetTest, ALockedButtonCountsDownInRealSeconds) {
   EXPECT_THAT(shown, ElementsAre("3", "2", "1"));
   EXPECT_TRUE(button->IsInteractable());
   EXPECT_EQ(button->GetComponentInChildren<Text>()->text(), label);
+}
+
+TEST_F(WidgetTest, AButtonShrinksUnderTheFingerAndKeepsItsTintOnlyWhileItCanBePressed) {
+  auto& locked = The<EnhanceButton>("Locked");
+  const auto scaleWhilePressed = [&] {
+    Input::Press(0, MiddleOf(locked.object()));
+    Advance(0.1);
+    const float scale = locked.object()->localScale().x;
+    Input::Release(0);
+    RunFrames();
+    return scale;
+  };
+  EXPECT_EQ(scaleWhilePressed(), 0.95f);
+  const Color spare = The<Image>("Locked/Spare").color();
+  locked.SetButtonEnabled(false);
+  EXPECT_EQ(scaleWhilePressed(), 1);
+  EXPECT_EQ(The<Image>("Locked/Badge").color(), locked.colors().disabledColor);
+  EXPECT_EQ(The<Image>("Locked/Spare").color(), spare) << "An excluded image keeps its colour";
+  locked.SetButtonEnabled(true);
+  EXPECT_EQ(scaleWhilePressed(), 0.95f);
+  EXPECT_EQ(The<Image>("Locked/Badge").color(), locked.colors().normalColor);
+}
+
+TEST_F(WidgetTest, AListScrollsOnlyWhereItsContentOverflows) {
+  auto& list = The<ScrollView>("Fits");
+  RectTransform& wide = The<RectTransform>("Fits/Viewport/Content/Wide");
+  Settle();
+  EXPECT_TRUE(list.horizontal);
+  list.content->SetAnchoredPosition({-30, 0});
+  const float fitting = wide.sizeDelta().x - (list.content->size().x - list.viewport->size().x);
+  for (auto [change, scrolls] : {std::pair{0.0f, false}, {1.0f, true}}) {
+    wide.SetSizeDelta({fitting + change, 60});
+    Settle();
+    EXPECT_EQ(list.content->size().x - list.viewport->size().x, change);
+    EXPECT_EQ(list.horizontal, scrolls) << change;
+    EXPECT_FALSE(list.vertical) << "A direction that was off stays off";
+  }
+  EXPECT_EQ(list.content->anchoredPosition().x, 0) << "Content that fits goes back to the start";
 }
 
 TEST_F(WidgetTest, AWeaponShowsItsStatsAndHidesWhatItLeavesAlone) {

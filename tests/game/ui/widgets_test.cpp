@@ -20,6 +20,7 @@
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/switches/object_switches.h"
 #include "game/ui/framework/text/inline_emoji_text.h"
 #include "game/ui/framework/text/localize_text.h"
 #include "game/ui/framework/tweens/ui_tween_utils.h"
@@ -315,6 +316,20 @@ TEST_F(WidgetTest, ASwitchWrapsAndFallsBackToItsFirstOption) {
 
   GraphicSwitchSetter(Handle<GraphicSwitch>(colors)).Reset();
   EXPECT_FALSE(image->object()->activeSelf());
+
+  // An on-off switch of objects turns `invarse` round once more, and keeps its objects right while disabled.
+  const Handle<SceneObject> shown = SceneObject::Create("Shown");
+  const auto objects = Author<SceneObjectOnOffSwitch>("{invarse: true}");
+  objects->sceneObjects = {shown};
+  objects->On();
+  EXPECT_TRUE(shown->activeSelf());
+  objects->Switch(1);
+  EXPECT_FALSE(shown->activeSelf());
+  objects->SetEnabled(false);
+  shown->SetActive(true);
+  objects->On();
+  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_EQ(objects->CurrentIndex(), 1);
 }
 
 TEST_F(WidgetTest, GroupedTogglesKeepTheHighestBit) {

@@ -190,7 +190,7 @@ TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointB
 // Release only: a squad left alone falls on the first night, a game day away.
 using LongStageScreensPlayTest = StageScreensPlayTest;
 
-TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideo) {
+TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideoAndTheLostStageEndsInDefeatAndTheHub) {
   PlayedBefore("Stage003", false);
   const List<Json> dumps = Play("Stage003", R"(
     until ui Hero_0
@@ -206,8 +206,14 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideo) {
     until text "Thanks for watching. Here is your reward!" 10
     tap text "OK"
     wait 0.1
+    dump
+    # Nobody feeds the squad, so the stage is lost in the end: its banner, and then the hub.
+    until text "Defeat" 3000
+    dump
+    until scene recruitIslandScene 30
+    wait 2
     dump)");
-  ASSERT_EQ(dumps.count(), 3);
+  ASSERT_EQ(dumps.count(), 5);
   EXPECT_GT(Count(dumps[0], "/Video"), 0);
   const List<Json> hearts = dumps[0]["controls"].items().Where(
       [](const Json& each) { return each["path"].AsText().ends_with("Actions/Revive"); });
@@ -220,6 +226,10 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideo) {
   }
   // The offer holds the stage still, so nobody else falls meanwhile.
   EXPECT_EQ(Count(dumps[2], "/Video"), Count(dumps[1], "/Video") - 1) << "the hero tapped is back on their feet";
+
+  EXPECT_EQ(dumps[3]["scene"].AsText(), "Stage003");
+  EXPECT_EQ(dumps[4]["scene"].AsText(), "recruitIslandScene") << "a lost stage has no rewards to collect";
+  EXPECT_THAT(Texts(dumps[4]), Not(Contains("Defeat")));
 }
 
 }  // namespace

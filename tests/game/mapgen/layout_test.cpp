@@ -2,6 +2,7 @@
 #include "game/mapgen/emitters/blocks/marker_emitter_city_empty_space_block.h"
 #include "game/mapgen/emitters/blocks/marker_emitter_island_block_decorator.h"
 #include "game/mapgen/emitters/edge_emitters.h"
+#include "game/mapgen/emitters/marker_emitter_survival_mode.h"
 #include "game/mapgen/emitters/marker_spatial_config.h"
 #include "game/mapgen/emitters/simple_emitters.h"
 #include "game/mapgen/layout/room_graph.h"
@@ -154,6 +155,34 @@ TEST_F(MapLayoutTest, AZoneDrawsEachCountBetweenItsBoundsAndSkipsWhatItCannotHol
   }
   EXPECT_THAT(trees.ToList(), testing::UnorderedElementsAre(3, 4, 5));
   EXPECT_TRUE(generator->GetEntityMarkers(1, random).empty());
+}
+
+TEST_F(MapLayoutTest, TheCampStandsLeftOfTheMiddleOfItsAreaAndANarrowRoomEndsTheZones) {
+  AddPlatform({}, 8, 8);
+  AddPlatform({10, 0, 0}, 1, 4);
+  AddPlatform({20, 0, 0}, 8, 8);
+  config->manuallyOrderConnection = true;
+  const auto zones = Add<MarkerEmitterSurvivalMode>();
+  zones->emitEntityPoint = zones->emitHalfwayCell = true;
+  zones->startCellNoResAreaSize = {6, 2};
+  zones->noResAreaSize = {2, 2};
+  const Handle<RandomMapGenerationManager> generator = RandomMapGenerationManager::Instance();
+  for (EntityAssignMode mode : {EntityAssignMode::Repeat, EntityAssignMode::Repeat, EntityAssignMode::Share}) {
+    SurvivalZoneData& zone = generator->survivalZoneData.emplace_back();
+    zone.mode = mode;
+    zone.entities.emplace_back().Key = "Tree";
+    zone.entities.back().Min = zone.entities.back().Max = zone.entities.back().GroupSize = 1;
+  }
+  host->Build();
+
+  const List<Marker> reserved = Marked("NoEntityPoint");
+  ASSERT_EQ(reserved.count(), 12);
+  const List<int> columns = reserved.Select([](const Marker& marker) { return marker.gridPosition.x; });
+  const int left = *std::ranges::min_element(columns);
+  EXPECT_EQ(Marked("PlayerStartPoint")[0].gridPosition.x, left + 2);
+  EXPECT_EQ(Marked("BaseLevel1")[0].gridPosition, Marked("PlayerStartPoint")[0].gridPosition);
+  EXPECT_THAT(Marked("Tree").Select([](const Marker& marker) { return marker.cellId; }), ElementsAre(1));
+  EXPECT_EQ(Marked("HalfwayCell_2").count(), 64);
 }
 
 TEST_F(MapLayoutTest, AChainIsTrimmedToItsDepthAndCarved) {

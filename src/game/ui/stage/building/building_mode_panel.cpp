@@ -11,6 +11,7 @@
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/building/building_cell.h"
 #include "game/ui/stage/building/building_views.h"
+#include "game/ui/stage/in_game_menu_control.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/selection_manager.h"
 #include "game/world/entity/rts_extensions.h"
@@ -50,6 +51,8 @@ void BuildingModePanel::OnTeardown() {
 }
 
 void BuildingModePanel::ShowContent() {
+  // Building mode lets the selection go; the card of a facility selected before it would stand over the list.
+  if (InGameMenuControl::Exists()) InGameMenuControl::Instance()->HidePopupInPanel();
   ReloadResources();
   ReloadWorkers();
   EnableBuildingSelectView ? ShowBuildingSelectView() : HideBuildingSelectView();

@@ -20,6 +20,7 @@
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/switches/object_switches.h"
 #include "game/ui/framework/text/inline_emoji_text.h"
 #include "game/ui/framework/text/localize_text.h"
 #include "game/ui/framework/tweens/ui_tween_utils.h"
@@ -28,6 +29,7 @@
 #include "game/ui/framework/views/ui_view_manager.h"
 #include "support/authoring.h"
 #include "support/screen_test.h"
+#include "support/touch.h"
 
 namespace tide {
 namespace {
@@ -191,6 +193,60 @@ TEST_F(WidgetTest, ALockedButtonCountsDownInRealSeconds) {
   EXPECT_EQ(button->GetComponentInChildren<Text>()->text(), label);
 }
 
+TEST_F(WidgetTest, AButtonShrinksUnderTheFingerAndKeepsItsTintOnlyWhileItCanBePressed) {
+  auto& locked = The<EnhanceButton>("Locked");
+  const auto scaleWhilePressed = [&] {
+    Input::Press(0, MiddleOf(locked.object()));
+    Advance(0.1);
+    const float scale = locked.object()->localScale().x;
+    Input::Release(0);
+    RunFrames();
+    return scale;
+  };
+  EXPECT_EQ(scaleWhilePressed(), 0.95f);
+  const Color spare = The<Image>("Locked/Spare").color();
+  locked.SetButtonEnabled(false);
+  EXPECT_EQ(scaleWhilePressed(), 1);
+  EXPECT_EQ(The<Image>("Locked/Badge").color(), locked.colors().disabledColor);
+  EXPECT_EQ(The<Image>("Locked/Spare").color(), spare) << "An excluded image keeps its colour";
+  locked.SetButtonEnabled(true);
+  EXPECT_EQ(scaleWhilePressed(), 0.95f);
+  EXPECT_EQ(The<Image>("Locked/Badge").color(), locked.colors().normalColor);
+}
+
+TEST_F(WidgetTest, ALayeredButtonShrinksItsLookButNotItsTouchArea) {
+  auto& button = The<Image>("Layered");
+  const Handle<SceneObject> layer = button.object()->Find("ButtonTweenLayer");
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(button.color().a, 0);
+  EXPECT_EQ(layer->GetComponent<Image>()->sprite(), button.sprite());
+  EXPECT_TRUE(layer->Find("Label")) << "The button's parts move into the layer";
+  Input::Press(0, MiddleOf(button.object()));
+  Advance(0.1);
+  EXPECT_EQ(layer->localScale().x, 0.95f);
+  EXPECT_EQ(button.object()->localScale().x, 1);
+  Input::Release(0);
+  RunFrames();
+  EXPECT_EQ(layer->localScale().x, 1);
+}
+
+TEST_F(WidgetTest, AListScrollsOnlyWhereItsContentOverflows) {
+  auto& list = The<ScrollView>("Fits");
+  RectTransform& wide = The<RectTransform>("Fits/Viewport/Content/Wide");
+  Settle();
+  EXPECT_TRUE(list.horizontal);
+  list.content->SetAnchoredPosition({-30, 0});
+  const float fitting = wide.sizeDelta().x - (list.content->size().x - list.viewport->size().x);
+  for (auto [change, scrolls] : {std::pair{0.0f, false}, {1.0f, true}}) {
+    wide.SetSizeDelta({fitting + change, 60});
+    Settle();
+    EXPECT_EQ(list.content->size().x - list.viewport->size().x, change);
+    EXPECT_EQ(list.horizontal, scrolls) << change;
+    EXPECT_FALSE(list.vertical) << "A direction that was off stays off";
+  }
+  EXPECT_EQ(list.content->anchoredPosition().x, 0) << "Content that fits goes back to the start";
+}
+
 TEST_F(WidgetTest, AWeaponShowsItsStatsAndHidesWhatItLeavesAlone) {
   auto& view = The<ItemAttributeView>("Weapon");
   WeaponConfig weapon;
@@ -276,6 +332,20 @@ TEST_F(WidgetTest, ASwitchWrapsAndFallsBackToItsFirstOption) {
 
   GraphicSwitchSetter(Handle<GraphicSwitch>(colors)).Reset();
   EXPECT_FALSE(image->object()->activeSelf());
+
+  // An on-off switch of objects turns `invarse` round once more, and keeps its objects right while disabled.
+  const Handle<SceneObject> shown = SceneObject::Create("Shown");
+  const auto objects = Author<SceneObjectOnOffSwitch>("{invarse: true}");
+  objects->sceneObjects = {shown};
+  objects->On();
+  EXPECT_TRUE(shown->activeSelf());
+  objects->Switch(1);
+  EXPECT_FALSE(shown->activeSelf());
+  objects->SetEnabled(false);
+  shown->SetActive(true);
+  objects->On();
+  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_EQ(objects->CurrentIndex(), 1);
 }
 
 TEST_F(WidgetTest, GroupedTogglesKeepTheHighestBit) {

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/localization/localization_manager.h"
@@ -11,6 +12,7 @@
 #include "game/ui/framework/attributes/attribute_cell.h"
 #include "game/ui/framework/attributes/attribute_view.h"
 #include "game/ui/framework/bubbles/ui_bubble.h"
+#include "game/ui/framework/cells/icon_cell.h"
 #include "game/ui/framework/cells/option_cell_container.h"
 #include "game/ui/framework/controls/delay_activate_button.h"
 #include "game/ui/framework/controls/enhance_button.h"
@@ -120,6 +122,26 @@ TEST_F(WidgetTest, AHeldAttributeExplainsItselfUntilTheFingerLeaves) {
   HoldOn("Stat_1", 0.7);
   EXPECT_THAT(notes, ElementsAre("1 true"));
   EXPECT_FALSE(Shows("Attribute_Luck"));
+}
+
+TEST_F(WidgetTest, IconCellsReadTheirListThenTheGetterAndJoinTheirGroups) {
+  auto& icons = The<IconCellContainer>("Icons");
+  icons.valueTexts = {"7", ""};
+  icons.valueTextGetter = [](int i) { return fmt::format("x{}", i); };
+  icons.numberOfCell = 5;
+  icons.ReloadCell();
+  List<std::string> shown;
+  for (int i = 0; i < 5; ++i) {
+    const Text& amount = *icons.GetCell<IconCell>(i)->valueText;
+    shown.Add(amount.enabled() ? amount.text() : "-");
+  }
+  EXPECT_THAT(shown, ElementsAre("7", "-", "x2", "x3", "x4")) << "An empty text hides its label";
+  EXPECT_FALSE(icons.GetCell(5));
+
+  icons.SetGroups({2, 3});
+  List<std::string> groups;
+  for (int i = 0; i < 5; ++i) groups.Add(icons.GetCell(i)->object()->parent()->name());
+  EXPECT_THAT(groups, ElementsAre("Left", "Left", "Right", "Right", "Right"));
 }
 
 TEST_F(WidgetTest, TheButtonTellsClicksHoldsAndDragsApart) {

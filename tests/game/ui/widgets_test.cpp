@@ -214,6 +214,22 @@ TEST_F(WidgetTest, AButtonShrinksUnderTheFingerAndKeepsItsTintOnlyWhileItCanBePr
   EXPECT_EQ(The<Image>("Locked/Badge").color(), locked.colors().normalColor);
 }
 
+TEST_F(WidgetTest, ALayeredButtonShrinksItsLookButNotItsTouchArea) {
+  auto& button = The<Image>("Layered");
+  const Handle<SceneObject> layer = button.object()->Find("ButtonTweenLayer");
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(button.color().a, 0);
+  EXPECT_EQ(layer->GetComponent<Image>()->sprite(), button.sprite());
+  EXPECT_TRUE(layer->Find("Label")) << "The button's parts move into the layer";
+  Input::Press(0, MiddleOf(button.object()));
+  Advance(0.1);
+  EXPECT_EQ(layer->localScale().x, 0.95f);
+  EXPECT_EQ(button.object()->localScale().x, 1);
+  Input::Release(0);
+  RunFrames();
+  EXPECT_EQ(layer->localScale().x, 1);
+}
+
 TEST_F(WidgetTest, AListScrollsOnlyWhereItsContentOverflows) {
   auto& list = The<ScrollView>("Fits");
   RectTransform& wide = The<RectTransform>("Fits/Viewport/Content/Wide");

@@ -104,19 +104,25 @@ TEST_F(EntityScreensPlayTest, AFacilitysCardStandsOnTheSideAwayFromIt) {
     tap entity cooking_facility1
     wait 1
     dump
+    # The view moves until the kitchen stands at the top right, where the card stood.
+    drag at 640 450 to at 840 400
+    wait 1
+    dump
     tap entity crafting_facility1
     wait 1
     dump)");
-  ASSERT_EQ(dumps.count(), 2);
+  ASSERT_EQ(dumps.count(), 3);
   const auto cardX = [](const Json& dump) {
     const Json portrait = dump["controls"].items().Find(
         [](const Json& each) { return each["path"].AsText().ends_with("FacilityInfoPopup/Frame/Body/Portrait"); });
     return portrait.isNull() ? -1.0f : portrait["x"].AsFloat();
   };
-  // The kitchen stands right of the middle at the start, under the card's usual place; the workbench left of it.
-  EXPECT_THAT(cardX(dumps[0]), testing::AllOf(testing::Gt(0), testing::Lt(640)));
-  EXPECT_GT(cardX(dumps[1]), 640);
+  // At the start the camp's kitchen stands left of the card beside the minimap.
+  EXPECT_GT(cardX(dumps[0]), 640);
   EXPECT_TRUE(ShowsControl(dumps[0], "Actions/Cooking")) << "the kitchen's actions are not under the card";
+  EXPECT_THAT(cardX(dumps[1]), testing::AllOf(testing::Gt(0), testing::Lt(640))) << "the card made way for it";
+  EXPECT_TRUE(ShowsControl(dumps[1], "Actions/Cooking"));
+  EXPECT_GT(cardX(dumps[2]), 640) << "the workbench is left of the middle";
 }
 
 }  // namespace

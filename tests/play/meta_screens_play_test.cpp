@@ -331,5 +331,72 @@ TEST_F(MetaScreensPlayTest, TheMissionsAndTheWayToAStageAreLeftByTheBackKeyStepB
   EXPECT_THAT(played[3], Not(Contains("Where to?")));
 }
 
+TEST_F(MetaScreensPlayTest, AFinishedMissionIsClaimedForTheWeeksTrackAndStaysClaimedAfterARestart) {
+  Play(std::string(kCollectGifts) + "tap ui Missions\nuntil text \"This week\"\nwait 1");
+  // Today's missions, whichever were picked, all reached.
+  EditProfile([](Json& profile) {
+    Json& today = *profile.Find("dailyMissionData");
+    for (const char* count :
+         {"stageCompleted", "charcaterUpgraded", "enemyDefeated", "shopPurchased", "characterSkillUsed",
+          "weaponCrafted", "foodCreated", "buildingConstructed", "dailyEventCompleted"})
+      today.Set(count, 99);
+  });
+  const List<List<std::string>> played = Play(R"(
+    until ui Play
+    wait 2
+    tap ui Missions
+    until text "This week"
+    wait 1
+    dump
+    tap text "Claim"
+    until text "Here is what you have earned."
+    tap text "OK"
+    wait 1.5
+    dump
+    back
+    wait 1
+    dump)");
+  ASSERT_EQ(played.count(), 3);
+  EXPECT_THAT(played[0], IsSupersetOf({"Claim", "0/5"}));
+  EXPECT_THAT(played[1], Contains("1/5")) << "one mission claimed, and counted towards the week's track";
+  EXPECT_THAT(played[2], Not(Contains("This week"))) << "the back key closes the missions";
+
+  const List<List<std::string>> again = Play(R"(
+    until ui Play
+    wait 2
+    tap ui Missions
+    until text "This week"
+    wait 1
+    dump)");
+  ASSERT_EQ(again.count(), 1);
+  EXPECT_THAT(again[0], Contains("1/5")) << "after a restart";
+}
+
+TEST_F(MetaScreensPlayTest, VolumesAndGraphicsChosenInTheSettingsAreKeptAfterARestart) {
+  const auto options = [&] {
+    const std::string path = folder.path() + "/data/PlayerSaveFile.sav";
+    return Json::Parse(FileIO::LoadFileData<std::string>(path).value())["gameOptionsData"];
+  };
+  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+    tap ui Settings
+    until ui Low
+    tap ui Low
+    tap ui Effects/Slider
+    tap ui Music/Slider
+    wait 1
+    back
+    wait 1
+    dump)");
+  ASSERT_EQ(played.count(), 1);
+  EXPECT_THAT(played[0], Contains("Set sail")) << "the back key closes the settings";
+  EXPECT_THAT(played[0], Not(Contains("Graphics")));
+
+  Play("until ui Play\nwait 2");
+  const Json kept = options();
+  EXPECT_EQ(kept["qualityLevel"].AsInt(), 0);
+  EXPECT_NEAR(kept["sfxVolume"].AsFloat(), 0.5, 0.1) << "a tap in the middle of the slider";
+  EXPECT_NEAR(kept["bgmVolume"].AsFloat(), 0.5, 0.1);
+}
+
 }  // namespace
 }  // namespace tide

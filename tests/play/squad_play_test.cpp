@@ -104,5 +104,34 @@ TEST_F(SquadPlayTest, TheSquadBarMinimapMissionsAndStoryAllAnswerTaps) {
   EXPECT_TRUE(ShowsText(dumps[3], "Gather 6 stone for the defences"));
 }
 
+TEST_F(SquadPlayTest, TheShopAndTheMinimapHideTheHerosBagWhileTheyAreOpenAndGiveItBack) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap ui Heroes/Hero_0
+    wait 0.5
+    tap ui Buttons/Shop
+    until text "Offers"
+    wait 0.5
+    dump
+    back
+    wait 1
+    dump
+    tap ui Toggle
+    wait 0.5
+    dump
+    tap ui Close
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 4);
+  const char* bag = "CharInventoryPopup/Frame/Body/Owner/Portrait";
+  EXPECT_FALSE(ShowsControl(dumps[0], bag)) << "the bag stood over the shop";
+  EXPECT_TRUE(ShowsControl(dumps[1], bag));
+  EXPECT_FALSE(ShowsControl(dumps[2], bag)) << "the bag stood over the minimap";
+  EXPECT_TRUE(ShowsControl(dumps[3], bag));
+  EXPECT_EQ(dumps[0]["timeScale"].AsFloat(), 0) << "the shop holds the stage";
+  EXPECT_EQ(dumps[1]["timeScale"].AsFloat(), 1);
+}
+
 }  // namespace
 }  // namespace tide

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "support/runtime_test.h"
 
 namespace tide {
@@ -68,6 +69,27 @@ TEST_F(PhysicsTriggers, SwitchingOffRaisesNoExitAndSwitchingOnReportsAgain) {
   wire->stays = 0;
   EXPECT_EQ(Hear(), "");
   EXPECT_EQ(wire->stays, 0);
+}
+
+// An entity's collider sits on a child of the entity, which is what moves, scales and comes and goes.
+TEST_F(PhysicsTriggers, AColliderBelowAMovedObjectIsFoundAndReportedWhereItNowIs) {
+  const Handle<SceneObject> body = SceneObject::Create("body");
+  const Handle<Collider> a = Place("a", 0);
+  a->object()->SetParent(body);
+  EXPECT_EQ(Hear(), "+a");
+  body->SetPosition({9, 0, 0});
+  EXPECT_EQ(Hear(), "-a");
+
+  // Building mode stops time; what was just moved, scaled or switched is found all the same.
+  Time::SetScale(0);
+  body->SetPosition({20, 0, 0});
+  EXPECT_THAT(Physics::OverlapSphere({20, 0, 0}, 0), testing::ElementsAre(a));
+  body->SetLocalScale(Vec3::one * 3);
+  EXPECT_THAT(Physics::OverlapSphere({21.4f, 0, 0}, 0), testing::ElementsAre(a));
+  body->SetActive(false);
+  EXPECT_THAT(Physics::OverlapSphere({20, 0, 0}, 1), testing::IsEmpty());
+  body->SetActive(true);
+  EXPECT_EQ(Physics::RaycastAll({{0, 0, 0}, Vec3::right}).count(), 1);
 }
 
 TEST_F(PhysicsTriggers, ASweptOneMeetsWhatItFliesThroughInOrder) {

@@ -52,6 +52,24 @@ TEST_F(BaseStationTest, PacksDrivesAndUnpacksWithEverythingInIt) {
   }
 }
 
+TEST_F(BaseStationTest, AResumeWhileTheBaseClosesLeavesItWholeAndReadyToPackAgain) {
+  const std::string id = SpawnBase()->id();
+  Camp()->AddItem("wood", 10);
+  Bench().AddRecipeToQueue(Tables().craftingConfig["craft_club"], Camp());
+  ASSERT_TRUE(FindEntity(id)->commandReceiver->IssueTransformToCarCommand());
+  Advance(0.3);
+  ASSERT_EQ(FindEntity(id)->entityState(), "Transforming");
+  SaveAndResume();
+  Advance(1);
+  EXPECT_EQ(Registry().BaseStation()->id(), id);
+  EXPECT_EQ(Registry().BaseStation()->entityState(), "Idle");
+  EXPECT_TRUE(Bench().available);
+  EXPECT_EQ(Bench().productionQueue().count(), 1);
+  EXPECT_EQ(Stock("wood"), 6);
+  ASSERT_TRUE(FindEntity(id)->commandReceiver->IssueTransformToCarCommand());
+  EXPECT_TRUE(Appears("camp_car1", 3));
+}
+
 TEST_F(BaseStationTest, ABaseThatFallsWhileItPacksLeavesNoCar) {
   const Handle<Entity> base = SpawnBase();
   base->commandReceiver->IssueTransformToCarCommand();

@@ -117,8 +117,11 @@ TEST_F(ProductionTest, AHeroWalksToThePotAndCooks) {
   command->commandType = UnitCommandType::InteractWithFacility;
   command->target = pot;
   ASSERT_TRUE(SpawnHero({-8, 0, -6})->commandReceiver->IssueCommand(command));
+  ASSERT_TRUE(AdvanceUntil([&] { return FacilityOf(pot).progress() > 0.3f; }, 15));
+  SaveAndResume();
   ASSERT_TRUE(AdvanceUntil([] { return Stage().FoodProduced() > 0; }, 15));
-  EXPECT_GE(Stage().FoodProduced(), 10);
+  Advance(5);
+  EXPECT_EQ(Stage().FoodProduced(), 10) << "cooked once";
   EXPECT_EQ(Stock("berries"), 0);
 }
 
@@ -149,12 +152,18 @@ TEST_F(ProductionTest, AWreckIsRepairedAcrossAResume) {
   const Handle<Entity> wreck = SpawnEntity("dry_spring", {12, 0, 0}, 0);
   const std::string id = wreck->id();
   FacilityOf(wreck).AddRecipeToQueue(FacilityOf(wreck).availableRecipe().front(), Camp());
+  FacilityOf(wreck).AddWorker(NewWorker(), 1);
+  Advance(4.2);
+  const float progress = FacilityOf(wreck).progress();
+  EXPECT_GT(progress, 0.3f);
   SaveAndResume();
+  EXPECT_EQ(FacilityOf(FindEntity(id)).progress(), progress);
+  EXPECT_EQ(FacilityOf(FindEntity(id)).productionQueue().count(), 1);
 
   int repairs = 0;
   Registry().EntityRepaired.Add(this, [&] { ++repairs; });
-  FacilityOf(FindEntity(id)).AddWorker(NewWorker(), 1);
-  ASSERT_TRUE(Appears("healing_spring", 12));
+  FacilityOf(FindEntity(id)).AddWorker(Registry().Heroes()[0].As<Unit>()->survivalActor, 1);
+  ASSERT_TRUE(Appears("healing_spring", 7));
   EXPECT_EQ(First("healing_spring")->id(), id);
   EXPECT_EQ(repairs, 1);
   EXPECT_EQ(Stock("stone"), 92);

@@ -85,6 +85,22 @@ TEST_F(StageClockTest, AResumedStageKeepsItsTimeAndFood) {
   EXPECT_TRUE(actor().consumption->cold());
 }
 
+TEST_F(StageClockTest, AtNightACampfireWarmsWhoStandsByItAlsoAfterAResume) {
+  SpawnEntity("campfire", {2, 0, 0}, 0);
+  const std::string away = SpawnEntity("cook", {25, 0, 0}, 0)->id();
+  JumpTo(1400);
+  Advance(0.5);
+  for (const bool resumed : {false, true}) {
+    SCOPED_TRACE(resumed);
+    EXPECT_EQ(hero()->campfireAuraCount(), 1);
+    EXPECT_FALSE(actor().consumption->cold());
+    EXPECT_TRUE(FindEntity(away).As<Unit>()->survivalActor->consumption->cold());
+    EXPECT_EQ(upkeep().upkeepConsumption(), 3) << "one meal by the fire, two in the cold";
+    if (!resumed) SaveAndResume();
+    Advance(0.5);
+  }
+}
+
 TEST_F(StageClockTest, TheLightFadesToTheNewPhase) {
   const Handle<Light> sun = Instantiate(Assets::LoadTemplate("stage/daylight"))->GetComponent<Light>();
   JumpTo(0);

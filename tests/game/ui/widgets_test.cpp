@@ -3,12 +3,18 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "game/data/combat/weapon_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/shop/powerup_config.h"
 #include "game/data/survival/survival_item_config.h"
 #include "game/ui/framework/attributes/attribute_cell.h"
+#include "game/ui/framework/attributes/attribute_view.h"
 #include "game/ui/framework/bubbles/ui_bubble.h"
+#include "game/ui/framework/cells/icon_cell.h"
 #include "game/ui/framework/cells/option_cell_container.h"
+#include "game/ui/framework/controls/delay_activate_button.h"
 #include "game/ui/framework/controls/enhance_button.h"
 #include "game/ui/framework/controls/toggle_groups.h"
 #include "game/ui/framework/layout/ui_canvas_scale_control.h"
@@ -16,6 +22,7 @@
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/switches/object_switches.h"
 #include "game/ui/framework/text/inline_emoji_text.h"
 #include "game/ui/framework/text/localize_text.h"
 #include "game/ui/framework/tweens/ui_tween_utils.h"
@@ -24,6 +31,7 @@
 #include "game/ui/framework/views/ui_view_manager.h"
 #include "support/authoring.h"
 #include "support/screen_test.h"
+#include "support/touch.h"
 
 namespace tide {
 namespace {
@@ -76,24 +84,31 @@ TEST_F(WidgetTest, APanelFreezesTheSceneOnceAndClosesByButtonOrKey) {
 }
 
 TEST_F(WidgetTest, AListRefillsAndReportsCellAndButtonOnce) {
-  auto& tabs = The<OptionCellContainer>("Tabs");
-  tabs.optionCellInfoGetter = [](int i) {
-    return MakeRef<OptionCellInfo>(OptionCellInfo{.text = fmt::format("#{}", i)});
-  };
-  tabs.CellButtonClicked.Add(this, [this](int cell, int button) { notes.Add(fmt::format("{}/{}", cell, button)); });
-  for (int count : {3, 5, 2}) {
-    tabs.numberOfCell = count;
-    tabs.ReloadCell();
-    TapText(fmt::format("#{}", count - 1));
-    EXPECT_FALSE(Shows(fmt::format("#{}", count)));
-  }
-  EXPECT_THAT(TakeNotes(), ElementsAre("2/0", "4/0", "1/0"));
-  EXPECT_TRUE(FindOnScreen("Tab_1/Chosen"));
-  EXPECT_FALSE(tabs.Select(2));
+  for (bool tutorialPassed : {false, true}) {
+    SCOPED_TRACE(tutorialPassed ? "tutorial passed" : "in the tutorial");
+    TakeNotes();
+    SetTutorialPassed(tutorialPassed);
+    LoadScene("ui/widgets");
+    RunFrames();
+    auto& tabs = The<OptionCellContainer>("Tabs");
+    tabs.optionCellInfoGetter = [](int i) {
+      return MakeRef<OptionCellInfo>(OptionCellInfo{.text = fmt::format("#{}", i)});
+    };
+    tabs.CellButtonClicked.Add(this, [this](int cell, int button) { notes.Add(fmt::format("{}/{}", cell, button)); });
+    for (int count : {3, 5, 2}) {
+      tabs.numberOfCell = count;
+      tabs.ReloadCell();
+      TapText(fmt::format("#{}", count - 1));
+      EXPECT_FALSE(Shows(fmt::format("#{}", count)));
+    }
+    EXPECT_THAT(TakeNotes(), ElementsAre("2/0", "4/0", "1/0"));
+    EXPECT_TRUE(FindOnScreen("Tab_1/Chosen"));
+    EXPECT_FALSE(tabs.Select(2));
 
-  tabs.CellButtonClicked.Add(this, [&tabs] { tabs.ResetCell(); });
-  TapOn("Tab_0");
-  EXPECT_FALSE(Shows("#0"));
+    tabs.CellButtonClicked.Add(this, [&tabs] { tabs.ResetCell(); });
+    TapOn("Tab_0");
+    EXPECT_FALSE(Shows("#0"));
+  }
 }
 
 TEST_F(WidgetTest, AHeldAttributeExplainsItselfUntilTheFingerLeaves) {
@@ -107,6 +122,26 @@ TEST_F(WidgetTest, AHeldAttributeExplainsItselfUntilTheFingerLeaves) {
   HoldOn("Stat_1", 0.7);
   EXPECT_THAT(notes, ElementsAre("1 true"));
   EXPECT_FALSE(Shows("Attribute_Luck"));
+}
+
+TEST_F(WidgetTest, IconCellsReadTheirListThenTheGetterAndJoinTheirGroups) {
+  auto& icons = The<IconCellContainer>("Icons");
+  icons.valueTexts = {"7", ""};
+  icons.valueTextGetter = [](int i) { return fmt::format("x{}", i); };
+  icons.numberOfCell = 5;
+  icons.ReloadCell();
+  List<std::string> shown;
+  for (int i = 0; i < 5; ++i) {
+    const Text& amount = *icons.GetCell<IconCell>(i)->valueText;
+    shown.Add(amount.enabled() ? amount.text() : "-");
+  }
+  EXPECT_THAT(shown, ElementsAre("7", "-", "x2", "x3", "x4")) << "An empty text hides its label";
+  EXPECT_FALSE(icons.GetCell(5));
+
+  icons.SetGroups({2, 3});
+  List<std::string> groups;
+  for (int i = 0; i < 5; ++i) groups.Add(icons.GetCell(i)->object()->parent()->name());
+  EXPECT_THAT(groups, ElementsAre("Left", "Left", "Right", "Right", "Right"));
 }
 
 TEST_F(WidgetTest, TheButtonTellsClicksHoldsAndDragsApart) {
@@ -136,6 +171,128 @@ TEST_F(WidgetTest, TabsAndSectionsFollowEachOtherPastAHiddenSection) {
   TapOn("Section_0");
   EXPECT_LT(list.horizontalNormalizedPosition(), 0.05f);
   EXPECT_FALSE(std::isnan(UIComponentExtensions::GetNormalizedPosition(&list, list.content, Vec2::zero).y));
+}
+
+TEST_F(WidgetTest, PagesFollowTheirTabsAndOnlyOneChoiceStaysOn) {
+  // The scene names the second page, but the first is shown at the start.
+  EXPECT_TRUE(FindOnScreen("One"));
+  EXPECT_FALSE(FindOnScreen("Two"));
+  TapOn("PageB");
+  EXPECT_TRUE(FindOnScreen("Two"));
+  EXPECT_FALSE(FindOnScreen("One"));
+  TapOn("PageB");
+  EXPECT_TRUE(FindOnScreen("Two"));
+
+  auto& choices = The<ToggleGroupAdv>("Choices");
+  EXPECT_EQ(choices.GetToggleValue(), 1) << "The first choice starts on";
+  choices.onToggleOn.Add(this, [this](int i) { notes.Add(fmt::format("+{}", i)); });
+  TapOn("ChoiceC");
+  EXPECT_EQ(choices.GetToggleValue(), 4);
+  EXPECT_THAT(TakeNotes(), ElementsAre("+2"));
+  choices.SetToggleOn(1);
+  EXPECT_EQ(choices.GetToggleValue(), 2);
+  EXPECT_THAT(TakeNotes(), ElementsAre("+1", "+1")) << "A choice made by code is told twice";
+  choices.SetVisibility(1, false);
+  EXPECT_EQ(choices.GetToggleValue(), 0);
+  EXPECT_FALSE(FindOnScreen("ChoiceB"));
+}
+
+TEST_F(WidgetTest, ALockedButtonCountsDownInRealSeconds) {
+  auto& later = The<DelayActivateButton>("Later");
+  const Handle<Button> button = later.GetComponent<Button>();
+  const std::string label = button->GetComponentInChildren<Text>()->text();
+  Time::SetScale(0);
+  later.StartDelay();
+  RunFrames(2);
+  List<std::string> shown;
+  for (int second = 0; second < 3; ++second) {
+    EXPECT_FALSE(button->IsInteractable());
+    shown.Add(button->GetComponentInChildren<Text>()->text());
+    Advance(1);
+  }
+  EXPECT_THAT(shown, ElementsAre("3", "2", "1"));
+  EXPECT_TRUE(button->IsInteractable());
+  EXPECT_EQ(button->GetComponentInChildren<Text>()->text(), label);
+}
+
+TEST_F(WidgetTest, AButtonShrinksUnderTheFingerAndKeepsItsTintOnlyWhileItCanBePressed) {
+  auto& locked = The<EnhanceButton>("Locked");
+  const auto scaleWhilePressed = [&] {
+    Input::Press(0, MiddleOf(locked.object()));
+    Advance(0.1);
+    const float scale = locked.object()->localScale().x;
+    Input::Release(0);
+    RunFrames();
+    return scale;
+  };
+  EXPECT_EQ(scaleWhilePressed(), 0.95f);
+  const Color spare = The<Image>("Locked/Spare").color();
+  locked.SetButtonEnabled(false);
+  EXPECT_EQ(scaleWhilePressed(), 1);
+  EXPECT_EQ(The<Image>("Locked/Badge").color(), locked.colors().disabledColor);
+  EXPECT_EQ(The<Image>("Locked/Spare").color(), spare) << "An excluded image keeps its colour";
+  locked.SetButtonEnabled(true);
+  EXPECT_EQ(scaleWhilePressed(), 0.95f);
+  EXPECT_EQ(The<Image>("Locked/Badge").color(), locked.colors().normalColor);
+}
+
+TEST_F(WidgetTest, ALayeredButtonShrinksItsLookButNotItsTouchArea) {
+  auto& button = The<Image>("Layered");
+  const Handle<SceneObject> layer = button.object()->Find("ButtonTweenLayer");
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(button.color().a, 0);
+  EXPECT_EQ(layer->GetComponent<Image>()->sprite(), button.sprite());
+  EXPECT_TRUE(layer->Find("Label")) << "The button's parts move into the layer";
+  Input::Press(0, MiddleOf(button.object()));
+  Advance(0.1);
+  EXPECT_EQ(layer->localScale().x, 0.95f);
+  EXPECT_EQ(button.object()->localScale().x, 1);
+  Input::Release(0);
+  RunFrames();
+  EXPECT_EQ(layer->localScale().x, 1);
+}
+
+TEST_F(WidgetTest, AListScrollsOnlyWhereItsContentOverflows) {
+  auto& list = The<ScrollView>("Fits");
+  RectTransform& wide = The<RectTransform>("Fits/Viewport/Content/Wide");
+  Settle();
+  EXPECT_TRUE(list.horizontal);
+  list.content->SetAnchoredPosition({-30, 0});
+  const float fitting = wide.sizeDelta().x - (list.content->size().x - list.viewport->size().x);
+  for (auto [change, scrolls] : {std::pair{0.0f, false}, {1.0f, true}}) {
+    wide.SetSizeDelta({fitting + change, 60});
+    Settle();
+    EXPECT_EQ(list.content->size().x - list.viewport->size().x, change);
+    EXPECT_EQ(list.horizontal, scrolls) << change;
+    EXPECT_FALSE(list.vertical) << "A direction that was off stays off";
+  }
+  EXPECT_EQ(list.content->anchoredPosition().x, 0) << "Content that fits goes back to the start";
+}
+
+TEST_F(WidgetTest, AWeaponShowsItsStatsAndHidesWhatItLeavesAlone) {
+  auto& view = The<ItemAttributeView>("Weapon");
+  WeaponConfig weapon;
+  weapon.attackType = "pierce";
+  weapon.damage = 12.5f;
+  weapon.cooldownInterval = 1.25f;
+  weapon.range = 3;
+  weapon.durability = 40;
+  for (auto [defence, speed, shownDefence, shownSpeed] :
+       {std::tuple{0.8f, 1.0f, "20%", ""}, {1.1f, 1.5f, "<color=red>-10%</color>", "50%"}}) {
+    weapon.damageMultiplier = defence;
+    weapon.speedMultiplier = speed;
+    view.SetValues(weapon);
+    RunFrames();
+    List<std::string> values;
+    for (Handle<SceneObject> row : view.object()->children().Where([](auto row) { return row->activeSelf(); })) {
+      values.Add(row->GetComponentsInChildren<Text>()[1]->text());
+    }
+    List<std::string> expected{"13", "1.3s", "3", "40", shownDefence};
+    if (*shownSpeed) expected.Add(shownSpeed);
+    EXPECT_EQ(values, expected);
+  }
+  EXPECT_EQ(view.object()->children().Where([](auto row) { return row->name() == "Attribute05"; }).count(), 1)
+      << "A second filling replaces the rows";
 }
 
 TEST_F(WidgetTest, BubblesTypeFadeAndDeleteOnlyTheLastItem) {
@@ -197,6 +354,20 @@ TEST_F(WidgetTest, ASwitchWrapsAndFallsBackToItsFirstOption) {
 
   GraphicSwitchSetter(Handle<GraphicSwitch>(colors)).Reset();
   EXPECT_FALSE(image->object()->activeSelf());
+
+  // An on-off switch of objects turns `invarse` round once more, and keeps its objects right while disabled.
+  const Handle<SceneObject> shown = SceneObject::Create("Shown");
+  const auto objects = Author<SceneObjectOnOffSwitch>("{invarse: true}");
+  objects->sceneObjects = {shown};
+  objects->On();
+  EXPECT_TRUE(shown->activeSelf());
+  objects->Switch(1);
+  EXPECT_FALSE(shown->activeSelf());
+  objects->SetEnabled(false);
+  shown->SetActive(true);
+  objects->On();
+  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_EQ(objects->CurrentIndex(), 1);
 }
 
 TEST_F(WidgetTest, GroupedTogglesKeepTheHighestBit) {
@@ -226,9 +397,37 @@ TEST_F(WidgetTest, ALabelFormatsItsKeyAndHandsItToACopy) {
   const Handle<LocalizeText> label = copy->GetComponentInChildren<LocalizeText>(true);
   label->SetText("day_format");
   label->SetParameters({3});
-  EXPECT_THAT(label->text(), testing::HasSubstr("3"));
+  EXPECT_EQ(label->text(), "3d");
   const Handle<LocalizeText> twin = Instantiate(label);
   EXPECT_EQ(twin->key, "day_format");
+
+  // A label on show follows a change of language at once, with its parameters; a hidden one when it shows.
+  label->object()->SetActive(true);
+  copy->SetActive(true);
+  twin->object()->SetActive(false);
+  label->Copy(*twin);
+  LocalizationManager::Instance()->SetLanguage("es");
+  EXPECT_EQ(label->text(), "3 d");
+  EXPECT_EQ(twin->text(), "3d");
+  twin->object()->SetActive(true);
+  EXPECT_EQ(twin->text(), "3 d");
+}
+
+TEST_F(WidgetTest, PanelAnimationsWaitForThePassedTutorialAndRunThroughAPause) {
+  const Handle<SceneObject> panel = SceneObject::Create("Panel");
+  EXPECT_FALSE(UITweenUtils::CreatePanelCloseTween(panel, Note("closed")));
+  EXPECT_EQ(panel->localScale(), Vec3(1, 0, 1));
+  EXPECT_THAT(TakeNotes(), ElementsAre("closed"));
+
+  SetTutorialPassed(true);
+  Time::SetScale(0);
+  const Tween open = UITweenUtils::CreatePanelOpenTween(panel, Note("opened"));
+  ASSERT_TRUE(open);
+  EXPECT_EQ(panel->localScale().y, 0);
+  EXPECT_TRUE(notes.empty());
+  Advance(0.2);
+  EXPECT_EQ(panel->localScale(), Vec3::one);
+  EXPECT_THAT(TakeNotes(), ElementsAre("opened"));
 }
 
 TEST_F(WidgetTest, ACircleMenuEntersTakesADropAndLeaves) {

@@ -272,6 +272,7 @@ void InGameMenuControl::OnPanelEvent(UIPanel& panel, UIPanelEventType type) {
   const bool shown = type == UIPanelEventType::Show;
   if (name == TypeOf<ShopPanel>().name) {
     HoldShopPause(shown);
+    CoverPopupInPanel(shown);
     shown ? Panels().ShowPanel<CurrencyInfoPanel>() : Panels().HidePanel<CurrencyInfoPanel>();
   } else if (name == TypeOf<CharacterPanel>().name || name == TypeOf<CharacterInfoPanel>().name) {
     // Closing the roster over the stage's information goes back to the choice of heroes.
@@ -298,6 +299,18 @@ void InGameMenuControl::ShowPopupInPanel(const std::string& popupKey, Ref<PopupI
 
 void InGameMenuControl::HidePopupInPanel() {
   if (activePopupInPanel_) activePopupInPanel_->SetVisibility(false);
+}
+
+void InGameMenuControl::CoverPopupInPanel(bool covered) {
+  if (covered) {
+    if (!activePopupInPanel_ || !activePopupInPanel_->Visibility()) return;
+    coveredPopupInPanel_ = activePopupInPanel_;
+    coveredPopupInPanel_->SetVisibility(false);
+    return;
+  }
+  const Handle<UIPopup> hidden = std::exchange(coveredPopupInPanel_, nullptr);
+  // Unless something else took the slot meanwhile, or the popup was closed.
+  if (hidden && hidden == activePopupInPanel_ && Popups().GetPopupList().Contains(hidden)) hidden->SetVisibility(true);
 }
 
 void InGameMenuControl::OpenExtraStorageInventory(Handle<SurvivalItemStorage> storage, Vec2) {

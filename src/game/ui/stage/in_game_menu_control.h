@@ -55,6 +55,9 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   void ShowPopupInPanel(const std::string& popupKey, Ref<PopupInfo> info);
   /// It stays on the popup stack.
   void HidePopupInPanel();
+  /// A screen that fills the stage, such as the shop or the minimap, would have the bag or card beside the minimap
+  /// drawn over it: it is hidden while `covered`, and shown again after if it was showing.
+  void CoverPopupInPanel(bool covered);
   /// `position` is where it was asked for, on the screen.
   void OpenExtraStorageInventory(Handle<SurvivalItemStorage> storage, Vec2 position);
   void CloseExtraStorageInventory() { HidePopupInPanel(); }
@@ -111,6 +114,8 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   bool resultWon_ = false;
   /// The shop holds one pause while it is open, however it was opened.
   bool holdsShopPause_ = false;
+  /// The in-panel popup that a screen over the stage hid, to be shown again when that screen goes.
+  Handle<UIPopup> coveredPopupInPanel_;
 };
 
 }  // namespace tide

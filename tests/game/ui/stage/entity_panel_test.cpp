@@ -125,6 +125,19 @@ TEST_F(EntityPanelTest, ACardRefilledForAnotherEntityFollowsOnlyThatOne) {
   EXPECT_FALSE(Visible(PopupManager::ENTITY_INFO_POPUP_KEY));
 }
 
+TEST_F(EntityPanelTest, TheCardHeadsAYieldOnlyForWhatYieldsOrHolds) {
+  const Handle<Entity> wreck = SpawnEntity("ruined_tower", {8, 0, -8}, 0), tree = SpawnEntity("oak", {-6, 0, -6});
+  Settle();
+  Selection().SelectEntity(wreck, true, true);
+  Settle();
+  ASSERT_TRUE(Visible(PopupManager::ENTITY_INFO_POPUP_KEY));
+  ASSERT_EQ(InfoPopup()->TargetEntity(), wreck);
+  EXPECT_FALSE(Shows(LocalizationManager::Localize("entity_info_yield")));
+  Selection().SelectEntity(tree, true, true);
+  Settle();
+  EXPECT_TRUE(Shows(LocalizationManager::Localize("entity_info_yield")));
+}
+
 TEST_F(EntityPanelTest, TheCardShowsABuildingSitesFutureAndACreaturesValues) {
   EntityFactory::Default()->CreateConstruction("build_stone_wall", {6, 0, -6});
   const Handle<Entity> site = EntitiesOfRow("construction")[0];

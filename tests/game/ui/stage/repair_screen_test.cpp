@@ -59,9 +59,8 @@ TEST_F(RepairScreenTest, TheWrecksDisplayOpensItsRepairWhichTheCampPaysForAndThe
   EXPECT_EQ(screen->object()->name(), "RepairPopup");
   EXPECT_EQ(screen->Facility(), &Repairable());
   EXPECT_TRUE(Shows("Mend the tower"));
+  EXPECT_TRUE(Shows("10/10")) << "the stone, before anything is tapped: a wreck has one repair";
 
-  TapOn("Recipes/Recipe_0");
-  EXPECT_TRUE(Shows("10/10")) << "the stone";
   TapOn("Detail/Produce");
   ASSERT_EQ(Repairable().productionQueue().count(), 1);
   EXPECT_EQ(Camp()->GetItemQuantity("stone"), 0);
@@ -125,6 +124,10 @@ TEST_F(RepairScreenTest, TheRepairUnderWayReadsItsProgressAsAPercentage) {
   EXPECT_EQ(running->itemName->text(), "Mend the tower");
   EXPECT_EQ(running->progress->text(), "42.6%");
   EXPECT_FALSE(screen->productionQueueCellContainer->GetCell<RepairingQueueCell>(1)->progress->object()->activeSelf());
+
+  // The percentage follows the work while the screen stays open.
+  Repairable().SetProgress(0.5f);
+  EXPECT_EQ(running->progress->text(), "50.0%");
 }
 
 }  // namespace

@@ -48,7 +48,12 @@ void EntityInfoPopup::ListenToResources(Handle<Entity> entity, bool listen) {
 }
 
 void EntityInfoPopup::SetupResourceInfo(Handle<Entity> entity) {
-  if (resourceInfo) resourceInfo->SetResource(entity);
+  if (!resourceInfo) return;
+  resourceInfo->SetResource(entity);
+  // The list stands in a row with its heading, and a wall or a wreck yields nothing to head.
+  const Handle<SceneObject> row = resourceInfo->object()->parent();
+  if (row && row != object())
+    row->SetActive(resourceInfo->resourceMode != ResourceMatCellContainer::ResourceMode::None);
 }
 
 void EntityInfoPopup::OnStorageItemChanged(SurvivalItemStorage&, const StorageItemChangedEventArgs&) {

@@ -13,9 +13,10 @@
 namespace tide {
 namespace {
 
-/// Where on the screen, as shares of its width and height from the lower left, a facility is nearer to the card in
-/// its usual place at the top right than to the same card at the top left.
-constexpr float kMiddleBetweenCards = 0.44f;
+/// Where on the screen, as shares of its width and height from the lower left, a facility would stand under the card
+/// in its usual place at the top right, beside the minimap: a little left of the card's edge, for the facility's
+/// width. Moved to the left, the card covers the objectives, so it moves only for what it would hide.
+constexpr float kMiddleBetweenCards = 0.58f;
 constexpr float kCardLowerEdge = 0.45f;
 /// The card's distance from the left edge, as the other panels keep theirs.
 constexpr float kLeftMargin = 32;

@@ -10,6 +10,7 @@
 #include "game/core/global_var.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/ui/stage/in_game_menu_control.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/world/game_utils.h"
 
@@ -126,6 +127,7 @@ void Minimap::ShowMinimap(bool show) {
     fog->CopyFrom(GameUtils::GetFogOfWar());
   }
   minimapShowing_ = show;
+  if (InGameMenuControl::Exists()) InGameMenuControl::Instance()->CoverPopupInPanel(show);
   minimapCam->object()->SetActive(show);
   minimapUI->SetActive(show);
   minimapSpriteRenderer->object()->SetActive(show);

@@ -73,8 +73,9 @@ void ProductionFacilityPopup::HandlePopupInfo(Ref<PopupInfo> info) {
   Super::HandlePopupInfo(info);
   const Ref<ProductionFacilityPopupInfo> production = info.As<ProductionFacilityPopupInfo>();
   if (!production) return;
-  SetFacility(production->facility);
+  // Before the facility, whose recipe chosen again counts its materials in this storage.
   targetStorage = production->storage;
+  SetFacility(production->facility);
   selectedUnits_ = production->selectedUnits;
   shouldSendCommand_ = production->shouldSendCommand;
   onlyUpgradeView = production->onlyUpgradeView;
@@ -122,7 +123,8 @@ void ProductionFacilityPopup::SetFacility(Handle<SurvivalProductionFacility> val
   facility_->OnProgressEnd.Add(this, &Self::Facility_OnProgressEnd);
   productionCellContainer->SetAvailableRecipes(facility_->availableRecipe());
   productionCellContainer->ReloadCell();
-  if (RecipeSelected) productionCellContainer->SelectRecipe(RecipeSelected);
+  const Ref<ProductionConfig> chosen = RecipeSelected ? RecipeSelected : productionCellContainer->RecipeChosenAtFirst();
+  if (chosen) productionCellContainer->SelectRecipe(chosen);
   productionQueueCellContainer->facility = facility_;
   productionQueueCellContainer->ReloadCell();
 }

@@ -40,6 +40,8 @@ class ProductionFacilityCellContainer : public SelectableCellContainer {
   virtual void SetAvailableRecipes(Recipes recipes) { availableRecipes_ = std::move(recipes); }
   virtual void FilterItemData(const FilterData& data);
   virtual Recipes ApplyFilter(const Recipes& list, const FilterData& filter);
+  /// Chosen when the screen opens and nothing was chosen before; none leaves the choice to the player.
+  virtual Ref<ProductionConfig> RecipeChosenAtFirst() const { return nullptr; }
 
   /// None past the end.
   Ref<ProductionConfig> GetRecipeAt(int index) const { return displayingRecipes.ElementAtSafe(index); }

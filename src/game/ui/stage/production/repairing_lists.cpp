@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/image.h"
 #include "game/data/survival/production_config.h"
+#include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/text/localize_text.h"
 
@@ -58,12 +59,24 @@ REFLECT(RepairingQueueCell) {
 }
 
 void RepairingQueueCell::Initialize(Handle<UICellContainer> container, int index) {
+  StopFollowing();
   const auto list = container.As<ProductionFacilityQueueCellContainer>();
   const Ref<ProductionConfig> recipe = list->GetRecipe(index);
   progress->object()->SetActive(index == 0);
   if (!recipe) return;
   itemName->SetText(recipe->displayName());
-  if (index == 0) progress->SetText(Format("{0:P1}", list->GetProgess()));
+  if (index != 0) return;
+  OnProgressChanged(list->GetProgess());
+  // The repair goes on while the screen is open.
+  followed_ = list->facility;
+  if (followed_) followed_->OnProgressChanged.Add(this, &Self::OnProgressChanged);
 }
+
+void RepairingQueueCell::StopFollowing() {
+  if (followed_) followed_->OnProgressChanged.RemoveAll(this);
+  followed_ = nullptr;
+}
+
+void RepairingQueueCell::OnProgressChanged(float value) { progress->SetText(Format("{0:P1}", value)); }
 
 }  // namespace tide

@@ -12,6 +12,8 @@ class RepairingCellContainer : public ProductionFacilityCellContainer {
 
  public:
   void SetAvailableRecipes(Recipes recipes) override;
+  /// A wreck has one repair, and its materials show at once.
+  Ref<ProductionConfig> RecipeChosenAtFirst() const override { return displayingRecipes.ElementAtSafe(0); }
 };
 
 /// A recipe by name, greyed while the camp lacks its materials.
@@ -48,7 +50,7 @@ class RepairingQueueCellContainer : public ProductionFacilityQueueCellContainer 
   REFLECTED(RepairingQueueCellContainer, ProductionFacilityQueueCellContainer)
 };
 
-/// A group's recipe by name; the first also with the running repair's progress.
+/// A group's recipe by name; the first also with the running repair's progress, which it follows.
 class RepairingQueueCell : public UICell {
   REFLECTED(RepairingQueueCell, UICell)
 
@@ -58,6 +60,15 @@ class RepairingQueueCell : public UICell {
 
   void Initialize(Handle<UICellContainer> container, int index) override;
   void Reset() override {}
+
+ protected:
+  void OnTeardown() override { StopFollowing(); }
+
+ private:
+  void StopFollowing();
+  void OnProgressChanged(float value);
+
+  Handle<SurvivalProductionFacility> followed_;
 };
 
 }  // namespace tide

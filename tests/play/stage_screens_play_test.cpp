@@ -116,6 +116,78 @@ TEST_F(StageScreensPlayTest, GullCovesWorkshopAndKitchenTakeOrdersAndAHeroSpends
   EXPECT_FALSE(Enabled(dumps[3], "Command_4/Plate")) << "and spent";
 }
 
+TEST_F(StageScreensPlayTest, EachScreenOfGullCoveHoldsTheStageAndLetsItGoWhenItsOwnCloseIsTapped) {
+  // Each screen is closed as a finger would: outside the upkeep's card, or by its close or back button.
+  const List<Json> dumps = Play("Stage003", R"(
+    until ui Hero_0
+    wait 2
+    tap ui Status/Upkeep
+    until text "Food each day"
+    wait 0.5
+    dump
+    tap at 20 360
+    wait 1
+    dump
+    tap ui Buttons/Mission
+    until text "Challenges"
+    wait 0.5
+    dump
+    tap ui MissionPopup(Clone)/Frame/CloseButton
+    wait 1
+    dump
+    tap ui Buttons/Setting
+    until text "Graphics"
+    wait 0.5
+    dump
+    tap ui SettingsPopup(Clone)/Frame/CloseButton
+    wait 1
+    dump
+    tap ui Buttons/Shop
+    until text "Offers"
+    wait 0.5
+    dump
+    tap ui ShopPanel/Area/Back
+    wait 1
+    dump
+    tap entity main_camp
+    until ui MainCamp 2
+    tap ui MainCamp
+    until text "Camp storage" 2
+    wait 0.5
+    tap ui Group/Filter
+    until text "Apply" 2
+    wait 0.5
+    tap ui FilterPopup(Clone)/Frame/CloseButton
+    wait 0.5
+    dump
+    tap ui MainCampPopup/Frame/CloseButton
+    wait 1
+    dump
+    tap entity cooking_facility1
+    until ui Actions/Cooking 2
+    tap ui Actions/Cooking
+    until text "Kitchen" 2
+    wait 0.5
+    dump
+    tap ui CookingPopup/Frame/CloseButton
+    wait 1
+    dump
+    tap entity transformation_facility
+    wait 1
+    tap ui Command_3/Plate
+    until text "Base station" 2
+    wait 0.5
+    dump
+    tap ui MainCampCarPopup/Frame/CloseButton
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 14);
+  for (int i = 0; i < dumps.count(); i += 2) {
+    EXPECT_EQ(dumps[i]["timeScale"].AsFloat(), 0) << "screen " << i / 2 << " holds the stage";
+    EXPECT_EQ(dumps[i + 1]["timeScale"].AsFloat(), 1) << "and lets it go";
+  }
+}
+
 TEST_F(StageScreensPlayTest, LeavingTheReefShowsItsRewardsAndCollectLeadsToTheHub) {
   PlayedBefore("EndlessMap001", true);
   const List<Json> dumps = Play("EndlessMap001", R"(

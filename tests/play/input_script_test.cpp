@@ -1,7 +1,7 @@
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
@@ -12,9 +12,7 @@ using testing::Not;
 class InputScriptTest : public testing::Test {
  protected:
   ProgramResult Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    return RunProgram(
-        fmt::format("cd {} && tidecamp_preview ui_gallery --headless --data-dir data --script script", folder.path()));
+    return RunScript(folder.path(), script, {.program = "tidecamp_preview ui_gallery"});
   }
 
   static List<std::string> Dumps(const ProgramResult& result) {

@@ -65,6 +65,25 @@ TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
   }
 }
 
+TEST_F(InputScriptTest, APinchZoomsTheStageCameraInAndOut) {
+  Files::Write(folder.path() + "/script", "until ui Buttons/Setting\nwait 1\ndump\npinch 2\ndump\npinch 0.25\ndump");
+  const ProgramResult result = RunProgram(
+      fmt::format("cd {} && tidecamp --headless --data-dir data --stage Stage003 --script script", folder.path()));
+  ASSERT_EQ(result.status, 0) << result.output;
+  // How far apart two heroes who stand side by side look. The wait lets the loading screen go: gestures are off under
+  // it.
+  const List<float> spreads = Dumps(result).Select([](const std::string& dump) {
+    const List<Json> seen = Json::Parse(dump)["entities"].items();
+    const auto x = [&](const char* id) {
+      return seen.Find([&](const Json& each) { return each["id"].AsText() == id; })["x"].AsFloat();
+    };
+    return x("forager") - x("fisher");
+  });
+  ASSERT_EQ(spreads.count(), 3);
+  EXPECT_GT(spreads[1], spreads[0] * 1.3f) << "spreading the fingers zooms in";
+  EXPECT_LT(spreads[2], spreads[0] * 0.8f);
+}
+
 TEST_F(InputScriptTest, ARealMouseDragsScrollsHoldsAndTapsInAWindow) {
   const ProgramResult result = RunProgram(fmt::format(
       "cd {} && xvfb-run -a -s '-screen 0 1280x720x24' bash {}/tests/play/mouse.sh", folder.path(), SourceFolder()));

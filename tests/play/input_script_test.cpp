@@ -66,9 +66,8 @@ TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
 }
 
 TEST_F(InputScriptTest, APinchZoomsTheStageCameraInAndOut) {
-  Files::Write(folder.path() + "/script", "until ui Buttons/Setting\nwait 1\ndump\npinch 2\ndump\npinch 0.25\ndump");
-  const ProgramResult result = RunProgram(
-      fmt::format("cd {} && tidecamp --headless --data-dir data --stage Stage003 --script script", folder.path()));
+  const ProgramResult result = RunScript(
+      folder.path(), "until ui Buttons/Setting\nwait 1\ndump\npinch 2\ndump\npinch 0.25\ndump", {.stage = "Stage003"});
   ASSERT_EQ(result.status, 0) << result.output;
   // How far apart two heroes who stand side by side look. The wait lets the loading screen go: gestures are off under
   // it.

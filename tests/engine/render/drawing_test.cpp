@@ -186,6 +186,25 @@ TEST_F(Drawing, APhotographShownAsASpriteLiesAsTheWorldDid) {
   EXPECT_THAT(At(5, 5), Looks(Color::black));
 }
 
+TEST_F(Drawing, ADisabledCameraDrawsOnceWhenAskedAndAReleasedPictureComesBackBlank) {
+  const Handle<MeshRenderer> tile = Tile({5, 0, -5}, 4, Color::green);
+  const Ref<RenderTexture> picture = RenderTexture::Create({64, 64});
+  camera->SetEnabled(false);
+  camera->targetTexture = picture;
+  camera->Render();
+  tile->SetEnabled(false);
+  RunFrames();
+  // Where the tile lay, and an empty corner.
+  EXPECT_EQ(picture->ReadPixels().At(48, 16), (Color32{0, 255, 0, 255})) << "the picture is kept as it was taken";
+  EXPECT_EQ(picture->ReadPixels().At(16, 48), (Color32{0, 0, 0, 255}));
+
+  picture->Release();
+  EXPECT_EQ(picture->ReadPixels().At(48, 16), Color32{});
+  camera->Render();
+  EXPECT_EQ(picture->ReadPixels().At(48, 16), (Color32{0, 0, 0, 255}));
+  EXPECT_THAT(At(5, -5), Looks(Color::black)) << "the screen has no camera";
+}
+
 TEST_F(Drawing, FogCoversEvenWhatStandsAboveIt) {
   Tile({0, 5, 0}, 20, Color::white, Material::Lit());
   Bitmap fogged({2, 1});

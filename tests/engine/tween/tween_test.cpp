@@ -53,6 +53,21 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTheGameIsPaused) {
   EXPECT_EQ(box->localScale(), Vec3(2, 2, 2));
 }
 
+TEST_F(TweenTest, TheGlobalScaleSpeedsUpEvenUnscaledTweensAndAKilledCallNeverComes) {
+  Time::SetScale(0);
+  Tweens::SetTimeScale(2);
+  const Tween restore = Tweens::DelayedCall(0.5f, Note("restored"));
+  Tweens::DelayedCall(0.5f, Note("shown"));
+  MoveX(10, 1).SetUnscaled();
+  Advance(0.2);
+  restore.Kill();
+  Advance(0.1);
+  EXPECT_THAT(notes, ElementsAre("shown"));
+  Advance(0.3);
+  EXPECT_EQ(x(), 10);
+  EXPECT_THAT(notes, ElementsAre("shown"));
+}
+
 TEST_F(TweenTest, LoopsRestartOrTurnBack) {
   for (const auto& [type, expected] : {std::pair(LoopType::Restart, 2.5f), std::pair(LoopType::Yoyo, 7.5f)}) {
     const Tween tween = MoveX(10, 1).From(0).SetLoops(-1, type);

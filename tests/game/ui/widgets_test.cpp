@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/localization/localization_manager.h"
@@ -11,6 +12,7 @@
 #include "game/ui/framework/attributes/attribute_cell.h"
 #include "game/ui/framework/attributes/attribute_view.h"
 #include "game/ui/framework/bubbles/ui_bubble.h"
+#include "game/ui/framework/cells/icon_cell.h"
 #include "game/ui/framework/cells/option_cell_container.h"
 #include "game/ui/framework/controls/delay_activate_button.h"
 #include "game/ui/framework/controls/enhance_button.h"
@@ -122,6 +124,26 @@ TEST_F(WidgetTest, AHeldAttributeExplainsItselfUntilTheFingerLeaves) {
   EXPECT_FALSE(Shows("Attribute_Luck"));
 }
 
+TEST_F(WidgetTest, IconCellsReadTheirListThenTheGetterAndJoinTheirGroups) {
+  auto& icons = The<IconCellContainer>("Icons");
+  icons.valueTexts = {"7", ""};
+  icons.valueTextGetter = [](int i) { return fmt::format("x{}", i); };
+  icons.numberOfCell = 5;
+  icons.ReloadCell();
+  List<std::string> shown;
+  for (int i = 0; i < 5; ++i) {
+    const Text& amount = *icons.GetCell<IconCell>(i)->valueText;
+    shown.Add(amount.enabled() ? amount.text() : "-");
+  }
+  EXPECT_THAT(shown, ElementsAre("7", "-", "x2", "x3", "x4")) << "An empty text hides its label";
+  EXPECT_FALSE(icons.GetCell(5));
+
+  icons.SetGroups({2, 3});
+  List<std::string> groups;
+  for (int i = 0; i < 5; ++i) groups.Add(icons.GetCell(i)->object()->parent()->name());
+  EXPECT_THAT(groups, ElementsAre("Left", "Left", "Right", "Right", "Right"));
+}
+
 TEST_F(WidgetTest, TheButtonTellsClicksHoldsAndDragsApart) {
   auto& button = The<EnhanceButton>("Eager");
   button.onClick.Add(Note("click"));
@@ -212,6 +234,22 @@ TEST_F(WidgetTest, AButtonShrinksUnderTheFingerAndKeepsItsTintOnlyWhileItCanBePr
   locked.SetButtonEnabled(true);
   EXPECT_EQ(scaleWhilePressed(), 0.95f);
   EXPECT_EQ(The<Image>("Locked/Badge").color(), locked.colors().normalColor);
+}
+
+TEST_F(WidgetTest, ALayeredButtonShrinksItsLookButNotItsTouchArea) {
+  auto& button = The<Image>("Layered");
+  const Handle<SceneObject> layer = button.object()->Find("ButtonTweenLayer");
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(button.color().a, 0);
+  EXPECT_EQ(layer->GetComponent<Image>()->sprite(), button.sprite());
+  EXPECT_TRUE(layer->Find("Label")) << "The button's parts move into the layer";
+  Input::Press(0, MiddleOf(button.object()));
+  Advance(0.1);
+  EXPECT_EQ(layer->localScale().x, 0.95f);
+  EXPECT_EQ(button.object()->localScale().x, 1);
+  Input::Release(0);
+  RunFrames();
+  EXPECT_EQ(layer->localScale().x, 1);
 }
 
 TEST_F(WidgetTest, AListScrollsOnlyWhereItsContentOverflows) {

@@ -34,6 +34,7 @@
 #include "game/ui/stage/status/day_time_ui.h"
 #include "game/ui/stage/status/game_profile_ui.h"
 #include "game/units/control/character_control_manager.h"
+#include "game/units/control/selection_manager.h"
 #include "game/world/units/unit.h"
 #include "support/screen_test.h"
 #include "support/stage_run.h"
@@ -265,6 +266,25 @@ TEST_F(StageScreenTest, TheIdleRecordCountsWholeUnitsAtTheirWorth) {
   EXPECT_EQ(record->GetCoinValue(), 36);
   EXPECT_EQ(record->GetGemValue(), 0);
   EXPECT_FALSE(record->GetGemTweener());
+}
+
+TEST_F(StageScreenTest, TheBoxButtonsStandClearOfTheHerosBagAndTheCommandGrid) {
+  stage().SetHasLootBox(true);
+  stage().SetHasResourceBox(true);
+  const Handle<Unit> hero = SpawnEntity<Unit>("forager", {2, 0, 0}, 0);
+  SelectionManager::Instance()->SelectEntity(hero, true, true);
+  Advance(1);
+  const Handle<SceneObject> bag = FindOnScreen("CharInventoryPopup/Frame");
+  ASSERT_TRUE(bag);
+  const Handle<SceneObject> corner = FindOnScreen("Command_2/Plate");
+  ASSERT_TRUE(corner) << "the command grid's top right cell";
+  for (const char* box : {"LootBox/Button", "ResourceBox/Button"}) {
+    const Handle<SceneObject> button = FindOnScreen(box);
+    ASSERT_TRUE(button) << box;
+    const Rect boxRect = RectTransform::Of(*button)->worldRect();
+    EXPECT_FALSE(RectTransform::Of(*bag)->worldRect().Overlaps(boxRect)) << box;
+    EXPECT_FALSE(RectTransform::Of(*corner)->worldRect().Overlaps(boxRect)) << box;
+  }
 }
 
 TEST_F(StageScreenTest, ABoxButtonWaitsForItsBoxAndCoolsDownOnlyAfterAWatchedVideo) {

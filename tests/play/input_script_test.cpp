@@ -1,7 +1,7 @@
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
@@ -12,9 +12,7 @@ using testing::Not;
 class InputScriptTest : public testing::Test {
  protected:
   ProgramResult Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    return RunProgram(
-        fmt::format("cd {} && tidecamp_preview ui_gallery --headless --data-dir data --script script", folder.path()));
+    return RunScript(folder.path(), script, {.program = "tidecamp_preview ui_gallery"});
   }
 
   static List<std::string> Dumps(const ProgramResult& result) {
@@ -68,9 +66,8 @@ TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
 }
 
 TEST_F(InputScriptTest, APinchZoomsTheStageCameraInAndOut) {
-  Files::Write(folder.path() + "/script", "until ui Buttons/Setting\nwait 1\ndump\npinch 2\ndump\npinch 0.25\ndump");
-  const ProgramResult result = RunProgram(
-      fmt::format("cd {} && tidecamp --headless --data-dir data --stage Stage003 --script script", folder.path()));
+  const ProgramResult result = RunScript(
+      folder.path(), "until ui Buttons/Setting\nwait 1\ndump\npinch 2\ndump\npinch 0.25\ndump", {.stage = "Stage003"});
   ASSERT_EQ(result.status, 0) << result.output;
   // How far apart two heroes who stand side by side look. The wait lets the loading screen go: gestures are off under
   // it.

@@ -73,7 +73,8 @@ void EntityHUD::KeepActionsBelowTopMargin() {
   float top = -std::numeric_limits<float>::infinity();
   for (const Handle<HUDAction>& action : actions) {
     if (!action || !action->object()->activeInHierarchy()) continue;
-    if (RectTransform* const rect = RectTransform::Of(*action->object())) top = std::max(top, rect->worldRect().max().y);
+    if (RectTransform* const rect = RectTransform::Of(*action->object()))
+      top = std::max(top, rect->worldRect().max().y);
   }
   const float overlap = top - (screenArea.max().y - actionsTopMargin * pixelsPerUnit);
   if (overlap > 0) panel->SetAnchoredPosition(*actionsRestPosition_ - Vec2{0, overlap / pixelsPerUnit});

@@ -1,27 +1,17 @@
-#include "engine/base/files.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
 using testing::Not;
 
 /// Gull Cove's camp storage by taps: stacks moved between a hero and the camp, and the camp's list filtered.
 class CampStoragePlayTest : public testing::Test {
  protected:
   List<Json> Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(
-        fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage Stage003 --script script",
-                    folder.path()));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) { return Json::Parse(line); });
+    return PlayScript(folder.path(), script, {.stage = "Stage003", .size = "1280x720"});
   }
 
   /// The stacks that a side of the screen lists, by item id.
@@ -36,9 +26,6 @@ class CampStoragePlayTest : public testing::Test {
       if (id != "EMPTY_CELL") stacks.Add(id);
     }
     return stacks;
-  }
-  static List<std::string> Texts(const Json& dump) {
-    return dump["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
   }
 
   TemporaryFolder folder;
@@ -89,8 +76,8 @@ TEST_F(CampStoragePlayTest, AToolGoesToTheHeroAndBackAndTheFilterNarrowsTheCamps
   EXPECT_EQ(Stacks(dumps[2], "Hero"), List<std::string>());
   EXPECT_THAT(Stacks(dumps[2], "Camp"), testing::UnorderedElementsAre("axe", "pickaxe"));
   // The hero put the axe down and took up their own weapon again.
-  EXPECT_THAT(Texts(dumps[2]), Contains("13.2"));
-  EXPECT_THAT(Texts(dumps[2]), Not(Contains("13.200001")));
+  EXPECT_THAT(Words(dumps[2]), Contains("13.2"));
+  EXPECT_THAT(Words(dumps[2]), Not(Contains("13.200001")));
 
   EXPECT_EQ(Stacks(dumps[3], "Camp"), List<std::string>()) << "no placeable things in the camp";
   EXPECT_THAT(Stacks(dumps[4], "Camp"), testing::UnorderedElementsAre("axe", "pickaxe")) << "the filter cleared";
@@ -98,7 +85,7 @@ TEST_F(CampStoragePlayTest, AToolGoesToTheHeroAndBackAndTheFilterNarrowsTheCamps
   // The screen holds the stage still while it is open, and lets it go when closed.
   for (int i = 0; i < 5; ++i) EXPECT_EQ(dumps[i]["timeScale"].AsFloat(), 0) << i;
   EXPECT_EQ(dumps[5]["timeScale"].AsFloat(), 1);
-  EXPECT_THAT(Texts(dumps[5]), Not(Contains("Camp storage")));
+  EXPECT_THAT(Words(dumps[5]), Not(Contains("Camp storage")));
 }
 
 }  // namespace

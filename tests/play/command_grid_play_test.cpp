@@ -1,37 +1,17 @@
-#include "engine/base/files.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
-
-using testing::HasSubstr;
-using testing::Not;
 
 /// Gull Cove played by taps: a hero's skill on the grid, wood gathered, a palisade placed from building mode, stone
 /// gathered, and the base upgraded from its command on the grid.
 class CommandGridPlayTest : public testing::Test {
  protected:
-  List<Json> Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(
-        fmt::format("cd {} && tidecamp --headless --data-dir data --stage Stage003 --script script", folder.path()));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) { return Json::Parse(line); });
-  }
+  List<Json> Play(const std::string& script) { return PlayScript(folder.path(), script, {.stage = "Stage003"}); }
 
   static bool HasEntity(const Json& dump, const std::string& id) {
     return dump["entities"].items().Any([&](const Json& each) { return each["id"].AsText() == id; });
-  }
-  static bool ShowsText(const Json& dump, const std::string& text) {
-    return dump["texts"].items().Any([&](const Json& each) { return each["text"].AsText() == text; });
-  }
-  static bool Enabled(const Json& dump, const std::string& pathEnd) {
-    return dump["controls"].items().Any(
-        [&](const Json& each) { return each["path"].AsText().ends_with(pathEnd) && !each.Contains("disabled"); });
   }
 
   TemporaryFolder folder;

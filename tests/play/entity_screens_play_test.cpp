@@ -1,33 +1,14 @@
-#include "engine/base/files.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
-
-using testing::HasSubstr;
-using testing::Not;
 
 /// Gull Cove's camp by taps: the displays over the camp and the facilities, and the screens they open.
 class EntityScreensPlayTest : public testing::Test {
  protected:
   List<Json> Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(
-        fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage Stage003 --script script",
-                    folder.path()));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) { return Json::Parse(line); });
-  }
-
-  static bool ShowsControl(const Json& dump, const std::string& end) {
-    return dump["controls"].items().Any([&](const Json& each) { return each["path"].AsText().ends_with(end); });
-  }
-  static bool ShowsText(const Json& dump, const std::string& words) {
-    return dump["texts"].items().Any([&](const Json& each) { return each["text"].AsText() == words; });
+    return PlayScript(folder.path(), script, {.stage = "Stage003", .size = "1280x720"});
   }
 
   TemporaryFolder folder;

@@ -1,6 +1,5 @@
-#include "engine/base/files.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
@@ -13,20 +12,7 @@ using testing::Not;
 class FirstHourTest : public testing::Test {
  protected:
   /// Each `dump` of the script.
-  List<Json> Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(
-        fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --script script", folder.path()));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) { return Json::Parse(line); });
-  }
-
-  static List<std::string> Words(const Json& dump) {
-    return dump["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
-  }
+  List<Json> Play(const std::string& script) { return PlayScript(folder.path(), script, {.size = "1280x720"}); }
 
   /// How far apart the cook and the base are on the screen.
   static float CookToBase(const Json& dump) {
@@ -197,22 +183,12 @@ constexpr const char* kCove = R"(
 )";
 
 // A later start: the title leads to the hub, whose gifts are now due, and the story offers to carry on.
-constexpr const char* kBackToTheCove = R"(
+const std::string kBackToTheCove = R"(
     until ui TitlePage/Start
     wait 5
     tap ui TitlePage/Start
     until ui Play 60
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 1
+)" + std::string(kHubGifts) + R"(
     tap ui Play
     until text "Where to?"
     tap ui Story
@@ -259,10 +235,10 @@ TEST_F(FirstHourTest, AStartAfterTheFreeCallGoesOnWithTheHeroes) {
 }
 
 TEST_F(FirstHourTest, AStageOfTheTutorialOpenedByItselfBeginsAtItsFirstStep) {
-  Files::Write(folder.path() + "/script", std::string(kPoint) + kOnePage + kOnePage + kOnePage +
-                                              "until text \"Tap Build to see what the camp can put up.\" 5");
-  const ProgramResult result = RunProgram(fmt::format(
-      "cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage Stage002 --script script", folder.path()));
+  const ProgramResult result = RunScript(folder.path(),
+                                         std::string(kPoint) + kOnePage + kOnePage + kOnePage +
+                                             "until text \"Tap Build to see what the camp can put up.\" 5",
+                                         {.stage = "Stage002", .size = "1280x720"});
   EXPECT_EQ(result.status, 0) << result.output;
 }
 

@@ -1,12 +1,10 @@
-#include "engine/base/files.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -15,16 +13,7 @@ class GullCovePlayTest : public testing::Test {
  protected:
   /// The words on screen at each `dump` of the script.
   List<List<std::string>> Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(
-        fmt::format("cd {} && tidecamp --headless --data-dir data --stage Stage003 --script script", folder.path()));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) {
-          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
-        });
+    return Words(PlayScript(folder.path(), script, {.stage = "Stage003"}));
   }
 
   TemporaryFolder folder;

@@ -1,12 +1,10 @@
-#include "engine/base/files.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
 using testing::Not;
 
 /// Plays the hub through the real program, on one data folder for all the runs of a test.
@@ -14,39 +12,14 @@ class HubPlayTest : public testing::Test {
  protected:
   /// The words on screen at each `dump` of the script.
   List<List<std::string>> Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(fmt::format(
-        "cd {} && tidecamp --headless --data-dir data --stage recruitIslandScene --script script", folder.path()));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) {
-          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
-        });
+    return Words(PlayScript(folder.path(), script, {.stage = "recruitIslandScene"}));
   }
 
   TemporaryFolder folder;
 };
 
-// What is due on the first visit, in order: the featured packages, the day's gift, the festival's gift.
-constexpr const char* kCollectGifts = R"(
-    until ui Play
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 1
-)";
-
 TEST_F(HubPlayTest, GiftsAreCollectedOnceAndAChosenLanguageStays) {
-  const List<List<std::string>> first = Play(std::string(kCollectGifts) + R"(
+  const List<List<std::string>> first = Play(std::string(kHubGifts) + R"(
     dump
     tap ui Missions
     until text "This week"
@@ -78,7 +51,7 @@ TEST_F(HubPlayTest, GiftsAreCollectedOnceAndAChosenLanguageStays) {
 }
 
 TEST_F(HubPlayTest, TheStoryLeadsFromTheMainViewIntoAStage) {
-  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+  const List<List<std::string>> played = Play(std::string(kHubGifts) + R"(
     tap ui Play
     until text "Where to?"
     tap ui Story

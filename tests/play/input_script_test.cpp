@@ -1,7 +1,7 @@
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
@@ -12,9 +12,7 @@ using testing::Not;
 class InputScriptTest : public testing::Test {
  protected:
   ProgramResult Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    return RunProgram(
-        fmt::format("cd {} && tidecamp_preview ui_gallery --headless --data-dir data --script script", folder.path()));
+    return RunScript(folder.path(), script, {.program = "tidecamp_preview ui_gallery"});
   }
 
   static List<std::string> Dumps(const ProgramResult& result) {
@@ -65,6 +63,24 @@ TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
     EXPECT_THAT(result.output, HasSubstr("script line 2: "));
     EXPECT_TRUE(Dumps(result).empty());
   }
+}
+
+TEST_F(InputScriptTest, APinchZoomsTheStageCameraInAndOut) {
+  const ProgramResult result = RunScript(
+      folder.path(), "until ui Buttons/Setting\nwait 1\ndump\npinch 2\ndump\npinch 0.25\ndump", {.stage = "Stage003"});
+  ASSERT_EQ(result.status, 0) << result.output;
+  // How far apart two heroes who stand side by side look. The wait lets the loading screen go: gestures are off under
+  // it.
+  const List<float> spreads = Dumps(result).Select([](const std::string& dump) {
+    const List<Json> seen = Json::Parse(dump)["entities"].items();
+    const auto x = [&](const char* id) {
+      return seen.Find([&](const Json& each) { return each["id"].AsText() == id; })["x"].AsFloat();
+    };
+    return x("forager") - x("fisher");
+  });
+  ASSERT_EQ(spreads.count(), 3);
+  EXPECT_GT(spreads[1], spreads[0] * 1.3f) << "spreading the fingers zooms in";
+  EXPECT_LT(spreads[2], spreads[0] * 0.8f);
 }
 
 TEST_F(InputScriptTest, ARealMouseDragsScrollsHoldsAndTapsInAWindow) {

@@ -1,48 +1,24 @@
-#include "engine/base/files.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
 /// Plays the lagoon and the ring reef from the hub's mode chooser, by taps through the real program.
 class ModesPlayTest : public testing::Test {
  protected:
   /// The words on screen at each `dump` of the script.
   List<List<std::string>> Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(fmt::format(
-        "cd {} && tidecamp --headless --data-dir data --stage recruitIslandScene --script script", folder.path()));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) {
-          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
-        });
+    return Words(PlayScript(folder.path(), script, {.stage = "recruitIslandScene"}));
   }
 
   TemporaryFolder folder;
 };
 
 // The first visit's gifts, then the mode chooser.
-constexpr const char* kToTheModes = R"(
-    until ui Play
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 1
+const std::string kToTheModes = std::string(kHubGifts) + R"(
     tap ui Play
     wait 1.5
 )";
@@ -59,7 +35,7 @@ constexpr const char* kPastTheDialogue = R"(
 )";
 
 TEST_F(ModesPlayTest, TheLagoonPaysWhatAHeroBroughtHomeAndLeadsBackToTheHub) {
-  const List<List<std::string>> dumps = Play(std::string(kToTheModes) + R"(
+  const List<List<std::string>> dumps = Play(kToTheModes + R"(
     tap ui Idle
     until text "Nothing hunts us here. Every log and stone we bring back is worth something at the outpost." 60
 )" + kPastTheDialogue + R"(
@@ -90,7 +66,7 @@ TEST_F(ModesPlayTest, TheLagoonPaysWhatAHeroBroughtHomeAndLeadsBackToTheHub) {
 }
 
 TEST_F(ModesPlayTest, TheRingReefIsChosenOnItsPanelAndLeftWonByTheExitButton) {
-  const List<List<std::string>> dumps = Play(std::string(kToTheModes) + R"(
+  const List<List<std::string>> dumps = Play(kToTheModes + R"(
     tap ui Endless
     until text "Begin"
     dump

@@ -1,13 +1,10 @@
-#include "engine/base/files.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
 /// The dry spring of the fifth stage by taps: its display opens its repair, and the camp must pay for it.
 TEST(RepairPlayTest, TheSpringsDisplayOpensItsRepairWhichTheCampCannotYetPayFor) {
@@ -29,17 +26,8 @@ TEST(RepairPlayTest, TheSpringsDisplayOpensItsRepairWhichTheCampCannotYetPayFor)
     tap ui Produce
     wait 1
     dump)";
-  Files::Write(folder.path() + "/script", script);
-  const ProgramResult result = RunProgram(fmt::format(
-      "cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage Stage005 --script script", folder.path()));
-  EXPECT_EQ(result.status, 0) << result.output;
-  EXPECT_THAT(result.output, Not(HasSubstr("error:")));
   const List<List<std::string>> dumps =
-      Split(result.output, "\n")
-          .Where([](const std::string& line) { return line.starts_with("{"); })
-          .Select([](const std::string& line) {
-            return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
-          });
+      Words(PlayScript(folder.path(), script, {.stage = "Stage005", .size = "1280x720"}));
   ASSERT_EQ(dumps.count(), 2);
   EXPECT_THAT(dumps[0], Contains("Repair")) << "the screen's title";
   EXPECT_THAT(dumps[1], Contains("0/8")) << "the stone that the camp has not yet gathered";

@@ -1,12 +1,10 @@
-#include "engine/base/files.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
 using testing::Not;
 
 /// Plays the hub's shop through the real program, on one data folder for all the runs of a test.
@@ -14,35 +12,14 @@ class ShopPlayTest : public testing::Test {
  protected:
   /// The words on screen at each `dump` of the script.
   List<List<std::string>> Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(fmt::format(
-        "cd {} && tidecamp --headless --data-dir data --stage recruitIslandScene --script script", folder.path()));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) {
-          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
-        });
+    return Words(PlayScript(folder.path(), script, {.stage = "recruitIslandScene"}));
   }
 
   TemporaryFolder folder;
 };
 
 // The first arrival offers the featured packages and the day's gifts, which are closed first.
-constexpr const char* kFirstToTheShop = R"(
-    until ui Play
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 1
+const std::string kFirstToTheShop = std::string(kHubGifts) + R"(
     tap ui Shop
     until text "Offers"
 )";
@@ -54,7 +31,7 @@ constexpr const char* kToTheShopAgain = R"(
 )";
 
 TEST_F(ShopPlayTest, ABundleBoughtWithCoinsStaysOwnedAndASecondIsRefused) {
-  const List<List<std::string>> first = Play(std::string(kFirstToTheShop) + R"(
+  const List<List<std::string>> first = Play(kFirstToTheShop + R"(
     tap ui MaterialTab
     until text "Bundle of wood"
     tap ui Buy

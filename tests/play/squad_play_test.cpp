@@ -1,47 +1,27 @@
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
-
-using testing::HasSubstr;
-using testing::Not;
 
 /// Plays Gull Cove through the stage screen, by taps alone.
 class SquadPlayTest : public testing::Test {
  protected:
   List<Json> Play(const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(
-        fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage Stage003 --script script",
-                    folder.path()));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) { return Json::Parse(line); });
+    return PlayScript(folder.path(), script, {.stage = "Stage003", .size = "1280x720"});
   }
 
-  static Json Control(const Json& dump, const std::string& end) {
-    return dump["controls"].items().Find([&](const Json& each) { return each["path"].AsText().ends_with(end); });
-  }
-  static bool ShowsControl(const Json& dump, const std::string& end) {
-    return dump["controls"].items().Any([&](const Json& each) { return each["path"].AsText().ends_with(end); });
-  }
   static bool Covered(const Json& dump, const std::string& end) {
-    const Json control = Control(dump, end);
+    const Json control = FindControl(dump, end);
     return control.Contains("covered") && control["covered"].AsBool();
-  }
-  static bool ShowsText(const Json& dump, const std::string& words) {
-    return dump["texts"].items().Any([&](const Json& each) { return each["text"].AsText() == words; });
   }
 
   /// Whether the squad bar's cell wears the amber frame of a selected hero, along its left edge.
   bool FramedAsSelected(const Json& dump, const std::string& cell) const {
     const Bitmap picture = Bitmap::Decode(Files::Read(folder.path() + "/squad.png"));
-    const Json middle = Control(dump, cell);
+    const Json middle = FindControl(dump, cell);
     const int y = picture.size.y - middle["y"].AsInt();
     for (int x = middle["x"].AsInt() - 51; x < middle["x"].AsInt() - 43; ++x) {
       const Color32 pixel = picture.At(x, y);

@@ -1,13 +1,11 @@
 #include "engine/base/files.h"
-#include "game/core/files/file_io.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -16,38 +14,20 @@ class StageScreensPlayTest : public testing::Test {
  protected:
   /// Everything on screen at each `dump` of the script.
   List<Json> Play(const std::string& stage, const std::string& script) {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result = RunProgram(
-        fmt::format("cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage {} --script script",
-                    folder.path(), stage));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) { return Json::Parse(line); });
+    return PlayScript(folder.path(), script, {.stage = stage, .size = "1280x720"});
   }
 
   /// A profile that has been through the tutorial, and to the hub if `hubUnlocked`.
   void PlayedBefore(const std::string& stage, bool hubUnlocked) {
     Play(stage, "wait 0.1");
-    const std::string path = folder.path() + "/data/PlayerSaveFile.sav";
-    Json profile = Json::Parse(FileIO::LoadFileData<std::string>(path).value());
-    profile.Set("tutorialPassed", true);
-    profile.Set("recruitIslandUnlocked", hubUnlocked);
-    FileIO::SaveDataToFile(path, profile.ToString());
+    EditSavedProfile(folder.path() + "/data", [&](Json& profile) {
+      profile.Set("tutorialPassed", true);
+      profile.Set("recruitIslandUnlocked", hubUnlocked);
+    });
   }
 
-  Json Profile() const {
-    return Json::Parse(FileIO::LoadFileData<std::string>(folder.path() + "/data/PlayerSaveFile.sav").value());
-  }
+  Json Profile() const { return ReadSavedProfile(folder.path() + "/data"); }
 
-  static List<std::string> Texts(const Json& dump) {
-    return dump["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
-  }
-  static bool Enabled(const Json& dump, const std::string& pathEnd) {
-    return dump["controls"].items().Any(
-        [&](const Json& each) { return each["path"].AsText().ends_with(pathEnd) && !each.Contains("disabled"); });
-  }
   static int Count(const Json& dump, const std::string& pathEnd) {
     return dump["controls"]
         .items()
@@ -216,9 +196,9 @@ TEST_F(StageScreensPlayTest, LeavingTheReefShowsItsRewardsAndCollectLeadsToTheHu
     wait 2
     dump)");
   ASSERT_EQ(dumps.count(), 2);
-  EXPECT_THAT(Texts(dumps[0]), IsSupersetOf({"Stage cleared", "100", "15", "Double coins"}));
-  EXPECT_THAT(Texts(dumps[0]), Contains("The Ring Reef")) << "a stage without a display id has its name alone";
-  EXPECT_THAT(Texts(dumps[1]), Contains("Set sail")) << "back in the hub";
+  EXPECT_THAT(Words(dumps[0]), IsSupersetOf({"Stage cleared", "100", "15", "Double coins"}));
+  EXPECT_THAT(Words(dumps[0]), Contains("The Ring Reef")) << "a stage without a display id has its name alone";
+  EXPECT_THAT(Words(dumps[1]), Contains("Set sail")) << "back in the hub";
 }
 
 TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointBehind) {
@@ -301,7 +281,7 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideoAndTheLostStageEnds
 
   EXPECT_EQ(dumps[3]["scene"].AsText(), "Stage003");
   EXPECT_EQ(dumps[4]["scene"].AsText(), "recruitIslandScene") << "a lost stage has no rewards to collect";
-  EXPECT_THAT(Texts(dumps[4]), Not(Contains("Defeat")));
+  EXPECT_THAT(Words(dumps[4]), Not(Contains("Defeat")));
 }
 
 }  // namespace

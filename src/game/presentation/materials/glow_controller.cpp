@@ -10,9 +10,6 @@ namespace tide {
 
 namespace {
 
-constexpr const char* kPrePassTexture = "_GlowPrePassTex";
-constexpr const char* kBlurredTexture = "_GlowBlurredTex";
-constexpr const char* kTemporaryTexture = "_TempTex0";
 constexpr int kBlurRounds = 4;
 
 Ref<Material> MaterialOf(const std::string& shaderPath) {
@@ -35,6 +32,11 @@ void GlowController::OnWake() {
   RunState<Handle<GlowController>>() = this;
   glowMat_ = MaterialOf("Shader/GlowCmdShader");
   blurMaterial_ = MaterialOf("Shader/Blur");
+  prePassRenderTexID_ = "_GlowPrePassTex";
+  blurPassRenderTexID_ = "_GlowBlurredTex";
+  tempRenderTexID_ = "_TempTex0";
+  blurSizeID_ = "_BlurSize";
+  glowColorID_ = "_GlowColor";
   commandBuffer_ = MakeRef<CommandBuffer>("Glowing Objects Buffer");
   GetComponent<Camera>()->commandBuffers.Add(commandBuffer_);
   MeasureScreen();
@@ -55,22 +57,22 @@ void GlowController::OnFrame() {
   buffer.Clear();
   if (!glowableObjects_.Any(IsLit)) return;
 
-  buffer.GetTemporaryTexture(kPrePassTexture, Screen::size());
-  buffer.SetRenderTarget(kPrePassTexture);
+  buffer.GetTemporaryTexture(prePassRenderTexID_, Screen::size());
+  buffer.SetRenderTarget(prePassRenderTexID_);
   buffer.ClearRenderTarget(Color::clear);
   for (Handle<GlowObjectCmd> glowing : glowableObjects_) {
     if (!IsLit(glowing)) continue;
-    buffer.SetGlobalColor("_GlowColor", glowing->CurrentColor());
+    buffer.SetGlobalColor(glowColorID_, glowing->CurrentColor());
     for (Handle<Renderer> renderer : glowing->Renderers) buffer.DrawRenderer(renderer, glowMat_);
   }
 
-  buffer.GetTemporaryTexture(kBlurredTexture, renderSize_);
-  buffer.GetTemporaryTexture(kTemporaryTexture, renderSize_);
-  buffer.Blit(kPrePassTexture, kBlurredTexture);
-  buffer.SetGlobalVector("_BlurSize", {blurTexelSize_.x, blurTexelSize_.y});
+  buffer.GetTemporaryTexture(blurPassRenderTexID_, renderSize_);
+  buffer.GetTemporaryTexture(tempRenderTexID_, renderSize_);
+  buffer.Blit(prePassRenderTexID_, blurPassRenderTexID_);
+  buffer.SetGlobalVector(blurSizeID_, {blurTexelSize_.x, blurTexelSize_.y});
   for (int round = 0; round < kBlurRounds; ++round) {
-    buffer.Blit(kBlurredTexture, kTemporaryTexture, blurMaterial_, 0);
-    buffer.Blit(kTemporaryTexture, kBlurredTexture, blurMaterial_, 1);
+    buffer.Blit(blurPassRenderTexID_, tempRenderTexID_, blurMaterial_, 0);
+    buffer.Blit(tempRenderTexID_, blurPassRenderTexID_, blurMaterial_, 1);
   }
 }
 

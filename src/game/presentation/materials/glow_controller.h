@@ -33,6 +33,12 @@ class GlowController : public Component {
   Ref<Material> glowMat_;
   Ref<Material> blurMaterial_;
   Vec2 blurTexelSize_;
+  // Shader properties are looked up by name, so a property's id is its name.
+  std::string prePassRenderTexID_;
+  std::string blurPassRenderTexID_;
+  std::string tempRenderTexID_;
+  std::string blurSizeID_;
+  std::string glowColorID_;
   Vec2Int renderSize_;
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+
+#include "support/program.h"
+#include "support/test_run.h"
+
+namespace tide {
+
+/// How the real game is started headless on a script.
+struct ScriptStart {
+  /// The program, with the arguments that come before its options.
+  std::string program = "tidecamp";
+  /// The stage opened in place of the title; none for the title.
+  std::string stage;
+  /// The screen, such as 1280x720; none for the default.
+  std::string size;
+  /// The data folder, inside the folder that the script is played in.
+  std::string dataFolder = "data";
+};
+
+/// Writes `script` into `folder` and plays it there. The data folder lasts from one run in `folder` to the next.
+ProgramResult RunScript(const std::string& folder, const std::string& script, const ScriptStart& start = {});
+
+/// Plays `script` as `RunScript` does and expects it to end well with no error line; gives what each `dump` showed.
+List<Json> PlayScript(const std::string& folder, const std::string& script, const ScriptStart& start = {});
+
+/// The words on screen in a dump, or in each of several.
+List<std::string> Words(const Json& dump);
+List<List<std::string>> Words(const List<Json>& dumps);
+
+/// Whether a dump shows these words, or a control whose path ends so (and that is not disabled).
+bool ShowsText(const Json& dump, const std::string& words);
+bool ShowsControl(const Json& dump, const std::string& pathEnd);
+bool Enabled(const Json& dump, const std::string& pathEnd);
+/// The first control in a dump whose path ends so; null if there is none.
+Json FindControl(const Json& dump, const std::string& pathEnd);
+
+/// The profile that the game keeps in a data folder, read or changed between runs.
+Json ReadSavedProfile(const std::string& dataFolder);
+void EditSavedProfile(const std::string& dataFolder, const std::function<void(Json&)>& edit);
+
+/// The hub's first arrival of a day, from its start: what is due there is closed or collected, in order: the featured
+/// packages, the day's gift and the festival's gift.
+inline constexpr const char* kHubGifts = R"(
+    until ui Play
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 2.5
+    tap text "OK"
+    wait 1
+    back
+    wait 1
+)";
+
+}  // namespace tide

@@ -50,13 +50,7 @@ TEST(RepairPlayTest, TheButtonsOverFacilitiesUnderTheTopBarAreTappedWhereTheySta
     tap ui dry_spring/Actions/Repair
     until text "Clear the spring" 3
     dump)";
-  Files::Write(folder.path() + "/script", script);
-  const ProgramResult result = RunProgram(fmt::format(
-      "cd {} && tidecamp --headless --size 1280x720 --data-dir data --stage Stage005 --script script", folder.path()));
-  EXPECT_EQ(result.status, 0) << result.output;
-  const List<Json> dumps = Split(result.output, "\n")
-                               .Where([](const std::string& line) { return line.starts_with("{"); })
-                               .Select([](const std::string& line) { return Json::Parse(line); });
+  const List<Json> dumps = PlayScript(folder.path(), script, {.stage = "Stage005", .size = "1280x720"});
   ASSERT_EQ(dumps.count(), 3);
   // The top bar ends some 90 pixels down at this size.
   const auto actionsOf = [](const Json& dump, const std::string& entity) {
@@ -72,9 +66,7 @@ TEST(RepairPlayTest, TheButtonsOverFacilitiesUnderTheTopBarAreTappedWhereTheySta
       EXPECT_GT(action["y"].AsFloat(), 90) << action.ToString();
     }
   }
-  EXPECT_TRUE(dumps[2]["texts"].items().Any([](const Json& each) {
-    return each["text"].AsText() == "Clear the spring";
-  })) << "the repair screen opened";
+  EXPECT_TRUE(ShowsText(dumps[2], "Clear the spring")) << "the repair screen opened";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class InputScriptTest : public testing::Test {
     return RunScript(folder.path(), script, {.program = "tidecamp_preview ui_gallery"});
   }
 
-  static List<std::string> DumpLines(const ProgramResult& result) {
+  static List<std::string> Dumps(const ProgramResult& result) {
     return Split(result.output, "\n").Where([](const std::string& line) { return line.starts_with("{"); });
   }
 
@@ -41,7 +41,7 @@ TEST_F(InputScriptTest, TapsHoldsAndScrollsThroughRealHitTesting) {
     dump
     screenshot gallery.png)");
   ASSERT_EQ(result.status, 0) << result.output;
-  const List<std::string> dumps = DumpLines(result);
+  const List<std::string> dumps = Dumps(result);
   ASSERT_EQ(dumps.count(), 3);
   EXPECT_THAT(dumps[0], Not(HasSubstr("Sound the bay")));
   EXPECT_THAT(dumps[1], HasSubstr("Sound the bay"));
@@ -61,7 +61,7 @@ TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
     const ProgramResult result = Play(fmt::format("wait 0.1\n{}\ndump", mistake));
     EXPECT_EQ(result.status, 1) << mistake;
     EXPECT_THAT(result.output, HasSubstr("script line 2: "));
-    EXPECT_TRUE(DumpLines(result).empty());
+    EXPECT_TRUE(Dumps(result).empty());
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(InputScriptTest, APinchZoomsTheStageCameraInAndOut) {
   ASSERT_EQ(result.status, 0) << result.output;
   // How far apart two heroes who stand side by side look. The wait lets the loading screen go: gestures are off under
   // it.
-  const List<float> spreads = DumpLines(result).Select([](const std::string& dump) {
+  const List<float> spreads = Dumps(result).Select([](const std::string& dump) {
     const List<Json> seen = Json::Parse(dump)["entities"].items();
     const auto x = [&](const char* id) {
       return seen.Find([&](const Json& each) { return each["id"].AsText() == id; })["x"].AsFloat();

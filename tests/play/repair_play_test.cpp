@@ -50,9 +50,7 @@ TEST(RepairPlayTest, TheButtonsOverFacilitiesUnderTheTopBarAreTappedWhereTheySta
     tap ui dry_spring/Actions/Repair
     until text "Clear the spring" 3
     dump)";
-  const ProgramResult result = RunScript(folder.path(), script, {.stage = "Stage005", .size = "1280x720"});
-  EXPECT_EQ(result.status, 0) << result.output;
-  const List<Json> dumps = Dumps(result);
+  const List<Json> dumps = PlayScript(folder.path(), script, {.stage = "Stage005", .size = "1280x720"});
   ASSERT_EQ(dumps.count(), 3);
   // The top bar ends some 90 pixels down at this size.
   const auto actionsOf = [](const Json& dump, const std::string& entity) {

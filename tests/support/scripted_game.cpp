@@ -16,17 +16,13 @@ ProgramResult RunScript(const std::string& folder, const std::string& script, co
   return RunProgram(command + " --script script");
 }
 
-List<Json> Dumps(const ProgramResult& result) {
-  return Split(result.output, "\n")
-      .Where([](const std::string& line) { return line.starts_with("{"); })
-      .Select([](const std::string& line) { return Json::Parse(line); });
-}
-
 List<Json> PlayScript(const std::string& folder, const std::string& script, const ScriptStart& start) {
   const ProgramResult result = RunScript(folder, script, start);
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("error:")));
-  return Dumps(result);
+  return Split(result.output, "\n")
+      .Where([](const std::string& line) { return line.starts_with("{"); })
+      .Select([](const std::string& line) { return Json::Parse(line); });
 }
 
 List<std::string> Words(const Json& dump) {

@@ -22,9 +22,6 @@ struct ScriptStart {
 /// Writes `script` into `folder` and plays it there. The data folder lasts from one run in `folder` to the next.
 ProgramResult RunScript(const std::string& folder, const std::string& script, const ScriptStart& start = {});
 
-/// What each `dump` of a run showed.
-List<Json> Dumps(const ProgramResult& result);
-
 /// Plays `script` as `RunScript` does and expects it to end well with no error line; gives what each `dump` showed.
 List<Json> PlayScript(const std::string& folder, const std::string& script, const ScriptStart& start = {});
 

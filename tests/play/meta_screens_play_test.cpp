@@ -1,14 +1,12 @@
 #include "engine/base/files.h"
-#include "game/core/files/file_io.h"
 #include "platform/saved_games.h"
-#include "support/program.h"
 #include "support/runtime_test.h"
+#include "support/scripted_game.h"
 
 namespace tide {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -27,10 +25,7 @@ class MetaScreensPlayTest : public testing::Test {
   }
 
   void EditProfile(const std::function<void(Json&)>& edit, const std::string& dataFolder = "data") {
-    const std::string path = folder.path() + "/" + dataFolder + "/PlayerSaveFile.sav";
-    Json profile = Json::Parse(FileIO::LoadFileData<std::string>(path).value());
-    edit(profile);
-    FileIO::SaveDataToFile(path, profile.ToString());
+    EditSavedProfile(folder.path() + "/" + dataFolder, edit);
   }
 
   /// Gives the installation of this data folder the cloud account that the others given it share.
@@ -43,40 +38,14 @@ class MetaScreensPlayTest : public testing::Test {
 
   /// The words on screen at each `dump` of the script.
   List<List<std::string>> Play(const std::string& script, const std::string& dataFolder = "data") {
-    Files::Write(folder.path() + "/script", script);
-    const ProgramResult result =
-        RunProgram(fmt::format("cd {} && tidecamp --headless --data-dir {} --stage recruitIslandScene --script script",
-                               folder.path(), dataFolder));
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, Not(HasSubstr("error:")));
-    return Split(result.output, "\n")
-        .Where([](const std::string& line) { return line.starts_with("{"); })
-        .Select([](const std::string& line) {
-          return Json::Parse(line)["texts"].items().Select([](const Json& each) { return each["text"].AsText(); });
-        });
+    return Words(PlayScript(folder.path(), script, {.stage = "recruitIslandScene", .dataFolder = dataFolder}));
   }
 
   TemporaryFolder folder;
 };
 
-// The first arrival of the day: the featured packages, then the day's gift and the festival's, collected.
-constexpr const char* kCollectGifts = R"(
-    until ui Play
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 2.5
-    tap text "OK"
-    wait 1
-    back
-    wait 1
-)";
-
 TEST_F(MetaScreensPlayTest, ResearchAVideoDealADrawAndALevelUpAreAllTapsAndKeptAfterARestart) {
-  const List<List<std::string>> first = Play(std::string(kCollectGifts) + R"(
+  const List<List<std::string>> first = Play(std::string(kHubGifts) + R"(
     tap ui Research
     until text "Heroes deal 4% more damage."
     tap text "Heroes deal 4% more damage."
@@ -155,7 +124,7 @@ TEST_F(MetaScreensPlayTest, ResearchAVideoDealADrawAndALevelUpAreAllTapsAndKeptA
 }
 
 TEST_F(MetaScreensPlayTest, ACloudUploadIsWhatADownloadBringsBack) {
-  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+  const List<List<std::string>> played = Play(std::string(kHubGifts) + R"(
     tap ui Settings
     until text "Cloud save"
     tap text "Cloud save"
@@ -199,7 +168,7 @@ TEST_F(MetaScreensPlayTest, AProfileUploadedOnOneDeviceReplacesTheProgressOfAnot
   EditProfile([](Json& profile) { profile.Set("coin", 700); }, "tablet");
   for (const char* device : {"data", "tablet"}) SignInToSharedAccount(device);
 
-  const List<List<std::string>> phone = Play(std::string(kCollectGifts) + R"(
+  const List<List<std::string>> phone = Play(std::string(kHubGifts) + R"(
     tap ui Settings
     until text "Cloud save"
     tap text "Cloud save"
@@ -210,7 +179,7 @@ TEST_F(MetaScreensPlayTest, AProfileUploadedOnOneDeviceReplacesTheProgressOfAnot
   ASSERT_EQ(phone.count(), 1);
   EXPECT_THAT(phone[0], Contains("50200"));
 
-  const List<List<std::string>> tablet = Play(std::string(kCollectGifts) + R"(
+  const List<List<std::string>> tablet = Play(std::string(kHubGifts) + R"(
     dump
     tap ui Settings
     until text "Cloud save"
@@ -239,7 +208,7 @@ TEST_F(MetaScreensPlayTest, AProfileUploadedOnOneDeviceReplacesTheProgressOfAnot
 
 TEST_F(MetaScreensPlayTest, AHeroAwakensForFragmentsAndCoinsAndKeepsTheStrongerTalent) {
   EditProfile([](Json& profile) { profile.Find("characterData")->Find("fisher")->Set("characterFragment", 200); });
-  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+  const List<List<std::string>> played = Play(std::string(kHubGifts) + R"(
     tap ui Heroes
     until ui fisher
     tap ui fisher
@@ -277,7 +246,7 @@ TEST_F(MetaScreensPlayTest, AHeroAtTheHighestLevelBreaksTheLimitForTokensAndCoin
     profile.Set("limitBreakToken", 100);
     profile.Find("characterData")->Find("fisher")->Set("level", 30);
   });
-  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+  const List<List<std::string>> played = Play(std::string(kHubGifts) + R"(
     tap ui Heroes
     until ui fisher
     tap ui fisher
@@ -298,7 +267,7 @@ TEST_F(MetaScreensPlayTest, AHeroAtTheHighestLevelBreaksTheLimitForTokensAndCoin
 }
 
 TEST_F(MetaScreensPlayTest, TheMissionsAndTheWayToAStageAreLeftByTheBackKeyStepByStep) {
-  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+  const List<List<std::string>> played = Play(std::string(kHubGifts) + R"(
     tap ui Missions
     until text "This week"
     back
@@ -332,7 +301,7 @@ TEST_F(MetaScreensPlayTest, TheMissionsAndTheWayToAStageAreLeftByTheBackKeyStepB
 }
 
 TEST_F(MetaScreensPlayTest, AFinishedMissionIsClaimedForTheWeeksTrackAndStaysClaimedAfterARestart) {
-  Play(std::string(kCollectGifts) + "tap ui Missions\nuntil text \"This week\"\nwait 1");
+  Play(std::string(kHubGifts) + "tap ui Missions\nuntil text \"This week\"\nwait 1");
   // Today's missions, whichever were picked, all reached.
   EditProfile([](Json& profile) {
     Json& today = *profile.Find("dailyMissionData");
@@ -373,11 +342,8 @@ TEST_F(MetaScreensPlayTest, AFinishedMissionIsClaimedForTheWeeksTrackAndStaysCla
 }
 
 TEST_F(MetaScreensPlayTest, VolumesAndGraphicsChosenInTheSettingsAreKeptAfterARestart) {
-  const auto options = [&] {
-    const std::string path = folder.path() + "/data/PlayerSaveFile.sav";
-    return Json::Parse(FileIO::LoadFileData<std::string>(path).value())["gameOptionsData"];
-  };
-  const List<List<std::string>> played = Play(std::string(kCollectGifts) + R"(
+  const auto options = [&] { return ReadSavedProfile(folder.path() + "/data")["gameOptionsData"]; };
+  const List<List<std::string>> played = Play(std::string(kHubGifts) + R"(
     tap ui Settings
     until ui Low
     tap ui Low

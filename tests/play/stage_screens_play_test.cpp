@@ -1,5 +1,4 @@
 #include "engine/base/files.h"
-#include "game/core/files/file_io.h"
 #include "support/runtime_test.h"
 #include "support/scripted_game.h"
 
@@ -21,16 +20,13 @@ class StageScreensPlayTest : public testing::Test {
   /// A profile that has been through the tutorial, and to the hub if `hubUnlocked`.
   void PlayedBefore(const std::string& stage, bool hubUnlocked) {
     Play(stage, "wait 0.1");
-    const std::string path = folder.path() + "/data/PlayerSaveFile.sav";
-    Json profile = Json::Parse(FileIO::LoadFileData<std::string>(path).value());
-    profile.Set("tutorialPassed", true);
-    profile.Set("recruitIslandUnlocked", hubUnlocked);
-    FileIO::SaveDataToFile(path, profile.ToString());
+    EditSavedProfile(folder.path() + "/data", [&](Json& profile) {
+      profile.Set("tutorialPassed", true);
+      profile.Set("recruitIslandUnlocked", hubUnlocked);
+    });
   }
 
-  Json Profile() const {
-    return Json::Parse(FileIO::LoadFileData<std::string>(folder.path() + "/data/PlayerSaveFile.sav").value());
-  }
+  Json Profile() const { return ReadSavedProfile(folder.path() + "/data"); }
 
   static int Count(const Json& dump, const std::string& pathEnd) {
     return dump["controls"]

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/files.h"
+#include "game/core/files/file_io.h"
 
 namespace tide {
 
@@ -47,6 +48,16 @@ bool Enabled(const Json& dump, const std::string& pathEnd) {
 
 Json FindControl(const Json& dump, const std::string& pathEnd) {
   return dump["controls"].items().Find([&](const Json& each) { return each["path"].AsText().ends_with(pathEnd); });
+}
+
+Json ReadSavedProfile(const std::string& dataFolder) {
+  return Json::Parse(FileIO::LoadFileData<std::string>(dataFolder + "/PlayerSaveFile.sav").value());
+}
+
+void EditSavedProfile(const std::string& dataFolder, const std::function<void(Json&)>& edit) {
+  Json profile = ReadSavedProfile(dataFolder);
+  edit(profile);
+  FileIO::SaveDataToFile(dataFolder + "/PlayerSaveFile.sav", profile.ToString());
 }
 
 }  // namespace tide

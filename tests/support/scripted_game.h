@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/program.h"
 #include "support/test_run.h"
 
@@ -33,6 +35,10 @@ bool ShowsControl(const Json& dump, const std::string& pathEnd);
 bool Enabled(const Json& dump, const std::string& pathEnd);
 /// The first control in a dump whose path ends so; null if there is none.
 Json FindControl(const Json& dump, const std::string& pathEnd);
+
+/// The profile that the game keeps in a data folder, read or changed between runs.
+Json ReadSavedProfile(const std::string& dataFolder);
+void EditSavedProfile(const std::string& dataFolder, const std::function<void(Json&)>& edit);
 
 /// The hub's first arrival of a day, from its start: what is due there is closed or collected, in order: the featured
 /// packages, the day's gift and the festival's gift.

@@ -17,13 +17,13 @@ void RenderWorld::Remove(Renderer& renderer) {
   renderer.worldIndex_ = -1;
 }
 
-void RenderWorld::Collect(DrawList& list, LayerMask layers, bool shadowCastersOnly) const {
+void RenderWorld::Collect(DrawList& list, LayerMask layers, const CasterTest& casters) const {
   for (Renderer* renderer : renderers_) {
-    if (shadowCastersOnly && !renderer->castShadows) continue;
+    if (casters && !renderer->castShadows) continue;
     if (!layers.Contains(renderer->object()->layer())) continue;
     Guarded([&] {
       const Bounds bounds = renderer->bounds();
-      if (!list.viewpoint().Sees(bounds)) return;
+      if (!list.viewpoint().Sees(bounds) || (casters && !casters(bounds))) return;
       renderer->lastSeenFrame_ = Time::frameCount();
       list.BeginGroup(bounds.center, renderer->sortingOrder);
       renderer->Collect(list);

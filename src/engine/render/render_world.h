@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/light.h"
@@ -14,8 +16,12 @@ class RenderWorld {
   void Remove(Renderer& renderer);
   const List<Renderer*>& renderers() const { return renderers_; }
 
-  /// Asks those on `layers` that the list's viewpoint sees for their items.
-  void Collect(DrawList& list, LayerMask layers, bool shadowCastersOnly = false) const;
+  /// Whether a shadow caster with these bounds is worth drawing into a shadow map.
+  using CasterTest = std::function<bool(const Bounds&)>;
+
+  /// Asks those on `layers` that the list's viewpoint sees for their items; given `casters`, only those that cast
+  /// shadows and pass it.
+  void Collect(DrawList& list, LayerMask layers, const CasterTest& casters = nullptr) const;
 
   List<Light*> lights;
   List<Handle<Camera>> cameras;

@@ -35,27 +35,43 @@ Handle<Entity> AttackTargetSelector::SelectBestTarget() {
   if (!unit()->activeWeapon()) return nullptr;
   Handle<Entity> best;
   if (unit()->hostileType == HostileType::Hostile) {
-    Entities candidates = scanner()->Scan();
-    FilterCandidates(candidates);
-    best = GetBestTargetByScore(candidates, [this](Handle<Entity> candidate) { return SelectTargetScore(candidate); });
+    // The filter and the earliest highest score in one pass over the scanner's own list: in a crowd most of those
+    // in range are allies, and copying the list and walking it twice cost more than judging them.
+    const Admission admission = Admit();
+    float bestScore = -kInfinity;
+    for (const Handle<Entity>& candidate : scanner()->Scan()) {
+      if (!admission(candidate)) continue;
+      if (const float score = SelectTargetScore(candidate); score > bestScore) {
+        best = candidate;
+        bestScore = score;
+      }
+    }
   }
   if (!IsLastHitByValid(unit())) return best;
   const Handle<Entity> attacker = unit()->lastHitBy();
   return best && SelectTargetScore(best) >= SelectTargetScore(attacker) ? best : attacker;
 }
 
-void AttackTargetSelector::FilterCandidates(Entities& candidates) const {
-  const Handle<Unit> self = unit();
-  candidates.RemoveAll([&](Handle<Entity> candidate) {
-    return candidate->team() == GlobalVar::Team::NeutralTeam || !self->CanTargetEntity(candidate) ||
-           !IsInSight(*candidate) || !GameUtils::CanAttackTargetInFog(self, candidate->position());
-  });
+AttackTargetSelector::Admission AttackTargetSelector::Admit() const {
+  return {.self = unit(),
+          .sightFree = sightMode != SightMode::Require || unit()->behaviourTarget->isValid(),
+          .fogFree = unit()->IsEnemyTeam(),
+          .sightAngle = sightAngle};
 }
 
-bool AttackTargetSelector::IsInSight(const Entity& candidate) const {
-  if (sightMode != SightMode::Require || unit()->behaviourTarget->isValid()) return true;
-  const Handle<SceneObject> body = unit()->object();
+bool AttackTargetSelector::Admission::operator()(Handle<Entity> candidate) const {
+  return candidate->team() != GlobalVar::Team::NeutralTeam && self->CanTargetEntity(candidate) &&
+         (sightFree || InSight(*candidate)) && (fogFree || !GameUtils::IsInCompleteFog(candidate->position()));
+}
+
+bool AttackTargetSelector::Admission::InSight(const Entity& candidate) const {
+  const Handle<SceneObject> body = self->object();
   return Angle(body->forward(), candidate.object()->position() - body->position()) < sightAngle;
+}
+
+void AttackTargetSelector::FilterCandidates(Entities& candidates) const {
+  const Admission admission = Admit();
+  candidates.RemoveAll([&](Handle<Entity> candidate) { return !admission(candidate); });
 }
 
 Handle<Entity> AttackTargetSelector::GetBestTargetByScore(const Entities& candidates,

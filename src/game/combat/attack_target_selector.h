@@ -33,7 +33,20 @@ class AttackTargetSelector : public RTSEntityBehavior {
   float sightAngle = 0;
 
  private:
-  bool IsInSight(const Entity& candidate) const;
+  /// What a candidate must pass to be scored; what depends only on the unit is worked out once a scan.
+  struct Admission {
+    Handle<Unit> self;
+    /// No field of view applies: the mode does not ask for one, or the unit already has a behaviour target.
+    bool sightFree = true;
+    /// The unit's team may attack into complete fog.
+    bool fogFree = true;
+    float sightAngle = 0;
+
+    bool operator()(Handle<Entity> candidate) const;
+    bool InSight(const Entity& candidate) const;
+  };
+
+  Admission Admit() const;
   float GetCurrentTargetBonus(Handle<Entity> target) const;
 
   Handle<EntityScanner> scanner_;

@@ -230,16 +230,22 @@ void SetFogAtRect(Vec3 a, Vec3 b, bool enable) {
 bool CanTargetEntity(EffectTargetingType type, Handle<Entity> source, Handle<Entity> target, const EntityQuery& query) {
   using enum EffectTargetingType;
   if (type == Position || type == None) return true;
-  if (!CanBeAffected(target, query) || !target->attackable()->isTargetable) return false;
-  switch (type) {
-    case Enemy: return source->team() != target->team();
-    case Ally: return source->team() == target->team();
-    case AllyExceptSelf: return source->team() == target->team() && source->id() != target->id();
-    case Self: return source == target;
-    case AllExceptSelf: return source != target;
-    case All: return true;
-    default: return false;
-  }
+  if (!target) return false;
+  // The side first when there is a source: it is the cheaper test, and in a crowd it turns most away. Without a
+  // source it comes last, so that a target that cannot be affected still answers false before any side is asked.
+  const auto sides = [&] {
+    switch (type) {
+      case Enemy: return source->team() != target->team();
+      case Ally: return source->team() == target->team();
+      case AllyExceptSelf: return source->team() == target->team() && source->id() != target->id();
+      case Self: return source == target;
+      case AllExceptSelf: return source != target;
+      case All: return true;
+      default: return false;
+    }
+  };
+  if (source && !sides()) return false;
+  return CanBeAffected(target, query) && target->attackable()->isTargetable && (source || sides());
 }
 
 bool CanWeaponTargetEntity(const WeaponConfig& weapon, Handle<Entity> source, Handle<Entity> target,

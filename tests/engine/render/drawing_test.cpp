@@ -128,6 +128,21 @@ TEST_F(Drawing, TheSunCastsShadowsAndAPointLightHasARange) {
   EXPECT_THAT(At(5, -1), Looks(Color::black));
 }
 
+TEST_F(Drawing, OnlyCastersWhoseShadowsReachTheViewAreDrawnIntoTheMap) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 20, Color::white, Material::Lit());
+  // Both lie beyond the right or left edge; the sun shines towards +x, so only the left one's shadow comes in.
+  Tile({-12, 4, 0}, 3, Color::white, Material::Lit());
+  Tile({12, 1, 0}, 1, Color::white, Material::Lit());
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  EXPECT_LT(At(-8, 0).r, 0.1f);
+  EXPECT_GT(At(-4, 0).r, 0.7f);
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 4);
+}
+
 TEST_F(Drawing, EqualMeshesShareACallAndUnseenOnesCostNothing) {
   for (int i = 0; i < 40; ++i) Tile({i * 0.2f, 0, i % 2 ? 0.0f : 50.0f}, 1, Color::white, Material::Lit());
   Quality::SetAntiAliasing(1);

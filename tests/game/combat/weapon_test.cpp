@@ -14,8 +14,10 @@
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_item_manager.h"
 #include "game/survival/items/survival_main_camp.h"
+#include "game/world/entity/entity_scanner.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/entity/rts_extensions.h"
+#include "game/world/game_utils.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/stats/entity_stat_modifier_collection.h"
 #include "game/world/units/unit.h"
@@ -288,6 +290,72 @@ TEST_F(WeaponTest, TheSelectorPrefersArmedFoesAndRemembersItsAttacker) {
   EXPECT_FALSE(selector->SelectBestTarget());
   Hit(duelist, 1, armed);
   EXPECT_EQ(selector->SelectBestTarget(), armed);
+}
+
+/// The choice as the rule states it, step by step over a copy of what the scanner saw, for the selector's own pass to
+/// be checked against. Also counts how many share the best score, so that a test can see that ties were decided.
+std::pair<Handle<Entity>, int> ChosenByTheRule(AttackTargetSelector& selector) {
+  const Handle<Unit> self = selector.unit();
+  const List<Handle<Entity>> seen = selector.scanner()->Scan();
+  Handle<Entity> best;
+  float bestScore = -kInfinity;
+  int sharing = 0;
+  for (const Handle<Entity>& candidate : seen) {
+    if (candidate->team() == GlobalVar::Team::NeutralTeam || !self->CanTargetEntity(candidate)) continue;
+    const Vec3 toCandidate = candidate->object()->position() - self->object()->position();
+    if (selector.sightMode == AttackTargetSelector::SightMode::Require && !self->behaviourTarget->isValid() &&
+        Angle(self->object()->forward(), toCandidate) >= selector.sightAngle) {
+      continue;
+    }
+    if (!GameUtils::CanAttackTargetInFog(self, candidate->position())) continue;
+    const float score = selector.SelectTargetScore(candidate);
+    if (score > bestScore) std::tie(best, bestScore, sharing) = std::tuple(candidate, score, 0);
+    if (score == bestScore) ++sharing;
+  }
+  return {best, sharing};
+}
+
+TEST_F(WeaponTest, InACrowdTheSelectorChoosesAsTheRuleDoes) {
+  // A square of units around each chooser: points that mirror each other hold the same kind, so that the nearest of
+  // each kind come in equal pairs. The kinds: neutral, armed foe, ally, unarmed foe.
+  const Handle<Unit> chooser = SpawnEntity<Unit>("test_duelist", {}, 0);
+  const Handle<Unit> other = SpawnEntity<Unit>("test_duelist", {0, 0, 20}, 1);
+  List<Handle<Unit>> crowd;
+  for (const float centre : {0.0f, 20.0f}) {
+    for (int i = -3; i <= 3; ++i) {
+      for (int j = -3; j <= 3; ++j) {
+        if (i == 0 && j == 0) continue;
+        const int kind = (i * i + j * j) % 4;
+        const int foe = centre == 0 ? 1 : 0;
+        const int team = kind == 0 ? GlobalVar::Team::NeutralTeam : kind == 2 ? 1 - foe : foe;
+        crowd.Add(
+            SpawnEntity<Unit>(kind == 1 ? "test_duelist" : "test_fighter", {i * 1.2f, 0, centre + j * 1.2f}, team));
+      }
+    }
+  }
+  Hit(crowd[9], 1e6f);  // an armed foe beside the chooser, fallen
+  RunFrames();
+
+  for (const Handle<Unit>& unit : {chooser, other}) {
+    AttackTargetSelector& selector = *unit->attackTargetSelector;
+    SCOPED_TRACE(unit == chooser ? "player's side" : "enemy side");
+    const auto [best, sharing] = ChosenByTheRule(selector);
+    ASSERT_TRUE(best);
+    EXPECT_GE(sharing, 2);
+    EXPECT_EQ(selector.SelectBestTarget(), best);
+
+    selector.sightMode = AttackTargetSelector::SightMode::Require;
+    selector.sightAngle = 60;
+    EXPECT_EQ(selector.SelectBestTarget(), ChosenByTheRule(selector).first) << "within the field of view";
+    unit->behaviourTarget->SetValue(Handle<Entity>(crowd.back()));
+    EXPECT_EQ(selector.SelectBestTarget(), ChosenByTheRule(selector).first) << "with a behaviour target";
+
+    selector.selectTargetMode = AttackTargetSelector::SelectTargetMode::LowestHpAlly;
+    for (int k = 3; k < crowd.count(); k += 7) Hit(crowd[k], 1);
+    const auto [hurt, hurtSharing] = ChosenByTheRule(selector);
+    EXPECT_GE(hurtSharing, 2);
+    EXPECT_EQ(selector.SelectBestTarget(), hurt) << "the first hurt one";
+  }
 }
 
 TEST_F(WeaponTest, AnEnemyThatIsHitCallsThoseNearIt) {

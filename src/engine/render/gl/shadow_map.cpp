@@ -33,6 +33,17 @@ Bounds ReceivingArea(const Camera& camera, Quat sunRotation) {
   return *area;
 }
 
+/// Whether the shadow of something within `bounds`, cast along `toGround` down to the lowest ground that takes
+/// shadows, may fall where `view` sees. A sun on the horizon casts shadows without end.
+bool ShadowInView(const Bounds& bounds, Vec3 toGround, const Viewpoint& view) {
+  if (toGround.y > -0.01f) return true;
+  const float drop = bounds.max().y - kLowestReceiver;
+  if (drop <= 0) return view.Sees(bounds);
+  Bounds swept = bounds;
+  swept.Encapsulate(Bounds{bounds.center + toGround * (drop / -toGround.y), bounds.size});
+  return view.Sees(swept);
+}
+
 }  // namespace
 
 void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view) {
@@ -50,7 +61,11 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
   const Mat4 projection = Mat4::Ortho(-extent.x / 2, extent.x / 2, -extent.y / 2, extent.y / 2,
                                       -area.extents().z - kCasterReach, area.extents().z + 1);
   DrawList casters(Viewpoint(sunRotation * area.center, sunRotation, projection));
-  RunState<RenderWorld>().Collect(casters, camera.cullingMask, true);
+  // The map's box holds more than the camera sees; what casts its shadow beside the view is left out.
+  const Viewpoint seen(camera.position(), camera.object()->rotation(), camera.projection());
+  const Vec3 toGround = sunRotation * Vec3::forward;
+  RunState<RenderWorld>().Collect(casters, camera.cullingMask,
+                                  [&](const Bounds& bounds) { return ShadowInView(bounds, toGround, seen); });
 
   if (!material_) material_ = Material::Create(Assets::Load<Shader>("render/shaders/shadow"));
   BindAsTarget(size);

@@ -187,7 +187,8 @@ void Unit::SetDefaultWeaponAsActive() { SetActiveWeapon(weapons.ElementAtSafe(0)
 
 Weapon Unit::GetPreferredWeapon(Handle<Entity> target) const {
   using enum SelectPreferredWeaponMode;
-  if (selectWeaponMode == None || !RTSExtensions::IsValid(target) || defaultWeapons().count() <= 1)
+  // The unit's own weapons before the target's state: most units have one, and then the target need not be read.
+  if (selectWeaponMode == None || defaultWeapons().count() <= 1 || !RTSExtensions::IsValid(target))
     return activeWeapon_;
   const List<Weapon> candidates =
       defaultWeapons().Where([target](Weapon weapon) { return weapon->CanTargetEntity(target); });

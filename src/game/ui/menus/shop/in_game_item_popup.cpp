@@ -28,6 +28,21 @@ std::string Localized(const std::string& key) { return LocalizationManager::Inst
 
 }  // namespace
 
+void AddBundleResources(const PowerupConfig& bundle, List<Ref<Sprite>>& icons, List<std::string>& amounts) {
+  GameConfigManager& tables = *GameConfigManager::Instance();
+  UIResourceManager& pictures = *UIResourceManager::Instance();
+  for (const auto& [itemId, count] : bundle.items) {
+    const Ref<SurvivalItemConfig> item = tables.itemConfig.GetDict().Get(itemId);
+    const auto adds = item ? item->GetParameters<SurvivalItemConfig::ConsumableAddItemToBaseParams>() : nullptr;
+    if (!adds) continue;
+    for (const auto& [resourceId, amount] : adds->items) {
+      const Ref<SurvivalItemConfig> resource = tables.itemConfig.GetDict().Get(resourceId);
+      icons.Add(resource ? pictures.GetResourceIcon(resource->itemIcon) : nullptr);
+      amounts.Add(Format("{0}", amount));
+    }
+  }
+}
+
 REFLECT(InGameItemPopup) {
   FIELD(itemNameText);
   FIELD(itemCellContainer);
@@ -168,17 +183,7 @@ void InGameItemPopup::SetItem(const PowerupConfig& config, bool openBundle) {
   List<Ref<Sprite>> icons;
   List<std::string> texts;
   if (openBundle && config.itemType == SurvivalItemType::Material) {
-    GameConfigManager& tables = *GameConfigManager::Instance();
-    for (const auto& [itemId, count] : config.items) {
-      const Ref<SurvivalItemConfig> item = tables.itemConfig.GetDict().Get(itemId);
-      const auto adds = item ? item->GetParameters<SurvivalItemConfig::ConsumableAddItemToBaseParams>() : nullptr;
-      if (!adds) continue;
-      for (const auto& [resourceId, amount] : adds->items) {
-        const Ref<SurvivalItemConfig> resource = tables.itemConfig.GetDict().Get(resourceId);
-        icons.Add(resource ? pictures.GetResourceIcon(resource->itemIcon) : nullptr);
-        texts.Add(Format("{0}", amount));
-      }
-    }
+    AddBundleResources(config, icons, texts);
   } else {
     icons.Add(pictures.GetPowerupIcon(config));
     texts.Add("");

@@ -10,6 +10,10 @@ class LayoutElement;
 class OptionCellContainer;
 struct OptionCellInfo;
 class PowerupConfig;
+class Sprite;
+
+/// What a material bundle puts into the main camp: the icon and the amount of each resource, added to the lists.
+void AddBundleResources(const PowerupConfig& bundle, List<Ref<Sprite>>& icons, List<std::string>& amounts);
 
 class InGameItemPopupInfo : public MessagePopupInfo {
  public:

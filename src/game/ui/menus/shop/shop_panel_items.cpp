@@ -213,16 +213,7 @@ void ShopPanel::ShowIconList(const PowerupConfig& row) {
     if (iconListText) iconListText->SetText("");
     if (itemInfoView) itemInfoView->SetItemConfig(row);
   } else if (row.itemType == SurvivalItemType::Material) {
-    for (const auto& [itemId, count] : row.items) {
-      const Ref<SurvivalItemConfig> item = tables.itemConfig.GetDict().Get(itemId);
-      const auto adds = item ? item->GetParameters<SurvivalItemConfig::ConsumableAddItemToBaseParams>() : nullptr;
-      if (!adds) continue;
-      for (const auto& [resourceId, amount] : adds->items) {
-        const Ref<SurvivalItemConfig> resource = tables.itemConfig.GetDict().Get(resourceId);
-        icons.Add(resource ? pictures.GetResourceIcon(resource->itemIcon) : nullptr);
-        texts.Add(Format("{0}", amount));
-      }
-    }
+    AddBundleResources(row, icons, texts);
     if (itemInfoView) itemInfoView->SetItemConfig(row);
     if (iconListText) iconListText->SetText("shop_contains");
   } else if (const Ref<SurvivalItemConfig> item = row.firstItem()) {

@@ -57,6 +57,22 @@ UnitRows ReadRows(Entity& entity, const std::string& attackFormat) {
   return rows;
 }
 
+/// Listens, or stops listening, to an entity's hit points and to the changes of its stat modifiers.
+template <class View>
+void Follow(View& view, Entity& entity, bool listen,
+            void (View::*onHitPoint)(Object&, const PropertyChangingExtendedEventArgs<float>&),
+            void (View::*onStatModifier)(Entity&, const EntityStatModifierChangedEventArgs&)) {
+  if (const Handle<HitPoint> hp = entity.hitPoint()) {
+    if (listen) {
+      PropertyChangingNotifier::Instance()->ListenToProperty<float>(hp, "value", {&view, onHitPoint});
+    } else if (PropertyChangingNotifier::Exists()) {
+      PropertyChangingNotifier::Instance()->UnlistenToProperty<float>(hp, "value", {&view, onHitPoint});
+    }
+  }
+  entity.EntityStatModifierChanged.Remove(&view, onStatModifier);
+  if (listen) entity.EntityStatModifierChanged.Add(&view, onStatModifier);
+}
+
 }  // namespace
 
 REFLECT(UnitAttribute) {}
@@ -81,20 +97,11 @@ void UnitAttribute::SetUnitAttribute(Handle<Entity> entity) {
 }
 
 void UnitAttribute::RetainEventListener(Handle<Entity> entity) {
-  if (!entity) return;
-  if (const Handle<HitPoint> hp = entity->hitPoint()) {
-    PropertyChangingNotifier::Instance()->ListenToProperty<float>(hp, "value", {this, &Self::OnHitPointChanged});
-  }
-  entity->EntityStatModifierChanged.Remove(this, &Self::OnStatModifierChanged);
-  entity->EntityStatModifierChanged.Add(this, &Self::OnStatModifierChanged);
+  if (entity) Follow(*this, *entity, true, &Self::OnHitPointChanged, &Self::OnStatModifierChanged);
 }
 
 void UnitAttribute::ReleaseEventListener(Handle<Entity> entity) {
-  if (!entity) return;
-  if (const Handle<HitPoint> hp = entity->hitPoint(); hp && PropertyChangingNotifier::Exists()) {
-    PropertyChangingNotifier::Instance()->UnlistenToProperty<float>(hp, "value", {this, &Self::OnHitPointChanged});
-  }
-  entity->EntityStatModifierChanged.Remove(this, &Self::OnStatModifierChanged);
+  if (entity) Follow(*this, *entity, false, &Self::OnHitPointChanged, &Self::OnStatModifierChanged);
 }
 
 void UnitAttribute::OnHitPointChanged(Object&, const PropertyChangingExtendedEventArgs<float>& args) {
@@ -126,20 +133,11 @@ void UnitAttributeView::SetUnitAttribute(Handle<Entity> entity) {
 }
 
 void UnitAttributeView::RetainEventListener(Handle<Entity> entity) {
-  if (!entity) return;
-  if (const Handle<HitPoint> hp = entity->hitPoint()) {
-    PropertyChangingNotifier::Instance()->ListenToProperty<float>(hp, "value", {this, &Self::OnHitPointChanged});
-  }
-  entity->EntityStatModifierChanged.Remove(this, &Self::OnStatModifierChanged);
-  entity->EntityStatModifierChanged.Add(this, &Self::OnStatModifierChanged);
+  if (entity) Follow(*this, *entity, true, &Self::OnHitPointChanged, &Self::OnStatModifierChanged);
 }
 
 void UnitAttributeView::ReleaseEventListener(Handle<Entity> entity) {
-  if (!entity) return;
-  if (const Handle<HitPoint> hp = entity->hitPoint(); hp && PropertyChangingNotifier::Exists()) {
-    PropertyChangingNotifier::Instance()->UnlistenToProperty<float>(hp, "value", {this, &Self::OnHitPointChanged});
-  }
-  entity->EntityStatModifierChanged.Remove(this, &Self::OnStatModifierChanged);
+  if (entity) Follow(*this, *entity, false, &Self::OnHitPointChanged, &Self::OnStatModifierChanged);
 }
 
 void UnitAttributeView::OnHitPointChanged(Object&, const PropertyChangingExtendedEventArgs<float>& args) {

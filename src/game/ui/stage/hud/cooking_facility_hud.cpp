@@ -71,40 +71,21 @@ void CookingFacilityHudControl::InitFacilityHUDAction() {
   ListenToFacility(false);
   cookingFacility_ = entity_ ? entity_->GetComponentInChildren<SurvivalCookingFacility>() : nullptr;
   ListenToFacility(true);
+  FollowProgress(cookingFacility_, {this, &Self::OnProgressStart});
   if (cookingFacility_ && !cookingFacility_->productionQueue().empty()) ShowQueueProgress(*cookingFacility_);
   cookingFacilityHUD_ = hud_.As<CookingFacilityHUD>();
 }
 
 void CookingFacilityHudControl::ListenToFacility(bool listen) {
   if (!cookingFacility_) return;
-  SurvivalCookingFacility& facility = *cookingFacility_;
-  facility.OnQueueChanged.Remove(this, &Self::OnProgressStart);
-  facility.OnProgressStart.Remove(this, &Self::OnProgressStart);
-  facility.OnProgressChanged.Remove(this, &Self::OnProgressChanged);
-  facility.OnProgressEnd.Remove(this, &Self::OnProgressEnd);
-  facility.CookFinished.Remove(this, &Self::OnCookFinished);
-  if (!listen) return;
-  facility.OnQueueChanged.Add(this, &Self::OnProgressStart);
-  facility.OnProgressStart.Add(this, &Self::OnProgressStart);
-  facility.OnProgressChanged.Add(this, &Self::OnProgressChanged);
-  facility.OnProgressEnd.Add(this, &Self::OnProgressEnd);
-  facility.CookFinished.Add(this, &Self::OnCookFinished);
+  cookingFacility_->CookFinished.Remove(this, &Self::OnCookFinished);
+  if (listen) cookingFacility_->CookFinished.Add(this, &Self::OnCookFinished);
 }
 
 void CookingFacilityHudControl::OnProgressStart() {
   if (!facilityHUD_ || !cookingFacility_) return;
   if (cookingFacility_->productionQueue().empty()) return facilityHUD_->EndProgress();
   ShowQueueProgress(*cookingFacility_);
-}
-
-void CookingFacilityHudControl::OnProgressChanged(float progress) {
-  if (facilityHUD_) facilityHUD_->UpdateProgress(progress);
-}
-
-void CookingFacilityHudControl::OnProgressEnd() {
-  if (!facilityHUD_ || !cookingFacility_) return;
-  if (cookingFacility_->productionQueue().empty()) return facilityHUD_->EndProgress();
-  facilityHUD_->UpdateProgress(cookingFacility_->progress());
 }
 
 void CookingFacilityHudControl::OnCookFinished(SurvivalCookingFacility&, const CookFinishEventArgs& args) {

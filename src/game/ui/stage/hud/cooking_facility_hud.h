@@ -44,10 +44,9 @@ class CookingFacilityHudControl : public FacilityHudControl {
   void InitFacilityHUDAction() override;
 
  private:
+  /// The finished dishes.
   void ListenToFacility(bool listen);
   void OnProgressStart();
-  void OnProgressChanged(float progress);
-  void OnProgressEnd();
   void OnCookFinished(SurvivalCookingFacility& sender, const CookFinishEventArgs& args);
 
   Handle<CookingFacilityHUD> cookingFacilityHUD_;

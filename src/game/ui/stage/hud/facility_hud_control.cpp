@@ -49,7 +49,35 @@ void FacilityHudControl::OnTeardown() {
     PropertyChangingNotifier::Instance()->UnlistenToProperty<bool>(entity_, "Selected", {this, &Self::UpdateSelected});
   }
   ListenToBaseStation(false);
+  FollowProgress(nullptr);
   Super::OnTeardown();
+}
+
+void FacilityHudControl::FollowProgress(Handle<SurvivalProductionFacility> facility, const Action<>& onStart) {
+  if (progressFacility_) {
+    SurvivalProductionFacility& followed = *progressFacility_;
+    followed.OnProgressStart.Remove(progressStart_);
+    followed.OnQueueChanged.Remove(progressStart_);
+    followed.OnProgressChanged.Remove(this, &Self::OnProgressChanged);
+    followed.OnProgressEnd.Remove(this, &Self::OnProgressEnd);
+  }
+  progressFacility_ = facility;
+  progressStart_ = onStart;
+  if (!facility) return;
+  facility->OnProgressStart.Add(onStart);
+  facility->OnQueueChanged.Add(onStart);
+  facility->OnProgressChanged.Add(this, &Self::OnProgressChanged);
+  facility->OnProgressEnd.Add(this, &Self::OnProgressEnd);
+}
+
+void FacilityHudControl::OnProgressChanged(float progress) {
+  if (facilityHUD_) facilityHUD_->UpdateProgress(progress);
+}
+
+void FacilityHudControl::OnProgressEnd() {
+  if (!facilityHUD_ || !progressFacility_) return;
+  if (progressFacility_->productionQueue().empty()) return facilityHUD_->EndProgress();
+  facilityHUD_->UpdateProgress(progressFacility_->progress());
 }
 
 void FacilityHudControl::InitFacilityHUDAction() {
@@ -146,40 +174,15 @@ void CraftingFacilityHudControl::InitFacilityHUDAction() {
   if (!facilityHUD_->actions.empty()) facilityHUD_->actions[0]->Init({this, &Self::OpenUpgradeMenu});
   facilityHUD_->AddAction(craftingIcon, {this, &Self::ShowFicilityPopup}, 0)->object()->SetName("Crafting");
   facilityHUD_->ShowAntions(false);
-  ListenToFacility(false);
   productionFacility_ = entity_ ? entity_->GetComponentInChildren<SurvivalProductionFacility>() : nullptr;
-  ListenToFacility(true);
+  FollowProgress(productionFacility_, {this, &Self::OnProgressStart});
   if (productionFacility_ && !productionFacility_->productionQueue().empty()) ShowQueueProgress(*productionFacility_);
-}
-
-void CraftingFacilityHudControl::ListenToFacility(bool listen) {
-  if (!productionFacility_) return;
-  SurvivalProductionFacility& facility = *productionFacility_;
-  facility.OnProgressStart.Remove(this, &Self::OnProgressStart);
-  facility.OnQueueChanged.Remove(this, &Self::OnProgressStart);
-  facility.OnProgressChanged.Remove(this, &Self::OnProgressChanged);
-  facility.OnProgressEnd.Remove(this, &Self::OnProgressEnd);
-  if (!listen) return;
-  facility.OnProgressStart.Add(this, &Self::OnProgressStart);
-  facility.OnQueueChanged.Add(this, &Self::OnProgressStart);
-  facility.OnProgressChanged.Add(this, &Self::OnProgressChanged);
-  facility.OnProgressEnd.Add(this, &Self::OnProgressEnd);
 }
 
 void CraftingFacilityHudControl::OnProgressStart() {
   if (!facilityHUD_ || !productionFacility_) return;
   if (productionFacility_->productionQueue().empty()) return facilityHUD_->EndProgress();
   ShowQueueProgress(*productionFacility_);
-}
-
-void CraftingFacilityHudControl::OnProgressChanged(float progress) {
-  if (facilityHUD_) facilityHUD_->UpdateProgress(progress);
-}
-
-void CraftingFacilityHudControl::OnProgressEnd() {
-  if (!facilityHUD_ || !productionFacility_) return;
-  if (productionFacility_->productionQueue().empty()) return facilityHUD_->EndProgress();
-  facilityHUD_->UpdateProgress(productionFacility_->progress());
 }
 
 void CraftingFacilityHudControl::ShowFicilityPopup() {
@@ -198,10 +201,7 @@ void CraftingFacilityHudControl::HandleHideFacilityPopup() {
   DeselectWorkers(productionFacility_.get());
 }
 
-void CraftingFacilityHudControl::OnTeardown() {
-  ListenToFacility(false);
-  Super::OnTeardown();
-}
+void CraftingFacilityHudControl::OnTeardown() { Super::OnTeardown(); }
 
 // The transformation facility.
 
@@ -224,27 +224,12 @@ void TransformationFacilityHudControl::InitFacilityHUDAction() {
   transformAction_ = facilityHUD_->AddAction(transformIcon, {this, &Self::TransformToBaseStation}, 2);
   transformAction_->object()->SetName("Transform");
   facilityHUD_->ShowAntions(false);
-  ListenToFacility(false);
   transformationFacility_ = entity_ ? entity_->GetComponentInChildren<SurvivalTransformationFacility>() : nullptr;
-  ListenToFacility(true);
+  FollowProgress(transformationFacility_, {this, &Self::OnProgressStart});
   RefreshTransformAction();
   if (transformationFacility_ && !transformationFacility_->productionQueue().empty()) {
     ShowQueueProgress(*transformationFacility_);
   }
-}
-
-void TransformationFacilityHudControl::ListenToFacility(bool listen) {
-  if (!transformationFacility_) return;
-  SurvivalProductionFacility& facility = *transformationFacility_;
-  facility.OnProgressStart.Remove(this, &Self::OnProgressStart);
-  facility.OnQueueChanged.Remove(this, &Self::OnProgressStart);
-  facility.OnProgressChanged.Remove(this, &Self::OnProgressChanged);
-  facility.OnProgressEnd.Remove(this, &Self::OnProgressEnd);
-  if (!listen) return;
-  facility.OnProgressStart.Add(this, &Self::OnProgressStart);
-  facility.OnQueueChanged.Add(this, &Self::OnProgressStart);
-  facility.OnProgressChanged.Add(this, &Self::OnProgressChanged);
-  facility.OnProgressEnd.Add(this, &Self::OnProgressEnd);
 }
 
 bool TransformationFacilityHudControl::IsUpgrading() const {
@@ -280,16 +265,6 @@ void TransformationFacilityHudControl::OnProgressStart() {
   }
 }
 
-void TransformationFacilityHudControl::OnProgressChanged(float progress) {
-  if (facilityHUD_) facilityHUD_->UpdateProgress(progress);
-}
-
-void TransformationFacilityHudControl::OnProgressEnd() {
-  if (!facilityHUD_ || !transformationFacility_) return;
-  if (transformationFacility_->productionQueue().empty()) return facilityHUD_->EndProgress();
-  facilityHUD_->UpdateProgress(transformationFacility_->progress());
-}
-
 void TransformationFacilityHudControl::HandleHideFacilityPopup() {
   Super::HandleHideFacilityPopup();
   DeselectWorkers(transformationFacility_.get());
@@ -301,7 +276,6 @@ void TransformationFacilityHudControl::OnTeardown() {
     characters.SurvivalCharacterSelected.Remove(this, &Self::OnCharacterSelectionChanged);
     characters.SurvivalCharacterDeselected.Remove(this, &Self::OnCharacterSelectionChanged);
   }
-  ListenToFacility(false);
   Super::OnTeardown();
 }
 
@@ -315,24 +289,9 @@ void RepairableHudControl::InitFacilityHUDAction() {
   // A wreck has nothing to upgrade: its one action opens the repair screen and carries the repair's ring.
   facilityHUD_->AddAction(repairIcon, {this, &Self::ShowFicilityPopup}, 0)->object()->SetName("Repair");
   facilityHUD_->ShowAntions(false);
-  ListenToFacility(false);
   repairable_ = entity_ ? entity_->GetComponentInChildren<SurvivalRepairable>() : nullptr;
-  ListenToFacility(true);
+  FollowProgress(repairable_, {this, &Self::OnProgressStart});
   OnProgressStart();
-}
-
-void RepairableHudControl::ListenToFacility(bool listen) {
-  if (!repairable_) return;
-  SurvivalProductionFacility& facility = *repairable_;
-  facility.OnProgressStart.Remove(this, &Self::OnProgressStart);
-  facility.OnQueueChanged.Remove(this, &Self::OnProgressStart);
-  facility.OnProgressChanged.Remove(this, &Self::OnProgressChanged);
-  facility.OnProgressEnd.Remove(this, &Self::OnProgressEnd);
-  if (!listen) return;
-  facility.OnProgressStart.Add(this, &Self::OnProgressStart);
-  facility.OnQueueChanged.Add(this, &Self::OnProgressStart);
-  facility.OnProgressChanged.Add(this, &Self::OnProgressChanged);
-  facility.OnProgressEnd.Add(this, &Self::OnProgressEnd);
 }
 
 void RepairableHudControl::OnProgressStart() {
@@ -342,24 +301,11 @@ void RepairableHudControl::OnProgressStart() {
   facilityHUD_->UpdateProgress(repairable_->progress());
 }
 
-void RepairableHudControl::OnProgressChanged(float progress) {
-  if (facilityHUD_) facilityHUD_->UpdateProgress(progress);
-}
-
-void RepairableHudControl::OnProgressEnd() {
-  if (!facilityHUD_ || !repairable_) return;
-  if (repairable_->productionQueue().empty()) return facilityHUD_->EndProgress();
-  facilityHUD_->UpdateProgress(repairable_->progress());
-}
-
 void RepairableHudControl::HandleHideFacilityPopup() {
   Super::HandleHideFacilityPopup();
   DeselectWorkers(repairable_.get());
 }
 
-void RepairableHudControl::OnTeardown() {
-  ListenToFacility(false);
-  Super::OnTeardown();
-}
+void RepairableHudControl::OnTeardown() { Super::OnTeardown(); }
 
 }  // namespace tide

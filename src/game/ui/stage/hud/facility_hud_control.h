@@ -43,6 +43,9 @@ class FacilityHudControl : public EntityHudControl {
   static bool IsOnlyUpgrading(const SurvivalProductionFacility& facility);
   /// While a recipe is under way, its workers leave the selection.
   static void DeselectWorkers(const SurvivalProductionFacility* facility);
+  /// Follows the queue of `facility` in place of the one followed before, and none after the teardown: the start of
+  /// work and each change of the queue call `onStart`, and the progress and the end of work move the ring.
+  void FollowProgress(Handle<SurvivalProductionFacility> facility, const Action<>& onStart = {});
 
   bool isTutorial_ = false;
   Handle<FacilityHUD> facilityHUD_;
@@ -56,6 +59,11 @@ class FacilityHudControl : public EntityHudControl {
   void HideWithBaseStation() { SetHudVisible(false); }
   void ShowWithBaseStation() { SetHudVisible(true); }
   void SetHudVisible(bool visible);
+  void OnProgressChanged(float progress);
+  void OnProgressEnd();
+
+  Handle<SurvivalProductionFacility> progressFacility_;
+  Action<> progressStart_;
 };
 
 /// A workbench's display: the crafting action, and the progress of what is crafted or of the upgrade.
@@ -75,10 +83,7 @@ class CraftingFacilityHudControl : public FacilityHudControl {
   void InitFacilityHUDAction() override;
 
  private:
-  void ListenToFacility(bool listen);
   void OnProgressStart();
-  void OnProgressChanged(float progress);
-  void OnProgressEnd();
 
   Handle<SurvivalProductionFacility> productionFacility_;
 };
@@ -103,12 +108,9 @@ class TransformationFacilityHudControl : public FacilityHudControl {
   void InitFacilityHUDAction() override;
 
  private:
-  void ListenToFacility(bool listen);
   void OnCharacterSelectionChanged(CharacterControlManager& sender, const CharacterSelectionEventArgs& args);
   void RefreshTransformAction();
   void OnProgressStart();
-  void OnProgressChanged(float progress);
-  void OnProgressEnd();
 
   Handle<HUDAction> transformAction_;
   Handle<SurvivalTransformationFacility> transformationFacility_;
@@ -129,10 +131,7 @@ class RepairableHudControl : public FacilityHudControl {
   void InitFacilityHUDAction() override;
 
  private:
-  void ListenToFacility(bool listen);
   void OnProgressStart();
-  void OnProgressChanged(float progress);
-  void OnProgressEnd();
 
   Handle<SurvivalRepairable> repairable_;
 };

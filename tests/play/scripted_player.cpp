@@ -354,11 +354,15 @@ bool ScriptedPlayer::PressCommand(Handle<Entity> entity, UnitCommandType kind) {
       grid.ProcessCommand(slot);
       return true;
     }
-    const Handle<SceneObject> cell = grid.cells().ElementAtSafe(slot);
-    const Handle<SceneObject> plate = cell ? cell->Find("Plate") : nullptr;
-    return TapControl(plate ? plate : cell, "command grid");
+    return TapCommandCell(grid, slot);
   }
   return false;
+}
+
+bool ScriptedPlayer::TapCommandCell(const EntityCommandCellContainer& grid, int slot) {
+  const Handle<SceneObject> cell = grid.cells().ElementAtSafe(slot);
+  const Handle<SceneObject> plate = cell ? cell->Find("Plate") : nullptr;
+  return TapControl(plate ? plate : cell, "command grid");
 }
 
 bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
@@ -375,8 +379,15 @@ bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
       selection.SetTarget(target, selection.issueCommand);
     else
       selection.SetPosition(PositionOf(target), selection.issueCommand);
-    if (selection.IsSpecialSelectionMode())
-      UIPanelManager::Instance()->GetPanel<EntityCommandPanel>()->cellContainer->ResetPanel(true);
+    // A target that the skill will not take: the grid's cancel.
+    EntityCommandCellContainer& grid = *UIPanelManager::Instance()->GetPanel<EntityCommandPanel>()->cellContainer;
+    if (selection.IsSpecialSelectionMode() && !touches()) grid.ResetPanel(true);
+    if (selection.IsSpecialSelectionMode() && touches()) {
+      for (int slot = 0; slot < EntityCommandCellContainer::kCellCount; ++slot) {
+        const Ref<CommandButtonConfig> button = grid.GetCommand(slot);
+        if (button && button->commandButtonType == CommandButtonType::Cancel) TapCommandCell(grid, slot);
+      }
+    }
   }
   run_.RunFrames(1);
   return skill->remainingCooldown() != before || IsBusyWith(hero, UnitCommandType::CastSkill);

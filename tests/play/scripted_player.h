@@ -8,6 +8,7 @@ namespace tide {
 
 class BuildingConfig;
 class Entity;
+class EntityCommandCellContainer;
 class UIPopup;
 class ProductionFacilityPopup;
 class Unit;
@@ -62,7 +63,8 @@ class ScriptedPlayer {
   };
 
   /// How its acts reach the game: as the calls that taps make, or as touches on the screen, which go through hit
-  /// testing and gesture recognition and cannot reach what a panel covers.
+  /// testing and gesture recognition and cannot reach what a panel covers. Building mode, repairs and the camp's
+  /// enlargement are still played by calls in either.
   enum class Hands { Calls, Touches };
 
   explicit ScriptedPlayer(TestRun& run, Hands hands = Hands::Calls) : ScriptedPlayer(run, Style(), hands) {}
@@ -144,6 +146,7 @@ class ScriptedPlayer {
   /// Where the point of the world is on the screen, if it is there and clear of the interface.
   static std::optional<Vec2> ClearOnScreen(Vec3 point);
   void Miss(const std::string& what);
+  bool TapCommandCell(const EntityCommandCellContainer& grid, int slot);
   /// The entity selected alone by a tap on it, whatever was selected.
   void SelectAlone(Handle<Entity> entity);
 

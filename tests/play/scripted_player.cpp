@@ -167,8 +167,8 @@ bool ScriptedPlayer::TapAt(Vec2 position) {
   Input::Press(0, position);
   run_.Advance(0.05);
   Input::Release(0);
-  // Long enough apart that two taps are never taken for a double tap.
-  run_.Advance(0.3);
+  // The finger rests a moment before the next touch.
+  run_.Advance(0.1);
   return true;
 }
 
@@ -320,9 +320,12 @@ void ScriptedPlayer::Order(Handle<Unit> hero, Handle<Entity> target) {
   // A tap on one's own facility would select it: the button on its display sends the hero there.
   const Handle<HUDAction> button =
       target->IsBuilding() && target->IsPlayerTeam() ? FirstDisplayAction(target) : nullptr;
-  if (button)
+  if (button) {
     TapControl(button->object(), target->entityConfigId() + " display");
-  else
+    // While the facility's own buttons are fanned out, the button opens its screen instead.
+    if (const Handle<UIPopup> screen = PopupManager::Instance()->CurrentPopup().As<ProductionFacilityPopup>())
+      CloseScreen(screen);
+  } else
     TapWorld(PositionOf(target), target->entityConfigId(), 1);
 }
 
@@ -644,6 +647,10 @@ bool ScriptedPlayer::ReadDialogue() {
 }
 
 void ScriptedPlayer::Think() {
+  // A screen that holds the stage and that nothing here means to use is closed.
+  if (touches() && Time::scale() == 0) {
+    if (const Handle<UIPopup> screen = PopupManager::Instance()->CurrentPopup()) CloseScreen(screen);
+  }
   if (++thoughts_ % kThoughtsBetweenNotes == 0) NoteStanding();
   if (ReadDialogue()) return;
   if (Heroes().empty() || !EntityManager::Instance()->Base()) return;

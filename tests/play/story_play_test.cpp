@@ -104,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
                                          StoryStage{"Stage010", {}, 3000, Mend({"ruined_tower"})}),
                          [](const auto& info) { return info.param.id; });
 
-/// Gull Cove with the player's acts as touches on the screen, from the first order to the reward collected; only its
-/// towers are still raised by calls.
+/// Gull Cove with every act of the player a touch on the screen, from the first order to the reward collected.
 class LongTouchPlayTest : public StoryPlay {
  protected:
   /// Waits for what `find` looks for on the screen, and taps it.
@@ -116,11 +115,14 @@ class LongTouchPlayTest : public StoryPlay {
   }
 };
 
-TEST_F(LongTouchPlayTest, GullCoveIsWonAndItsRewardCollectedByTouches) {
+TEST_F(LongTouchPlayTest, GullCoveIsWonAndItsRewardCollectedByTouchesAlone) {
   Enter("Stage003");
   const PlayerSaveData& save = *PlayerSaveManager::Instance()->playerSave();
   const int coins = save.coin, gems = save.gem;
-  ScriptedPlayer player(*this, ScriptedPlayer::Hands::Touches);
+  // Building mode is not played by touches: the cove is held without towers.
+  ScriptedPlayer::Style style;
+  style.towers = 0;
+  ScriptedPlayer player(*this, style, ScriptedPlayer::Hands::Touches);
   ASSERT_EQ(player.Play(3000), GameState::Victory) << Report(player);
   TapWhenShown("the rating", [] { return ScreenSurvey().FindText("1-4 stars"); });
   TapWhenShown("the thanks", [] { return ScreenSurvey().FindObject("MessagePopup(Clone)/Frame/CloseButton"); });

@@ -1,5 +1,10 @@
 #include "play/scripted_player.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 #include "game/combat/active_skill.h"
 #include "game/combat/attacker_component.h"
 #include "game/data/characters/character_config.h"
@@ -25,6 +30,7 @@
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/popups/ui_popup.h"
 #include "game/ui/stage/building/building_mode_panel.h"
 #include "game/ui/stage/commands/entity_command_cell_container.h"
 #include "game/ui/stage/cut_scene_dialog_bubble.h"
@@ -37,6 +43,8 @@
 #include "game/ui/stage/inventory/main_camp_popup.h"
 #include "game/ui/stage/production/production_facility_popup.h"
 #include "game/ui/stage/production/production_lists.h"
+#include "game/ui/stage/squad/char_select_panel.h"
+#include "game/ui/stage/squad/char_status_cells.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/commands/unit_command_args.h"
 #include "game/units/control/character_control_manager.h"
@@ -45,6 +53,7 @@
 #include "game/world/map/map_location_manager.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
+#include "support/touch.h"
 
 namespace tide {
 namespace {
@@ -126,6 +135,19 @@ Handle<HUDAction> DisplayAction(Handle<Entity> entity, const std::string& name) 
   return nullptr;
 }
 
+/// The first button on the display that floats over the entity, if it shows one.
+Handle<HUDAction> FirstDisplayAction(Handle<Entity> entity) {
+  const Handle<EntityHudPanel> panel = EntityHudPanel::Find();
+  if (!panel) return nullptr;
+  for (const Handle<EntityHUD>& hud : panel->GetComponentsInChildren<EntityHUD>(true)) {
+    if (!hud->FollowTransform || hud->FollowTransform->GetComponentInParent<Entity>() != entity) continue;
+    for (const Handle<HUDAction>& action : hud->actions) {
+      if (action && action->object()->activeInHierarchy()) return action;
+    }
+  }
+  return nullptr;
+}
+
 Ref<ProductionConfig> RepairOf(Handle<Entity> wreck) {
   const Handle<SurvivalRepairable> repairable = wreck->GetComponent<SurvivalRepairable>();
   return repairable ? repairable->availableRecipe().ElementAtSafe(0) : nullptr;
@@ -133,37 +155,217 @@ Ref<ProductionConfig> RepairOf(Handle<Entity> wreck) {
 
 }  // namespace
 
+// The touches.
+
+void ScriptedPlayer::Miss(const std::string& what) {
+  ++misses_[what];
+  if (misses_[what] == 1) Note("cannot touch the " + what);
+}
+
+bool ScriptedPlayer::TapAt(Vec2 position) {
+  if (!Rect::MinMax({}, Vec2(Screen::width(), Screen::height())).Contains(position)) return false;
+  Input::Press(0, position);
+  run_.Advance(0.05);
+  Input::Release(0);
+  // The finger rests a moment before the next touch.
+  run_.Advance(0.1);
+  return true;
+}
+
+bool ScriptedPlayer::TapControl(Handle<SceneObject> control, const std::string& what) {
+  return TapControl([control] { return control; }, what);
+}
+
+bool ScriptedPlayer::TapControl(const std::function<Handle<SceneObject>()>& find, const std::string& what) {
+  // A screen that is still closing, or a control that is still coming in, is waited for.
+  constexpr double kPatience = 2;
+  constexpr double kLook = 0.1;
+  for (double waited = 0;; waited += kLook) {
+    const Handle<SceneObject> control = find();
+    if (control && control->activeInHierarchy() && RectTransform::Of(*control)) {
+      const Vec2 middle = MiddleOf(control);
+      const Handle<Graphic> hit = EventSystem::RaycastAll(middle).ElementAtSafe(0);
+      if (hit && (hit->object() == control || hit->object()->IsChildOf(control) || control->IsChildOf(hit->object())))
+        return TapAt(middle);
+    }
+    if (waited >= kPatience) break;
+    run_.Advance(kLook);
+  }
+  Miss(what);
+  return false;
+}
+
+std::optional<Vec2> ScriptedPlayer::ClearOnScreen(Vec3 point) {
+  constexpr float kMargin = 24;
+  const Handle<Camera> camera = Camera::main();
+  if (!camera) return std::nullopt;
+  const Vec3 seen = camera->WorldToScreenPoint(point);
+  const Vec2 at = seen.xy();
+  if (seen.z <= 0 || at.x < kMargin || at.y < kMargin || at.x > Screen::width() - kMargin ||
+      at.y > Screen::height() - kMargin || Input::IsOverInterface(at))
+    return std::nullopt;
+  return at;
+}
+
+bool ScriptedPlayer::TapWorld(Vec3 point, const std::string& what, float reach) {
+  constexpr int kDrags = 8;
+  constexpr float kLongestDrag = 300;
+  constexpr int kStrokeFrames = 10;
+  // An entity is tapped where it can be seen: at its foot, or on its body or its sides where something on the screen
+  // covers that.
+  List<Vec3> spots = {point};
+  if (reach > 0) {
+    for (const Vec3 offset :
+         {Vec3(0, 1, 0), Vec3(0, 2, 0), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
+      spots.Add(point + offset * reach);
+  }
+  const Vec2 screen = Vec2(Screen::width(), Screen::height());
+  for (int drag = 0; drag <= kDrags; ++drag) {
+    for (const Vec3& spot : spots) {
+      if (const std::optional<Vec2> at = ClearOnScreen(spot)) return TapAt(*at);
+    }
+    const Handle<Camera> camera = Camera::main();
+    if (drag == kDrags || !camera) break;
+    // The ground is dragged from a free place the way that brings the point to the middle of the screen, and held
+    // still before the finger lifts so that it does not fling.
+    std::optional<Vec2> from;
+    for (const Vec2 place :
+         {Vec2(0.5f, 0.5f), Vec2(0.35f, 0.5f), Vec2(0.65f, 0.5f), Vec2(0.5f, 0.35f), Vec2(0.5f, 0.65f),
+          Vec2(0.3f, 0.3f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.7f), Vec2(0.7f, 0.3f)}) {
+      if (!from && !Input::IsOverInterface(place * screen)) from = place * screen;
+    }
+    if (!from) break;
+    const Vec3 seen = camera->WorldToScreenPoint(point);
+    Vec2 pull = screen / 2 - seen.xy();
+    if (seen.z <= 0) pull = -pull;
+    if (pull.magnitude() > kLongestDrag) pull = pull.normalized() * kLongestDrag;
+    Input::Press(0, *from);
+    run_.RunFrames();
+    for (int frame = 1; frame <= kStrokeFrames; ++frame) {
+      Input::Move(0, *from + pull * (static_cast<float>(frame) / kStrokeFrames));
+      run_.RunFrames();
+    }
+    run_.Advance(0.2);
+    Input::Release(0);
+    run_.Advance(0.3);
+  }
+  Miss(what);
+  return false;
+}
+
+void ScriptedPlayer::SelectAlone(Handle<Entity> entity) {
+  SelectionManager& selection = *SelectionManager::Instance();
+  if (selection.selectedEntities.count() == 1 && selection.selectedEntities[0] == entity) return;
+  // The bar's button clears a selection first, so that the tap on the entity gives no order.
+  if (!selection.selectedEntities.empty()) {
+    const Handle<CharSelectPanel> bar = UIPanelManager::Instance()->GetPanel<CharSelectPanel>();
+    if (bar && bar->deselectButton) TapControl(bar->deselectButton->object(), "deselect button");
+  }
+  if (selection.selectedEntities.empty()) TapWorld(PositionOf(entity), entity->entityConfigId(), 1);
+}
+
+Handle<ProductionFacilityPopup> ScriptedPlayer::OpenScreen(Handle<Entity> facility, const std::string& action) {
+  if (!touches()) {
+    SelectionManager::Instance()->DeselectAllEntities();
+    return InGameMenuControl::Instance()->ShowFacilityPopup(facility, false, false).As<ProductionFacilityPopup>();
+  }
+  // A tap on the facility opens the fan of its display, and its action the screen.
+  SelectAlone(facility);
+  const auto button = [&]() -> Handle<SceneObject> {
+    const Handle<HUDAction> shown = DisplayAction(facility, action);
+    return shown ? shown->object() : nullptr;
+  };
+  if (!TapControl(button, action + " action")) return nullptr;
+  Handle<ProductionFacilityPopup> screen;
+  (void)run_.AdvanceUntil(
+      [&] { return (screen = PopupManager::Instance()->CurrentPopup().As<ProductionFacilityPopup>()) != nullptr; }, 2);
+  return screen;
+}
+
+void ScriptedPlayer::ChooseRecipe(Handle<ProductionFacilityPopup> screen, int index) {
+  if (!touches()) return screen->CellButtonClicked(index, 0);
+  TapControl(screen->productionCellContainer->cells().ElementAtSafe(index), "recipe");
+}
+
+void ScriptedPlayer::PressProduce(Handle<ProductionFacilityPopup> screen) {
+  if (!touches()) return screen->HandleOnClickProductionButton();
+  TapControl(screen->productionButton ? screen->productionButton->object() : nullptr, "produce button");
+}
+
+void ScriptedPlayer::CloseScreen(Handle<UIPopup> screen) {
+  if (!touches()) return PopupManager::Instance()->HidePopup(screen);
+  // Its back button, or else the dimmed ground about it.
+  const Handle<Button> close = screen->backButton ? screen->backButton : screen->bgCloseButton;
+  TapControl(close ? close->object() : nullptr, "close button");
+}
+
 // The taps.
 
 void ScriptedPlayer::Select(Handle<Unit> hero) {
   SelectionManager& selection = *SelectionManager::Instance();
   if (selection.selectedEntities.count() == 1 && selection.selectedEntities[0] == hero) return;
-  selection.SelectEntity(hero, true, true);
+  if (!touches()) return selection.SelectEntity(hero, true, true);
+  // A press on the hero's portrait in the squad bar selects it alone.
+  const Handle<CharStatusCell> cell =
+      FindComponents<CharStatusCell>().Find([&](Handle<CharStatusCell> each) { return each->targetUnit() == hero; });
+  if (!cell) return Miss("portrait");
+  TapControl(cell->iconImage ? cell->iconImage->object() : cell->object(), "portrait");
 }
 
 void ScriptedPlayer::Order(Handle<Unit> hero, Handle<Entity> target) {
   Select(hero);
-  SelectionManager::Instance()->SetTarget(target, true);
+  if (!touches()) return SelectionManager::Instance()->SetTarget(target, true);
+  const SelectionManager& selection = *SelectionManager::Instance();
+  if (selection.selectedEntities.count() != 1 || selection.selectedEntities[0] != hero) return;
+  // A tap on one's own facility would select it: the button on its display sends the hero there.
+  const Handle<HUDAction> button =
+      target->IsBuilding() && target->IsPlayerTeam() ? FirstDisplayAction(target) : nullptr;
+  if (button) {
+    TapControl(button->object(), target->entityConfigId() + " display");
+    // While the facility's own buttons are fanned out, the button opens its screen instead.
+    if (const Handle<UIPopup> screen = PopupManager::Instance()->CurrentPopup().As<ProductionFacilityPopup>())
+      CloseScreen(screen);
+  } else
+    TapWorld(PositionOf(target), target->entityConfigId(), 1);
 }
 
 void ScriptedPlayer::MoveTo(Handle<Unit> hero, Vec3 point) {
   Select(hero);
-  SelectionManager::Instance()->SetPosition(point, true);
+  if (!touches()) return SelectionManager::Instance()->SetPosition(point, true);
+  const SelectionManager& selection = *SelectionManager::Instance();
+  if (selection.selectedEntities.count() == 1 && selection.selectedEntities[0] == hero) TapWorld(point, "ground");
 }
 
 bool ScriptedPlayer::PressCommand(Handle<Entity> entity, UnitCommandType kind) {
-  SelectionManager::Instance()->SelectEntity(entity, true, true);
+  SelectionManager& selection = *SelectionManager::Instance();
+  if (!touches()) {
+    selection.SelectEntity(entity, true, true);
+  } else if (const Handle<Unit> hero = entity.As<Unit>(); hero && hero->IsHero()) {
+    Select(hero);
+  } else if (selection.selectedEntities.count() != 1 || selection.selectedEntities[0] != entity) {
+    SelectAlone(entity);
+  }
   const Handle<EntityCommandPanel> panel = UIPanelManager::Instance()->GetPanel<EntityCommandPanel>();
   if (!panel || !panel->cellContainer) return false;
+  if (touches() && (selection.selectedEntities.count() != 1 || selection.selectedEntities[0] != entity)) return false;
   EntityCommandCellContainer& grid = *panel->cellContainer;
-  grid.ResetPanel(true);
+  if (!touches()) grid.ResetPanel(true);
   for (int slot = 0; slot < EntityCommandCellContainer::kCellCount; ++slot) {
     const Ref<CommandButtonConfig> button = grid.GetCommand(slot);
     if (!button || button->commandActionType != kind) continue;
-    grid.ProcessCommand(slot);
-    return true;
+    if (!touches()) {
+      grid.ProcessCommand(slot);
+      return true;
+    }
+    return TapCommandCell(grid, slot);
   }
   return false;
+}
+
+bool ScriptedPlayer::TapCommandCell(const EntityCommandCellContainer& grid, int slot) {
+  const Handle<SceneObject> cell = grid.cells().ElementAtSafe(slot);
+  const Handle<SceneObject> plate = cell ? cell->Find("Plate") : nullptr;
+  return TapControl(plate ? plate : cell, "command grid");
 }
 
 bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
@@ -174,21 +376,28 @@ bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
   SelectionManager& selection = *SelectionManager::Instance();
   if (selection.IsSpecialSelectionMode()) {
     // The skill asks for its target: a tap on it, or on the ground beneath it.
-    if (selection.selectionMode() == SelectionMode::SelectEntityAsTarget)
+    if (touches())
+      TapWorld(PositionOf(target), target->entityConfigId(), 1);
+    else if (selection.selectionMode() == SelectionMode::SelectEntityAsTarget)
       selection.SetTarget(target, selection.issueCommand);
     else
       selection.SetPosition(PositionOf(target), selection.issueCommand);
-    if (selection.IsSpecialSelectionMode())
-      UIPanelManager::Instance()->GetPanel<EntityCommandPanel>()->cellContainer->ResetPanel(true);
+    // A target that the skill will not take: the grid's cancel.
+    EntityCommandCellContainer& grid = *UIPanelManager::Instance()->GetPanel<EntityCommandPanel>()->cellContainer;
+    if (selection.IsSpecialSelectionMode() && !touches()) grid.ResetPanel(true);
+    if (selection.IsSpecialSelectionMode() && touches()) {
+      for (int slot = 0; slot < EntityCommandCellContainer::kCellCount; ++slot) {
+        const Ref<CommandButtonConfig> button = grid.GetCommand(slot);
+        if (button && button->commandButtonType == CommandButtonType::Cancel) TapCommandCell(grid, slot);
+      }
+    }
   }
   run_.RunFrames(1);
   return skill->remainingCooldown() != before || IsBusyWith(hero, UnitCommandType::CastSkill);
 }
 
 int ScriptedPlayer::Cook(Handle<Entity> kitchen, int runs) {
-  SelectionManager::Instance()->DeselectAllEntities();
-  const Handle<ProductionFacilityPopup> screen =
-      InGameMenuControl::Instance()->ShowFacilityPopup(kitchen, false, false).As<ProductionFacilityPopup>();
+  const Handle<ProductionFacilityPopup> screen = OpenScreen(kitchen, "Cooking");
   if (!screen) return 0;
   // The dishes that feed most first, each as often as the camp can pay for it.
   const Handle<ProductionFacilityCellContainer> recipes = screen->productionCellContainer;
@@ -202,34 +411,34 @@ int ScriptedPlayer::Cook(Handle<Entity> kitchen, int runs) {
   int queued = 0;
   for (const int index : order) {
     const Ref<ProductionConfig> recipe = recipes->GetRecipeAt(index);
-    screen->CellButtonClicked(index, 0);
+    // A finger taps only the dishes that it cooks.
+    if (touches() && (queued >= runs || !camp->IsIngredientsEnough(*recipe))) continue;
+    ChooseRecipe(screen, index);
     while (queued < runs && camp->IsIngredientsEnough(*recipe)) {
       const int before = screen->Facility()->productionQueue().count();
-      screen->HandleOnClickProductionButton();
+      PressProduce(screen);
       if (screen->Facility()->productionQueue().count() == before) break;
       ++queued;
     }
   }
-  PopupManager::Instance()->HidePopup(screen);
+  CloseScreen(screen);
   return queued;
 }
 
 bool ScriptedPlayer::Craft(Handle<Entity> workshop, const std::string& itemId) {
-  SelectionManager::Instance()->DeselectAllEntities();
-  const Handle<ProductionFacilityPopup> screen =
-      InGameMenuControl::Instance()->ShowFacilityPopup(workshop, false, false).As<ProductionFacilityPopup>();
+  const Handle<ProductionFacilityPopup> screen = OpenScreen(workshop, "Crafting");
   if (!screen) return false;
   bool queued = false;
   const Handle<ProductionFacilityCellContainer> recipes = screen->productionCellContainer;
   for (int index = 0; recipes->GetRecipeAt(index) && !queued; ++index) {
     const Ref<CraftingConfig> recipe = recipes->GetRecipeAt(index).As<CraftingConfig>();
     if (!recipe || recipe->result_id != itemId || !SurvivalMainCamp::Instance()->IsIngredientsEnough(*recipe)) continue;
-    screen->CellButtonClicked(index, 0);
+    ChooseRecipe(screen, index);
     const int before = screen->Facility()->productionQueue().count();
-    screen->HandleOnClickProductionButton();
+    PressProduce(screen);
     queued = screen->Facility()->productionQueue().count() > before;
   }
-  PopupManager::Instance()->HidePopup(screen);
+  CloseScreen(screen);
   return queued;
 }
 
@@ -430,11 +639,18 @@ bool ScriptedPlayer::ReadDialogue() {
       panel && panel->IsShowingBubble() ? panel->currentBubble.As<CutSceneDialogBubble>() : nullptr;
   if (!bubble) return false;
   // A tap on the bubble shows the whole page, the next tap turns it.
-  bubble->HandleOnClickButton();
+  if (touches())
+    TapControl(bubble->object(), "dialogue bubble");
+  else
+    bubble->HandleOnClickButton();
   return true;
 }
 
 void ScriptedPlayer::Think() {
+  // A screen that holds the stage and that nothing here means to use is closed.
+  if (touches() && Time::scale() == 0) {
+    if (const Handle<UIPopup> screen = PopupManager::Instance()->CurrentPopup()) CloseScreen(screen);
+  }
   if (++thoughts_ % kThoughtsBetweenNotes == 0) NoteStanding();
   if (ReadDialogue()) return;
   if (Heroes().empty() || !EntityManager::Instance()->Base()) return;

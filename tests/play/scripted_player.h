@@ -8,6 +8,9 @@ namespace tide {
 
 class BuildingConfig;
 class Entity;
+class EntityCommandCellContainer;
+class UIPopup;
+class ProductionFacilityPopup;
 class Unit;
 
 /// Plays a stage that a run stands in as a careful player would, with nothing but what taps give: it selects heroes
@@ -59,8 +62,13 @@ class ScriptedPlayer {
     List<std::string> repair;
   };
 
-  explicit ScriptedPlayer(TestRun& run) : ScriptedPlayer(run, Style()) {}
-  ScriptedPlayer(TestRun& run, Style style) : run_(run), style_(style) {}
+  /// How its acts reach the game: as the calls that taps make, or as touches on the screen, which go through hit
+  /// testing and gesture recognition and cannot reach what a panel covers. Building mode, repairs and the camp's
+  /// enlargement are still played by calls in either.
+  enum class Hands { Calls, Touches };
+
+  explicit ScriptedPlayer(TestRun& run, Hands hands = Hands::Calls) : ScriptedPlayer(run, Style(), hands) {}
+  ScriptedPlayer(TestRun& run, Style style, Hands hands = Hands::Calls) : run_(run), style_(style), hands_(hands) {}
 
   /// Plays until the stage ends or `seconds` of real time have passed, and answers how it stands.
   StageData::GameState Play(double seconds);
@@ -68,21 +76,21 @@ class ScriptedPlayer {
   // One order each, as the taps that give it.
 
   /// A tap on the hero's portrait, alone.
-  static void Select(Handle<Unit> hero);
+  void Select(Handle<Unit> hero);
   /// The hero alone, then a tap on the entity: it attacks, gathers or works there.
-  static void Order(Handle<Unit> hero, Handle<Entity> target);
+  void Order(Handle<Unit> hero, Handle<Entity> target);
   /// The hero alone, then a tap on the floor.
-  static void MoveTo(Handle<Unit> hero, Vec3 point);
+  void MoveTo(Handle<Unit> hero, Vec3 point);
   /// The hero alone, its skill's button, then a tap on the target if the skill wants one. False if it is not ready.
   bool CastSkill(Handle<Unit> hero, Handle<Entity> target);
   /// The entity alone, then the first button of the command bar that gives a command of that kind.
-  static bool PressCommand(Handle<Entity> entity, UnitCommandType kind);
+  bool PressCommand(Handle<Entity> entity, UnitCommandType kind);
   /// The kitchen's screen: the dishes that feed most, and their button as often as the camp can pay, up to `runs`.
   /// Answers the runs queued.
-  static int Cook(Handle<Entity> kitchen, int runs);
+  int Cook(Handle<Entity> kitchen, int runs);
 
   /// The workshop's screen: the recipe that makes the item, and its button. False if the camp cannot pay.
-  static bool Craft(Handle<Entity> workshop, const std::string& itemId);
+  bool Craft(Handle<Entity> workshop, const std::string& itemId);
   /// Building mode: the building's card, its ghost moved about `near` until it fits, and the tick. False if no site
   /// was placed.
   static bool Build(const Ref<BuildingConfig>& building, Vec3 near);
@@ -91,6 +99,9 @@ class ScriptedPlayer {
   /// The wreck alone, the repair action of its display, then on its screen the repair and its button. False if the
   /// camp cannot pay.
   static bool Repair(Handle<Entity> wreck);
+
+  /// Touches that missed: what they were for, and how often.
+  const Map<std::string, int>& misses() const { return misses_; }
 
   /// Lines that say what it did, for a report when a stage is lost.
   const List<std::string>& diary() const { return diary_; }
@@ -119,10 +130,39 @@ class ScriptedPlayer {
   void GoTo();
   Handle<Unit> cook() const { return cook_; }
   void Note(const std::string& line);
+
+  // Touches.
+
+  /// A tap where the finger is; false if that is off the screen.
+  bool TapAt(Vec2 position);
+  /// A tap on the middle of the control; false if it is hidden or something covers it.
+  bool TapControl(Handle<SceneObject> control, const std::string& what);
+  /// The same for what `find` gives, which may be some time in coming.
+  bool TapControl(const std::function<Handle<SceneObject>()>& find, const std::string& what);
+  /// A tap on the ground or the entity at that point of the world. The camera is first dragged until the point is on
+  /// the screen and clear of the interface; false if that fails. An entity, `reach` about the point, may be tapped
+  /// beside it or on its body.
+  bool TapWorld(Vec3 point, const std::string& what, float reach = 0);
+  /// Where the point of the world is on the screen, if it is there and clear of the interface.
+  static std::optional<Vec2> ClearOnScreen(Vec3 point);
+  void Miss(const std::string& what);
+  bool TapCommandCell(const EntityCommandCellContainer& grid, int slot);
+  /// The entity selected alone by a tap on it, whatever was selected.
+  void SelectAlone(Handle<Entity> entity);
+
+  // The screens of facilities.
+
+  Handle<ProductionFacilityPopup> OpenScreen(Handle<Entity> facility, const std::string& action);
+  void ChooseRecipe(Handle<ProductionFacilityPopup> screen, int index);
+  void PressProduce(Handle<ProductionFacilityPopup> screen);
+  void CloseScreen(Handle<UIPopup> screen);
+  bool touches() const { return hands_ == Hands::Touches; }
   void NoteStanding();
 
   TestRun& run_;
   Style style_;
+  Hands hands_;
+  Map<std::string, int> misses_;
   Handle<Unit> cook_;
   /// Which tool each hero was given to gather with, by hero id.
   Map<std::string, std::string> tools_;

@@ -1,5 +1,7 @@
+#include "app/screen_survey.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
@@ -10,6 +12,7 @@
 #include "play/scripted_player.h"
 #include "support/game_test.h"
 #include "support/stage_run.h"
+#include "support/touch.h"
 
 namespace tide {
 namespace {
@@ -100,6 +103,38 @@ INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
                                          StoryStage{"Stage009", {}, 3000, Mend({"wrecked_boat"})},
                                          StoryStage{"Stage010", {}, 3000, Mend({"ruined_tower"})}),
                          [](const auto& info) { return info.param.id; });
+
+/// Gull Cove with every act of the player a touch on the screen, from the first order to the reward collected.
+class LongTouchPlayTest : public StoryPlay {
+ protected:
+  /// Waits for what `find` looks for on the screen, and taps it.
+  void TapWhenShown(const std::string& what, const std::function<std::optional<Vec2>()>& find, double seconds = 30) {
+    std::optional<Vec2> at;
+    if (!AdvanceUntil([&] { return (at = find()).has_value(); }, seconds)) throw Error(what + " did not show");
+    Tap(*this, *at);
+  }
+};
+
+TEST_F(LongTouchPlayTest, GullCoveIsWonAndItsRewardCollectedByTouchesAlone) {
+  Enter("Stage003");
+  const PlayerSaveData& save = *PlayerSaveManager::Instance()->playerSave();
+  const int coins = save.coin, gems = save.gem;
+  // Building mode is not played by touches: the cove is held without towers.
+  ScriptedPlayer::Style style;
+  style.towers = 0;
+  ScriptedPlayer player(*this, style, ScriptedPlayer::Hands::Touches);
+  ASSERT_EQ(player.Play(3000), GameState::Victory) << Report(player);
+  TapWhenShown("the rating", [] { return ScreenSurvey().FindText("1-4 stars"); });
+  TapWhenShown("the thanks", [] { return ScreenSurvey().FindObject("MessagePopup(Clone)/Frame/CloseButton"); });
+  TapWhenShown("Collect", [] { return ScreenSurvey().FindObject("Collect"); });
+  TapWhenShown("No, thanks", [] { return ScreenSurvey().FindText("No, thanks"); });
+  ASSERT_TRUE(AdvanceUntil([] { return Scenes::active()->name() == "recruitIslandScene"; }, 60)) << "back in the hub";
+  const PlayerSaveData& after = *PlayerSaveManager::Instance()->playerSave();
+  // At least the first clear's 50 gems and 500 coins and the stage's own 250 coins; a challenge met adds its own.
+  EXPECT_GE(after.gem - gems, 50);
+  EXPECT_GE(after.coin - coins, 750);
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
 
 /// The stages where nothing overcomes an idle squad are left out.
 class LongIdlePlayTest : public LongStoryPlayTest {};

@@ -404,7 +404,10 @@ int InGameMenuControl::NewSelectIndex(int direction) const {
 
 void InGameMenuControl::OnStageCompleted(StageStateManager& stage, const CompleteStageArgs& args) {
   if (!args.completionData) return stage.GoToRecruitIslandStage(true);
+  // A dialogue shows its bubble without listing the bubble panel as shown, so that hiding the panel can pass it by:
+  // the bubble itself goes too, and a dialogue still open does not stand over the result.
   Panels().HidePanel<DialogBubblePanel>();
+  if (const Handle<DialogBubblePanel> bubbles = Panels().GetPanel<DialogBubblePanel>()) bubbles->HideBubble();
   // A hero's bag or a workshop left open would stand over the result screen.
   ClearPopupList();
   if (!showResultPopup_) showResultPopup_ = StartRoutine(ShowResult(args.completionData, args.instant));

@@ -30,8 +30,6 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   Handle<UIPopup> activePopupInPanel() const { return activePopupInPanel_; }
   /// The names of the popups opened here, which `ClearPopupList` closes.
   const Set<std::string>& popupShownList() const { return popupShownList_; }
-  /// Whether the end of the stage has begun; it runs once.
-  bool showingResult() const { return showResultPopup_.has_value(); }
 
   /// The active hero's place among the selected ones, or -1.
   int selectedUnitIndex() const;

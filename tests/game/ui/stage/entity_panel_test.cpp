@@ -1,6 +1,7 @@
 #include "game/ui/stage/entity_panel.h"
 
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/entities/entity_config.h"
@@ -19,6 +20,7 @@
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/entities/entity_info_popup.h"
 #include "game/ui/stage/entities/player_info_popup.h"
+#include "game/ui/stage/entities/resource_mat_cell_container.h"
 #include "game/ui/stage/entities/unit_attribute.h"
 #include "game/ui/stage/hud/entity_hud.h"
 #include "game/ui/stage/hud/entity_hud_panel.h"
@@ -136,6 +138,30 @@ TEST_F(EntityPanelTest, TheCardHeadsAYieldOnlyForWhatYieldsOrHolds) {
   Selection().SelectEntity(tree, true, true);
   Settle();
   EXPECT_TRUE(Shows(LocalizationManager::Localize("entity_info_yield")));
+}
+
+TEST_F(EntityPanelTest, TheCardIsAsTallAsWhatItHoldsWithTheYieldRowOnlyForWhatYields) {
+  const Handle<Entity> tree = SpawnEntity("oak", {6, 0, -6});
+  const Handle<Entity> wall = SpawnEntity("palisade", {0, 0, -8}, 0);
+  Settle();
+  Selection().SelectEntity(tree, true, true);
+  Settle();
+  ASSERT_TRUE(Visible(PopupManager::ENTITY_INFO_POPUP_KEY));
+  EntityInfoPopup& card = *InfoPopup();
+  const auto rectOf = [&](std::string_view path) { return RectTransform::Of(*card.object()->Find(path))->worldRect(); };
+  const Handle<SceneObject> yield = card.resourceInfo->object()->parent();
+
+  ASSERT_TRUE(yield->activeInHierarchy()) << "a tree yields wood";
+  const Rect withYield = rectOf("Frame");
+  EXPECT_GE(RectTransform::Of(*yield)->worldRect().y, withYield.y) << "the yield row lies on the card";
+
+  card.SetEntity(wall);
+  Settle();
+  EXPECT_FALSE(yield->activeSelf());
+  const Rect plain = rectOf("Frame");
+  const Rect portrait = rectOf("Frame/Body/Portrait");
+  EXPECT_LT(plain.height, withYield.height);
+  EXPECT_LT(portrait.y - plain.y, portrait.height / 2) << "no empty room under the portrait";
 }
 
 TEST_F(EntityPanelTest, TheCardShowsABuildingSitesFutureAndACreaturesValues) {

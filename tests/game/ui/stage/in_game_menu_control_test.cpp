@@ -14,6 +14,8 @@
 #include "game/stage/stage_data.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/stage/triggers/params/flow_action_params.h"
+#include "game/stage/triggers/trigger_actions.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/ui/framework/cells/icon_cell.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
@@ -26,6 +28,7 @@
 #include "game/ui/menus/stages/stage_info_panel.h"
 #include "game/ui/menus/stages/stage_info_view.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
+#include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/ui/stage/results/result_panel.h"
@@ -314,6 +317,26 @@ TEST_F(InGameMenuTest, ADefeatLeavesForTheHubOrPlaysTheStageAgain) {
     EXPECT_FALSE(panels().IsPanelShowing<ResultPanel>());
     EXPECT_EQ(Heading(), each.heading) << each.stage << " " << each.hubUnlocked;
   }
+}
+
+// The stage goes on under a dialogue that does not pause it, and may be lost before the dialogue is read.
+TEST_F(InGameMenuTest, ADialogueStillOpenWhenTheStageIsLostLeavesTheBannerClear) {
+  Enter("screen_story");
+  const auto dialogue = MakeRef<DialogActionParams>();
+  dialogue->msg = {"test_dialogue_story"};
+  dialogue->pause = false;
+  int ended = 0;
+  TriggerActions::ShowDialogue(dialogue, {nullptr, [&ended] { ++ended; }}, false);
+  Settle();
+  const Handle<DialogBubblePanel> bubbles = panels().GetPanel<DialogBubblePanel>();
+  ASSERT_TRUE(bubbles->IsShowingBubble());
+
+  state().GameOver(true);
+  RunFrames(2);
+  ASSERT_TRUE(popups().FindActivePopup<GameOverPopup>());
+  EXPECT_FALSE(bubbles->IsShowingBubble());
+  EXPECT_FALSE(Shows("Once upon a tide, a gull spoke."));
+  EXPECT_EQ(ended, 0) << "the dialogue is dropped, not read to its end";
 }
 
 TEST_F(InGameMenuTest, TheBaseStationOpensTheCarOfTheTransformationFacilityAndTheListClosesWhatItOpened) {

@@ -96,6 +96,29 @@ TEST_F(InventoryTest, ATapMovesAStackEachWayAndTheHerosMaterialsGoAlong) {
   EXPECT_FLOAT_EQ(Camp()->GetItemQuantity("wood"), 3) << "every move empties the hero's materials";
 }
 
+TEST_F(InventoryTest, TheHerosSideHasACellForEachSlotOfTheBagHoweverFullItIs) {
+  const Handle<Unit> hero = Land("forager");
+  const auto cellsShown = [](const Handle<MainCampPopup>& camp) {
+    return camp->playerCharInventoryCellContainer->containerTransform->children()
+        .Where([](const Handle<SceneObject>& cell) { return cell->activeSelf(); })
+        .count();
+  };
+  Handle<MainCampPopup> camp = OpenCamp();
+  ASSERT_TRUE(camp);
+  const int slots = Backpack(hero)->InventorySize;
+  ASSERT_GT(slots, 0);
+  EXPECT_EQ(cellsShown(camp), slots) << "an empty bag";
+  Backpack(hero)->AddItem("wood", 3);
+  Settle();
+  EXPECT_EQ(cellsShown(camp), slots) << "a bag with one stack";
+  PressBack();
+
+  Backpack(hero)->InventorySize = slots + 2;
+  camp = OpenCamp();
+  ASSERT_TRUE(camp);
+  EXPECT_EQ(cellsShown(camp), slots + 2) << "a bag grown by two slots";
+}
+
 TEST_F(InventoryTest, TheCampFollowsTheSelectionAndClosesWhenTheLastHeroIsLetGo) {
   const Handle<Unit> first = Land("forager", -3);
   const Handle<Unit> second = Land("cook", 3);

@@ -1,6 +1,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "game/data/game_config_manager.h"
 #include "game/data/game_control_config.h"
+#include "game/data/general_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
@@ -269,6 +271,28 @@ TEST_F(SquadBarTest, AFallenHeroOffersAVideoUntilTheStageEnds) {
   EXPECT_FALSE(cell->rewardedVideoButton->object()->activeSelf());
   Settle();
   EXPECT_FALSE(FindOnScreen("Revive"));
+}
+
+TEST_F(SquadBarTest, AHeroComingBackByItselfIsShownWholeAndDownOnceTheStageEnds) {
+  Land({"cook", "miner"});
+  const Handle<CharStatusCell> cell = Cell(0);
+  Hit(squad[0], 10000);
+  Settle();
+  Advance(GameConfigManager::Instance()->generalConfig()->adReviveInterval + 0.5);
+  ASSERT_EQ(squad[0]->survivalActor->reviveState(), CharacterReviveState::AutoReviveCountdown);
+  EXPECT_EQ(cell->charStatusCellState(), State::AutoRevive);
+  Advance(1);
+  ASSERT_EQ(cell->iconImage->type(), ImageType::Filled);
+  ASSERT_LT(cell->iconImage->fillAmount(), 1) << "the portrait is drawn back as the countdown runs";
+
+  StageDataManager::Instance()->SetGameState(StageData::GameState::GameOver);
+  EXPECT_EQ(cell->charStatusCellState(), State::Dead);
+  EXPECT_EQ(cell->iconImage->type(), ImageType::Simple) << "no portrait left half drawn under the banner";
+  EXPECT_TRUE(cell->disableLayer->activeSelf());
+  const float tint = cell->iconImage->color().a;
+  Advance(1);
+  EXPECT_EQ(cell->iconImage->type(), ImageType::Simple) << "the countdown stopped with the stage";
+  EXPECT_EQ(cell->iconImage->color().a, tint);
 }
 
 TEST_F(SquadBarTest, ACellThatTakesAnotherHeroTakesTheRevivalOffTheFallenOnesDisplay) {

@@ -95,6 +95,18 @@ std::optional<AttributeRow> RowOf(Index kind, Unit& unit) {
   }
 }
 
+/// Empties the list and fills its rows again from the unit, in the order that the screen chose.
+template <class List>
+void Refill(List& list, Unit& unit) {
+  list.Reset();
+  list.Init(list.showAttribute.count());
+  list.showAttributeLookup.clear();
+  for (int i = 0; i < list.showAttribute.count(); ++i) {
+    list.showAttributeLookup[list.showAttribute[i]] = i;
+    list.SetAttribute(list.showAttribute[i], i, unit);
+  }
+}
+
 /// Listens, or stops listening, to the four sources of one unit.
 template <class List>
 void Follow(List& list, Unit& unit, bool listen) {
@@ -120,13 +132,7 @@ REFLECT(CharAttributeView) { FIELD(showAttribute); }
 
 void CharAttribute::SetChatAttribute(Unit& unit) {
   unit_ = &unit;
-  Reset();
-  Init(showAttribute.count());
-  showAttributeLookup.clear();
-  for (int i = 0; i < showAttribute.count(); ++i) {
-    showAttributeLookup[showAttribute[i]] = i;
-    SetAttribute(showAttribute[i], i, unit);
-  }
+  Refill(*this, unit);
 }
 
 void CharAttribute::SetAttribute(CharAttributeIndex index, int row, Unit& unit) {
@@ -171,13 +177,7 @@ void CharAttribute::Unit_EntityStatModifierChanged(Entity& entity, const EntityS
 
 void CharAttributeView::SetChatAttribute(Unit& unit) {
   unit_ = &unit;
-  Reset();
-  Init(showAttribute.count());
-  showAttributeLookup.clear();
-  for (int i = 0; i < showAttribute.count(); ++i) {
-    showAttributeLookup[showAttribute[i]] = i;
-    SetAttribute(showAttribute[i], i, unit);
-  }
+  Refill(*this, unit);
 }
 
 void CharAttributeView::SetAttribute(CharAttributeIndex index, int row, Unit& unit) {

@@ -1,5 +1,7 @@
 #include "game/ui/stage/hud/entity_hud.h"
 
+#include <limits>
+
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/quality/stage_shared_objects.h"
@@ -14,6 +16,7 @@ REFLECT(EntityHUD) {
   FIELD(actions);
   FIELD(hitPointBar);
   FIELD(followPointOffset);
+  FIELD(actionsTopMargin);
 }
 
 bool EntityHUD::ShouldUpdatePosition() const {
@@ -49,6 +52,32 @@ void EntityHUD::OnLateFrame() {
   if (!shared || !shared->mainCam) return;
   const Vec3 point = shared->mainCam->WorldToScreenPoint(FollowTransform->position() + followPointOffset);
   object()->SetPosition({point.x, point.y, 0});
+  KeepActionsBelowTopMargin();
+}
+
+void EntityHUD::KeepActionsBelowTopMargin() {
+  if (!actionPanelGO || actionsTopMargin <= 0) return;
+  RectTransform* const panel = RectTransform::Of(*actionPanelGO);
+  // The outermost interface rectangle is the whole screen.
+  RectTransform* screen = nullptr;
+  for (Handle<SceneObject> above = object()->parent(); above; above = above->parent()) {
+    if (RectTransform* const rect = RectTransform::Of(*above)) screen = rect;
+  }
+  if (!panel || !screen || screen->rect().height <= 0) return;
+  if (!actionsRestPosition_) actionsRestPosition_ = panel->anchoredPosition();
+  panel->SetAnchoredPosition(*actionsRestPosition_);
+  if (!ShowingSelectPanel) return;
+  // On a screen canvas world positions are pixels, y up.
+  const Rect screenArea = screen->worldRect();
+  const float pixelsPerUnit = screenArea.height / screen->rect().height;
+  float top = -std::numeric_limits<float>::infinity();
+  for (const Handle<HUDAction>& action : actions) {
+    if (!action || !action->object()->activeInHierarchy()) continue;
+    if (RectTransform* const rect = RectTransform::Of(*action->object()))
+      top = std::max(top, rect->worldRect().max().y);
+  }
+  const float overlap = top - (screenArea.max().y - actionsTopMargin * pixelsPerUnit);
+  if (overlap > 0) panel->SetAnchoredPosition(*actionsRestPosition_ - Vec2{0, overlap / pixelsPerUnit});
 }
 
 }  // namespace tide

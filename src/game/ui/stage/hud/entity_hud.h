@@ -22,6 +22,9 @@ class EntityHUD : public Component {
   Handle<HitPointBar> hitPointBar;
   bool ShowingSelectPanel = false;
   Vec3 followPointOffset;
+  /// How far below the top of the screen, in interface units, the action buttons must stay, so that the top bar
+  /// never covers them; 0 lets them go where their entity is.
+  float actionsTopMargin = 0;
 
   /// Whether anything of it can be seen.
   virtual bool ShouldUpdatePosition() const;
@@ -33,6 +36,12 @@ class EntityHUD : public Component {
 
  protected:
   void OnLateFrame() override;
+
+ private:
+  /// Moves the action buttons down as far as they would reach into the top margin, and back when they need not.
+  void KeepActionsBelowTopMargin();
+
+  std::optional<Vec2> actionsRestPosition_;
 };
 
 }  // namespace tide

@@ -21,6 +21,7 @@ REFLECT(ProductionFacilityPopup) {
   FIELD(productionMatCellContainer);
   FIELD(itemViewGO);
   FIELD(itemInfoView);
+  FIELD(noRecipeHint);
   FIELD(facilityInfoView);
   FIELD(productionButton);
   FIELD(upgradeBtn);
@@ -92,6 +93,7 @@ void ProductionFacilityPopup::HandlePopupInfo(Ref<PopupInfo> info) {
   }
   // Until a recipe is chosen the detail side has nothing to show.
   if (!RecipeSelected && itemInfoView) itemInfoView->SetEmpty();
+  if (noRecipeHint) noRecipeHint->SetActive(!RecipeSelected);
 }
 
 void ProductionFacilityPopup::Show() {
@@ -139,6 +141,7 @@ void ProductionFacilityPopup::CellButtonClicked(int cellIndex, int) {
   productionMatCellContainer->SetRecipe(targetStorage, recipe);
   if (itemInfoView) itemInfoView->SetItemConfig(*recipe);
   productionButton->object()->SetActive(true);
+  if (noRecipeHint) noRecipeHint->SetActive(false);
 }
 
 void ProductionFacilityPopup::HandleOnClickProductionButton() {

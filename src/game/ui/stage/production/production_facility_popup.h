@@ -31,6 +31,8 @@ class ProductionFacilityPopup : public EntityPopup {
   /// The recipe's side, in the place of the upgrade view.
   Handle<SceneObject> itemViewGO;
   Handle<ItemInfoView> itemInfoView;
+  /// What the detail side says until a recipe is chosen; may be none.
+  Handle<SceneObject> noRecipeHint;
   Handle<UpgradeFacilityInfoView> facilityInfoView;
   Handle<Button> productionButton;
   Handle<Button> upgradeBtn;

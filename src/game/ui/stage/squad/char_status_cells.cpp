@@ -424,7 +424,9 @@ void CharStatusCell::OnReviveStateChanging(const PropertyChangingExtendedEventAr
 }
 
 void CharStatusCell::OnGameStateChanging(const PropertyChangingExtendedEventArgs<StageData::GameState>& change) {
-  if (change.newValue == StageData::GameState::Normal || charStatusCellState_ != State::RewardedVideoRevive) return;
+  if (change.newValue == StageData::GameState::Normal) return;
+  // Once the stage is over no countdown can bring the hero back, and a portrait half drawn by one would stay so.
+  if (charStatusCellState_ != State::RewardedVideoRevive && charStatusCellState_ != State::AutoRevive) return;
   ResetAllRoutines();
   SetCharStatusCellState(State::Dead);
 }

@@ -27,17 +27,21 @@
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/survival/resources/survival_resource.h"
+#include "game/ui/framework/cells/option_cell_container.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/popups/ui_popup.h"
+#include "game/ui/stage/building/building_cell.h"
 #include "game/ui/stage/building/building_mode_panel.h"
+#include "game/ui/stage/building/building_views.h"
 #include "game/ui/stage/commands/entity_command_cell_container.h"
 #include "game/ui/stage/cut_scene_dialog_bubble.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entity_command_panel.h"
 #include "game/ui/stage/hud/entity_hud.h"
 #include "game/ui/stage/hud/entity_hud_panel.h"
+#include "game/ui/stage/hud/facility_marker_hud_control.h"
 #include "game/ui/stage/hud/hud_action.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/inventory/main_camp_popup.h"
@@ -461,19 +465,39 @@ void ScriptedPlayer::KeepTools() {
 
 bool ScriptedPlayer::PlaceGhost(Vec3 near) {
   BuildingModeManager& mode = *BuildingModeManager::Instance();
-  const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
-  if (!ghost) return false;
-  // Dragged about the spot, ring by ring, until it fits; then the tick.
+  if (!mode.currentFacilityMarker()) return false;
+  // Dragged about the spot, ring by ring, until it fits; then the tick. By touches the ghost goes where the ground
+  // is tapped.
   for (int ring = 0; ring < 5; ++ring) {
     for (int step = 0; step < 8; ++step) {
+      const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
+      if (!ghost) return false;
       const float angle = static_cast<float>(step) * kPi / 4;
       const float radius = BuildingModeManager::GRID_SIZE * static_cast<float>(ring);
-      ghost->SetPosition(near + Vec3(std::sin(angle), 0, std::cos(angle)) * radius, false);
+      const Vec3 spot = near + Vec3(std::sin(angle), 0, std::cos(angle)) * radius;
+      if (!touches()) {
+        ghost->SetPosition(spot, false);
+      } else if (!TapWorld(spot, "ground for the ghost")) {
+        continue;
+      }
       if (!ghost->IsValidLocation()) continue;
-      mode.HandleOnConfirmBuild();
+      if (!touches()) {
+        mode.HandleOnConfirmBuild();
+      } else {
+        const auto tick = [&mode]() -> Handle<SceneObject> {
+          const Handle<FacilityMarker> shown = mode.currentFacilityMarker();
+          const Handle<FacilityMarkerHudControl> control =
+              shown ? shown->GetComponentInChildren<FacilityMarkerHudControl>() : nullptr;
+          const Handle<EntityHUD> hud = control ? control->HUD() : nullptr;
+          const Handle<HUDAction> confirm = hud ? hud->actions.ElementAtSafe(1) : nullptr;
+          return confirm ? confirm->object() : nullptr;
+        };
+        if (!TapControl(tick, "tick of the ghost")) return false;
+      }
       // A refusal comes as a message, which a tap puts away.
       const Handle<MessagePopup> refusal = PopupManager::Instance()->CurrentPopup().As<MessagePopup>();
-      if (refusal) PopupManager::Instance()->HidePopup(refusal);
+      if (refusal && touches()) CloseScreen(refusal);
+      if (refusal && !touches()) PopupManager::Instance()->HidePopup(refusal);
       return !refusal;
     }
   }
@@ -483,14 +507,54 @@ bool ScriptedPlayer::PlaceGhost(Vec3 near) {
 bool ScriptedPlayer::Build(const Ref<BuildingConfig>& building, Vec3 near) {
   BuildingModeManager& mode = *BuildingModeManager::Instance();
   // The hammer on the command bar, the building's card, and its ghost put down.
-  mode.EnterBuildMode(BuildingModeManager::BuildingMode::Construction);
-  BuildingModeEventArgs choice;
-  choice.selectedConfig = building;
-  mode.HandleOnBuildingModePanelResponded(choice);
+  if (!touches()) {
+    mode.EnterBuildMode(BuildingModeManager::BuildingMode::Construction);
+    BuildingModeEventArgs choice;
+    choice.selectedConfig = building;
+    mode.HandleOnBuildingModePanelResponded(choice);
+  } else if (!ChooseByTouches(building)) {
+    if (mode.isOn()) LeaveBuildModeByTouches();
+    return false;
+  }
   const int sites = mode.constructionCount();
   const bool built = PlaceGhost(near) && mode.constructionCount() > sites;
-  mode.ExitBuildMode();
+  if (!touches()) {
+    mode.ExitBuildMode();
+  } else if (mode.isOn()) {
+    LeaveBuildModeByTouches();
+  }
   return built;
+}
+
+bool ScriptedPlayer::ChooseByTouches(const Ref<BuildingConfig>& building) {
+  BuildingModeManager& mode = *BuildingModeManager::Instance();
+  const Handle<EntityCommandPanel> bar = UIPanelManager::Instance()->GetPanel<EntityCommandPanel>();
+  if (!bar || !bar->buildModeButton) return false;
+  const Handle<Button> hammer = bar->buildModeButton->GetComponentInChildren<Button>();
+  if (!TapControl(hammer ? hammer->object() : nullptr, "build button") || !mode.isOn()) return false;
+  const Handle<BuildingModePanel> panel = UIPanelManager::Instance()->GetPanel<BuildingModePanel>();
+  if (!panel) return false;
+  // The tab of its kind, then its card.
+  BuildingSelectView& list = *panel->buildingSelectView;
+  const int tab = static_cast<int>(building->filter_type);
+  if (!TapControl(list.optionCellContainer->cells().ElementAtSafe(tab), "building tab")) return false;
+  BuildingCellContainer& cards = *list.buildingCellContainer;
+  int index = -1;
+  for (int i = 0; i < cards.GetNumberOfCell(); ++i) {
+    if (cards.GetBuildingConfig(i) == building) index = i;
+  }
+  if (!TapControl(cards.cells().ElementAtSafe(index), "building card")) return false;
+  if (const Handle<MessagePopup> refusal = PopupManager::Instance()->CurrentPopup().As<MessagePopup>()) {
+    CloseScreen(refusal);
+    return false;
+  }
+  return mode.currentFacilityMarker() != nullptr;
+}
+
+void ScriptedPlayer::LeaveBuildModeByTouches() {
+  const Handle<BuildingModePanel> panel = UIPanelManager::Instance()->GetPanel<BuildingModePanel>();
+  if (panel && panel->exitButton) TapControl(panel->exitButton->object(), "exit of building mode");
+  if (BuildingModeManager::Instance()->isOn()) BuildingModeManager::Instance()->ExitBuildMode();
 }
 
 bool ScriptedPlayer::Repair(Handle<Entity> wreck) {

@@ -63,8 +63,8 @@ class ScriptedPlayer {
   };
 
   /// How its acts reach the game: as the calls that taps make, or as touches on the screen, which go through hit
-  /// testing and gesture recognition and cannot reach what a panel covers. Building mode, repairs and the camp's
-  /// enlargement are still played by calls in either.
+  /// testing and gesture recognition and cannot reach what a panel covers. Repairs and the camp's enlargement are
+  /// still played by calls in either.
   enum class Hands { Calls, Touches };
 
   explicit ScriptedPlayer(TestRun& run, Hands hands = Hands::Calls) : ScriptedPlayer(run, Style(), hands) {}
@@ -93,9 +93,9 @@ class ScriptedPlayer {
   bool Craft(Handle<Entity> workshop, const std::string& itemId);
   /// Building mode: the building's card, its ghost moved about `near` until it fits, and the tick. False if no site
   /// was placed.
-  static bool Build(const Ref<BuildingConfig>& building, Vec3 near);
+  bool Build(const Ref<BuildingConfig>& building, Vec3 near);
   /// In building mode: the ghost moved about `near` until it fits, and the tick.
-  static bool PlaceGhost(Vec3 near);
+  bool PlaceGhost(Vec3 near);
   /// The wreck alone, the repair action of its display, then on its screen the repair and its button. False if the
   /// camp cannot pay.
   static bool Repair(Handle<Entity> wreck);
@@ -157,6 +157,10 @@ class ScriptedPlayer {
   void PressProduce(Handle<ProductionFacilityPopup> screen);
   void CloseScreen(Handle<UIPopup> screen);
   bool touches() const { return hands_ == Hands::Touches; }
+  /// Building mode by the build button, the building's tab and its card; false unless its ghost stands.
+  bool ChooseByTouches(const Ref<BuildingConfig>& building);
+  /// Building mode left by its exit button.
+  void LeaveBuildModeByTouches();
   void NoteStanding();
 
   TestRun& run_;

@@ -119,11 +119,11 @@ TEST_F(LongTouchPlayTest, GullCoveIsWonAndItsRewardCollectedByTouchesAlone) {
   Enter("Stage003");
   const PlayerSaveData& save = *PlayerSaveManager::Instance()->playerSave();
   const int coins = save.coin, gems = save.gem;
-  // Building mode is not played by touches: the cove is held without towers.
-  ScriptedPlayer::Style style;
-  style.towers = 0;
-  ScriptedPlayer player(*this, style, ScriptedPlayer::Hands::Touches);
+  ScriptedPlayer player(*this, ScriptedPlayer::Hands::Touches);
   ASSERT_EQ(player.Play(3000), GameState::Victory) << Report(player);
+  // Its towers went up by the build button, the card and the tick too.
+  EXPECT_EQ(player.diary().CountIf([](const std::string& line) { return line.ends_with(": builds a bolt_tower"); }), 2)
+      << Report(player);
   TapWhenShown("the rating", [] { return ScreenSurvey().FindText("1-4 stars"); });
   TapWhenShown("the thanks", [] { return ScreenSurvey().FindObject("MessagePopup(Clone)/Frame/CloseButton"); });
   TapWhenShown("Collect", [] { return ScreenSurvey().FindObject("Collect"); });

@@ -43,19 +43,7 @@ TEST_F(GullCovePlayTest, TheTopBarAndTheSideMenuOpenTheirScreensAndAHeroGathersU
     until text "Offers"
     back
     wait 1
-    tap ui Heroes/Hero_0
-    wait 0.5
-    tap entity driftwood
-    until text "Ten good logs! That keeps the fire going tonight." 120
-    # A page turns once it is typed and has been up for two seconds, or after a third tap on it.
-    wait 2.5
-    tap ui cut_scene_bubble(Clone)
-    until text "The gulls went quiet over the spit a moment ago. They never do that."
-    wait 2.5
-    tap ui cut_scene_bubble(Clone)
-    until text "Then we build walls before dark. Stone from the ridge, and keep an eye on the water."
-    wait 2.5
-    tap ui cut_scene_bubble(Clone)
+)" + std::string(kGullCoveTenLogs) + R"(
     wait 0.5
     tap at 640 600
     wait 0.5

@@ -57,4 +57,21 @@ inline constexpr const char* kHubGifts = R"(
     wait 1
 )";
 
+/// Gull Cove's first task: the woodcutter gathers driftwood until the cook speaks, and her three pages are read.
+inline constexpr const char* kGullCoveTenLogs = R"(
+    tap ui Heroes/Hero_0
+    wait 0.5
+    tap entity driftwood
+    until text "Ten good logs! That keeps the fire going tonight." 120
+    # A page turns once it is typed and has been up for two seconds, or after a third tap on it.
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    until text "The gulls went quiet over the spit a moment ago. They never do that."
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    until text "Then we build walls before dark. Stone from the ridge, and keep an eye on the water."
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+)";
+
 }  // namespace tide

@@ -55,10 +55,12 @@ void ScreenSurvey::AddEntities() {
   entities_.SortBy([](const Sighting& entity) { return Distance(entity.position, ScreenRect().center()); });
 }
 
-bool ScreenSurvey::IsCovered(const Sighting& sighting) {
-  const Handle<Graphic> hit = EventSystem::RaycastAll(sighting.position).ElementAtSafe(0);
-  return hit && !hit->object()->IsChildOf(sighting.object) && !sighting.object->IsChildOf(hit->object());
+bool ScreenSurvey::Reaches(Handle<SceneObject> object, Vec2 at) {
+  const Handle<Graphic> hit = EventSystem::RaycastAll(at).ElementAtSafe(0);
+  return !hit || hit->object()->IsChildOf(object) || object->IsChildOf(hit->object());
 }
+
+bool ScreenSurvey::IsCovered(const Sighting& sighting) { return !Reaches(sighting.object, sighting.position); }
 
 std::optional<Vec2> ScreenSurvey::Topmost(const List<Sighting>& sightings) {
   if (sightings.empty()) return std::nullopt;

@@ -20,6 +20,9 @@ class ScreenSurvey {
   /// With y counted from the top, as in a screenshot.
   Json ToJson() const;
 
+  /// Whether a touch at the point lands on the object or within it, and not on something drawn over it.
+  static bool Reaches(Handle<SceneObject> object, Vec2 at);
+
  private:
   struct Sighting {
     std::string name;

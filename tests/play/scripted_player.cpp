@@ -1,5 +1,6 @@
 #include "play/scripted_player.h"
 
+#include "app/screen_survey.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/event_system.h"
@@ -188,8 +189,7 @@ bool ScriptedPlayer::TapControl(const std::function<Handle<SceneObject>()>& find
     const Handle<SceneObject> control = find();
     if (control && control->activeInHierarchy() && RectTransform::Of(*control)) {
       const Vec2 middle = MiddleOf(control);
-      const Handle<Graphic> hit = EventSystem::RaycastAll(middle).ElementAtSafe(0);
-      if (hit && (hit->object() == control || hit->object()->IsChildOf(control) || control->IsChildOf(hit->object())))
+      if (EventSystem::RaycastAll(middle).ElementAtSafe(0) && ScreenSurvey::Reaches(control, middle))
         return TapAt(middle);
     }
     if (waited >= kPatience) break;

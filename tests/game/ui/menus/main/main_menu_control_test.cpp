@@ -550,6 +550,25 @@ TEST_F(MainMenuTest, TheShopOpenedOverTheMapLeavesTheMapAndItsViewWhenClosed) {
       << "Back to the map's view";
 }
 
+TEST_F(MainMenuTest, TheTwoOfferButtonsAreNamedApartAndEachOpensItsOwnGroup) {
+  SetTutorialPassed(true);
+  options().ReloadFeaturedPackage();
+  Settle();
+  EXPECT_TRUE(Shows("Offers"));
+  TapText("Limited time");
+  const Handle<FeaturedPackagePopup> popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(responses.back(), Featured);
+  EXPECT_TRUE(popup->packageList.All([](const Ref<ShopPackageConfig>& each) { return each->rotateInterval != -1; }));
+  PressBack();
+  Settle();
+
+  LocalizationManager::Instance()->SetLanguage("es");
+  Settle();
+  EXPECT_TRUE(Shows("Ofertas"));
+  EXPECT_TRUE(Shows("Por poco tiempo"));
+}
+
 TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {
   TapOn("Settings");
   const auto& settings = *PopupManager::Instance()->FindActivePopup<SettingsPopup>();

@@ -68,7 +68,9 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
   Vec2 extent;
   for (int axis = 0; axis < 2; ++axis) {
     extent[axis] = std::ceil(area.size[axis] * (keeps ? kKeptMargin : 1) / 4 + 0.25f) * 4;
-    const float step = keeps ? extent[axis] * kKeptStep : extent[axis] / inner;
+    // A kept map's step is a whole number of texels too.
+    const float texel = extent[axis] / inner;
+    const float step = keeps ? std::round(inner * kKeptStep) * texel : texel;
     area.center[axis] = std::round(area.center[axis] / step) * step;
   }
   if (keeps) {

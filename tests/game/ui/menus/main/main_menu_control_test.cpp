@@ -123,7 +123,7 @@ TEST_F(MainMenuTest, AStageLeftUnfinishedIsOfferedBeforeItsMode) {
   TapOn("Play");
   TapOn("Story");
   EXPECT_TRUE(responses.empty());
-  EXPECT_TRUE(Shows("You left 3 Gull Cove unfinished. Carry on there?"));
+  EXPECT_TRUE(Shows("Left unfinished: 3 Gull Cove. Carry on there?"));
   TapText("Start anew");
   EXPECT_THAT(responses, ElementsAre(Story));
   EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->lastPlayingStageIdsByCategory.empty());
@@ -507,6 +507,24 @@ TEST_F(MainMenuTest, ALockedEventNamesTheStageThatOpensItOrThatItComesLater) {
   EXPECT_TRUE(Shows("Coming soon")) << "No stage opens a fourth daily event";
 }
 
+TEST_F(MainMenuTest, AModeOffTheNewListSaysOnlyWhenItComesThoughTheOldListHadItLocked) {
+  menu().SwitchOption(MainMenuOptionEnum::Event);
+  GameModePanel& modes = *panels().GetPanel<GameModePanel>();
+  const auto show = [&](const char* group) {
+    const auto entry = MakeRef<DailyEventStageData>();
+    entry->groupId = group;
+    modes.SetGameModeList({entry}, GameModePanelType::Daily);
+    modes.ShowContent();
+    Settle();
+  };
+  show("daily_survival");
+  ASSERT_TRUE(Shows("Clear stage 3 to open this."));
+  PlayerSaveManager::Instance()->UnlockFeature("daily1");
+  show("daily_bounty");
+  EXPECT_FALSE(Shows("Clear stage 3 to open this.")) << "The survival cell keeps the lock of the earlier list";
+  EXPECT_TRUE(Shows("Comes back on its day of the week."));
+}
+
 TEST_F(MainMenuTest, TheCameraMovesToANamedPresetAndStaysForAnUnknownOne) {
   const CameraMovementControl& presets = *CameraMovementControl::Instance();
   const Camera& camera = *presets._camera;
@@ -548,6 +566,25 @@ TEST_F(MainMenuTest, TheShopOpenedOverTheMapLeavesTheMapAndItsViewWhenClosed) {
   const CameraMovementControl& presets = *CameraMovementControl::Instance();
   EXPECT_NEAR(Distance(presets._camera->object()->localPosition(), presets.CameraDatas[1].position), 0, 1e-3)
       << "Back to the map's view";
+}
+
+TEST_F(MainMenuTest, TheTwoOfferButtonsAreNamedApartAndEachOpensItsOwnGroup) {
+  SetTutorialPassed(true);
+  options().ReloadFeaturedPackage();
+  Settle();
+  EXPECT_TRUE(Shows("Offers"));
+  TapText("Limited time");
+  const Handle<FeaturedPackagePopup> popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(responses.back(), Featured);
+  EXPECT_TRUE(popup->packageList.All([](const Ref<ShopPackageConfig>& each) { return each->rotateInterval != -1; }));
+  PressBack();
+  Settle();
+
+  LocalizationManager::Instance()->SetLanguage("es");
+  Settle();
+  EXPECT_TRUE(Shows("Ofertas"));
+  EXPECT_TRUE(Shows("Por poco tiempo"));
 }
 
 TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {

@@ -42,7 +42,15 @@ void CrowdedView(benchmark::State& state, const char* scene, int samples) {
            300, random);
   AddWalkers({"heroes/scout", "heroes/warden", "creatures/bogling", "creatures/golem"}, "clips/biped", 12, random);
   AddWalkers({"creatures/wolf", "creatures/boar", "creatures/crab"}, "clips/beast", 18, random);
+  // Forty frames of play first, by when the props count as standing still.
+  run.RunFrames(40);
   TimeDrawnFrames(state, run);
+  // A step of the camera moves the shadow map's area, and what stands still is drawn into it again.
+  const Handle<SceneObject> eye = Camera::main()->object();
+  eye->SetPosition(eye->position() + Vec3(12, 0, 0));
+  run.RunFrames();
+  Screenshot::Capture();
+  state.counters["redrawnShadowTriangles"] = Graphics::lastFrame().shadowTriangles;
 }
 BENCHMARK_CAPTURE(CrowdedView, day, "look/day", 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CrowdedView, night, "look/night", 1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -70,6 +70,37 @@ TEST(Art, AModelBuildsOnAnotherWithParametersColoursAndMirroredParts) {
   EXPECT_THAT(mesh.bindPoses[2].position(), IsNear({-1, 0, 0}));
 }
 
+TEST(Art, AShadowTakesAPlainerMeshWithTheSameBonesWhereOneSavesTriangles) {
+  Baked baked(R"(
+asset: figure
+kind: model
+parts:
+  Body: {shapes: [{ball: [1, 2, 1], sides: 8, color: wood}, {box: 1, bevel: 0.2, at: [0, 1, 0], color: wood}]}
+  Eye:
+    parent: Body
+    shapes:
+      - {decal: [[0, 0], [0.3, 0], [0, 0.3]], at: [0, 1, 0.51], color: wood}
+      - {ball: 0.1, at: [0.3, 1, 0.5], color: wood}
+      - {cylinder: [0.4, 0.5], at: [0, 1.5, 0], sides: 6, color: wood}
+---
+{asset: crate, kind: model, shapes: [{box: 1, color: wood}]}
+)");
+  ASSERT_EQ(baked.mistakes, "");
+  const MeshData full = baked.Mesh("figure_mesh"), coarse = baked.Mesh("figure_coarse");
+  EXPECT_LT(coarse.indices.count(), full.indices.count() / 2);
+  EXPECT_EQ(coarse.bindPoses.count(), full.bindPoses.count());
+  // The mark and the small ball are gone, the head's cylinder is there, on its own bone.
+  EXPECT_TRUE(coarse.vertices.Any([](const MeshVertex& vertex) { return vertex.bone == 2; }));
+  EXPECT_FALSE(coarse.vertices.Any([](const MeshVertex& vertex) { return vertex.position.z > 0.505f; }));
+  EXPECT_THAT(coarse.ComputeBounds().size, IsNear(full.ComputeBounds().size, 0.15f));
+  const Json& renderer = (*baked.pack.FindExpandedTemplate("figure"))["components"]["SkinnedMeshRenderer"];
+  EXPECT_EQ(renderer["coarseMesh"].AsText(), "figure_coarse");
+
+  // A plain box has nothing to leave out.
+  EXPECT_FALSE(baked.pack.outputs().Contains("crate_coarse"));
+  EXPECT_FALSE((*baked.pack.FindExpandedTemplate("crate"))["components"]["MeshRenderer"].Contains("coarseMesh"));
+}
+
 TEST(Art, MistakesFailTheBuild) {
   const std::pair<const char*, const char*> cases[] = {
       {"{kind: model, shapes: [{box: 1, ball: 1}]}", "A shape is one of"},

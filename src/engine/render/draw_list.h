@@ -58,11 +58,15 @@ class DrawList {
   const Viewpoint& viewpoint() const { return viewpoint_; }
   /// An item without a mesh, a material or a shader is ignored.
   void Add(const DrawItem& item);
+  /// A list for a shadow map, which only needs outlines: renderers that have a plainer mesh give that.
+  bool forShadows = false;
 
   /// The items added from here on are sorted as one, and keep their order if they are blended.
   void BeginGroup(Vec3 center, int sortingOrder);
   /// In the order of drawing.
   std::vector<const Entry*> Sorted() const;
+  /// In the order of adding.
+  const std::vector<Entry>& entries() const { return entries_; }
 
  private:
   Viewpoint viewpoint_;

@@ -6,11 +6,13 @@ namespace tide {
 
 REFLECT(MeshRenderer) {
   FIELD(mesh);
+  FIELD(coarseMesh);
   FIELD(color);
 }
 
 REFLECT(SkinnedMeshRenderer) {
   FIELD(mesh);
+  FIELD(coarseMesh);
   FIELD(bones);
   FIELD(localBounds);
 }
@@ -27,7 +29,20 @@ struct Batch {
   int layer = 0;
   bool castShadows = true;
   Map<Vec2Int, MeshData> cells;
+  /// The same cells from plainer meshes, where the renderers have them.
+  Map<Vec2Int, MeshData> coarseCells;
+  bool anyCoarse = false;
 };
+
+/// One mesh of the cells, each a sub-mesh.
+Ref<Mesh> Merged(const Map<Vec2Int, MeshData>& cells) {
+  MeshData merged;
+  for (const auto& [cell, part] : cells) {
+    merged.subMeshes.Add({merged.indices.count(), part.indices.count()});
+    merged.Append(part);
+  }
+  return Mesh::Create(std::move(merged));
+}
 
 bool CanBeBatched(const MeshRenderer& renderer) {
   const Ref<Material> material = renderer.sharedMaterial();
@@ -59,8 +74,15 @@ Bounds MeshRenderer::bounds() const {
   return worldBounds_;
 }
 
+bool MeshRenderer::KeepsItsShape() const {
+  const Handle<SceneObject> above = object()->parent();
+  return !above || !above->GetComponentInParent<SkinnedMeshRenderer>();
+}
+
 void MeshRenderer::Collect(DrawList& list) {
-  if (mesh) AddSubMeshes(list, {.mesh = mesh.get(), .matrix = object()->localToWorld(), .color = color});
+  if (!mesh) return;
+  Mesh* drawn = coarseMesh && list.forShadows ? coarseMesh.get() : mesh.get();
+  AddSubMeshes(list, {.mesh = drawn, .matrix = object()->localToWorld(), .color = color});
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {
@@ -82,7 +104,8 @@ List<Mat4> SkinnedMeshRenderer::Pose() const {
 void SkinnedMeshRenderer::Collect(DrawList& list) {
   if (!mesh) return;
   pose_ = Pose();
-  list.Add({.mesh = mesh.get(), .material = MaterialAt(0), .matrix = object()->localToWorld(), .bones = pose_});
+  Mesh* drawn = coarseMesh && list.forShadows ? coarseMesh.get() : mesh.get();
+  list.Add({.mesh = drawn, .material = MaterialAt(0), .matrix = object()->localToWorld(), .bones = pose_});
 }
 
 Ref<Mesh> SkinnedMeshRenderer::BakeMesh() const {
@@ -104,21 +127,21 @@ void StaticBatch::Combine() {
   List<Batch> batches;
   for (Handle<MeshRenderer> renderer : GetComponentsInChildren<MeshRenderer>()) {
     if (!CanBeBatched(*renderer)) continue;
-    const Vec3 cell = renderer->position() / kBatchCellSize;
-    MeshData& merged = BatchFor(batches, *renderer).cells[{FloorToInt(cell.x), FloorToInt(cell.z)}];
-    merged.Append(renderer->mesh->data(), toLocal * renderer->object()->localToWorld());
+    const Vec3 at = renderer->position() / kBatchCellSize;
+    const Vec2Int cell{FloorToInt(at.x), FloorToInt(at.z)};
+    const Mat4 placement = toLocal * renderer->object()->localToWorld();
+    Batch& batch = BatchFor(batches, *renderer);
+    batch.cells[cell].Append(renderer->mesh->data(), placement);
+    batch.coarseCells[cell].Append((renderer->coarseMesh ? renderer->coarseMesh : renderer->mesh)->data(), placement);
+    batch.anyCoarse |= !!renderer->coarseMesh;
     renderer->SetEnabled(false);
   }
   for (const Batch& batch : batches) {
-    MeshData merged;
-    for (const auto& [cell, part] : batch.cells) {
-      merged.subMeshes.Add({merged.indices.count(), part.indices.count()});
-      merged.Append(part);
-    }
     const Handle<SceneObject> holder = SceneObject::Create("Batch", object());
     holder->SetLayer(batch.layer);
     const Handle<MeshRenderer> renderer = holder->AddComponent<MeshRenderer>();
-    renderer->mesh = Mesh::Create(std::move(merged));
+    renderer->mesh = Merged(batch.cells);
+    if (batch.anyCoarse) renderer->coarseMesh = Merged(batch.coarseCells);
     renderer->SetSharedMaterial(batch.material);
     renderer->castShadows = batch.castShadows;
   }

@@ -14,8 +14,14 @@ class MeshRenderer : public Renderer {
   void Collect(DrawList& list) override;
 
   Ref<Mesh> mesh;
+  /// The same shape in fewer triangles, for shadow maps.
+  Ref<Mesh> coarseMesh;
   /// Multiplies the mesh's colours, without needing a material of its own.
   Color color = Color::white;
+
+ protected:
+  /// Unless a figure carries it, which soon moves it again.
+  bool KeepsItsShape() const override;
 
  private:
   mutable Bounds worldBounds_;
@@ -37,6 +43,8 @@ class SkinnedMeshRenderer : public Renderer {
   Ref<Mesh> BakeMesh() const;
 
   Ref<Mesh> mesh;
+  /// The same figure in fewer triangles, with the same bones; see `MeshRenderer::coarseMesh`.
+  Ref<Mesh> coarseMesh;
   List<Handle<SceneObject>> bones;
   /// In the space of this object. Unless set, those of the mesh at rest.
   std::optional<Bounds> localBounds;

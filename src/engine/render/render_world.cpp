@@ -23,7 +23,7 @@ void RenderWorld::Collect(DrawList& list, LayerMask layers, const CasterTest& ca
     if (!layers.Contains(renderer->object()->layer())) continue;
     Guarded([&] {
       const Bounds bounds = renderer->bounds();
-      if (!list.viewpoint().Sees(bounds) || (casters && !casters(bounds))) return;
+      if (!list.viewpoint().Sees(bounds) || (casters && !casters(*renderer, bounds))) return;
       renderer->lastSeenFrame_ = Time::frameCount();
       list.BeginGroup(bounds.center, renderer->sortingOrder);
       renderer->Collect(list);

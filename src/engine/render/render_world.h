@@ -17,7 +17,7 @@ class RenderWorld {
   const List<Renderer*>& renderers() const { return renderers_; }
 
   /// Whether a shadow caster with these bounds is worth drawing into a shadow map.
-  using CasterTest = std::function<bool(const Bounds&)>;
+  using CasterTest = std::function<bool(const Renderer&, const Bounds&)>;
 
   /// Asks those on `layers` that the list's viewpoint sees for their items; given `casters`, only those that cast
   /// shadows and pass it.

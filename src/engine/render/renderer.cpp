@@ -17,11 +17,32 @@ REFLECT(Renderer) {
   FIELD(sortingOrder);
 }
 
+namespace {
+
+/// Frames that a renderer stands still before it counts as settled.
+constexpr int kSettlingFrames = 30;
+
+}  // namespace
+
 bool Renderer::isVisible() const { return lastSeenFrame_ >= Time::frameCount() - 1; }
+
+bool Renderer::IsSettled() const {
+  const uint32_t version = object()->placementVersion();
+  if (version != settledVersion_) {
+    settledVersion_ = version;
+    stillSinceFrame_ = Time::frameCount();
+    // Only a move can have put it into a figure's hands or out of them.
+    keepsItsShape_ = KeepsItsShape();
+  }
+  return keepsItsShape_ && Time::frameCount() - stillSinceFrame_ >= kSettlingFrames;
+}
 
 void Renderer::OnEnable() {
   // Until a frame has shown otherwise.
   lastSeenFrame_ = Time::frameCount();
+  settledVersion_ = object()->placementVersion();
+  stillSinceFrame_ = Time::frameCount();
+  keepsItsShape_ = KeepsItsShape();
   RunState<RenderWorld>().Add(*this);
 }
 

@@ -31,6 +31,9 @@ class Renderer : public Component {
 
   /// Whether a view, or a shadow map, has shown it in this frame or the last.
   bool isVisible() const;
+  /// Whether it is of a kind that keeps its shape and has not moved for a while, so that a shadow map may keep
+  /// what it drew of it.
+  bool IsSettled() const;
 
   bool castShadows = true;
   /// Among blended things of one queue, higher orders are drawn later.
@@ -40,6 +43,8 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   virtual Ref<Material> DefaultMaterial() const { return Material::Lit(); }
+  /// Whether it keeps its shape while its object stands still; asked when it is enabled and when it moves.
+  virtual bool KeepsItsShape() const { return false; }
   /// The last material stands in for missing ones.
   Material* MaterialAt(int index) const;
   /// Adds `item` once for each run of its mesh's sub-meshes that is in view, with that run's material.
@@ -52,6 +57,9 @@ class Renderer : public Component {
   List<Handle<Material>> ownCopies_;
   int worldIndex_ = -1;
   int lastSeenFrame_ = -2;
+  mutable uint32_t settledVersion_ = 0;
+  mutable int stillSinceFrame_ = 0;
+  mutable bool keepsItsShape_ = false;
 };
 
 }  // namespace tide

@@ -112,8 +112,9 @@ Handle<SceneObject> SurvivalPooledDungeonSceneProvider::BuildEntities(
     return instantiator.InstantiateEntity(GlobalVar::Team::Default, original, transform.position);
   }
   if (original->layer() != GlobalVar::Layers::allyFacilityLayer()) return nullptr;
-  // Not among the items, which are merged into static scenery.
-  const Handle<SceneObject> group = instantiator.Instantiate(original, transform, facilityObjectParent);
+  // Not among the items, which are merged into static scenery, unless the scene has no place for facilities.
+  const Handle<SceneObject> parent = facilityObjectParent ? facilityObjectParent : itemParent;
+  const Handle<SceneObject> group = instantiator.Instantiate(original, transform, parent);
   for (const Handle<Entity>& entity : group->GetComponentsInChildren<Entity>()) entity->Setup();
   return group;
 }

@@ -283,7 +283,7 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
   bool EnterStage(const StageConfig& stage, bool needStamina, bool newStage);
   bool EnterStage(Ref<EnterStageArgs> args, bool needStamina, bool newStage);
   void RestoreStageSave(const StageConfig& stage) { EnterStage(stage, false, false); }
-  /// Saves.
+  /// Saves, and deletes the save points once the file no longer names them; a failed write is logged and keeps them.
   void DeleteStageSave(const std::string& stageId);
 
   /// These two store the result and save; `ProcessStageReward` then applies it, once.
@@ -389,6 +389,8 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
   void SetDailyCounter(int& counter, int count, MissionObjectiveType objective);
   void UsePowerupOnMainCamp(const std::string& id);
 
+  /// The record stops naming the stage's save points as the ones to carry on with.
+  void ReleaseStageSave(const std::string& stageId);
   void StoreResult(Ref<StageCompletionData> result);
   void PayVictory(const StageCompletionData& result);
   void RevealRandomStages(List<std::string> candidates);

@@ -29,8 +29,12 @@ std::string PathOfPart(const ModelDescription& model, const std::string& name) {
   return parent.empty() ? name : PathOfPart(model, parent) + "/" + name;
 }
 
-Json RendererOf(const ModelDescription& model, const std::string& meshPath) {
+/// A plainer mesh pays only when it leaves out a good share of the triangles.
+constexpr float kMostCoarseShare = 0.85f;
+
+Json RendererOf(const ModelDescription& model, const std::string& meshPath, const std::string& coarsePath) {
   Json fields = Json::MakeObject({{"mesh", meshPath}, {"castShadows", model.castShadows}});
+  if (!coarsePath.empty()) fields.Set("coarseMesh", coarsePath);
   if (!model.material.empty()) fields.Set("material", model.material);
   if (model.parts.empty()) return Json::MakeObject({{"MeshRenderer", fields}});
   Json& bones = fields.Set("bones", Json::MakeArray({"."}));
@@ -42,8 +46,15 @@ void BakeModel(Pack& pack, const SourceDocument& document) {
   const auto [model, mesh] = ModelBuilder(pack).Build(document.path);
   const std::string meshPath = document.path + "_mesh";
   pack.EmitBytes(meshPath, Mesh::StaticType(), mesh.Serialize());
+  const MeshData coarse = ModelBuilder(pack, ModelDetail::Coarse).Build(document.path).mesh;
+  std::string coarsePath;
+  if (coarse.indices.count() <= mesh.indices.count() * kMostCoarseShare) {
+    coarsePath = document.path + "_coarse";
+    pack.EmitBytes(coarsePath, Mesh::StaticType(), coarse.Serialize());
+  }
 
-  Json root = Json::MakeObject({{"components", RendererOf(model, meshPath)}, {"children", PartsBelow(model, "")}});
+  Json root =
+      Json::MakeObject({{"components", RendererOf(model, meshPath, coarsePath)}, {"children", PartsBelow(model, "")}});
   Attach(root, model.components, model.children);
   root.location = document.body.location;
   pack.EmitTemplate(document.path, std::move(root));

@@ -14,6 +14,8 @@ constexpr float kFacetTint = 0.03f;
 /// Facets whose normal rises above this take the `top` colour.
 constexpr float kTopSlope = 0.6f;
 constexpr int kMostRepeats = 400;
+/// A coarse model leaves out pieces that fit into a cube this wide.
+constexpr float kSmallestCoarsePiece = 0.3f;
 
 Mat4 Mirroring(MirrorAxis axis) {
   Vec3 scale = Vec3::one;
@@ -36,16 +38,27 @@ void CheckKind(const Shape& shape) {
   if (std::max(shape.count, shape.ring) > kMostRepeats) throw Error("A shape is repeated too often");
 }
 
-MeshData PrimitiveOf(const Shape& shape) {
-  if (shape.box) return Primitives::Box(shape.box->value, shape.bevel);
-  if (shape.ball) return Primitives::Ball(shape.ball->value, shape.sides.value_or(6));
-  if (shape.rock) return Primitives::Ball(shape.rock->value, shape.sides.value_or(6));
-  if (shape.cylinder) return Primitives::Cylinder(shape.cylinder->value, shape.sides.value_or(6), shape.bevel);
-  if (shape.cone) return Primitives::Cone(shape.cone->value, shape.sides.value_or(6));
-  if (shape.lathe) return Primitives::Lathe(*shape.lathe, shape.sides.value_or(7));
+bool FitsInto(const Bounds& bounds, float width) {
+  return std::max({bounds.size.x, bounds.size.y, bounds.size.z}) < width;
+}
+
+MeshData PrimitiveOf(const Shape& shape, ModelDetail detail) {
+  const bool coarse = detail == ModelDetail::Coarse;
+  // Half the sides keep a shadow round enough; three is the least there is.
+  const auto sides = [&](int usual) {
+    const int wanted = shape.sides.value_or(usual);
+    return coarse ? std::max(3, (wanted + 1) / 2) : wanted;
+  };
+  const float bevel = coarse ? 0 : shape.bevel;
+  if (shape.box) return Primitives::Box(shape.box->value, bevel);
+  if (shape.ball) return Primitives::Ball(shape.ball->value, sides(6));
+  if (shape.rock) return Primitives::Ball(shape.rock->value, sides(6));
+  if (shape.cylinder) return Primitives::Cylinder(shape.cylinder->value, sides(6), bevel);
+  if (shape.cone) return Primitives::Cone(shape.cone->value, sides(6));
+  if (shape.lathe) return Primitives::Lathe(*shape.lathe, sides(7));
   if (shape.prism) return Primitives::Prism(*shape.prism, shape.depth);
-  if (shape.decal) return Primitives::Decal(*shape.decal);
-  if (shape.tube) return Primitives::Tube(*shape.tube, shape.sides.value_or(5));
+  if (shape.decal) return coarse ? MeshData() : Primitives::Decal(*shape.decal);
+  if (shape.tube) return Primitives::Tube(*shape.tube, sides(5));
   return Primitives::Leaf(*shape.leaf, shape.bend);
 }
 
@@ -227,6 +240,10 @@ MeshData ModelBuilder::BuildRepeats(const Shape& shape, Style style) {
   for (int index = 0; index < shape.count; ++index) {
     for (int spoke = 0; spoke < shape.ring; ++spoke, style.seed += 3) {
       MeshData placed = Transformed(BuildOne(shape, style), RepeatPlacement(shape, index, spoke, style.seed));
+      if (detail_ == ModelDetail::Coarse && !shape.use && shape.group.empty() &&
+          FitsInto(placed.ComputeBounds(), kSmallestCoarsePiece)) {
+        continue;
+      }
       if (!shape.use && shape.group.empty()) {
         const std::optional<Color> top = shape.top ? std::optional(style.Final(*shape.top)) : std::nullopt;
         Paint(placed, style.Final(style.color), style.Final(shape.fade.value_or(style.color)), top, 1 - shape.glow,
@@ -245,7 +262,7 @@ MeshData ModelBuilder::BuildOne(const Shape& shape, const Style& style) {
   if (shape.use) {
     if (!shape.use->empty()) mesh = BuildModel(*shape.use, shape.with, style).mesh;
   } else {
-    mesh = shape.group.empty() ? PrimitiveOf(shape) : BuildAll(shape.group, style);
+    mesh = shape.group.empty() ? PrimitiveOf(shape, detail_) : BuildAll(shape.group, style);
   }
   Deform(mesh, shape, style.seed);
   return mesh;

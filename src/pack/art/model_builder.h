@@ -13,10 +13,17 @@ struct BuiltModel {
   MeshData mesh;
 };
 
+/// How much of its shape a model's mesh keeps.
+enum class ModelDetail {
+  Full,
+  /// Round shapes with half the sides, square edges, and neither flat marks nor small pieces: enough for a shadow.
+  Coarse,
+};
+
 /// Turns model descriptions into triangles. Mistakes throw.
 class ModelBuilder {
  public:
-  explicit ModelBuilder(Pack& pack) : pack_(pack) {}
+  explicit ModelBuilder(Pack& pack, ModelDetail detail = ModelDetail::Full) : pack_(pack), detail_(detail) {}
 
   BuiltModel Build(const std::string& path, const Json& arguments = {});
   MeshData Build(const List<Shape>& shapes) { return BuildAll(shapes, {}); }
@@ -42,6 +49,7 @@ class ModelBuilder {
   void Enter(const std::string& path);
 
   Pack& pack_;
+  ModelDetail detail_;
   List<std::string> using_;
 };
 

@@ -1,3 +1,4 @@
+#include "game/core/global_var.h"
 #include "game/mapgen/builder/survival_grid_builder_utils.h"
 #include "game/mapgen/emitters/blocks/marker_emitter_city_empty_space_block.h"
 #include "game/mapgen/emitters/blocks/marker_emitter_island_block_decorator.h"
@@ -130,6 +131,26 @@ TEST_F(MapLayoutTest, LimitedRecordsFollowTheOthersAndARegionLimitsOnlyWhatItNam
   EXPECT_THAT(
       kept.Select([](const SpawnRecord& record) { return fmt::format("{}{}", record.socketType, record.cellId); }),
       ElementsAre(fmt::format("Rock{}", inGrove), "Grass-1", "Tree-1", "Tree-1", fmt::format("Tree{}", inGrove)));
+}
+
+TEST_F(MapLayoutTest, AFacilityGroupStandsUnderTheFacilitiesOrElseAmongTheItems) {
+  const auto provider = Add<SurvivalPooledDungeonSceneProvider>();
+  provider->itemParent = SceneObject::Create("DungeonItems");
+  ThemeProp prop;
+  prop.object = SceneObject::Create("Camp");
+  prop.object->SetLayer(GlobalVar::Layers::allyFacilityLayer());
+  SceneObject::Create("Hut", prop.object);
+  const SurvivalDungeonSceneObjectInstantiator instantiator;
+  const Placement at{.position = {6, 0, 2}};
+  for (const bool sceneHasFacilities : {true, false}) {
+    SCOPED_TRACE(sceneHasFacilities);
+    provider->facilityObjectParent = sceneHasFacilities ? SceneObject::Create("Facility") : nullptr;
+    const Handle<SceneObject> group = provider->AddSceneObject(prop, at, instantiator);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->parent(), sceneHasFacilities ? provider->facilityObjectParent : provider->itemParent);
+    EXPECT_EQ(group->position(), at.position);
+    EXPECT_EQ(group->children().count(), 1);
+  }
 }
 
 TEST_F(MapLayoutTest, AZoneDrawsEachCountBetweenItsBoundsAndSkipsWhatItCannotHold) {

@@ -111,6 +111,30 @@ TEST_F(CloudSaveTest, DivergedCopiesAreSettledAsTheCallerAsks) {
   EXPECT_EQ(SavedProfile()->gem, 2);
 }
 
+TEST_F(CloudSaveTest, ADownloadedProfileBringsTheUpgradeMarksOfItsOwnHeroes) {
+  // The phone's heroes can pay for a level; the tablet's cannot.
+  profile().SetCharacterExp(100000);
+  ASSERT_TRUE(Transfer(FORCE_PUSH));
+  SwitchTo(tablet_);
+  ASSERT_TRUE(profile().upgradeableCharacterFlags().empty());
+  ASSERT_TRUE(Transfer(FORCE_PULL));
+  const List<std::string> marks = profile().upgradeableCharacterFlags().ToList();
+  EXPECT_FALSE(marks.empty());
+  Restart();
+  EXPECT_EQ(profile().upgradeableCharacterFlags().ToList(), marks) << "as a start makes them";
+
+  // Settled as a conflict, in favour of a copy whose heroes cannot pay: the marks go.
+  SwitchTo(phone_);
+  profile().SetCharacterExp(0);
+  ASSERT_TRUE(Transfer(FORCE_PUSH));
+  SwitchTo(tablet_);
+  ASSERT_FALSE(profile().upgradeableCharacterFlags().empty());
+  ASSERT_TRUE(Transfer(AUTO));
+  EXPECT_TRUE(Logged("Timestamp mismatch"));
+  EXPECT_EQ(profile().CharacterExp(), 0);
+  EXPECT_TRUE(profile().upgradeableCharacterFlags().empty());
+}
+
 TEST_F(CloudSaveTest, EveryFailureButASignInIsRetriedThreeTimes) {
   ASSERT_TRUE(Transfer(FORCE_PUSH));
   const struct {

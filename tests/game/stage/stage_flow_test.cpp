@@ -178,6 +178,42 @@ TEST_F(StageFlowTest, AVictoryPaysItsRewardsOnce) {
   EXPECT_EQ(profile().EventToken(), 103);
 }
 
+TEST_F(StageFlowTest, AKillOnTheWayFromAVictoryToItsResultNeitherPaysTwiceNorLosesTheReward) {
+  const StageCategory category = tables().stageConfig[kStage]->category;
+  profile().SetStamina(100);
+  // Killed once the result is stored, and once it is paid but before the save points are deleted.
+  for (const bool paid : {false, true}) {
+    SCOPED_TRACE(paid ? "killed after paying" : "killed before paying");
+    const int coins = profile().Coin();
+    Start();
+    ASSERT_TRUE(AdvanceUntil([&] { return Files::Exists(SavePath()); }, 6));
+    state().Victory(false);
+    if (paid) profile().ProcessStageReward(kStage);
+    Crash();
+
+    // The next start offers to carry on with what the profile names, and the result screen pays what it finds.
+    if (SavedProfile()->lastPlayingStageIdsByCategory.Contains(category)) {
+      EXPECT_FALSE(paid) << "a paid victory is offered to carry on with";
+      Resume();
+      EXPECT_EQ(stage().gameState(), GameState::Normal);
+      state().Victory(false);
+      profile().ProcessStageReward(kStage);
+      state().DeleteCurrentSave();
+    } else {
+      EXPECT_TRUE(paid) << "an unpaid victory is not offered";
+      EXPECT_EQ(SavedProfile()->lastPlayingStageId, "");
+      EXPECT_TRUE(Files::Exists(SavePath())) << "the kill came before the save point was deleted";
+    }
+    EXPECT_EQ(profile().Coin() - coins, 7) << "the replay reward, once";
+    EXPECT_EQ(profile().Gem(), 50) << "the first clear, once";
+    EXPECT_EQ(SavedProfile()->coin, profile().Coin());
+    Start();
+    EXPECT_TRUE(saves().isNewSave()) << "entered again, the stage starts anew";
+    EXPECT_FALSE(Files::Exists(SavePath())) << "and the save point from before the victory is gone";
+    Crash();
+  }
+}
+
 TEST_F(StageFlowTest, ADoubleRewardIsSpentByItsVictoryAndAnIdleStagePaysForWhatWasGathered) {
   const auto pick = MakeRef<DailyEventStageData>();
   pick->groupId = "ledger_event";

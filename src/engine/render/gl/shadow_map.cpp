@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 #include "engine/render/gl/mesh_drawer.h"
 #include "engine/render/render_world.h"
 
@@ -44,58 +46,120 @@ bool ShadowInView(const Bounds& bounds, Vec3 toGround, const Viewpoint& view) {
   return view.Sees(swept);
 }
 
+/// Mixes `value` into a running key.
+void Mix(uint64_t& key, uint64_t value) { key ^= value + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2); }
+
+uint64_t BitsOf(float value) { return std::bit_cast<uint32_t>(value); }
+
+/// The steps by which a kept map's area moves, as a share of its width, and how much wider than the view it is.
+constexpr float kKeptStep = 0.125f;
+constexpr float kKeptMargin = 1.25f;
+
 }  // namespace
 
 void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view) {
   const int size = ShaderProgram::ShadowVariant() & ShaderProgram::kSoftShadows ? 2048 : 1024;
   // The outermost texels stay empty, so that whatever lies beyond the map is in the light.
   const int inner = size - 2;
-  // Whole steps of size and place keep the edges from crawling as the camera moves.
+  const bool keeps = Camera::main() == &camera;
+  // Whole steps of size and place keep the edges from crawling as the camera moves; the kept map moves in larger
+  // steps, which its margin covers.
   Bounds area = ReceivingArea(camera, sunRotation);
   Vec2 extent;
   for (int axis = 0; axis < 2; ++axis) {
-    extent[axis] = std::ceil(area.size[axis] / 4 + 0.25f) * 4;
+    extent[axis] = std::ceil(area.size[axis] * (keeps ? kKeptMargin : 1) / 4 + 0.25f) * 4;
+    // A kept map's step is a whole number of texels too.
     const float texel = extent[axis] / inner;
-    area.center[axis] = std::round(area.center[axis] / texel) * texel;
+    const float step = keeps ? std::round(inner * kKeptStep) * texel : texel;
+    area.center[axis] = std::round(area.center[axis] / step) * step;
+  }
+  if (keeps) {
+    // Along the rays too, or a pan towards the sun would change the depths and draw the kept map again every metre.
+    const float depthStep = std::max(extent.x, extent.y) * kKeptStep;
+    area.center.z = std::round(area.center.z / depthStep) * depthStep;
+    area.size.z = std::ceil((area.size.z + depthStep) / 2 + 0.5f) * 2;
   }
   const Mat4 projection = Mat4::Ortho(-extent.x / 2, extent.x / 2, -extent.y / 2, extent.y / 2,
                                       -area.extents().z - kCasterReach, area.extents().z + 1);
-  DrawList casters(Viewpoint(sunRotation * area.center, sunRotation, projection));
+  const Viewpoint sun(sunRotation * area.center, sunRotation, projection);
   // The map's box holds more than the camera sees; what casts its shadow beside the view is left out.
   const Viewpoint seen(camera.position(), camera.object()->rotation(), camera.projection());
   const Vec3 toGround = sunRotation * Vec3::forward;
-  RunState<RenderWorld>().Collect(casters, camera.cullingMask,
-                                  [&](const Bounds& bounds) { return ShadowInView(bounds, toGround, seen); });
+  const auto reachesView = [&](const Bounds& bounds) { return ShadowInView(bounds, toGround, seen); };
 
+  DrawList moving(sun), settled(sun);
+  moving.forShadows = settled.forShadows = true;
+  RunState<RenderWorld>().Collect(moving, camera.cullingMask, [&](const Renderer& renderer, const Bounds& bounds) {
+    return !(keeps && renderer.IsSettled()) && reachesView(bounds);
+  });
   if (!material_) material_ = Material::Create(Assets::Load<Shader>("render/shaders/shadow"));
-  BindAsTarget(size);
-  MeshDrawer::Clear(std::nullopt);
-  glViewport(1, 1, inner, inner);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 4);
-  MeshDrawer& drawer = RunState<MeshDrawer>();
-  drawer.SetView({.viewProjection = casters.viewpoint().viewProjection, .time = view.time});
-  drawer.Draw(casters, {.material = material_.get(), .shadowPass = true});
-  glDisable(GL_POLYGON_OFFSET_FILL);
+  if (!keeps) {
+    Fill(map_, size, moving, view.time, true);
+  } else {
+    // Which settled casters there are, where and as what, decides whether the kept map still holds. All that the
+    // sun sees over its area are kept, so that a turn of the camera within the area changes nothing.
+    uint64_t key = size;
+    Mix(key, camera.cullingMask.bits);
+    for (int i = 0; i < 16; ++i) Mix(key, BitsOf(sun.viewProjection.m[i]));
+    RunState<RenderWorld>().Collect(settled, camera.cullingMask, [&](const Renderer& renderer, const Bounds&) {
+      if (!renderer.IsSettled()) return false;
+      Mix(key, reinterpret_cast<uintptr_t>(&renderer));
+      Mix(key, renderer.object()->placementVersion());
+      return true;
+    });
+    // What they draw as: a mesh swapped, or a material that turned see-through and so casts nothing.
+    for (const DrawList::Entry& entry : settled.entries()) {
+      Mix(key, reinterpret_cast<uintptr_t>(entry.item.mesh));
+      Mix(key, reinterpret_cast<uintptr_t>(entry.item.material));
+      Mix(key, static_cast<uint64_t>(entry.queue));
+      Mix(key, static_cast<uint64_t>(entry.item.firstIndex) << 32 | static_cast<uint32_t>(entry.item.indexCount));
+    }
+    if (key != settledKey_ || !settled_.framebuffer.exists() || settled_.size != size) {
+      Fill(settled_, size, settled, view.time, true);
+      settledKey_ = key;
+    }
+    map_.Bind(size);
+    MeshDrawer::ResetState();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, settled_.framebuffer.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map_.framebuffer.id());
+    glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer.id());
+    Fill(map_, size, moving, view.time, false);
+  }
+  glActiveTexture(GL_TEXTURE0 + ShaderProgram::kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, map_.depth.id());
 
   const float half = 0.5f * inner / size;
-  view.worldToShadow = Mat4::TRS(Vec3::one / 2, {}, {half, half, 0.5f}) * casters.viewpoint().viewProjection;
+  view.worldToShadow = Mat4::TRS(Vec3::one / 2, {}, {half, half, 0.5f}) * sun.viewProjection;
   view.shadowTexelSize = std::max(extent.x, extent.y) / inner;
   view.shadowTexelShare = 1.0f / size;
 }
 
-void ShadowMap::BindAsTarget(int size) {
+void ShadowMap::Fill(Target& target, int size, const DrawList& casters, float time, bool clear) {
+  target.Bind(size);
+  if (clear) MeshDrawer::Clear(std::nullopt);
+  const int inner = target.size - 2;
+  glViewport(1, 1, inner, inner);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 4);
+  MeshDrawer& drawer = RunState<MeshDrawer>();
+  drawer.SetView({.viewProjection = casters.viewpoint().viewProjection, .time = time});
+  drawer.Draw(casters, {.material = material_.get(), .shadowPass = true});
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowMap::Target::Bind(int wanted) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+  if (size == wanted && depth.exists()) return;
+  size = wanted;
   glActiveTexture(GL_TEXTURE0 + ShaderProgram::kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, depth_.id());
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-  if (size_ == size) return;
-  size_ = size;
+  glBindTexture(GL_TEXTURE_2D, depth.id());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
     glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.id(), 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.id(), 0);
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
 }

@@ -22,6 +22,8 @@ Handle<MeshRenderer> CombineMesh::Combine(const List<Handle<MeshRenderer>>& mesh
       [](Handle<MeshRenderer> part) { return Mesh::Placed{part->mesh, part->object()->localToWorld()}; }));
   const Handle<MeshRenderer> renderer = AddOrGetComponent<MeshRenderer>();
   renderer->mesh = combined;
+  // A plainer mesh of what was there before would no longer match.
+  renderer->coarseMesh = nullptr;
   object()->SetActive(true);
   return renderer;
 }

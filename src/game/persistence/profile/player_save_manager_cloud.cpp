@@ -19,7 +19,12 @@ void PushOverCloudCopy(const CloudSaveConflictContext& conflict, Action<bool> ca
 
 void PullOverProfile(const CloudSaveConflictContext& conflict, Action<bool> callback) {
   const auto report = [callback](const Ref<PlayerSaveData>& record) {
-    if (record) Guarded([&] { PlayerSaveManager::Instance()->SetPlayerSave(record); });
+    if (record) {
+      const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+      Guarded([&] { profile->SetPlayerSave(record); });
+      // The record is the profile now, even if its closing write failed, and the marks are to be its own.
+      profile->InitFlags();
+    }
     Log::Info(record ? "[CloudSave] Local save overwritten." : "[CloudSave] Failed to overwrite local save");
     callback(static_cast<bool>(record));
   };
@@ -141,6 +146,8 @@ void PlayerSaveManager::InstallCloudCopy(const CloudSaveInfo& entry, Ref<PlayerS
   const Ref<PlayerSaveData> previous = playerSave_;
   remote->cloudSaveTime = entry.modificationDate;
   if (Guarded([&] { SetPlayerSave(remote); })) {
+    // As at a start, the upgrade marks follow the record that has arrived, not the one it replaced.
+    InitFlags();
     ReportSuccess(link);
   } else {
     playerSave_ = previous;

@@ -69,13 +69,18 @@ bool PlayerSaveManager::EnterStage(Ref<EnterStageArgs> args, bool needStamina, b
   return true;
 }
 
-void PlayerSaveManager::DeleteStageSave(const std::string& stageId) {
+void PlayerSaveManager::ReleaseStageSave(const std::string& stageId) {
   const Ref<StageConfig> stage = GameConfigManager::Instance()->stageConfig[stageId];
   playerSave_->lastPlayingStageId.clear();
   if (stage) playerSave_->lastPlayingStageIdsByCategory.Remove(stage->category);
+}
+
+void PlayerSaveManager::DeleteStageSave(const std::string& stageId) {
+  ReleaseStageSave(stageId);
   // The profile lets go of the save points first: one that still named them, after a failed write or a kill,
-  // would carry on with a stage that is no longer there.
-  Save();
+  // would carry on with a stage that is no longer there. A write that fails, as on a full disk, is logged and
+  // keeps them, since the file still names them; the player goes on all the same.
+  if (!Guarded([this] { Save(); })) return;
   StageSaveManager::DeleteSavePoint(SavePoint::kRunning, stageId);
   StageSaveManager::DeleteSavePoint(SavePoint::kReserved, stageId);
 }
@@ -121,8 +126,13 @@ void PlayerSaveManager::ProcessStageReward(const std::string& stageId) {
   RemoveNewStageFlag(result->stageId);
   playerSave_->stageCompletionDict.Remove(result->stageId);
   if (!result->victory) return;
-  // The file holds the result unpaid or paid in full, never in part.
-  SaveAfter([&] { PayVictory(*result); });
+  // The file holds the result unpaid or paid in full, never in part. The same write lets go of the stage's save
+  // points, which hold the stage before its victory: after a kill before they are deleted, a start must not carry
+  // on with them and pay the victory again. Before this write, they are what wins it again, paid once.
+  SaveAfter([&] {
+    ReleaseStageSave(result->stageId);
+    PayVictory(*result);
+  });
 }
 
 void PlayerSaveManager::PayVictory(const StageCompletionData& result) {

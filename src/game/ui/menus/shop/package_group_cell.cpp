@@ -13,6 +13,7 @@ REFLECT(PackageGroupCellContainer) {}
 
 REFLECT(PackageGroupCell) {
   FIELD(iconSwitch);
+  FIELD(titleSwitch);
   FIELD(refreshTimerGO);
   FIELD(refreshTimerText);
 }
@@ -41,6 +42,7 @@ void PackageGroupCell::Initialize(Handle<UICellContainer> container, int index) 
       container.As<PackageGroupCellContainer>()->GetData(index);
   if (!data) return;
   if (iconSwitch) iconSwitch->Switch(data->group);
+  if (titleSwitch) titleSwitch->Switch(data->group);
   nextRefreshTime = data->refreshTime;
   if (refreshTimerGO) refreshTimerGO->SetActive(nextRefreshTime >= 0);
   if (nextRefreshTime < 0) return;

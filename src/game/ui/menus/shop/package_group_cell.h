@@ -7,6 +7,7 @@ namespace tide {
 class ShopPackageConfig;
 class SpriteSwitch;
 class Text;
+class TextSwitch;
 
 /// One button per group of featured packages, the fixed ones and the rotating ones.
 class PackageGroupCellContainer : public ButtonUICellContainer {
@@ -39,6 +40,8 @@ class PackageGroupCell : public ButtonUICell {
  public:
   /// One option per group.
   Handle<SpriteSwitch> iconSwitch;
+  /// One title per group, so that the two buttons are told apart.
+  Handle<TextSwitch> titleSwitch;
   Handle<SceneObject> refreshTimerGO;
   Handle<Text> refreshTimerText;
   double timeLeftToRefresh = 0;

@@ -1,5 +1,6 @@
 #include "game/ui/menus/main/main_menu_control.h"
 
+#include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
@@ -16,6 +17,7 @@
 #include "game/persistence/character_save_data.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_progress_data.h"
+#include "game/persistence/stage_save_manager.h"
 #include "game/presentation/audio/audio_manager.h"
 #include "game/services/ads/mediation_api.h"
 #include "game/services/ads/video_reward_manager.h"
@@ -121,7 +123,7 @@ TEST_F(MainMenuTest, AStageLeftUnfinishedIsOfferedBeforeItsMode) {
   TapOn("Play");
   TapOn("Story");
   EXPECT_TRUE(responses.empty());
-  EXPECT_TRUE(Shows("You left 3 Gull Cove unfinished. Carry on there?"));
+  EXPECT_TRUE(Shows("Left unfinished: 3 Gull Cove. Carry on there?"));
   TapText("Start anew");
   EXPECT_THAT(responses, ElementsAre(Story));
   EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->lastPlayingStageIdsByCategory.empty());
@@ -131,6 +133,30 @@ TEST_F(MainMenuTest, AStageLeftUnfinishedIsOfferedBeforeItsMode) {
   TapOn("Play");
   TapOn("Events");
   EXPECT_THAT(responses, ElementsAre(Story, MainMenuOptionEnum::Event)) << "No stage of that category waits";
+}
+
+TEST_F(MainMenuTest, OnAFullDiskStartingAnewStillOpensTheModeAndTheFilesKeepTheStage) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.playerSave()->lastPlayingStageId = "Stage003";
+  profile.playerSave()->lastPlayingStageIdsByCategory[StageCategory::Story] = "Stage003";
+  profile.Save();
+  const std::string savePoint =
+      SaveFileHandlerBase::saveFilePath() + StageSaveManager::GetSaveFileName("Stage003", SavePoint::kRunning);
+  Files::Write(savePoint, "the stage");
+
+  // Deleting still works on a full disk; every new file fails.
+  Files::SetFaultInjector([](const std::string& path) { return path.ends_with(".tmp"); });
+  TapOn("Play");
+  TapOn("Story");
+  TapText("Start anew");
+  Files::SetFaultInjector(nullptr);
+  EXPECT_GT(TakeErrors("Cannot"), 0);
+  EXPECT_THAT(responses, ElementsAre(Story)) << "the story map opens";
+  // The profile on the disk still names the stage, so its save point stays to carry on with.
+  const Ref<PlayerSaveData> saved =
+      SaveFileHandler<PlayerSaveData>().ReadSaveFile(PlayerSaveManager::GetSaveFileName());
+  EXPECT_EQ(saved->lastPlayingStageIdsByCategory.Get(StageCategory::Story), "Stage003");
+  EXPECT_EQ(Files::Read(savePoint), "the stage");
 }
 
 class MainMenuEntryTest : public MainMenuTest {
@@ -481,6 +507,24 @@ TEST_F(MainMenuTest, ALockedEventNamesTheStageThatOpensItOrThatItComesLater) {
   EXPECT_TRUE(Shows("Coming soon")) << "No stage opens a fourth daily event";
 }
 
+TEST_F(MainMenuTest, AModeOffTheNewListSaysOnlyWhenItComesThoughTheOldListHadItLocked) {
+  menu().SwitchOption(MainMenuOptionEnum::Event);
+  GameModePanel& modes = *panels().GetPanel<GameModePanel>();
+  const auto show = [&](const char* group) {
+    const auto entry = MakeRef<DailyEventStageData>();
+    entry->groupId = group;
+    modes.SetGameModeList({entry}, GameModePanelType::Daily);
+    modes.ShowContent();
+    Settle();
+  };
+  show("daily_survival");
+  ASSERT_TRUE(Shows("Clear stage 3 to open this."));
+  PlayerSaveManager::Instance()->UnlockFeature("daily1");
+  show("daily_bounty");
+  EXPECT_FALSE(Shows("Clear stage 3 to open this.")) << "The survival cell keeps the lock of the earlier list";
+  EXPECT_TRUE(Shows("Comes back on its day of the week."));
+}
+
 TEST_F(MainMenuTest, TheCameraMovesToANamedPresetAndStaysForAnUnknownOne) {
   const CameraMovementControl& presets = *CameraMovementControl::Instance();
   const Camera& camera = *presets._camera;
@@ -522,6 +566,25 @@ TEST_F(MainMenuTest, TheShopOpenedOverTheMapLeavesTheMapAndItsViewWhenClosed) {
   const CameraMovementControl& presets = *CameraMovementControl::Instance();
   EXPECT_NEAR(Distance(presets._camera->object()->localPosition(), presets.CameraDatas[1].position), 0, 1e-3)
       << "Back to the map's view";
+}
+
+TEST_F(MainMenuTest, TheTwoOfferButtonsAreNamedApartAndEachOpensItsOwnGroup) {
+  SetTutorialPassed(true);
+  options().ReloadFeaturedPackage();
+  Settle();
+  EXPECT_TRUE(Shows("Offers"));
+  TapText("Limited time");
+  const Handle<FeaturedPackagePopup> popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(responses.back(), Featured);
+  EXPECT_TRUE(popup->packageList.All([](const Ref<ShopPackageConfig>& each) { return each->rotateInterval != -1; }));
+  PressBack();
+  Settle();
+
+  LocalizationManager::Instance()->SetLanguage("es");
+  Settle();
+  EXPECT_TRUE(Shows("Ofertas"));
+  EXPECT_TRUE(Shows("Por poco tiempo"));
 }
 
 TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {

@@ -205,7 +205,7 @@ TEST_F(FirstHourTest, ANewcomerIsLedByTapsFromTheTitleToTheThirdStageAndResumesI
       Play(std::string(kTitle) + kSpit + talk + kSpitPlay + kOnePage + kSpitFight + kOnePage + kSpitWon + kPoint +
            kOnePage + kOnePage + kOnePage + kPointPlay + kOnePage + kPointWon + kHub + kHubOn + kCove);
   ASSERT_EQ(played.count(), 8);
-  EXPECT_THAT(Words(played[0]), Contains(HasSubstr("Just me and the wagon"))) << "the opening leads into stage 1";
+  EXPECT_THAT(Words(played[0]), Contains(HasSubstr("Just me and the camp"))) << "the opening leads into stage 1";
   EXPECT_THAT(Words(played[1]), Contains(HasSubstr("Driftwood Spit")));
   EXPECT_THAT(Words(played[2]), Contains(HasSubstr("Smoke Point")));
   EXPECT_THAT(Words(played[3]), Contains("Set sail")) << "the second stage leads to the hub";

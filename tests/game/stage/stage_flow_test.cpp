@@ -202,12 +202,14 @@ TEST_F(StageFlowTest, AKillOnTheWayFromAVictoryToItsResultNeitherPaysTwiceNorLos
     } else {
       EXPECT_TRUE(paid) << "an unpaid victory is not offered";
       EXPECT_EQ(SavedProfile()->lastPlayingStageId, "");
+      EXPECT_TRUE(Files::Exists(SavePath())) << "the kill came before the save point was deleted";
     }
     EXPECT_EQ(profile().Coin() - coins, 7) << "the replay reward, once";
     EXPECT_EQ(profile().Gem(), 50) << "the first clear, once";
     EXPECT_EQ(SavedProfile()->coin, profile().Coin());
     Start();
     EXPECT_TRUE(saves().isNewSave()) << "entered again, the stage starts anew";
+    EXPECT_FALSE(Files::Exists(SavePath())) << "and the save point from before the victory is gone";
     Crash();
   }
 }

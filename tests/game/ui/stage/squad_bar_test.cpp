@@ -76,6 +76,9 @@ TEST_F(SquadBarTest, ASquadOfTwoHasFourPlacesAndAnEmptyOneSelectsNobody) {
   EXPECT_TRUE(Cell(1)->contentContainer->activeSelf());
   EXPECT_FALSE(Cell(2)->contentContainer->activeSelf());
   EXPECT_FALSE(Cell(3)->iconImage->enabled());
+  // An empty place is a faint plate, not a card that looks as if a hero were missing from it.
+  EXPECT_EQ(Cell(1)->GetComponent<Image>()->color().a, 1);
+  EXPECT_LT(Cell(2)->GetComponent<Image>()->color().a, 0.5f);
 
   TapOn("Hero_0");
   EXPECT_EQ(Selected(), (List<Handle<Entity>>{squad[0]}));

@@ -102,6 +102,12 @@ void GameModeCell::SetInfo(const GameModeInfo& info) {
     featureLockUI->feature = info.feature;
     featureLockUI->UpdateUI();
   }
+  // The panel shows the daily events and the festival's in the same cells: a feature lock left from the other list
+  // would stand under the schedule lock, its words through the other's.
+  if (featureLockUI && (!info.active || info.feature.empty())) {
+    featureLockUI->feature.clear();
+    featureLockUI->UpdateUI();
+  }
 }
 
 void GameModeCell::SetCellIcon(const GameModeInfo& info) {

@@ -118,6 +118,8 @@ void CharStatusCell::Initialize(Handle<UICellContainer> container, int index) {
     iconImage->SetEnabled(static_cast<bool>(hero));
     frameSwitch->Image()->SetEnabled(static_cast<bool>(hero));
     contentContainer->SetActive(static_cast<bool>(hero));
+    // A place that the stage leaves empty shows as a faint plate, not as a card without a hero.
+    if (const Handle<Image> plate = GetComponent<Image>()) plate->SetAlpha(hero ? 1.0f : kEmptyPlaceAlpha);
     if (!hero) {
       ResetAllRoutines();
     } else {

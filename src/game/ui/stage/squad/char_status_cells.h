@@ -89,6 +89,8 @@ class CharStatusCell : public EnhanceButtonUICell {
   RoutineWrapper onBeingAttackEffectRoutine{this, [this] { return BeingAttackEffect(); }};
 
  private:
+  static constexpr float kEmptyPlaceAlpha = 0.35f;
+
   void ApplyReviveState(CharacterReviveState state);
   void OnReviveStateChanging(const PropertyChangingExtendedEventArgs<CharacterReviveState>& change);
   void OnColdChanging(const PropertyChangingExtendedEventArgs<bool>& change);

@@ -123,7 +123,7 @@ TEST_F(MainMenuTest, AStageLeftUnfinishedIsOfferedBeforeItsMode) {
   TapOn("Play");
   TapOn("Story");
   EXPECT_TRUE(responses.empty());
-  EXPECT_TRUE(Shows("You left 3 Gull Cove unfinished. Carry on there?"));
+  EXPECT_TRUE(Shows("Left unfinished: 3 Gull Cove. Carry on there?"));
   TapText("Start anew");
   EXPECT_THAT(responses, ElementsAre(Story));
   EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->lastPlayingStageIdsByCategory.empty());
@@ -505,6 +505,24 @@ TEST_F(MainMenuTest, ALockedEventNamesTheStageThatOpensItOrThatItComesLater) {
   Settle();
   EXPECT_TRUE(Shows("Clear stage 3 to open this."));
   EXPECT_TRUE(Shows("Coming soon")) << "No stage opens a fourth daily event";
+}
+
+TEST_F(MainMenuTest, AModeOffTheNewListSaysOnlyWhenItComesThoughTheOldListHadItLocked) {
+  menu().SwitchOption(MainMenuOptionEnum::Event);
+  GameModePanel& modes = *panels().GetPanel<GameModePanel>();
+  const auto show = [&](const char* group) {
+    const auto entry = MakeRef<DailyEventStageData>();
+    entry->groupId = group;
+    modes.SetGameModeList({entry}, GameModePanelType::Daily);
+    modes.ShowContent();
+    Settle();
+  };
+  show("daily_survival");
+  ASSERT_TRUE(Shows("Clear stage 3 to open this."));
+  PlayerSaveManager::Instance()->UnlockFeature("daily1");
+  show("daily_bounty");
+  EXPECT_FALSE(Shows("Clear stage 3 to open this.")) << "The survival cell keeps the lock of the earlier list";
+  EXPECT_TRUE(Shows("Comes back on its day of the week."));
 }
 
 TEST_F(MainMenuTest, TheCameraMovesToANamedPresetAndStaysForAnUnknownOne) {

@@ -1,5 +1,9 @@
+#include "app/screen_survey.h"
+#include "support/game_test.h"
 #include "support/runtime_test.h"
 #include "support/scripted_game.h"
+#include "support/stage_run.h"
+#include "support/touch.h"
 
 namespace tide {
 namespace {
@@ -66,6 +70,28 @@ TEST_F(HubPlayTest, TheStoryLeadsFromTheMainViewIntoAStage) {
   ASSERT_EQ(played.count(), 2);
   EXPECT_THAT(played[0], Contains("Driftwood Spit")) << "a new camp has only the first stage open";
   EXPECT_THAT(played[1], Not(Contains("Set sail"))) << "The hub's menus are gone with the hub";
+}
+
+/// The hub in the test's own process, entered as `--stage` enters it after start-up.
+class HubInProcessTest : public GameTest, public StageDriver {
+ protected:
+  HubInProcessTest() : StageDriver(static_cast<TestRun&>(*this)) { NoteAdLayerReadiness(*this); }
+};
+
+TEST_F(HubInProcessTest, ItsMainViewOpensAtOnceAndIsSurveyedAndTappedAsInTheProgram) {
+  EnterStage("recruitIslandScene");
+  Advance(1);
+  const Json dump = ScreenSurvey().ToJson();
+  for (const char* control :
+       {"MainOptionPanel/Main/Play", "MainOptionPanel/Main/Left/Heroes", "MainOptionPanel/Main/Settings"}) {
+    const Json found = FindControl(dump, control);
+    ASSERT_FALSE(found.isNull()) << control << " in " << dump.ToString();
+    EXPECT_FALSE(found.Contains("covered")) << control;
+  }
+  EXPECT_TRUE(ShowsText(dump, "Set sail"));
+  Tap(*this, *ScreenSurvey().FindObject("MainOptionPanel/Main/Play"));
+  EXPECT_TRUE(AdvanceUntil([] { return ScreenSurvey().FindText("Where to?").has_value(); }, 3));
+  EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "play/scripted_player.h"
 
 #include "app/screen_survey.h"
+#include "engine/fog/fog_of_war.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
@@ -52,6 +54,7 @@
 #include "game/ui/stage/squad/char_status_cells.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/commands/unit_command_args.h"
+#include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/units/control/selection_manager.h"
 #include "game/world/entity/hit_point.h"
@@ -153,6 +156,15 @@ Handle<HUDAction> FirstDisplayAction(Handle<Entity> entity) {
   return nullptr;
 }
 
+/// Never explored, so that a tap there reaches only the ground.
+bool Unexplored(Vec3 point) {
+  const Handle<CameraGestureControl> camera = CameraGestureControl::Instance();
+  const Handle<FogOfWar> fog = camera ? camera->fogOfWar : nullptr;
+  return fog && fog->enabled() && fog->IsInCompleteFog(point);
+}
+
+bool IsOpen(Handle<UIPopup> screen) { return screen && PopupManager::Instance()->GetPopupList().Contains(screen); }
+
 Ref<ProductionConfig> RepairOf(Handle<Entity> wreck) {
   const Handle<SurvivalRepairable> repairable = wreck->GetComponent<SurvivalRepairable>();
   return repairable ? repairable->availableRecipe().ElementAtSafe(0) : nullptr;
@@ -186,8 +198,16 @@ bool ScriptedPlayer::TapControl(const std::function<Handle<SceneObject>()>& find
   constexpr double kPatience = 2;
   constexpr double kLook = 0.1;
   for (double waited = 0;; waited += kLook) {
-    const Handle<SceneObject> control = find();
-    if (control && control->activeInHierarchy() && RectTransform::Of(*control)) {
+    const auto shown = [](Handle<SceneObject> control) {
+      return control && control->activeInHierarchy() && RectTransform::Of(*control);
+    };
+    Handle<SceneObject> control = find();
+    if (shown(control)) {
+      BringIntoView(control);
+      // A list may be refilled while it is dragged.
+      control = find();
+    }
+    if (shown(control)) {
       const Vec2 middle = MiddleOf(control);
       if (EventSystem::RaycastAll(middle).ElementAtSafe(0) && ScreenSurvey::Reaches(control, middle))
         return TapAt(middle);
@@ -197,6 +217,29 @@ bool ScriptedPlayer::TapControl(const std::function<Handle<SceneObject>()>& find
   }
   Miss(what);
   return false;
+}
+
+void ScriptedPlayer::BringIntoView(Handle<SceneObject> control) {
+  const Handle<ScrollView> list = control->GetComponentInParent<ScrollView>();
+  if (!list) return;
+  constexpr int kDrags = 10;
+  constexpr float kMostOfAView = 0.7f;
+  for (int drag = 0; drag < kDrags && control && control->activeInHierarchy(); ++drag) {
+    // A control whose middle the view shows is tapped there. Else the list is dragged from its middle by as much as
+    // brings the control to the middle of the view, but by no more than most of a view at a time.
+    const Rect view = (list->viewport ? *list->viewport : *RectTransform::Of(*list->object())).worldRect();
+    const Vec2 middle = MiddleOf(control);
+    if (view.Contains(middle)) return;
+    Vec2 pull = view.center() - middle;
+    if (!list->horizontal) pull.x = 0;
+    if (!list->vertical) pull.y = 0;
+    if (pull.magnitude() < 1) return;
+    pull.x = Clamp(pull.x, -view.width * kMostOfAView, view.width * kMostOfAView);
+    pull.y = Clamp(pull.y, -view.height * kMostOfAView, view.height * kMostOfAView);
+    Stroke(view.center(), pull);
+    // A list at its end moves no farther; one that was refilled meanwhile has new cells.
+    if (!control || Distance(MiddleOf(control), middle) < 1) return;
+  }
 }
 
 std::optional<Vec2> ScriptedPlayer::ClearOnScreen(Vec3 point) {
@@ -213,8 +256,6 @@ std::optional<Vec2> ScriptedPlayer::ClearOnScreen(Vec3 point) {
 
 bool ScriptedPlayer::TapWorld(Vec3 point, const std::string& what, float reach) {
   constexpr int kDrags = 8;
-  constexpr float kLongestDrag = 300;
-  constexpr int kStrokeFrames = 10;
   // An entity is tapped where it can be seen: at its foot, or on its body or its sides where something on the screen
   // covers that.
   List<Vec3> spots = {point};
@@ -223,48 +264,55 @@ bool ScriptedPlayer::TapWorld(Vec3 point, const std::string& what, float reach) 
          {Vec3(0, 1, 0), Vec3(0, 2, 0), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
       spots.Add(point + offset * reach);
   }
-  const Vec2 screen = Vec2(Screen::width(), Screen::height());
   for (int drag = 0; drag <= kDrags; ++drag) {
     for (const Vec3& spot : spots) {
       if (const std::optional<Vec2> at = ClearOnScreen(spot)) return TapAt(*at);
     }
-    const Handle<Camera> camera = Camera::main();
-    if (drag == kDrags || !camera) break;
-    // The ground is dragged from a free place the way that brings the point to the middle of the screen, and held
-    // still before the finger lifts so that it does not fling.
-    std::optional<Vec2> from;
-    for (const Vec2 place :
-         {Vec2(0.5f, 0.5f), Vec2(0.35f, 0.5f), Vec2(0.65f, 0.5f), Vec2(0.5f, 0.35f), Vec2(0.5f, 0.65f),
-          Vec2(0.3f, 0.3f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.7f), Vec2(0.7f, 0.3f)}) {
-      if (!from && !Input::IsOverInterface(place * screen)) from = place * screen;
-    }
-    if (!from) break;
-    const Vec3 seen = camera->WorldToScreenPoint(point);
-    Vec2 pull = screen / 2 - seen.xy();
-    if (seen.z <= 0) pull = -pull;
-    if (pull.magnitude() > kLongestDrag) pull = pull.normalized() * kLongestDrag;
-    Input::Press(0, *from);
-    run_.RunFrames();
-    for (int frame = 1; frame <= kStrokeFrames; ++frame) {
-      Input::Move(0, *from + pull * (static_cast<float>(frame) / kStrokeFrames));
-      run_.RunFrames();
-    }
-    run_.Advance(0.2);
-    Input::Release(0);
-    run_.Advance(0.3);
+    if (drag == kDrags || !DragGroundToward(point)) break;
   }
   Miss(what);
   return false;
+}
+
+bool ScriptedPlayer::DragGroundToward(Vec3 point) {
+  constexpr float kLongestDrag = 300;
+  const Handle<Camera> camera = Camera::main();
+  if (!camera) return false;
+  // From a free place the way that brings the point to the middle of the screen.
+  const Vec2 screen = Vec2(Screen::width(), Screen::height());
+  std::optional<Vec2> from;
+  for (const Vec2 place : {Vec2(0.5f, 0.5f), Vec2(0.35f, 0.5f), Vec2(0.65f, 0.5f), Vec2(0.5f, 0.35f), Vec2(0.5f, 0.65f),
+                           Vec2(0.3f, 0.3f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.7f), Vec2(0.7f, 0.3f)}) {
+    if (!from && !Input::IsOverInterface(place * screen)) from = place * screen;
+  }
+  if (!from) return false;
+  const Vec3 seen = camera->WorldToScreenPoint(point);
+  Vec2 pull = screen / 2 - seen.xy();
+  if (seen.z <= 0) pull = -pull;
+  if (pull.magnitude() > kLongestDrag) pull = pull.normalized() * kLongestDrag;
+  Stroke(*from, pull);
+  return true;
+}
+
+void ScriptedPlayer::Stroke(Vec2 from, Vec2 pull) {
+  constexpr int kStrokeFrames = 10;
+  Input::Press(0, from);
+  run_.RunFrames();
+  for (int frame = 1; frame <= kStrokeFrames; ++frame) {
+    Input::Move(0, from + pull * (static_cast<float>(frame) / kStrokeFrames));
+    run_.RunFrames();
+  }
+  // Held still before the finger lifts, so that it does not fling.
+  run_.Advance(0.2);
+  Input::Release(0);
+  run_.Advance(0.3);
 }
 
 void ScriptedPlayer::SelectAlone(Handle<Entity> entity) {
   SelectionManager& selection = *SelectionManager::Instance();
   if (selection.selectedEntities.count() == 1 && selection.selectedEntities[0] == entity) return;
   // The bar's button clears a selection first, so that the tap on the entity gives no order.
-  if (!selection.selectedEntities.empty()) {
-    const Handle<CharSelectPanel> bar = UIPanelManager::Instance()->GetPanel<CharSelectPanel>();
-    if (bar && bar->deselectButton) TapControl(bar->deselectButton->object(), "deselect button");
-  }
+  DeselectAll();
   if (selection.selectedEntities.empty()) TapWorld(PositionOf(entity), entity->entityConfigId(), 1);
 }
 
@@ -288,7 +336,7 @@ Handle<ProductionFacilityPopup> ScriptedPlayer::OpenScreen(Handle<Entity> facili
 
 void ScriptedPlayer::ChooseRecipe(Handle<ProductionFacilityPopup> screen, int index) {
   if (!touches()) return screen->CellButtonClicked(index, 0);
-  TapControl(screen->productionCellContainer->cells().ElementAtSafe(index), "recipe");
+  TapControl([screen, index] { return screen->productionCellContainer->cells().ElementAtSafe(index); }, "recipe");
 }
 
 void ScriptedPlayer::PressProduce(Handle<ProductionFacilityPopup> screen) {
@@ -325,6 +373,12 @@ void ScriptedPlayer::Order(Handle<Unit> hero, Handle<Entity> target) {
   const Handle<HUDAction> button =
       target->IsBuilding() && target->IsPlayerTeam() ? FirstDisplayAction(target) : nullptr;
   if (button) {
+    // The display floats over the facility, which may be off the screen.
+    constexpr int kDrags = 8;
+    for (int drag = 0; drag < kDrags && Alive(target) && !ClearOnScreen(PositionOf(target)); ++drag) {
+      if (!DragGroundToward(PositionOf(target))) break;
+    }
+    if (!Alive(target) || !button) return;
     TapControl(button->object(), target->entityConfigId() + " display");
     // While the facility's own buttons are fanned out, the button opens its screen instead.
     if (const Handle<UIPopup> screen = PopupManager::Instance()->CurrentPopup().As<ProductionFacilityPopup>())
@@ -543,7 +597,7 @@ bool ScriptedPlayer::ChooseByTouches(const Ref<BuildingConfig>& building) {
   for (int i = 0; i < cards.GetNumberOfCell(); ++i) {
     if (cards.GetBuildingConfig(i) == building) index = i;
   }
-  if (!TapControl(cards.cells().ElementAtSafe(index), "building card")) return false;
+  if (!TapControl([&cards, index] { return cards.cells().ElementAtSafe(index); }, "building card")) return false;
   if (const Handle<MessagePopup> refusal = PopupManager::Instance()->CurrentPopup().As<MessagePopup>()) {
     CloseScreen(refusal);
     return false;
@@ -560,23 +614,57 @@ void ScriptedPlayer::LeaveBuildModeByTouches() {
 bool ScriptedPlayer::Repair(Handle<Entity> wreck) {
   const Ref<ProductionConfig> recipe = RepairOf(wreck);
   if (!recipe || !SurvivalMainCamp::Instance()->IsIngredientsEnough(*recipe)) return false;
-  // A tap on the wreck opens the fan of its display, whose one button opens the screen.
-  SelectionManager& selection = *SelectionManager::Instance();
-  selection.DeselectAllEntities();
-  selection.SelectEntity(wreck, true, true);
-  const Handle<HUDAction> action = DisplayAction(wreck, "Repair");
-  if (action) action->HandleOnClickButton();
-  const Handle<ProductionFacilityPopup> screen = PopupManager::Instance()->FindActivePopup<ProductionFacilityPopup>();
-  if (!screen) {
+  // A tap on the wreck opens the fan of its display, whose one button opens the screen; there the repair and its
+  // button.
+  Handle<ProductionFacilityPopup> screen;
+  if (touches()) {
+    screen = OpenScreen(wreck, "Repair");
+  } else {
+    SelectionManager& selection = *SelectionManager::Instance();
     selection.DeselectAllEntities();
+    selection.SelectEntity(wreck, true, true);
+    if (const Handle<HUDAction> action = DisplayAction(wreck, "Repair")) action->HandleOnClickButton();
+    screen = PopupManager::Instance()->FindActivePopup<ProductionFacilityPopup>();
+  }
+  if (!screen) {
+    DeselectAll();
     return false;
   }
-  screen->CellButtonClicked(0, 0);
-  const int before = screen->Facility()->productionQueue().count();
-  screen->HandleOnClickProductionButton();
-  const bool queued = screen->Facility()->productionQueue().count() > before;
-  PopupManager::Instance()->HidePopup(screen);
+  ChooseRecipe(screen, 0);
+  const Handle<SurvivalProductionFacility> works = screen->Facility();
+  const int before = works ? works->productionQueue().count() : 0;
+  PressProduce(screen);
+  const bool queued = works && works->productionQueue().count() > before;
+  if (IsOpen(screen)) CloseScreen(screen);
   return queued;
+}
+
+void ScriptedPlayer::DeselectAll() {
+  SelectionManager& selection = *SelectionManager::Instance();
+  if (selection.selectedEntities.empty()) return;
+  if (!touches()) return selection.DeselectAllEntities();
+  const Handle<CharSelectPanel> bar = UIPanelManager::Instance()->GetPanel<CharSelectPanel>();
+  if (bar && bar->deselectButton) TapControl(bar->deselectButton->object(), "deselect button");
+}
+
+bool ScriptedPlayer::EnlargeCamp(Handle<Entity> banner) {
+  if (!PressCommand(banner, UnitCommandType::ShowFacilityPopup)) return false;
+  Handle<MainCampCarPopup> screen;
+  (void)run_.AdvanceUntil(
+      [&] { return (screen = PopupManager::Instance()->CurrentPopup().As<MainCampCarPopup>()) != nullptr; }, 2);
+  bool done = false;
+  if (screen && !touches()) {
+    screen->UpgradeMainCamp();
+    done = true;
+  } else if (screen) {
+    // Its upgrade button, which closes the screen once the upgrade is queued.
+    constexpr int kUpgradeButton = 1;
+    const Handle<Button> upgrade = screen->buttons.ElementAtSafe(kUpgradeButton);
+    done = TapControl(upgrade ? upgrade->object() : nullptr, "upgrade button");
+    if (IsOpen(screen)) CloseScreen(screen);
+  }
+  DeselectAll();
+  return done;
 }
 
 List<Handle<Entity>> ScriptedPlayer::Wrecks() const {
@@ -593,15 +681,21 @@ void ScriptedPlayer::Mend() {
   for (const Handle<Entity>& wreck : Wrecks()) {
     const Handle<SurvivalRepairable> repairable = wreck->GetComponent<SurvivalRepairable>();
     if (repairable->productionQueue().empty()) {
-      if (!Repair(wreck)) {
+      const Ref<ProductionConfig> recipe = RepairOf(wreck);
+      if (recipe && !camp->IsIngredientsEnough(*recipe)) {
         // Its materials are gathered first until the camp can pay.
-        if (const Ref<ProductionConfig> recipe = RepairOf(wreck)) {
-          for (const auto& [item, amount] : recipe->ingredients) {
-            if (camp->GetItemQuantity(item) < amount) lacking_.Add(item);
-          }
+        for (const auto& [item, amount] : recipe->ingredients) {
+          if (camp->GetItemQuantity(item) < amount) lacking_.Add(item);
         }
         continue;
       }
+      // A tap on ground that no one has explored finds nothing there: a hero goes to look first.
+      if (touches() && Unexplored(PositionOf(wreck))) {
+        const Handle<Unit> scout = Nearest(Heroes(), PositionOf(wreck));
+        if (scout && !IsBusyWith(scout, UnitCommandType::Move)) MoveTo(scout, PositionOf(wreck));
+        continue;
+      }
+      if (!Repair(wreck)) continue;
       Note("queues the repair of the " + wreck->entityConfigId());
     }
     // One hero works at it, sent by a tap on the ring of the repair.
@@ -719,6 +813,8 @@ void ScriptedPlayer::Think() {
   if (ReadDialogue()) return;
   if (Heroes().empty() || !EntityManager::Instance()->Base()) return;
   KeepFed();
+  // Touches take time, in which the squad may have fallen or the camp gone.
+  if (Heroes().empty() || !EntityManager::Instance()->Base()) return;
   if (!cook_ || !Alive(cook_)) {
     // Whoever cooks best; the kitchen's speed follows the cook.
     List<Handle<Unit>> heroes = Heroes();
@@ -880,14 +976,9 @@ void ScriptedPlayer::Fortify() {
     const Handle<SurvivalProductionFacility> works =
         banner ? banner->object()->GetComponentInChildren<SurvivalProductionFacility>() : nullptr;
     const Ref<FacilityUpgradeConfig> upgrade = works ? works->GetUpgrade() : nullptr;
-    if (upgrade && works->productionQueue().empty() && camp->IsIngredientsEnough(*upgrade) &&
-        PressCommand(banner, UnitCommandType::ShowFacilityPopup)) {
-      if (const Handle<MainCampCarPopup> screen = PopupManager::Instance()->CurrentPopup().As<MainCampCarPopup>()) {
-        screen->UpgradeMainCamp();
-        Note("enlarges the camp");
-      }
-      SelectionManager::Instance()->DeselectAllEntities();
-    }
+    if (upgrade && works->productionQueue().empty() && camp->IsIngredientsEnough(*upgrade) && EnlargeCamp(banner) &&
+        !works->productionQueue().empty())
+      Note("enlarges the camp");
     if (works && !works->productionQueue().empty()) return;
   }
   // What the story asks for comes first, beside the camp.

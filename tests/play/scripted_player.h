@@ -63,8 +63,7 @@ class ScriptedPlayer {
   };
 
   /// How its acts reach the game: as the calls that taps make, or as touches on the screen, which go through hit
-  /// testing and gesture recognition and cannot reach what a panel covers. Repairs and the camp's enlargement are
-  /// still played by calls in either.
+  /// testing and gesture recognition and cannot reach what a panel covers.
   enum class Hands { Calls, Touches };
 
   explicit ScriptedPlayer(TestRun& run, Hands hands = Hands::Calls) : ScriptedPlayer(run, Style(), hands) {}
@@ -98,7 +97,10 @@ class ScriptedPlayer {
   bool PlaceGhost(Vec3 near);
   /// The wreck alone, the repair action of its display, then on its screen the repair and its button. False if the
   /// camp cannot pay.
-  static bool Repair(Handle<Entity> wreck);
+  bool Repair(Handle<Entity> wreck);
+  /// The banner alone, its command that opens the camp's screen, and there the upgrade button. False if nothing was
+  /// pressed.
+  bool EnlargeCamp(Handle<Entity> banner);
 
   /// Touches that missed: what they were for, and how often.
   const Map<std::string, int>& misses() const { return misses_; }
@@ -137,18 +139,28 @@ class ScriptedPlayer {
   bool TapAt(Vec2 position);
   /// A tap on the middle of the control; false if it is hidden or something covers it.
   bool TapControl(Handle<SceneObject> control, const std::string& what);
-  /// The same for what `find` gives, which may be some time in coming.
+  /// The same for what `find` gives, which may be some time in coming. A control in a list that has it out of view is
+  /// first brought into view by dragging the list.
   bool TapControl(const std::function<Handle<SceneObject>()>& find, const std::string& what);
+  /// Drags the list that holds the control until its view shows the control's middle, or the list ends.
+  void BringIntoView(Handle<SceneObject> control);
   /// A tap on the ground or the entity at that point of the world. The camera is first dragged until the point is on
   /// the screen and clear of the interface; false if that fails. An entity, `reach` about the point, may be tapped
   /// beside it or on its body.
   bool TapWorld(Vec3 point, const std::string& what, float reach = 0);
+  /// One drag of the ground that brings the point towards the middle of the screen; false if no free place was found to
+  /// start it from.
+  bool DragGroundToward(Vec3 point);
+  /// A finger pressed at `from`, moved by `pull` and lifted.
+  void Stroke(Vec2 from, Vec2 pull);
   /// Where the point of the world is on the screen, if it is there and clear of the interface.
   static std::optional<Vec2> ClearOnScreen(Vec3 point);
   void Miss(const std::string& what);
   bool TapCommandCell(const EntityCommandCellContainer& grid, int slot);
   /// The entity selected alone by a tap on it, whatever was selected.
   void SelectAlone(Handle<Entity> entity);
+  /// Nothing selected, by the bar's button.
+  void DeselectAll();
 
   // The screens of facilities.
 

@@ -1,14 +1,28 @@
 #include "app/screen_survey.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/survival/building_config.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
+#include "game/survival/building/building_mode_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/facilities/survival_repairable.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/popups/ui_popup.h"
+#include "game/ui/stage/building/building_cell.h"
+#include "game/ui/stage/building/building_mode_panel.h"
+#include "game/ui/stage/building/building_views.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/units/control/character_control_manager.h"
+#include "game/units/control/selection_manager.h"
+#include "game/world/registry/entity_manager.h"
 #include "play/scripted_player.h"
 #include "support/game_test.h"
 #include "support/stage_run.h"
@@ -18,6 +32,8 @@ namespace tide {
 namespace {
 
 using GameState = StageData::GameState;
+using testing::Contains;
+using testing::IsEmpty;
 
 /// A story stage, the squad that a player has by then, how long the stage may take in real seconds, and what the
 /// stage's objectives ask of the player.
@@ -56,10 +72,11 @@ ScriptedPlayer::Style Enlarge(int baseLevel, List<std::string> hunt) {
 
 std::ostream& operator<<(std::ostream& out, const StoryStage& stage) { return out << stage.id; }
 
-/// Enters a stage as `--stage` does, past the tutorial, with the squad given or else the one a new profile offers.
+/// Enters a stage as `--stage` does after start-up, past the tutorial, with the squad given or else the one a new
+/// profile offers.
 class StoryPlay : public GameTest, public StageDriver {
  protected:
-  StoryPlay() : StageDriver(static_cast<TestRun&>(*this)) {}
+  StoryPlay() : StageDriver(static_cast<TestRun&>(*this)) { NoteAdLayerReadiness(*this); }
 
   void Enter(const std::string& stageId, List<std::string> squad = {}) {
     TutorialManager::Instance()->DebugEndTutorial();
@@ -129,12 +146,126 @@ TEST_F(LongTouchPlayTest, GullCoveIsWonAndItsRewardCollectedByTouchesAlone) {
   TapWhenShown("Collect", [] { return ScreenSurvey().FindObject("Collect"); });
   TapWhenShown("No, thanks", [] { return ScreenSurvey().FindText("No, thanks"); });
   ASSERT_TRUE(AdvanceUntil([] { return Scenes::active()->name() == "recruitIslandScene"; }, 60)) << "back in the hub";
+  EXPECT_TRUE(AdvanceUntil([] { return ScreenSurvey().FindText("Set sail").has_value(); })) << "its main view";
   const PlayerSaveData& after = *PlayerSaveManager::Instance()->playerSave();
   // At least the first clear's 50 gems and 500 coins and the stage's own 250 coins; a challenge met adds its own.
   EXPECT_GE(after.gem - gems, 50);
   EXPECT_GE(after.coin - coins, 750);
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
+
+/// The stages that want a wreck mended or the camp enlarged, played by touches alone.
+class LongTouchStoryPlayTest : public LongStoryPlayTest {};
+
+TEST_P(LongTouchStoryPlayTest, TheScriptedPlayerWins) {
+  Enter(GetParam().id, GetParam().squad);
+  ScriptedPlayer player(*this, GetParam().style, ScriptedPlayer::Hands::Touches);
+  EXPECT_EQ(player.Play(GetParam().seconds), GameState::Victory) << Report(player);
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Season, LongTouchStoryPlayTest,
+                         testing::Values(StoryStage{"Stage004", {}, 3000, Mend({"ruined_tower"})},
+                                         StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})}),
+                         [](const auto& info) { return info.param.id; });
+
+/// The acts of the touch player that go through a screen: it reaches them by touches alone, as a player would.
+class TouchActsTest : public StoryPlay {
+ protected:
+  /// Enters the stage and from then on notes the clicks on the buttons of its screens.
+  void Enter(const std::string& stageId) {
+    StoryPlay::Enter(stageId);
+    // Only a touch on a button, or the confirmation of the selected control, raises its click.
+    PopupManager::Instance()->onShowPopup.Add(this, [this](PopupManager&, const PopupEventArgs& args) {
+      if (!args.popup) return;
+      for (const Handle<Button>& button : args.popup->GetComponentsInChildren<Button>(true)) {
+        button->onClick.RemoveAll(this);
+        button->onClick.Add(
+            this, [this, name = args.popup->object()->name() + ": " + button->object()->name()] { clicks.Add(name); });
+      }
+    });
+  }
+
+  /// Adds what a recipe or a building costs to the camp.
+  template <class Costs>
+  static void Stock(const Costs& costs) {
+    for (const auto& [item, amount] : costs) SurvivalMainCamp::Instance()->AddItem(item, amount);
+  }
+
+  /// The screen's name and the button's, for each click on a button of a screen.
+  List<std::string> clicks;
+};
+
+TEST_F(TouchActsTest, AWreckIsRepairedAndTheCampEnlargedByTapsOnTheirScreens) {
+  Enter("Stage004");
+  ScriptedPlayer::Style style;
+  style.repair = {"ruined_tower"};
+  style.baseLevel = 2;
+  style.towers = 0;
+  const Handle<Entity> wreck = EntitiesOfRow("ruined_tower").ElementAtSafe(0);
+  const Handle<Entity> banner = EntityManager::Instance()->TransformationFacility();
+  ASSERT_TRUE(wreck && banner);
+  const Handle<SurvivalProductionFacility> works = banner->GetComponentInChildren<SurvivalProductionFacility>();
+  ASSERT_TRUE(works->GetUpgrade());
+  Stock(wreck->GetComponent<SurvivalRepairable>()->availableRecipe()[0]->ingredients);
+  Stock(works->GetUpgrade()->ingredients);
+  ScriptedPlayer player(*this, style, ScriptedPlayer::Hands::Touches);
+  const auto done = [] {
+    return EntitiesOfRow("ruined_tower").empty() && StageDataManager::Instance()->BaseLevel() == 2;
+  };
+  for (double played = 0; played < 300 && !done(); played += 5) ASSERT_EQ(player.Play(5), GameState::Normal);
+  EXPECT_TRUE(done()) << Report(player);
+  EXPECT_THAT(clicks, Contains("RepairPopup: Produce"));
+  EXPECT_THAT(clicks, Contains("MainCampCarPopup: UpgradeButton"));
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// Building mode at a size of the screen: the list shows the first few cards of a tab, and the player drags it for the
+/// others.
+class TouchBuildingListTest : public TouchActsTest, public testing::WithParamInterface<Vec2Int> {};
+
+TEST_P(TouchBuildingListTest, ACardBelowTheListsViewIsDraggedIntoViewAndChosen) {
+  Screen::Set(GetParam());
+  Enter("Stage003");
+  StageDataManager::Instance()->SetBaseLevel(3);
+  // The last card of the combat tab, far below the first few.
+  const Ref<BuildingConfig> row = GameConfigManager::Instance()->buildingConfig.GetDict().Values().Find(
+      [](const Ref<BuildingConfig>& each) { return each->metadataId == "beam_tower"; });
+  ASSERT_TRUE(row);
+  Stock(row->cost);
+  ScriptedPlayer::Style style;
+  style.towers = 0;
+  ScriptedPlayer player(*this, style, ScriptedPlayer::Hands::Touches);
+  // Until the landing's dialogue is read and the squad has looked about.
+  ASSERT_EQ(player.Play(20), GameState::Normal);
+  BuildingModeManager& mode = *BuildingModeManager::Instance();
+  {
+    // It starts out of the list's view.
+    mode.EnterBuildMode(BuildingModeManager::BuildingMode::Construction);
+    BuildingSelectView& list = *UIPanelManager::Instance()->GetPanel<BuildingModePanel>()->buildingSelectView;
+    list.ChangenIventoryFilter(static_cast<int>(row->filter_type));
+    RunFrames(2);
+    BuildingCellContainer& cards = *list.buildingCellContainer;
+    int index = 0;
+    while (index < cards.GetNumberOfCell() && cards.GetBuildingConfig(index) != row) ++index;
+    const Handle<SceneObject> card = cards.cells().ElementAtSafe(index);
+    const Handle<ScrollView> scroll = card->GetComponentInParent<ScrollView>();
+    ASSERT_TRUE(card && scroll && scroll->viewport);
+    EXPECT_FALSE(scroll->viewport->worldRect().Contains(MiddleOf(card)));
+    mode.ExitBuildMode();
+    RunFrames(2);
+  }
+  const int sites = mode.constructionCount();
+  ASSERT_TRUE(player.Build(row, EntityManager::Instance()->Base()->object()->position() + Vec3(6, 0, -4)))
+      << Join(player.misses().Keys(), ", ");
+  EXPECT_EQ(mode.constructionCount(), sites + 1);
+  EXPECT_FALSE(mode.isOn());
+  EXPECT_THAT(player.misses().Keys(), IsEmpty());
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TouchBuildingListTest, testing::Values(Vec2Int(1280, 720), Vec2Int(1440, 1080)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 /// The stages where nothing overcomes an idle squad are left out.
 class LongIdlePlayTest : public LongStoryPlayTest {};

@@ -5,8 +5,10 @@
 #include "engine/assets/archive.h"
 #include "engine/assets/zip.h"
 #include "engine/base/files.h"
+#include "game/core/startup/game_initialization.h"
 #include "game/data/bundles/asset_bundle_manager.h"
 #include "game/data/localization/localization_manager.h"
+#include "game/services/ads/mediation_api.h"
 #include "platform/asset_delivery.h"
 
 namespace tide {
@@ -41,6 +43,11 @@ void PrepareGameData(TestRun& run) {
   run.Await(bundles.Initialize());
   bundles.LoadAssetBundlesByTag("default");
   LocalizationManager::Instance()->SetDefaultLanguage();
+}
+
+void NoteAdLayerReadiness(TestRun& run) {
+  MediationAPI::Instance()->DidInit.RemoveAll(&run);
+  MediationAPI::Instance()->DidInit.Add(&run, [] { GameInitialization::OnMediationInitialized(); });
 }
 
 }  // namespace tide

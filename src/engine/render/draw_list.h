@@ -65,6 +65,8 @@ class DrawList {
   void BeginGroup(Vec3 center, int sortingOrder);
   /// In the order of drawing.
   std::vector<const Entry*> Sorted() const;
+  /// In the order of adding.
+  const std::vector<Entry>& entries() const { return entries_; }
 
  private:
   Viewpoint viewpoint_;

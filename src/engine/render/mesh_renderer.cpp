@@ -74,6 +74,11 @@ Bounds MeshRenderer::bounds() const {
   return worldBounds_;
 }
 
+bool MeshRenderer::KeepsItsShape() const {
+  const Handle<SceneObject> above = object()->parent();
+  return !above || !above->GetComponentInParent<SkinnedMeshRenderer>();
+}
+
 void MeshRenderer::Collect(DrawList& list) {
   if (!mesh) return;
   Mesh* drawn = coarseMesh && list.forShadows ? coarseMesh.get() : mesh.get();

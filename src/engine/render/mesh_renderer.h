@@ -20,7 +20,8 @@ class MeshRenderer : public Renderer {
   Color color = Color::white;
 
  protected:
-  bool KeepsItsShape() const override { return true; }
+  /// Unless a figure carries it, which soon moves it again.
+  bool KeepsItsShape() const override;
 
  private:
   mutable Bounds worldBounds_;

@@ -27,13 +27,14 @@ constexpr int kSettlingFrames = 30;
 bool Renderer::isVisible() const { return lastSeenFrame_ >= Time::frameCount() - 1; }
 
 bool Renderer::IsSettled() const {
-  if (!KeepsItsShape()) return false;
   const uint32_t version = object()->placementVersion();
   if (version != settledVersion_) {
     settledVersion_ = version;
     stillSinceFrame_ = Time::frameCount();
+    // Only a move can have put it into a figure's hands or out of them.
+    keepsItsShape_ = KeepsItsShape();
   }
-  return Time::frameCount() - stillSinceFrame_ >= kSettlingFrames;
+  return keepsItsShape_ && Time::frameCount() - stillSinceFrame_ >= kSettlingFrames;
 }
 
 void Renderer::OnEnable() {
@@ -41,6 +42,7 @@ void Renderer::OnEnable() {
   lastSeenFrame_ = Time::frameCount();
   settledVersion_ = object()->placementVersion();
   stillSinceFrame_ = Time::frameCount();
+  keepsItsShape_ = KeepsItsShape();
   RunState<RenderWorld>().Add(*this);
 }
 

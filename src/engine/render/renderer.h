@@ -43,7 +43,7 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   virtual Ref<Material> DefaultMaterial() const { return Material::Lit(); }
-  /// Whether it keeps its shape while its object stands still.
+  /// Whether it keeps its shape while its object stands still; asked when it is enabled and when it moves.
   virtual bool KeepsItsShape() const { return false; }
   /// The last material stands in for missing ones.
   Material* MaterialAt(int index) const;
@@ -59,6 +59,7 @@ class Renderer : public Component {
   int lastSeenFrame_ = -2;
   mutable uint32_t settledVersion_ = 0;
   mutable int stillSinceFrame_ = 0;
+  mutable bool keepsItsShape_ = false;
 };
 
 }  // namespace tide

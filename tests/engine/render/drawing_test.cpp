@@ -176,6 +176,72 @@ TEST_F(Drawing, WhatStandsStillIsKeptInTheShadowMapUntilItMovesOrGoes) {
   EXPECT_GT(At(-1, 6).r, 0.7f);
 }
 
+TEST_F(Drawing, WhatAFigureCarriesIsNeverKeptInTheShadowMap) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 20, Color::white, Material::Lit());
+  const Handle<SkinnedMeshRenderer> figure = Spawn<SkinnedMeshRenderer>();
+  figure->mesh = Mesh::Quad();
+  figure->castShadows = false;
+  const Handle<SceneObject> hand = SceneObject::Create("Hand", figure->object());
+  const Handle<MeshRenderer> carried = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  carried->object()->SetParent(hand);
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  // The figure and what it holds stand still, but it will move them again: the map draws the quad each frame.
+  RunFrames(40);
+  At(-1, 0);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 2);
+
+  // Put down, it is kept like anything else that stands still.
+  carried->object()->SetParent(nullptr);
+  At(-1, 0);
+  RunFrames(40);
+  At(-1, 0);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 0);
+}
+
+TEST_F(Drawing, AKeptShadowGoesWithItsCastersMaterialAndOutlastsASmallPan) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 20, Color::white, Material::Lit());
+  const Ref<Material> own = Material::Lit()->Copy();
+  const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, own);
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  RunFrames(40);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  // A see-through material casts no shadow, whether it is another one or the same one changed; the shadow comes
+  // back with an opaque one.
+  const Ref<Material> glass = own->Copy();
+  glass->renderQueue = Shader::kTransparentQueue;
+  roof->SetSharedMaterial(glass);
+  EXPECT_GT(At(-1, 0).r, 0.7f);
+  roof->SetSharedMaterial(own);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  own->renderQueue = Shader::kTransparentQueue;
+  EXPECT_GT(At(-1, 0).r, 0.7f);
+  own->renderQueue = -1;
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+
+  // A low sun: a pan along its rays by less than an eighth of the kept map's width draws the map again once at most.
+  light->object()->SetEulerAngles({15, 90, 0});
+  At(0, 0);
+  int redraws = 0;
+  for (int step = 1; step <= 12; ++step) {
+    camera->object()->SetPosition({step * 0.25f, 30, 0});
+    At(0, 0);
+    redraws += Graphics::lastFrame().shadowTriangles > 0;
+  }
+  EXPECT_LE(redraws, 1);
+}
+
 TEST_F(Drawing, AShadowMapDrawsTheCoarseMeshOfARendererThatHasOne) {
   Ambient::SetColor(Color::black);
   Tile({}, 20, Color::white, Material::Lit());

@@ -5,7 +5,6 @@
 #include <bit>
 
 #include "engine/render/gl/mesh_drawer.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
 
 namespace tide {
@@ -75,8 +74,10 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
     area.center[axis] = std::round(area.center[axis] / step) * step;
   }
   if (keeps) {
-    area.center.z = std::round(area.center.z);
-    area.size.z = std::ceil(area.size.z / 2 + 0.5f) * 2;
+    // Along the rays too, or a pan towards the sun would change the depths and draw the kept map again every metre.
+    const float depthStep = std::max(extent.x, extent.y) * kKeptStep;
+    area.center.z = std::round(area.center.z / depthStep) * depthStep;
+    area.size.z = std::ceil((area.size.z + depthStep) / 2 + 0.5f) * 2;
   }
   const Mat4 projection = Mat4::Ortho(-extent.x / 2, extent.x / 2, -extent.y / 2, extent.y / 2,
                                       -area.extents().z - kCasterReach, area.extents().z + 1);
@@ -104,12 +105,15 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
       if (!renderer.IsSettled()) return false;
       Mix(key, reinterpret_cast<uintptr_t>(&renderer));
       Mix(key, renderer.object()->placementVersion());
-      if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer)) {
-        Mix(key, reinterpret_cast<uintptr_t>(mesh->mesh.get()));
-        Mix(key, reinterpret_cast<uintptr_t>(mesh->coarseMesh.get()));
-      }
       return true;
     });
+    // What they draw as: a mesh swapped, or a material that turned see-through and so casts nothing.
+    for (const DrawList::Entry& entry : settled.entries()) {
+      Mix(key, reinterpret_cast<uintptr_t>(entry.item.mesh));
+      Mix(key, reinterpret_cast<uintptr_t>(entry.item.material));
+      Mix(key, static_cast<uint64_t>(entry.queue));
+      Mix(key, static_cast<uint64_t>(entry.item.firstIndex) << 32 | static_cast<uint32_t>(entry.item.indexCount));
+    }
     if (key != settledKey_ || !settled_.framebuffer.exists() || settled_.size != size) {
       Fill(settled_, size, settled, view.time, true);
       settledKey_ = key;

@@ -113,7 +113,7 @@ void GameInitialization::OnWake() {
 Task<> GameInitialization::InitializeGame() {
   try {
     ReportFirstLaunch();
-    MediationAPI::Instance()->DidInit.Add(this, &GameInitialization::OnMediationInitialized);
+    MediationAPI::Instance()->DidInit.Add(this, [] { OnMediationInitialized(); });
     OstrelUtils::LogEvent("Game initialization started");
     RemoteConfigManager::Instance()->FetchRemoteConfig(0);
     PickDefaultQuality();

@@ -20,13 +20,14 @@ class GameInitialization : public Component {
   static Vec2Int gameResolution();
 
   static void LoadShaders();
+  /// Notes that the ad layer is ready. Start-up listens from its first step, since the layer may report it at any time.
+  static void OnMediationInitialized();
 
  protected:
   void OnWake() override;
 
  private:
   Task<> InitializeGame();
-  void OnMediationInitialized();
 };
 
 }  // namespace tide

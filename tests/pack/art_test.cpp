@@ -92,13 +92,42 @@ parts:
   // The mark and the small ball are gone, the head's cylinder is there, on its own bone.
   EXPECT_TRUE(coarse.vertices.Any([](const MeshVertex& vertex) { return vertex.bone == 2; }));
   EXPECT_FALSE(coarse.vertices.Any([](const MeshVertex& vertex) { return vertex.position.z > 0.505f; }));
-  EXPECT_THAT(coarse.ComputeBounds().size, IsNear(full.ComputeBounds().size, 0.15f));
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_LE(coarse.ComputeBounds().size[axis], full.ComputeBounds().size[axis] + 0.001f);
+    EXPECT_GT(coarse.ComputeBounds().size[axis], full.ComputeBounds().size[axis] * 0.65f);
+  }
   const Json& renderer = (*baked.pack.FindExpandedTemplate("figure"))["components"]["SkinnedMeshRenderer"];
   EXPECT_EQ(renderer["coarseMesh"].AsText(), "figure_coarse");
 
   // A plain box has nothing to leave out.
   EXPECT_FALSE(baked.pack.outputs().Contains("crate_coarse"));
   EXPECT_FALSE((*baked.pack.FindExpandedTemplate("crate"))["components"]["MeshRenderer"].Contains("coarseMesh"));
+}
+
+TEST(Art, APlainerMeshStaysWithinTheModelSoThatItsShadowDoesNotFallOnIt) {
+  // Round shapes with other rings and a box without its bevelled edges would stand out of the model.
+  for (const char* shape :
+       {"{ball: [2, 1.5, 2], sides: 8, color: wood}", "{cylinder: [1, 2], sides: 9, bevel: 0.1, color: wood}",
+        "{box: [2, 1, 1], bevel: 0.1, color: wood}", "{lathe: [[0.5, 0], [0.8, 0.5], [0.3, 1]], color: wood}"}) {
+    Baked baked(fmt::format("{{kind: model, shapes: [{}]}}", shape));
+    ASSERT_EQ(baked.mistakes, "") << shape;
+    const MeshData full = baked.Mesh("a_mesh"), coarse = baked.Mesh("a_coarse");
+    // Each shape is convex: what is inside lies behind the plane of every triangle.
+    float furthestOut = 0;
+    for (int i = 0; i < full.indices.count(); i += 3) {
+      const Vec3 a = full.vertices[full.indices[i]].position, b = full.vertices[full.indices[i + 1]].position,
+                 c = full.vertices[full.indices[i + 2]].position;
+      Vec3 out = Cross(b - a, c - a).normalized();
+      if (Dot(out, a - full.ComputeBounds().center) < 0) out = -out;
+      for (const MeshVertex& vertex : coarse.vertices)
+        furthestOut = std::max(furthestOut, Dot(vertex.position - a, out));
+    }
+    EXPECT_LT(furthestOut, 0.002f) << shape;
+    // And it still casts most of the shadow: four sides in place of seven lose the most.
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_GT(coarse.ComputeBounds().size[axis], full.ComputeBounds().size[axis] * 0.65f) << shape;
+    }
+  }
 }
 
 TEST(Art, MistakesFailTheBuild) {

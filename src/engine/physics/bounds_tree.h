@@ -65,11 +65,29 @@ class BoundsTree {
     return btDbvtVolume::FromMM({min.x, min.y, min.z}, {max.x, max.y, max.z});
   }
 
+  /// Depth first, the first child before the second. The nodes still to be seen wait on a stack of its own,
+  /// which is cheaper than a call for each; a tree deeper than that stack goes on by recursion.
   template <class Test, class Visit>
   static void Walk(const btDbvtNode* node, const Test& test, const Visit& visit) {
-    for (; node && test(node->volume); node = node->childs[1]) {
-      if (node->isleaf()) return visit(*node);
-      Walk(node->childs[0], test, visit);
+    constexpr int kStackSize = 64;
+    const btDbvtNode* waiting[kStackSize];
+    int count = 0;
+    while (true) {
+      if (node && test(node->volume)) {
+        if (node->isleaf()) {
+          visit(*node);
+        } else if (count < kStackSize) {
+          waiting[count++] = node->childs[1];
+          node = node->childs[0];
+          continue;
+        } else {
+          Walk(node->childs[0], test, visit);
+          node = node->childs[1];
+          continue;
+        }
+      }
+      if (count == 0) return;
+      node = waiting[--count];
     }
   }
 

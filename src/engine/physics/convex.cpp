@@ -10,10 +10,7 @@ constexpr float kTouching = 0.0001f;
 
 Vec3 Abs(Vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
-Vec3 ClosestOnSegment(Vec3 point, Vec3 a, Vec3 b) {
-  const float lengthSquared = (b - a).sqrMagnitude();
-  return lengthSquared > 0 ? Lerp(a, b, Dot(point - a, b - a) / lengthSquared) : a;
-}
+using detail::ClosestOnSegment;
 
 Vec3 FaceNormal(const Convex& triangle) {
   const Vec3 normal = Cross(triangle.spans[1] - triangle.spans[0], triangle.spans[2] - triangle.spans[0]);
@@ -228,6 +225,7 @@ bool Overlaps(const Convex& a, const Convex& b) {
   if (a.kind != Kind::Capsule) {
     return b.kind == Kind::Capsule ? Overlaps(b, a) : CastFlatSided(a, Vec3::zero, 0, b).has_value();
   }
+  if (a.isSphere() && b.kind == Kind::Capsule) return SphereOverlapsCapsule(a, b);
   const Vec3 own = NearestOnAxis(a, b);
   const float reach = a.radius + b.radius;
   return (ClosestOnCore(b, own) - own).sqrMagnitude() <= reach * reach;

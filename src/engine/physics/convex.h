@@ -42,6 +42,24 @@ struct Impact {
 };
 
 bool Overlaps(const Convex& a, const Convex& b);
+
+namespace detail {
+
+inline Vec3 ClosestOnSegment(Vec3 point, Vec3 a, Vec3 b) {
+  const float lengthSquared = (b - a).sqrMagnitude();
+  return lengthSquared > 0 ? Lerp(a, b, Dot(point - a, b - a) / lengthSquared) : a;
+}
+
+}  // namespace detail
+
+/// The answer of `Overlaps` for a sphere and a capsule (or another sphere), worked out in line: most queries ask it.
+inline bool SphereOverlapsCapsule(const Convex& sphere, const Convex& capsule) {
+  const Vec3 closest =
+      capsule.center + detail::ClosestOnSegment(sphere.center - capsule.center, -capsule.spans[0], capsule.spans[0]);
+  const float reach = sphere.radius + capsule.radius;
+  return (closest - sphere.center).sqrMagnitude() <= reach * reach;
+}
+
 /// A ray that starts inside does not hit.
 std::optional<Impact> CastRay(const Ray& ray, float maxDistance, const Convex& target);
 /// Shapes that overlap at the start hit at distance 0.

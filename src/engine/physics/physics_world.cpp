@@ -102,9 +102,15 @@ bool PhysicsWorld::Touches(const Convex& shape, const Collider& collider) {
 const List<Collider*>& PhysicsWorld::Overlap(const Convex& shape, Filter filter) {
   Refresh();
   found_.clear();
+  // A collider of triangles stands in the world as the box around them, so a capsule or sphere is never one.
+  const bool sphere = shape.isSphere();
   const auto test = [&](const btDbvtNode& leaf) {
     auto* collider = static_cast<Collider*>(leaf.data);
-    if (filter.mask.Contains(collider->layer()) && Touches(shape, *collider)) found_.Add(collider);
+    if (!filter.mask.Contains(collider->layer())) return;
+    const Convex& own = collider->shape_;
+    if (sphere && own.kind == Convex::Kind::Capsule ? SphereOverlapsCapsule(shape, own) : Touches(shape, *collider)) {
+      found_.Add(collider);
+    }
   };
   const Bounds region = shape.bounds();
   triggers_.Query(region, test);

@@ -166,6 +166,7 @@ TEST_P(LongTouchStoryPlayTest, TheScriptedPlayerWins) {
 
 INSTANTIATE_TEST_SUITE_P(Season, LongTouchStoryPlayTest,
                          testing::Values(StoryStage{"Stage004", {}, 3000, Mend({"ruined_tower"})},
+                                         StoryStage{"Stage006", {}, 3000, Mend({"ruined_tower"})},
                                          StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})}),
                          [](const auto& info) { return info.param.id; });
 

@@ -205,6 +205,29 @@ TEST_F(Drawing, WhatAFigureCarriesIsNeverKeptInTheShadowMap) {
   EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 0);
 }
 
+TEST_F(Drawing, APictureOfTheMainCameraLeavesTheKeptShadowsToTheScreen) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  RunFrames(40);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 4);
+
+  // A picture is taken between frames, from wherever the game wants one: its shadows are drawn whole, and what the
+  // screen keeps is neither drawn nor used there. Back on the screen, a step of the view draws the kept map anew.
+  camera->object()->SetPosition({8, 30, 0});
+  camera->targetTexture = RenderTexture::Create({160, 160});
+  camera->Render();
+  camera->targetTexture = nullptr;
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 4);
+}
+
 TEST_F(Drawing, AKeptShadowGoesWithItsCastersMaterialAndOutlastsASmallPan) {
   Ambient::SetColor(Color::black);
   Tile({}, 20, Color::white, Material::Lit());

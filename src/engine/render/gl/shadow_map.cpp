@@ -61,7 +61,9 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
   const int size = ShaderProgram::ShadowVariant() & ShaderProgram::kSoftShadows ? 2048 : 1024;
   // The outermost texels stay empty, so that whatever lies beyond the map is in the light.
   const int inner = size - 2;
-  const bool keeps = Camera::main() == &camera;
+  // Only the main camera's own view keeps a map: a picture of it comes between frames, from wherever the game takes
+  // one, and what it kept would stand in for the screen's.
+  const bool keeps = Camera::main() == &camera && !camera.targetTexture;
   // Whole steps of size and place keep the edges from crawling as the camera moves; the kept map moves in larger
   // steps, which its margin covers.
   Bounds area = ReceivingArea(camera, sunRotation);

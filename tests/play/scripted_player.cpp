@@ -962,9 +962,19 @@ bool ScriptedPlayer::FollowMarker() {
       EntityManager::Instance()->GetEntities({.entityConfigId = "maplocation_indicator"}).ElementAtSafe(0);
   if (!flag) return false;
   const List<Handle<Unit>> heroes = Heroes();
-  if (heroes.Any([&](Handle<Unit> hero) { return DistanceBetween(hero, flag) <= style_.markerWithin; })) return false;
+  const auto there = [&](Handle<Unit> hero) { return DistanceBetween(hero, flag) <= style_.markerWithin; };
+  // By touches the heroes set out one after another, and the first to arrive must not call the others off: the march
+  // goes on until all are there.
+  if (touches() ? heroes.All(there) : heroes.Any(there)) return false;
   for (const Handle<Unit>& hero : heroes) {
-    if (!IsBusyWith(hero, UnitCommandType::Move)) MoveTo(hero, PositionOf(flag));
+    if (there(hero) || IsBusyWith(hero, UnitCommandType::Move)) continue;
+    // A tap on what stands at the flag would be an order for it: a finger taps the ground just short of it.
+    Vec3 towards = PositionOf(hero) - PositionOf(flag);
+    towards.y = 0;
+    const Vec3 spot = touches() && towards.magnitude() > 0.01f
+                          ? PositionOf(flag) + towards.normalized() * (style_.markerWithin * 0.6f)
+                          : PositionOf(flag);
+    MoveTo(hero, spot);
   }
   return true;
 }

@@ -146,11 +146,15 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
 
     Kept& current = kept_[inUse_];
     // A map in use stands in for the next while that is drawn, if it covers the view and still holds most of what
-    // stands there: after a jump of the camera or a new scene, the next is drawn whole at once.
+    // stands there: after a jump of the camera or a new scene, the next is drawn whole at once. So it does after
+    // frames that were not drawn (between the pictures of a headless run, or while the camera was off), in which
+    // anything may have gone, moved or settled unseen.
+    const bool drawnLastFrame = Time::frameCount() - keptFrame_ <= 1;
+    keptFrame_ = Time::frameCount();
     const int stillThere = live.CountIf([&](const Renderer* renderer) { return current.casters.Contains(renderer); });
-    const bool usable = keptReady_ && current.target.framebuffer.exists() && current.target.size == size &&
-                        Covers(current.area, seenArea) && stillThere * 2 >= current.casters.count() &&
-                        (!current.casters.empty() || key == current.key);
+    const bool usable = keptReady_ && drawnLastFrame && current.target.framebuffer.exists() &&
+                        current.target.size == size && Covers(current.area, seenArea) &&
+                        stillThere * 2 >= current.casters.count() && (!current.casters.empty() || key == current.key);
     if (!usable) {
       shares_ = 0;
       Fill(current.target, size, settled, view.time, true);

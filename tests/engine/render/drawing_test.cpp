@@ -227,6 +227,29 @@ TEST_F(Drawing, AKeptMapIsDrawnAgainAShareAFrameWhileTheLastStandsInUnlessTheVie
   EXPECT_LT(At(60, 0).r, 0.1f);
 }
 
+TEST_F(Drawing, AKeptMapThatHoldsLessThanHalfOfWhatStandsIsDrawnAgainWholeAtOnce) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  At(-1, 0);
+  RunFrames(40);
+  At(-1, 0);
+  // The kept map holds the ground alone when the rest of the scene comes and, frame by frame, settles.
+  Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
+  for (int frame = 0; frame <= 30; ++frame) {
+    RunFrames();
+    At(-1, 0);
+  }
+  EXPECT_GT(Graphics::lastFrame().shadowTriangles, 4000) << "all has settled, and is drawn into the kept map at once";
+  RunFrames();
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 0) << "no frame goes on drawing most of what stands as if it moved";
+}
+
 TEST_F(Drawing, AKeptMapStandsInOnlyFromOneDrawnFrameToTheNext) {
   Ambient::SetColor(Color::black);
   Tile({}, 40, Color::white, Material::Lit());

@@ -37,20 +37,35 @@ void CrowdedView(benchmark::State& state, const char* scene, int samples) {
   run.LoadScene(scene);
   Quality::SetAntiAliasing(samples);
   RandomGenerator random(1);
-  Populate({"nature/oak", "nature/pine", "nature/rock", "nature/bush", "nature/iron_ore", "nature/stump",
-            "nature/berry_bush", "nature/boulder", "nature/fern", "camp/fence"},
-           300, random);
+  const List<Handle<SceneObject>> placed =
+      Populate({"nature/oak", "nature/pine", "nature/rock", "nature/bush", "nature/iron_ore", "nature/stump",
+                "nature/berry_bush", "nature/boulder", "nature/fern", "camp/fence"},
+               300, random);
   AddWalkers({"heroes/scout", "heroes/warden", "creatures/bogling", "creatures/golem"}, "clips/biped", 12, random);
   AddWalkers({"creatures/wolf", "creatures/boar", "creatures/crab"}, "clips/beast", 18, random);
   // Forty frames of play first, by when the props count as standing still.
   run.RunFrames(40);
   TimeDrawnFrames(state, run);
-  // A step of the camera moves the shadow map's area, and what stands still is drawn into it again.
+  // Steps of the camera move the shadow map's area, and a prop set down elsewhere changes what stands still: the
+  // kept map is drawn again, a share a frame. The most that a frame then takes, shadows and view together:
+  const auto mostOverFrames = [&](int frames) {
+    int most = 0;
+    for (int i = 0; i < frames; ++i) {
+      run.RunFrames();
+      Screenshot::Capture();
+      most = std::max(most, Graphics::lastFrame().triangles + Graphics::lastFrame().shadowTriangles);
+    }
+    return most;
+  };
   const Handle<SceneObject> eye = Camera::main()->object();
-  eye->SetPosition(eye->position() + Vec3(12, 0, 0));
-  run.RunFrames();
-  Screenshot::Capture();
-  state.counters["redrawnShadowTriangles"] = Graphics::lastFrame().shadowTriangles;
+  int most = 0;
+  for (int step = 0; step < 4; ++step) {
+    eye->SetPosition(eye->position() + Vec3(3, 0, 0));
+    most = std::max(most, mostOverFrames(10));
+  }
+  placed.front()->SetPosition(placed.front()->position() + Vec3(1, 0, 0));
+  most = std::max(most, mostOverFrames(40));
+  state.counters["mostTrianglesWhileRedrawing"] = most;
 }
 BENCHMARK_CAPTURE(CrowdedView, day, "look/day", 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CrowdedView, night, "look/night", 1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -242,15 +242,17 @@ void ScriptedPlayer::BringIntoView(Handle<SceneObject> control) {
   }
 }
 
-std::optional<Vec2> ScriptedPlayer::ClearOnScreen(Vec3 point) {
+bool ScriptedPlayer::OnScreen(Vec2 at) {
   constexpr float kMargin = 24;
+  return at.x >= kMargin && at.y >= kMargin && at.x <= Screen::width() - kMargin && at.y <= Screen::height() - kMargin;
+}
+
+std::optional<Vec2> ScriptedPlayer::ClearOnScreen(Vec3 point) {
   const Handle<Camera> camera = Camera::main();
   if (!camera) return std::nullopt;
   const Vec3 seen = camera->WorldToScreenPoint(point);
   const Vec2 at = seen.xy();
-  if (seen.z <= 0 || at.x < kMargin || at.y < kMargin || at.x > Screen::width() - kMargin ||
-      at.y > Screen::height() - kMargin || Input::IsOverInterface(at))
-    return std::nullopt;
+  if (seen.z <= 0 || !OnScreen(at) || Input::IsOverInterface(at)) return std::nullopt;
   return at;
 }
 
@@ -368,14 +370,15 @@ void ScriptedPlayer::Order(Handle<Unit> hero, Handle<Entity> target) {
   Select(hero);
   if (!touches()) return SelectionManager::Instance()->SetTarget(target, true);
   const SelectionManager& selection = *SelectionManager::Instance();
-  if (selection.selectedEntities.count() != 1 || selection.selectedEntities[0] != hero) return;
+  // Touches take time, in which the target may have gone.
+  if (!Alive(target) || selection.selectedEntities.count() != 1 || selection.selectedEntities[0] != hero) return;
   // A tap on one's own facility would select it: the button on its display sends the hero there.
   const Handle<HUDAction> button =
       target->IsBuilding() && target->IsPlayerTeam() ? FirstDisplayAction(target) : nullptr;
   if (button) {
     // The display floats over the facility, which may be off the screen.
     constexpr int kDrags = 8;
-    for (int drag = 0; drag < kDrags && Alive(target) && !ClearOnScreen(PositionOf(target)); ++drag) {
+    for (int drag = 0; drag < kDrags && Alive(target) && button && !OnScreen(MiddleOf(button->object())); ++drag) {
       if (!DragGroundToward(PositionOf(target))) break;
     }
     if (!Alive(target) || !button) return;
@@ -434,9 +437,9 @@ bool ScriptedPlayer::CastSkill(Handle<Unit> hero, Handle<Entity> target) {
   SelectionManager& selection = *SelectionManager::Instance();
   if (selection.IsSpecialSelectionMode()) {
     // The skill asks for its target: a tap on it, or on the ground beneath it.
-    if (touches())
-      TapWorld(PositionOf(target), target->entityConfigId(), 1);
-    else if (selection.selectionMode() == SelectionMode::SelectEntityAsTarget)
+    if (touches()) {
+      if (Alive(target)) TapWorld(PositionOf(target), target->entityConfigId(), 1);
+    } else if (selection.selectionMode() == SelectionMode::SelectEntityAsTarget)
       selection.SetTarget(target, selection.issueCommand);
     else
       selection.SetPosition(PositionOf(target), selection.issueCommand);
@@ -959,9 +962,19 @@ bool ScriptedPlayer::FollowMarker() {
       EntityManager::Instance()->GetEntities({.entityConfigId = "maplocation_indicator"}).ElementAtSafe(0);
   if (!flag) return false;
   const List<Handle<Unit>> heroes = Heroes();
-  if (heroes.Any([&](Handle<Unit> hero) { return DistanceBetween(hero, flag) <= style_.markerWithin; })) return false;
+  const auto there = [&](Handle<Unit> hero) { return DistanceBetween(hero, flag) <= style_.markerWithin; };
+  // By touches the heroes set out one after another, and the first to arrive must not call the others off: the march
+  // goes on until all are there.
+  if (touches() ? heroes.All(there) : heroes.Any(there)) return false;
   for (const Handle<Unit>& hero : heroes) {
-    if (!IsBusyWith(hero, UnitCommandType::Move)) MoveTo(hero, PositionOf(flag));
+    if (there(hero) || IsBusyWith(hero, UnitCommandType::Move)) continue;
+    // A tap on what stands at the flag would be an order for it: a finger taps the ground just short of it.
+    Vec3 towards = PositionOf(hero) - PositionOf(flag);
+    towards.y = 0;
+    const Vec3 spot = touches() && towards.magnitude() > 0.01f
+                          ? PositionOf(flag) + towards.normalized() * (style_.markerWithin * 0.6f)
+                          : PositionOf(flag);
+    MoveTo(hero, spot);
   }
   return true;
 }

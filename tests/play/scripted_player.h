@@ -153,6 +153,8 @@ class ScriptedPlayer {
   bool DragGroundToward(Vec3 point);
   /// A finger pressed at `from`, moved by `pull` and lifted.
   void Stroke(Vec2 from, Vec2 pull);
+  /// Whether a point of the screen is on it, clear of its edges.
+  static bool OnScreen(Vec2 at);
   /// Where the point of the world is on the screen, if it is there and clear of the interface.
   static std::optional<Vec2> ClearOnScreen(Vec3 point);
   void Miss(const std::string& what);

@@ -166,7 +166,9 @@ TEST_P(LongTouchStoryPlayTest, TheScriptedPlayerWins) {
 
 INSTANTIATE_TEST_SUITE_P(Season, LongTouchStoryPlayTest,
                          testing::Values(StoryStage{"Stage004", {}, 3000, Mend({"ruined_tower"})},
-                                         StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})}),
+                                         StoryStage{"Stage006", {}, 3000, Mend({"ruined_tower"})},
+                                         StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})},
+                                         StoryStage{"Stage009", {}, 3000, Mend({"wrecked_boat"})}),
                          [](const auto& info) { return info.param.id; });
 
 /// The acts of the touch player that go through a screen: it reaches them by touches alone, as a player would.

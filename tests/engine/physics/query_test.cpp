@@ -1,5 +1,6 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/mesh.h"
 #include "support/runtime_test.h"
 
@@ -79,6 +80,106 @@ TEST_F(Queries, OverlapsAgreeWithBruteForce) {
       EXPECT_TRUE(found.Contains(collider) ? gap < 0.02f : gap > 0) << "query " << i << ", gap " << gap;
     }
   }
+}
+
+TEST(SphereOverlap, TheShortcutForCapsulesAnswersAsTheGeneralTest) {
+  const Convex upright = Convex::Capsule({0, -1, 0}, {0, 1, 0}, 1);
+  const Convex slanted = Convex::Capsule({-1, -1, -1}, {1, 1, 1}, 0.5f);
+  const Convex point = Convex::Capsule({3, 0, 0}, {3, 0, 0}, 1);
+  const struct {
+    const char* name;
+    Convex sphere;
+    Convex capsule;
+    bool overlaps;
+  } cases[] = {
+      {"touching the side", Convex::Sphere({2, 0, 0}, 1), upright, true},
+      {"touching a cap", Convex::Sphere({0, 3, 0}, 1), upright, true},
+      {"just off a cap", Convex::Sphere({0, 3.001f, 0}, 1), upright, false},
+      {"inside the capsule", Convex::Sphere({0, 0.5f, 0.2f}, 0.1f), upright, true},
+      {"the capsule inside", Convex::Sphere({0, 0, 0}, 10), upright, true},
+      {"a point on the surface", Convex::Sphere({1, 0, 0}, 0), upright, true},
+      {"a point just outside", Convex::Sphere({1.0001f, 0, 0}, 0), upright, false},
+      {"a point on a bare axis", Convex::Sphere({0, 0.5f, 0}, 0), Convex::Capsule({0, -1, 0}, {0, 1, 0}, 0), true},
+      {"a point beside a bare axis", Convex::Sphere({0.001f, 0.5f, 0}, 0), Convex::Capsule({0, -1, 0}, {0, 1, 0}, 0),
+       false},
+      {"a slanted capsule's end", Convex::Sphere({2, 1, 1}, 0.5f), slanted, true},
+      {"beside a slanted capsule", Convex::Sphere({1, -1, 0}, 0.6f), slanted, false},
+      {"a capsule of no length, touching", Convex::Sphere({1, 0, 0}, 1), point, true},
+      {"a capsule of no length, apart", Convex::Sphere({0.99f, 0, 0}, 1), point, false},
+      {"the same sphere", point, point, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(SphereOverlapsCapsule(each.sphere, each.capsule), each.overlaps);
+    EXPECT_EQ(Overlaps(each.sphere, each.capsule), each.overlaps);
+    EXPECT_EQ(Overlaps(each.capsule, each.sphere), each.overlaps);
+  }
+
+  // Spheres grazing random capsules, where a difference of rounding would show. With the capsule first,
+  // the general test walks the capsule's axis instead.
+  RandomGenerator random{3};
+  int overlapping = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const Vec3 a = random.InsideUnitSphere() * 5, b = i % 10 ? random.InsideUnitSphere() * 5 : a;
+    const Convex capsule = Convex::Capsule(a, b, i % 7 ? random.Range(0.0f, 2.0f) : 0);
+    const float radius = i % 5 ? random.Range(0.0f, 3.0f) : 0;
+    const Vec3 far = random.InsideUnitSphere().normalized() * 20;
+    const Vec3 surface = capsule.ClosestPoint(far);
+    const Vec3 out = (far - surface).normalized();
+    const Convex sphere = Convex::Sphere(surface + out * (radius + random.Range(-0.001f, 0.001f)), radius);
+    const bool shortcut = SphereOverlapsCapsule(sphere, capsule);
+    if (!capsule.isSphere()) EXPECT_EQ(shortcut, Overlaps(capsule, sphere)) << "pair " << i;
+    overlapping += shortcut;
+  }
+  EXPECT_GT(overlapping, 1000);
+  EXPECT_LT(overlapping, 3000);
+}
+
+/// A sphere query takes a shortcut for capsules and spheres, and the general test for the rest.
+TEST_F(Queries, SphereOverlapsFindWhatTheGeneralTestFinds) {
+  MakeRandomScene();
+  for (int i = 0; i < 30; ++i) {
+    const Handle<CapsuleCollider> capsule = Spawn<CapsuleCollider>();
+    capsule->SetRadius(random.Range(0.1f, 1.0f));
+    // Some shorter than their caps, which leaves a sphere.
+    capsule->SetHeight(i % 3 ? random.Range(2.0f, 6.0f) : 0.5f);
+    capsule->SetIsTrigger(i % 4 == 0);
+    capsule->object()->SetPosition(AnyPoint());
+    capsule->object()->SetRotation(AnyRotation());
+    capsule->object()->SetLocalScale({random.Range(0.5f, 2.0f), random.Range(0.5f, 2.0f), random.Range(0.5f, 2.0f)});
+    if (i % 5 == 0) capsule->object()->SetLayer(1);
+    if (i % 6 == 0) {
+      const Handle<SceneObject> off = SceneObject::Create("Off");
+      capsule->object()->SetParent(off);
+      off->SetActive(false);
+    }
+    if (capsule->layer() == 0 && capsule->isActiveAndEnabled()) findable.Add(capsule);
+  }
+  MeshData ramp;
+  ramp.AddTriangle({0, 0, 0}, {0, 0, 4}, {4, 4, 0});
+  const Handle<MeshCollider> mesh = Spawn<MeshCollider>();
+  mesh->SetMesh(Mesh::Create(ramp));
+  findable.Add(mesh);
+  const auto touches = [](const Collider& collider, const Convex& sphere) {
+    // The capsule first, so that the general test answers.
+    return collider.hasTriangles() ? PhysicsWorld::Touches(sphere, collider) : Overlaps(collider.WorldShape(), sphere);
+  };
+
+  int found = 0;
+  for (int i = 0; i < 600; ++i) {
+    // Every third query grazes a collider, so that touching and just missing are both tried.
+    Convex sphere = Convex::Sphere(AnyPoint(), i % 10 ? random.Range(0.0f, 4.0f) : 0);
+    if (i % 3 == 0) {
+      const Convex target = findable[i / 3 % findable.count()]->WorldShape();
+      const Vec3 surface = target.ClosestPoint(sphere.center);
+      sphere.center =
+          surface + (sphere.center - surface).normalized() * (sphere.radius + random.Range(-0.001f, 0.001f));
+    }
+    const List<Handle<Collider>> overlapping = Physics::OverlapSphere(sphere.center, sphere.radius, mask);
+    EXPECT_EQ(overlapping, findable.Where([&](auto collider) { return touches(*collider, sphere); })) << "query " << i;
+    found += overlapping.count();
+  }
+  EXPECT_GT(found, 300);
 }
 
 TEST_F(Queries, RayAndSphereCastsAgreeWithBruteForce) {

@@ -176,6 +176,48 @@ TEST_F(Drawing, WhatStandsStillIsKeptInTheShadowMapUntilItMovesOrGoes) {
   EXPECT_GT(At(-1, 6).r, 0.7f);
 }
 
+TEST_F(Drawing, AKeptMapIsDrawnAgainAShareAFrameWhileTheLastStandsInUnlessTheViewLeavesIt) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  // Two casters of 2,000 triangles each, which no single frame should have to draw again.
+  MeshData fine;
+  for (int i = 0; i < 1000; ++i) {
+    const float x = -0.5f + i / 1000.0f, next = x + 1 / 1000.0f;
+    fine.AddTriangle({x, -0.5f, 0}, {x, 0.5f, 0}, {next, 0.5f, 0});
+    fine.AddTriangle({x, -0.5f, 0}, {next, 0.5f, 0}, {next, -0.5f, 0});
+  }
+  const Ref<Mesh> fineMesh = Mesh::Create(std::move(fine));
+  for (float z : {-6.0f, 6.0f}) Tile({3, 2, z}, 1, Color::white, Material::Lit())->mesh = fineMesh;
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  At(-1, 0);
+  RunFrames(40);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_GT(Graphics::lastFrame().shadowTriangles, 4000) << "the first kept map is drawn whole";
+
+  // The roof moves: while the next map is drawn, in two shares, the last one still shows where the roof stood.
+  roof->object()->SetPosition({-5, 4, 3});
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_LT(Graphics::lastFrame().shadowTriangles, 2500);
+  EXPECT_LT(At(-1, 3).r, 0.1f);
+  EXPECT_LT(Graphics::lastFrame().shadowTriangles, 2500);
+  EXPECT_GT(At(-1, -1.2f).r, 0.7f) << "the next map is in use";
+  EXPECT_LT(At(-1, 3).r, 0.1f);
+  EXPECT_LT(At(5, 6).r, 0.1f);
+
+  // A jump of the camera beyond the kept area draws the next map whole at once, so no frame lacks its shadows.
+  RunFrames(40);
+  At(-1, 0);
+  camera->object()->SetPosition({60, 30, 0});
+  Tile({60, 0, 0}, 40, Color::white, Material::Lit());
+  Tile({56, 4, 0}, 3, Color::white, Material::Lit());
+  RunFrames(40);
+  EXPECT_LT(At(60, 0).r, 0.1f);
+}
+
 TEST_F(Drawing, WhatAFigureCarriesIsNeverKeptInTheShadowMap) {
   Ambient::SetColor(Color::black);
   Tile({}, 20, Color::white, Material::Lit());
@@ -203,6 +245,29 @@ TEST_F(Drawing, WhatAFigureCarriesIsNeverKeptInTheShadowMap) {
   At(-1, 0);
   EXPECT_LT(At(-1, 0).r, 0.1f);
   EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 0);
+}
+
+TEST_F(Drawing, APictureOfTheMainCameraLeavesTheKeptShadowsToTheScreen) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  RunFrames(40);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 4);
+
+  // A picture is taken between frames, from wherever the game wants one: its shadows are drawn whole, and what the
+  // screen keeps is neither drawn nor used there. Back on the screen, a step of the view draws the kept map anew.
+  camera->object()->SetPosition({8, 30, 0});
+  camera->targetTexture = RenderTexture::Create({160, 160});
+  camera->Render();
+  camera->targetTexture = nullptr;
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 4);
 }
 
 TEST_F(Drawing, AKeptShadowGoesWithItsCastersMaterialAndOutlastsASmallPan) {

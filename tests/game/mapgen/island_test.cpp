@@ -13,6 +13,7 @@
 #include "game/mapgen/survival_pooled_dungeon_scene_provider.h"
 #include "game/stage/player_start_location.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/survival/facilities/survival_campfire.h"
 #include "game/world/map/map_location.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
@@ -49,11 +50,14 @@ class IslandTest : public StageTest {
     return EntityManager::Instance()->GetEntities({.entityType = EntityType::Resource}).count();
   }
 
-  /// The base and the places of the script, each of which a tree or the base itself may stand on.
+  /// The base, its fire and the places of the script, each of which a tree or the base itself may stand on.
   static void ExpectConnected() {
     constexpr float kWithinReach = 4;
     Navigation::FlushCuts();
     List<Vec3> goals{EntityManager::Instance()->BaseStation()->object()->position()};
+    const List<Handle<Entity>> fires = EntitiesOfRow("campfire");
+    EXPECT_EQ(fires.count(), 1);
+    for (const Handle<Entity>& fire : fires) goals.Add(fire->object()->position());
     for (const auto& [id, location] : Generator().allPresetMapLocations) goals.Add(location->position());
     for (Vec3 goal : goals) {
       EXPECT_LT(Distance(Navigation::FindPath(PlayerStartLocation::Instance()->position(), goal).endPoint, goal),
@@ -160,6 +164,9 @@ TEST_F(IslandTest, AResumedStageStandsOnTheSameIslandWithoutDoubles) {
     const Bytes graph = Pathfinder::Active()->Serialize();
     const int resources = Resources();
     ASSERT_GT(resources, 50);
+    // The camp's fire comes with the base, lit, as on the hand-laid islands.
+    ASSERT_EQ(EntitiesOfRow("campfire").count(), 1);
+    EXPECT_TRUE(EntitiesOfRow("campfire")[0]->GetComponent<SurvivalCampfire>()->activated());
 
     SaveAndResume();
     EXPECT_TRUE(Logged("Load Path Graphs :"));
@@ -167,6 +174,7 @@ TEST_F(IslandTest, AResumedStageStandsOnTheSameIslandWithoutDoubles) {
     EXPECT_EQ(Pathfinder::Active()->Serialize(), graph);
     EXPECT_EQ(Resources(), resources);
     EXPECT_EQ(EntitiesOfRow("base_station1").count(), 1);
+    EXPECT_EQ(EntitiesOfRow("campfire").count(), 1);
     EXPECT_FALSE(FindComponent<BlockDummy>());
   }
 }

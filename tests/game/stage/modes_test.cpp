@@ -6,11 +6,14 @@
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
+#include "game/data/survival/temperature_effect_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_completion_data.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_mission_data.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/clock/weather_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/stage/add_on_buttons.h"
 #include "game/ui/stage/in_game_menu_control.h"
@@ -121,6 +124,27 @@ TEST_F(ModesTest, TheRingReefPaysEachWaveHeldAndEndsWonWhenTheCampIsAboutToFall)
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->victory && result->firstTime);
   EXPECT_FALSE(result->bonusRewards->empty());
+}
+
+TEST_F(ModesTest, TheFrostTideIsColdByDayAndFreezingAtMidnight) {
+  Enter("frost_tide_easy");
+  SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();
+  const WeatherManager& weather = *WeatherManager::Instance();
+  struct Hour {
+    float dayTime;
+    float lowest, highest;
+    const char* row;
+  };
+  for (const auto& [dayTime, lowest, highest, row] : {Hour{720, 0, 12, "cold"}, Hour{0, -10, 0, "freezing"}}) {
+    SCOPED_TRACE(dayTime);
+    clock.SetDayTime(dayTime);
+    clock.IncrementGameTime(0, true);
+    Advance(0.15);
+    EXPECT_GT(weather.CurrentTemperature(), lowest);
+    EXPECT_LT(weather.CurrentTemperature(), highest);
+    ASSERT_TRUE(weather.CurrnetTemperatureEffect());
+    EXPECT_EQ(weather.CurrnetTemperatureEffect()->id, row) << "the cold slows the squad's work";
+  }
 }
 
 }  // namespace

@@ -54,6 +54,26 @@ uint64_t BitsOf(float value) { return std::bit_cast<uint32_t>(value); }
 /// The steps by which a kept map's area moves, as a share of its width, and how much wider than the view it is.
 constexpr float kKeptStep = 0.125f;
 constexpr float kKeptMargin = 1.25f;
+/// A frame draws about this many triangles of a kept map under way, in at most so many shares.
+constexpr int kKeptTrianglesPerFrame = 3000;
+constexpr int kMostShares = 8;
+
+int TrianglesOf(const DrawList& list) {
+  int triangles = 0;
+  for (const DrawList::Entry& entry : list.entries()) {
+    const DrawItem& item = entry.item;
+    triangles += (item.indexCount >= 0 ? item.indexCount : item.mesh->data().indices.count()) / 3;
+  }
+  return triangles;
+}
+
+/// Whether `inner` lies within `outer` across the sun's rays.
+bool Covers(const Bounds& outer, const Bounds& inner) {
+  for (int axis = 0; axis < 2; ++axis) {
+    if (inner.min()[axis] < outer.min()[axis] || inner.max()[axis] > outer.max()[axis]) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -61,10 +81,13 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
   const int size = ShaderProgram::ShadowVariant() & ShaderProgram::kSoftShadows ? 2048 : 1024;
   // The outermost texels stay empty, so that whatever lies beyond the map is in the light.
   const int inner = size - 2;
-  const bool keeps = Camera::main() == &camera;
+  // Only the main camera's own view keeps a map: a picture of it comes between frames, from wherever the game takes
+  // one, and what it kept would stand in for the screen's.
+  const bool keeps = Camera::main() == &camera && !camera.targetTexture;
   // Whole steps of size and place keep the edges from crawling as the camera moves; the kept map moves in larger
   // steps, which its margin covers.
-  Bounds area = ReceivingArea(camera, sunRotation);
+  const Bounds seenArea = ReceivingArea(camera, sunRotation);
+  Bounds area = seenArea;
   Vec2 extent;
   for (int axis = 0; axis < 2; ++axis) {
     extent[axis] = std::ceil(area.size[axis] * (keeps ? kKeptMargin : 1) / 4 + 0.25f) * 4;
@@ -79,32 +102,38 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
     area.center.z = std::round(area.center.z / depthStep) * depthStep;
     area.size.z = std::ceil((area.size.z + depthStep) / 2 + 0.5f) * 2;
   }
+  area.size = Vec3(extent.x, extent.y, area.size.z);
   const Mat4 projection = Mat4::Ortho(-extent.x / 2, extent.x / 2, -extent.y / 2, extent.y / 2,
                                       -area.extents().z - kCasterReach, area.extents().z + 1);
-  const Viewpoint sun(sunRotation * area.center, sunRotation, projection);
+  const Viewpoint wanted(sunRotation * area.center, sunRotation, projection);
   // The map's box holds more than the camera sees; what casts its shadow beside the view is left out.
   const Viewpoint seen(camera.position(), camera.object()->rotation(), camera.projection());
   const Vec3 toGround = sunRotation * Vec3::forward;
   const auto reachesView = [&](const Bounds& bounds) { return ShadowInView(bounds, toGround, seen); };
-
-  DrawList moving(sun), settled(sun);
-  moving.forShadows = settled.forShadows = true;
-  RunState<RenderWorld>().Collect(moving, camera.cullingMask, [&](const Renderer& renderer, const Bounds& bounds) {
-    return !(keeps && renderer.IsSettled()) && reachesView(bounds);
-  });
   if (!material_) material_ = Material::Create(Assets::Load<Shader>("render/shaders/shadow"));
+
+  const Viewpoint* sun = &wanted;
+  Bounds drawnArea = area;
   if (!keeps) {
-    Fill(map_, size, moving, view.time, true);
+    DrawList casters(wanted);
+    casters.forShadows = true;
+    RunState<RenderWorld>().Collect(casters, camera.cullingMask,
+                                    [&](const Renderer&, const Bounds& bounds) { return reachesView(bounds); });
+    Fill(map_, size, casters, view.time, true);
   } else {
     // Which settled casters there are, where and as what, decides whether the kept map still holds. All that the
     // sun sees over its area are kept, so that a turn of the camera within the area changes nothing.
+    DrawList settled(wanted);
+    settled.forShadows = true;
     uint64_t key = size;
     Mix(key, camera.cullingMask.bits);
-    for (int i = 0; i < 16; ++i) Mix(key, BitsOf(sun.viewProjection.m[i]));
+    for (int i = 0; i < 16; ++i) Mix(key, BitsOf(wanted.viewProjection.m[i]));
+    List<const Renderer*> live;
     RunState<RenderWorld>().Collect(settled, camera.cullingMask, [&](const Renderer& renderer, const Bounds&) {
       if (!renderer.IsSettled()) return false;
       Mix(key, reinterpret_cast<uintptr_t>(&renderer));
       Mix(key, renderer.object()->placementVersion());
+      live.Add(&renderer);
       return true;
     });
     // What they draw as: a mesh swapped, or a material that turned see-through and so casts nothing.
@@ -114,13 +143,49 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
       Mix(key, static_cast<uint64_t>(entry.queue));
       Mix(key, static_cast<uint64_t>(entry.item.firstIndex) << 32 | static_cast<uint32_t>(entry.item.indexCount));
     }
-    if (key != settledKey_ || !settled_.framebuffer.exists() || settled_.size != size) {
-      Fill(settled_, size, settled, view.time, true);
-      settledKey_ = key;
+
+    Kept& current = kept_[inUse_];
+    // A map in use stands in for the next while that is drawn, if it covers the view and still holds most of what
+    // stands there: after a jump of the camera or a new scene, the next is drawn whole at once.
+    const int stillThere = live.CountIf([&](const Renderer* renderer) { return current.casters.Contains(renderer); });
+    const bool usable = keptReady_ && current.target.framebuffer.exists() && current.target.size == size &&
+                        Covers(current.area, seenArea) && stillThere * 2 >= current.casters.count() &&
+                        (!current.casters.empty() || key == current.key);
+    if (!usable) {
+      shares_ = 0;
+      Fill(current.target, size, settled, view.time, true);
+      current.key = key;
+      current.sun = wanted;
+      current.area = area;
+      current.casters.clear();
+      for (const Renderer* renderer : live) current.casters.Add(renderer);
+      keptReady_ = true;
+    } else if (key != current.key && shares_ == 0) {
+      Kept& next = kept_[1 - inUse_];
+      next.key = key;
+      next.sun = wanted;
+      next.area = area;
+      next.casters.clear();
+      shares_ = Clamp((TrianglesOf(settled) + kKeptTrianglesPerFrame - 1) / kKeptTrianglesPerFrame, 1, kMostShares);
+      castersPerShare_ = (live.count() + shares_ - 1) / shares_;
+      sharesDrawn_ = 0;
+      next.target.Bind(size);
+      MeshDrawer::Clear(std::nullopt);
     }
+    if (shares_ > 0) DrawShare(camera.cullingMask, size, view.time);
+
+    // What is not in the map in use is drawn each frame, over a copy of it.
+    Kept& used = kept_[inUse_];
+    sun = &used.sun;
+    drawnArea = used.area;
+    DrawList moving(used.sun);
+    moving.forShadows = true;
+    RunState<RenderWorld>().Collect(moving, camera.cullingMask, [&](const Renderer& renderer, const Bounds& bounds) {
+      return (!renderer.IsSettled() || !used.casters.Contains(&renderer)) && reachesView(bounds);
+    });
     map_.Bind(size);
     MeshDrawer::ResetState();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, settled_.framebuffer.id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, used.target.framebuffer.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map_.framebuffer.id());
     glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer.id());
@@ -130,9 +195,29 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
   glBindTexture(GL_TEXTURE_2D, map_.depth.id());
 
   const float half = 0.5f * inner / size;
-  view.worldToShadow = Mat4::TRS(Vec3::one / 2, {}, {half, half, 0.5f}) * sun.viewProjection;
-  view.shadowTexelSize = std::max(extent.x, extent.y) / inner;
+  view.worldToShadow = Mat4::TRS(Vec3::one / 2, {}, {half, half, 0.5f}) * sun->viewProjection;
+  view.shadowTexelSize = std::max(drawnArea.size.x, drawnArea.size.y) / inner;
   view.shadowTexelShare = 1.0f / size;
+}
+
+void ShadowMap::DrawShare(LayerMask layers, int size, float time) {
+  Kept& next = kept_[1 - inUse_];
+  const int first = sharesDrawn_ * castersPerShare_, last = first + castersPerShare_;
+  DrawList share(next.sun);
+  share.forShadows = true;
+  int index = 0;
+  RunState<RenderWorld>().Collect(share, layers, [&](const Renderer& renderer, const Bounds&) {
+    if (!renderer.IsSettled()) return false;
+    const int at = index++;
+    // The last share also takes whatever has settled since the first.
+    if (at < first || (at >= last && sharesDrawn_ + 1 < shares_)) return false;
+    next.casters.Add(&renderer);
+    return true;
+  });
+  Fill(next.target, size, share, time, false);
+  if (++sharesDrawn_ < shares_) return;
+  inUse_ = 1 - inUse_;
+  shares_ = 0;
 }
 
 void ShadowMap::Fill(Target& target, int size, const DrawList& casters, float time, bool clear) {

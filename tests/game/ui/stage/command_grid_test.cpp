@@ -69,6 +69,9 @@ TEST_F(CommandGridTest, ShowsWhatTheSelectionOffersOrElseTheCamp) {
   EXPECT_FALSE(Enabled(8)) << "an empty slot";
   EXPECT_FALSE(Cell(8)->icon->object()->activeSelf());
   EXPECT_FALSE(Cell(8)->frame->object()->activeSelf());
+  // It hardly shows, so a touch on it goes through to the world; a slot with a command takes its touches.
+  EXPECT_FALSE(Cell(8)->button()->GetComponent<Graphic>()->raycastTarget);
+  EXPECT_TRUE(Cell(2)->button()->GetComponent<Graphic>()->raycastTarget);
 
   // The base brings its cooking pot and its store.
   SpawnEntity("base_station1", {-12, 0, 12}, 0);

@@ -568,6 +568,8 @@ TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   EXPECT_EQ(slots->cells().count(), Backpack(hero)->InventorySize);
   EXPECT_EQ(slots->equippedCell->item()->itemConfigId, "axe");
   EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
+  ASSERT_TRUE(Backpack(hero)->IsNewItem(slots->equippedCell->item()->id));
+  EXPECT_FALSE(Shows("!")) << "the card marks no new stacks";
 
   hero->SetEntityState("Stun");
   EXPECT_FALSE(slots->object()->activeSelf()) << "a hero who takes no command has no bag to open";

@@ -108,6 +108,10 @@ void EntityCommandCell::Initialize(Handle<UICellContainer> container, int index)
     SetButtonEnabled(button(), false);
     cellTypeSwitch->Switch(1);
   }
+  // An empty slot hardly shows, so a touch on it goes to the world behind it.
+  if (const Handle<EnhanceButton> plate = button()) {
+    if (const Handle<Graphic> look = plate->GetComponent<Graphic>()) look->raycastTarget = command != nullptr;
+  }
   icon->object()->SetActive(icon->sprite() != nullptr);
   frame->object()->SetActive(icon->object()->activeSelf());
 }

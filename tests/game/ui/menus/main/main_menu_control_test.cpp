@@ -572,14 +572,18 @@ TEST_F(MainMenuTest, TheTwoOfferButtonsAreNamedApartAndEachOpensItsOwnGroup) {
   SetTutorialPassed(true);
   options().ReloadFeaturedPackage();
   Settle();
-  EXPECT_TRUE(Shows("Offers"));
-  TapText("Limited time");
-  const Handle<FeaturedPackagePopup> popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
-  ASSERT_TRUE(popup);
-  EXPECT_EQ(responses.back(), Featured);
-  EXPECT_TRUE(popup->packageList.All([](const Ref<ShopPackageConfig>& each) { return each->rotateInterval != -1; }));
-  PressBack();
-  Settle();
+  for (const bool rotating : {false, true}) {
+    SCOPED_TRACE(rotating);
+    TapText(rotating ? "Limited time" : "Offers");
+    const Handle<FeaturedPackagePopup> popup = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(responses.back(), Featured);
+    EXPECT_FALSE(popup->packageList.empty());
+    EXPECT_TRUE(popup->packageList.All(
+        [&](const Ref<ShopPackageConfig>& each) { return (each->rotateInterval != -1) == rotating; }));
+    PressBack();
+    Settle();
+  }
 
   LocalizationManager::Instance()->SetLanguage("es");
   Settle();

@@ -227,6 +227,34 @@ TEST_F(Drawing, AKeptMapIsDrawnAgainAShareAFrameWhileTheLastStandsInUnlessTheVie
   EXPECT_LT(At(60, 0).r, 0.1f);
 }
 
+TEST_F(Drawing, ACasterThatAShareMissesStillCastsItsShadowAndIsKeptByTheNextMap) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  const Handle<MeshRenderer> pebble = Tile({-8, 1, -8}, 1, Color::white, Material::Lit());
+  const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  FineTile({3, 2, -6});
+  FineTile({3, 2, 6});
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  At(-1, 0);
+  RunFrames(40);
+  EXPECT_LT(At(-7, -8).r, 0.1f);
+
+  // The roof moves: the next map takes two shares, the ground and the pebble first. Then the pebble goes, the last
+  // caster takes its place in the order, and the second share, which draws what now comes third, passes it by.
+  roof->object()->SetPosition({-5, 4, 3});
+  At(-1, 3);
+  DestroyNow(pebble->object());
+  EXPECT_LT(At(5, 6).r, 0.1f) << "what the map in use lacks is drawn each frame";
+  for (int frame = 0; frame < 4; ++frame) At(5, 6);
+  EXPECT_LT(At(5, 6).r, 0.1f);
+  EXPECT_LT(At(-1, 3).r, 0.1f);
+  EXPECT_GT(At(-7, -8).r, 0.7f) << "the pebble has left the kept map";
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 2) << "the next map holds the caster, and only the roof moves";
+}
+
 TEST_F(Drawing, AKeptMapThatHoldsLessThanHalfOfWhatStandsIsDrawnAgainWholeAtOnce) {
   Ambient::SetColor(Color::black);
   Tile({}, 40, Color::white, Material::Lit());

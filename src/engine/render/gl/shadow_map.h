@@ -48,6 +48,8 @@ class ShadowMap {
   Kept kept_[2];
   int inUse_ = 0;
   bool keptReady_ = false;
+  /// The frame that last drew the main camera's map.
+  int keptFrame_ = 0;
   /// Of the next kept map: how many shares it takes, how many are drawn, and how many casters each share holds.
   int shares_ = 0;
   int sharesDrawn_ = 0;

@@ -227,6 +227,27 @@ TEST_F(Drawing, AKeptMapIsDrawnAgainAShareAFrameWhileTheLastStandsInUnlessTheVie
   EXPECT_LT(At(60, 0).r, 0.1f);
 }
 
+TEST_F(Drawing, AKeptMapDrawnForWhereTheCameraWasTakesOverOnlyIfItCoversWhereItIs) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  Tile({-5, 4, -12}, 1, Color::white, Material::Lit());
+  for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  At(-1, 0);
+  RunFrames(40);
+  At(-1, 0);
+  // A pan of a step starts the next map, in two shares; then the camera goes back, within the map in use but beyond
+  // the next one, which must not take over.
+  camera->object()->SetPosition({0, 30, 2});
+  At(-1, 2);
+  camera->object()->SetPosition({0, 30, -3});
+  EXPECT_LT(At(-1, -12).r, 0.1f);
+  EXPECT_LT(At(-1, -12).r, 0.1f);
+}
+
 TEST_F(Drawing, ACasterThatAShareMissesStillCastsItsShadowAndIsKeptByTheNextMap) {
   Ambient::SetColor(Color::black);
   Tile({}, 40, Color::white, Material::Lit());

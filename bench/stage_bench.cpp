@@ -60,6 +60,8 @@ void Melee(benchmark::State& state) {
   state.counters["p99_ms"] = SlowestPercent(std::move(frames));
 }
 BENCHMARK(Melee)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+// The same 120 frames in every run, for counting instructions: two builds then count the same fight.
+BENCHMARK(Melee)->Arg(800)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 /// The test stage covered with resources, and the squad of Gull Cove at rest by its camp.
 void PlaceResources(StageRun& run, int count) {

@@ -4,6 +4,7 @@
 namespace tide {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -167,6 +168,7 @@ constexpr const char* kHubOn = R"(
     wait 2
     tap ui Marker(Tutorial)
     wait 2
+    dump
     tap ui Start(Tutorial)
 )";
 
@@ -204,20 +206,22 @@ TEST_F(FirstHourTest, ANewcomerIsLedByTapsFromTheTitleToTheThirdStageAndResumesI
   const List<Json> played =
       Play(std::string(kTitle) + kSpit + talk + kSpitPlay + kOnePage + kSpitFight + kOnePage + kSpitWon + kPoint +
            kOnePage + kOnePage + kOnePage + kPointPlay + kOnePage + kPointWon + kHub + kHubOn + kCove);
-  ASSERT_EQ(played.count(), 8);
+  ASSERT_EQ(played.count(), 9);
   EXPECT_THAT(Words(played[0]), Contains(HasSubstr("Just me and the camp"))) << "the opening leads into stage 1";
   EXPECT_THAT(Words(played[1]), Contains(HasSubstr("Driftwood Spit")));
   EXPECT_THAT(Words(played[2]), Contains(HasSubstr("Smoke Point")));
   EXPECT_THAT(Words(played[3]), Contains("Set sail")) << "the second stage leads to the hub";
   EXPECT_THAT(Words(played[4]), Contains("New!")) << "the first call brings a hero";
   EXPECT_THAT(Words(played[5]), Contains("2")) << "the woodcutter's new level";
-  EXPECT_EQ(played[6]["scene"].AsText(), "Stage003");
-  EXPECT_GT(CookToBase(played[7]), CookToBase(played[6]) + 100) << "the cook went off down the beach";
+  EXPECT_THAT(Words(played[6]), AllOf(Contains("5"), Not(Contains("0"))))
+      << "the copy of Begin is taken once the stage's card shows its cost";
+  EXPECT_EQ(played[7]["scene"].AsText(), "Stage003");
+  EXPECT_GT(CookToBase(played[8]), CookToBase(played[7]) + 100) << "the cook went off down the beach";
 
   const List<Json> resumed = Play(kBackToTheCove);
   ASSERT_EQ(resumed.count(), 1);
   EXPECT_EQ(resumed[0]["scene"].AsText(), "Stage003");
-  EXPECT_NEAR(CookToBase(resumed[0]), CookToBase(played[7]), 20) << "the stage goes on where it was left";
+  EXPECT_NEAR(CookToBase(resumed[0]), CookToBase(played[8]), 20) << "the stage goes on where it was left";
 }
 
 TEST_F(FirstHourTest, AStartAfterTheFreeCallGoesOnWithTheHeroes) {

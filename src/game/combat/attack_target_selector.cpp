@@ -37,7 +37,7 @@ Handle<Entity> AttackTargetSelector::SelectBestTarget() {
   if (unit()->hostileType == HostileType::Hostile) {
     // The filter and the earliest highest score in one pass over the scanner's own list: in a crowd most of those
     // in range are allies, and copying the list and walking it twice cost more than judging them.
-    const Admission admission = Admit();
+    Admission admission = Admit();
     float bestScore = -kInfinity;
     for (const Handle<Entity>& candidate : scanner()->Scan()) {
       if (!admission(candidate)) continue;
@@ -59,9 +59,17 @@ AttackTargetSelector::Admission AttackTargetSelector::Admit() const {
           .sightAngle = sightAngle};
 }
 
-bool AttackTargetSelector::Admission::operator()(Handle<Entity> candidate) const {
-  return candidate->team() != GlobalVar::Team::NeutralTeam && self->CanTargetEntity(candidate) &&
+bool AttackTargetSelector::Admission::operator()(Handle<Entity> candidate) {
+  return candidate->team() != GlobalVar::Team::NeutralTeam && CanTarget(candidate) &&
          (sightFree || InSight(*candidate)) && (fogFree || !GameUtils::IsInCompleteFog(candidate->position()));
+}
+
+bool AttackTargetSelector::Admission::CanTarget(Handle<Entity> candidate) {
+  if (!targeting) {
+    const Handle<AttackerComponent> weapon = self->PrefersActiveWeapon() ? self->activeWeapon() : nullptr;
+    targeting = weapon ? weapon->targetingRule() : std::nullopt;
+  }
+  return *targeting ? (*targeting)->Allows(candidate) : self->CanTargetEntity(candidate);
 }
 
 bool AttackTargetSelector::Admission::InSight(const Entity& candidate) const {
@@ -70,7 +78,7 @@ bool AttackTargetSelector::Admission::InSight(const Entity& candidate) const {
 }
 
 void AttackTargetSelector::FilterCandidates(Entities& candidates) const {
-  const Admission admission = Admit();
+  Admission admission = Admit();
   candidates.RemoveAll([&](Handle<Entity> candidate) { return !admission(candidate); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/entity/rts_entity_behavior.h"
+#include "game/world/game_utils.h"
 
 namespace tide {
 
@@ -36,13 +37,17 @@ class AttackTargetSelector : public RTSEntityBehavior {
   /// What a candidate must pass to be scored; what depends only on the unit is worked out once a scan.
   struct Admission {
     Handle<Unit> self;
+    /// Whom the unit's weapon may target, when it takes the same weapon whatever the candidate; decided when the
+    /// first candidate gets that far, which is when the unit's weapons would be asked first without it.
+    std::optional<std::optional<GameUtils::TargetingRule>> targeting;
     /// No field of view applies: the mode does not ask for one, or the unit already has a behaviour target.
     bool sightFree = true;
     /// The unit's team may attack into complete fog.
     bool fogFree = true;
     float sightAngle = 0;
 
-    bool operator()(Handle<Entity> candidate) const;
+    bool operator()(Handle<Entity> candidate);
+    bool CanTarget(Handle<Entity> candidate);
     bool InSight(const Entity& candidate) const;
   };
 

@@ -242,6 +242,10 @@ bool AttackerComponent::CanTargetEntity(Handle<Entity> other) const {
   return GameUtils::CanWeaponTargetEntity(*weaponConfig, GetAttackSource(), other, targetingEntityQuery);
 }
 
+std::optional<GameUtils::TargetingRule> AttackerComponent::targetingRule() const {
+  return GameUtils::TargetingRule(weaponConfig->targetingType, GetAttackSource(), targetingEntityQuery);
+}
+
 bool AttackerComponent::CanAffectEntity(Handle<Entity> other) const {
   return GameUtils::CanWeaponAffectEntity(*weaponConfig, GetAttackSource(), other, affectingEntityQuery);
 }

@@ -4,6 +4,7 @@
 #include "game/combat/weapon_events.h"
 #include "game/world/entity/action_target.h"
 #include "game/world/entity/rts_entity_behavior.h"
+#include "game/world/game_utils.h"
 #include "game/world/registry/entity_query.h"
 
 namespace tide {
@@ -56,6 +57,8 @@ class AttackerComponent : public RTSEntityBehavior {
   virtual void StopAttack();
   virtual bool attackCanBeInterrupted() const;
   virtual bool CanTargetEntity(Handle<Entity> other) const;
+  /// What `CanTargetEntity` asks, for judging many targets in a row; none for a weapon that overrides it.
+  virtual std::optional<GameUtils::TargetingRule> targetingRule() const;
   virtual bool CanAffectEntity(Handle<Entity> other) const;
   /// Who is credited with the damage.
   virtual Handle<Entity> GetAttackSource() const;

@@ -227,25 +227,39 @@ void SetFogAtRect(Vec3 a, Vec3 b, bool enable) {
 
 // Who may target and affect whom.
 
-bool CanTargetEntity(EffectTargetingType type, Handle<Entity> source, Handle<Entity> target, const EntityQuery& query) {
+TargetingRule::TargetingRule(EffectTargetingType type, Handle<Entity> source, const EntityQuery& query)
+    : type_(type), source_(source), hasSource_(static_cast<bool>(source)), query_(&query) {
   using enum EffectTargetingType;
-  if (type == Position || type == None) return true;
+  if (hasSource_ && (type == Enemy || type == Ally || type == AllyExceptSelf)) sourceTeam_ = source->team();
+}
+
+bool TargetingRule::Allows(Handle<Entity> target) const {
+  using enum EffectTargetingType;
+  if (type_ == Position || type_ == None) return true;
   if (!target) return false;
   // The side first when there is a source: it is the cheaper test, and in a crowd it turns most away. Without a
   // source it comes last, so that a target that cannot be affected still answers false before any side is asked.
-  const auto sides = [&] {
-    switch (type) {
-      case Enemy: return source->team() != target->team();
-      case Ally: return source->team() == target->team();
-      case AllyExceptSelf: return source->team() == target->team() && source->id() != target->id();
-      case Self: return source == target;
-      case AllExceptSelf: return source != target;
-      case All: return true;
-      default: return false;
-    }
-  };
-  if (source && !sides()) return false;
-  return CanBeAffected(target, query) && target->attackable()->isTargetable && (source || sides());
+  if (hasSource_ && !SidesAllow(*target)) return false;
+  return CanBeAffected(target, *query_) && target->attackable()->isTargetable && (hasSource_ || SidesAllow(*target));
+}
+
+bool TargetingRule::SidesAllow(Entity& target) const {
+  using enum EffectTargetingType;
+  // Without a source, asking for its side fails as asking a gone entity does.
+  const auto sourceTeam = [&] { return hasSource_ ? sourceTeam_ : source_->team(); };
+  switch (type_) {
+    case Enemy: return sourceTeam() != target.team();
+    case Ally: return sourceTeam() == target.team();
+    case AllyExceptSelf: return sourceTeam() == target.team() && source_->id() != target.id();
+    case Self: return source_ == &target;
+    case AllExceptSelf: return source_ != &target;
+    case All: return true;
+    default: return false;
+  }
+}
+
+bool CanTargetEntity(EffectTargetingType type, Handle<Entity> source, Handle<Entity> target, const EntityQuery& query) {
+  return TargetingRule(type, source, query).Allows(target);
 }
 
 bool CanWeaponTargetEntity(const WeaponConfig& weapon, Handle<Entity> source, Handle<Entity> target,

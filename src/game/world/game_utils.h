@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "game/core/game_json_serialization_settings.h"
@@ -57,6 +58,23 @@ void SetFogAtLocation(int locationId, bool enable);
 void SetFogAtRect(Vec3 a, Vec3 b, bool enable);
 
 // Who may target and affect whom. A default query restricts nothing.
+
+/// Whom a source may target with one kind of targeting, for asking about many targets in a row: the source's side
+/// is read once. The query must outlive the rule.
+class TargetingRule {
+ public:
+  TargetingRule(EffectTargetingType type, Handle<Entity> source, const EntityQuery& query);
+  bool Allows(Handle<Entity> target) const;
+
+ private:
+  bool SidesAllow(Entity& target) const;
+
+  EffectTargetingType type_;
+  Handle<Entity> source_;
+  bool hasSource_ = false;
+  int sourceTeam_ = 0;
+  const EntityQuery* query_;
+};
 
 bool CanTargetEntity(EffectTargetingType type, Handle<Entity> source, Handle<Entity> target,
                      const EntityQuery& query = {});

@@ -79,6 +79,22 @@ class Drawing : public RuntimeTest {
     return tile;
   }
 
+  /// One unit across, of 2,000 triangles.
+  Handle<MeshRenderer> FineTile(Vec3 position) {
+    static const Ref<Mesh> fine = [] {
+      MeshData data;
+      for (int i = 0; i < 1000; ++i) {
+        const float x = -0.5f + i / 1000.0f, next = x + 1 / 1000.0f;
+        data.AddTriangle({x, -0.5f, 0}, {x, 0.5f, 0}, {next, 0.5f, 0});
+        data.AddTriangle({x, -0.5f, 0}, {next, 0.5f, 0}, {next, -0.5f, 0});
+      }
+      return Mesh::Create(std::move(data));
+    }();
+    const Handle<MeshRenderer> tile = Tile(position, 1, Color::white, Material::Lit());
+    tile->mesh = fine;
+    return tile;
+  }
+
   Color At(float x, float z) {
     const Vec3 pixel = camera->WorldToScreenPoint({x, 0, z});
     return Screenshot::Capture().At(ToInt(pixel.x), ToInt(pixel.y)).ToColor();
@@ -181,14 +197,7 @@ TEST_F(Drawing, AKeptMapIsDrawnAgainAShareAFrameWhileTheLastStandsInUnlessTheVie
   Tile({}, 40, Color::white, Material::Lit());
   const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
   // Two casters of 2,000 triangles each, which no single frame should have to draw again.
-  MeshData fine;
-  for (int i = 0; i < 1000; ++i) {
-    const float x = -0.5f + i / 1000.0f, next = x + 1 / 1000.0f;
-    fine.AddTriangle({x, -0.5f, 0}, {x, 0.5f, 0}, {next, 0.5f, 0});
-    fine.AddTriangle({x, -0.5f, 0}, {next, 0.5f, 0}, {next, -0.5f, 0});
-  }
-  const Ref<Mesh> fineMesh = Mesh::Create(std::move(fine));
-  for (float z : {-6.0f, 6.0f}) Tile({3, 2, z}, 1, Color::white, Material::Lit())->mesh = fineMesh;
+  for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
   const Handle<Light> light = Spawn<Light>();
   light->type = LightType::Directional;
   light->object()->SetEulerAngles({45, 90, 0});
@@ -216,6 +225,104 @@ TEST_F(Drawing, AKeptMapIsDrawnAgainAShareAFrameWhileTheLastStandsInUnlessTheVie
   Tile({56, 4, 0}, 3, Color::white, Material::Lit());
   RunFrames(40);
   EXPECT_LT(At(60, 0).r, 0.1f);
+}
+
+TEST_F(Drawing, AKeptMapDrawnForWhereTheCameraWasTakesOverOnlyIfItCoversWhereItIs) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  Tile({-5, 4, -12}, 1, Color::white, Material::Lit());
+  for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  At(-1, 0);
+  RunFrames(40);
+  At(-1, 0);
+  // A pan of a step starts the next map, in two shares; then the camera goes back, within the map in use but beyond
+  // the next one, which must not take over.
+  camera->object()->SetPosition({0, 30, 2});
+  At(-1, 2);
+  camera->object()->SetPosition({0, 30, -3});
+  EXPECT_LT(At(-1, -12).r, 0.1f);
+  EXPECT_LT(At(-1, -12).r, 0.1f);
+}
+
+TEST_F(Drawing, ACasterThatAShareMissesStillCastsItsShadowAndIsKeptByTheNextMap) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  const Handle<MeshRenderer> pebble = Tile({-8, 1, -8}, 1, Color::white, Material::Lit());
+  const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  FineTile({3, 2, -6});
+  FineTile({3, 2, 6});
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  At(-1, 0);
+  RunFrames(40);
+  EXPECT_LT(At(-7, -8).r, 0.1f);
+
+  // The roof moves: the next map takes two shares, the ground and the pebble first. Then the pebble goes, the last
+  // caster takes its place in the order, and the second share, which draws what now comes third, passes it by.
+  roof->object()->SetPosition({-5, 4, 3});
+  At(-1, 3);
+  DestroyNow(pebble->object());
+  EXPECT_LT(At(5, 6).r, 0.1f) << "what the map in use lacks is drawn each frame";
+  for (int frame = 0; frame < 4; ++frame) At(5, 6);
+  EXPECT_LT(At(5, 6).r, 0.1f);
+  EXPECT_LT(At(-1, 3).r, 0.1f);
+  EXPECT_GT(At(-7, -8).r, 0.7f) << "the pebble has left the kept map";
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 2) << "the next map holds the caster, and only the roof moves";
+}
+
+TEST_F(Drawing, AKeptMapThatHoldsLessThanHalfOfWhatStandsIsDrawnAgainWholeAtOnce) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  At(-1, 0);
+  RunFrames(40);
+  At(-1, 0);
+  // The kept map holds the ground alone when the rest of the scene comes and, frame by frame, settles.
+  Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
+  for (int frame = 0; frame <= 30; ++frame) {
+    RunFrames();
+    At(-1, 0);
+  }
+  EXPECT_GT(Graphics::lastFrame().shadowTriangles, 4000) << "all has settled, and is drawn into the kept map at once";
+  RunFrames();
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+  EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 0) << "no frame goes on drawing most of what stands as if it moved";
+}
+
+TEST_F(Drawing, AKeptMapStandsInOnlyFromOneDrawnFrameToTheNext) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  At(-1, 0);
+  RunFrames(40);
+  EXPECT_LT(At(-1, 0).r, 0.1f);
+
+  // Frames go by undrawn, as between the pictures of a headless run: the roof moves and settles again meanwhile.
+  roof->object()->SetPosition({-5, 4, 3});
+  RunFrames(40);
+  EXPECT_GT(At(-1, -1.2f).r, 0.7f) << "no shadow is left where the roof stood";
+  EXPECT_LT(At(-1, 3).r, 0.1f) << "the roof casts its shadow where it stands";
+  // The same when the roof goes and another renderer takes its place.
+  DestroyNow(roof->object());
+  Tile({-5, 4, -3}, 3, Color::white, Material::Lit());
+  RunFrames(40);
+  EXPECT_GT(At(-1, 3).r, 0.7f);
+  EXPECT_LT(At(-1, -3).r, 0.1f);
 }
 
 TEST_F(Drawing, WhatAFigureCarriesIsNeverKeptInTheShadowMap) {

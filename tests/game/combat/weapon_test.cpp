@@ -317,16 +317,19 @@ std::pair<Handle<Entity>, int> ChosenByTheRule(AttackTargetSelector& selector) {
 
 TEST_F(WeaponTest, InACrowdTheSelectorChoosesAsTheRuleDoes) {
   // A square of units around each chooser: points that mirror each other hold the same kind, so that the nearest of
-  // each kind come in equal pairs. The kinds: neutral, armed foe, ally, unarmed foe.
+  // each kind come in equal pairs. The kinds: neutral, armed foe, ally, unarmed foe. The third chooser keeps to its
+  // active weapon, so that its side's weapon alone judges every candidate.
   const Handle<Unit> chooser = SpawnEntity<Unit>("test_duelist", {}, 0);
   const Handle<Unit> other = SpawnEntity<Unit>("test_duelist", {0, 0, 20}, 1);
+  const Handle<Unit> steady = SpawnEntity<Unit>("test_duelist", {0, 0, 40}, 0);
+  steady->selectWeaponMode = Unit::SelectPreferredWeaponMode::None;
   List<Handle<Unit>> crowd;
-  for (const float centre : {0.0f, 20.0f}) {
+  for (const float centre : {0.0f, 20.0f, 40.0f}) {
     for (int i = -3; i <= 3; ++i) {
       for (int j = -3; j <= 3; ++j) {
         if (i == 0 && j == 0) continue;
         const int kind = (i * i + j * j) % 4;
-        const int foe = centre == 0 ? 1 : 0;
+        const int foe = centre == 20 ? 0 : 1;
         const int team = kind == 0 ? GlobalVar::Team::NeutralTeam : kind == 2 ? 1 - foe : foe;
         crowd.Add(
             SpawnEntity<Unit>(kind == 1 ? "test_duelist" : "test_fighter", {i * 1.2f, 0, centre + j * 1.2f}, team));
@@ -336,9 +339,9 @@ TEST_F(WeaponTest, InACrowdTheSelectorChoosesAsTheRuleDoes) {
   Hit(crowd[9], 1e6f);  // an armed foe beside the chooser, fallen
   RunFrames();
 
-  for (const Handle<Unit>& unit : {chooser, other}) {
+  for (const Handle<Unit>& unit : {chooser, other, steady}) {
     AttackTargetSelector& selector = *unit->attackTargetSelector;
-    SCOPED_TRACE(unit == chooser ? "player's side" : "enemy side");
+    SCOPED_TRACE(unit == chooser ? "player's side" : unit == other ? "enemy side" : "one weapon");
     const auto [best, sharing] = ChosenByTheRule(selector);
     ASSERT_TRUE(best);
     EXPECT_GE(sharing, 2);

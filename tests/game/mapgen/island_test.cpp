@@ -14,6 +14,9 @@
 #include "game/stage/player_start_location.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/facilities/survival_campfire.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/units/commands/command_receiver.h"
+#include "game/world/entity/hit_point.h"
 #include "game/world/map/map_location.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
@@ -57,7 +60,14 @@ class IslandTest : public StageTest {
     List<Vec3> goals{EntityManager::Instance()->BaseStation()->object()->position()};
     const List<Handle<Entity>> fires = EntitiesOfRow("campfire");
     EXPECT_EQ(fires.count(), 1);
-    for (const Handle<Entity>& fire : fires) goals.Add(fire->object()->position());
+    for (const Handle<Entity>& fire : fires) {
+      goals.Add(fire->object()->position());
+      // Nothing of the island grows into the camp's fire.
+      for (const Handle<Entity>& resource :
+           EntityManager::Instance()->GetEntities({.entityType = EntityType::Resource})) {
+        EXPECT_GT(Distance(resource->position(), fire->position()), 2) << resource->entityConfigId();
+      }
+    }
     for (const auto& [id, location] : Generator().allPresetMapLocations) goals.Add(location->position());
     for (Vec3 goal : goals) {
       EXPECT_LT(Distance(Navigation::FindPath(PlayerStartLocation::Instance()->position(), goal).endPoint, goal),
@@ -164,9 +174,12 @@ TEST_F(IslandTest, AResumedStageStandsOnTheSameIslandWithoutDoubles) {
     const Bytes graph = Pathfinder::Active()->Serialize();
     const int resources = Resources();
     ASSERT_GT(resources, 50);
-    // The camp's fire comes with the base, lit, as on the hand-laid islands.
+    // The camp's fire comes with the base, lit, as on the hand-laid islands; a resume brings back the fuel it had.
     ASSERT_EQ(EntitiesOfRow("campfire").count(), 1);
-    EXPECT_TRUE(EntitiesOfRow("campfire")[0]->GetComponent<SurvivalCampfire>()->activated());
+    const Handle<Entity> fire = EntitiesOfRow("campfire")[0];
+    EXPECT_TRUE(fire->GetComponent<SurvivalCampfire>()->activated());
+    fire->hitPoint()->SetValue(37);
+    const Vec3 hearth = fire->position();
 
     SaveAndResume();
     EXPECT_TRUE(Logged("Load Path Graphs :"));
@@ -174,9 +187,33 @@ TEST_F(IslandTest, AResumedStageStandsOnTheSameIslandWithoutDoubles) {
     EXPECT_EQ(Pathfinder::Active()->Serialize(), graph);
     EXPECT_EQ(Resources(), resources);
     EXPECT_EQ(EntitiesOfRow("base_station1").count(), 1);
-    EXPECT_EQ(EntitiesOfRow("campfire").count(), 1);
+    ASSERT_EQ(EntitiesOfRow("campfire").count(), 1);
+    EXPECT_EQ(EntitiesOfRow("campfire")[0]->hitPoint()->value(), 37);
+    EXPECT_EQ(EntitiesOfRow("campfire")[0]->position(), hearth);
     EXPECT_FALSE(FindComponent<BlockDummy>());
   }
+}
+
+TEST_F(IslandTest, TheCampsFireWarmsTheSquadAtTheStartAndIsFedFromTheCamp) {
+  Land("frost_tide_easy", 7);
+  Advance(0.5);
+  ASSERT_EQ(EntitiesOfRow("campfire").count(), 1);
+  const Handle<Entity> fire = EntitiesOfRow("campfire")[0];
+  const Handle<Entity> hero = EntitiesOfRow("forager")[0];
+  EXPECT_TRUE(fire->IsPlayerTeam());
+  EXPECT_EQ(EntityManager::Instance()->Campfires().count(), 1);
+  EXPECT_EQ(hero->campfireAuraCount(), 1);
+
+  fire->hitPoint()->SetValue(1);
+  Advance(2);
+  EXPECT_FALSE(fire->GetComponent<SurvivalCampfire>()->activated());
+  EXPECT_EQ(hero->campfireAuraCount(), 0);
+  SurvivalMainCamp::Instance()->AddItem("wood", 3);
+  fire->commandReceiver->IssueCampfireRefillCommand(fire, "wood");
+  Advance(0.5);
+  EXPECT_TRUE(fire->GetComponent<SurvivalCampfire>()->activated());
+  EXPECT_EQ(hero->campfireAuraCount(), 1);
+  EXPECT_LT(SurvivalMainCamp::Instance()->GetItemQuantity("wood"), 3);
 }
 
 TEST_F(IslandTest, ADamagedPathCacheIsScannedAfreshAndRewritten) {

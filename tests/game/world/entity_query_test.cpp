@@ -189,6 +189,29 @@ TEST_F(EntityQueryTest, AGroupKeepsItsFormationAroundThePoint) {
   EXPECT_THAT(places.At(south), IsNear({10, 0, -1.5f}));
 }
 
+TEST_F(EntityQueryTest, AnObjectKeepsItsOwnerUntilThatEntityLeaves) {
+  const Handle<Entity> hut = SpawnEntity("test_hut"), lodge = SpawnEntity("test_lodge", kInClearing);
+  const Handle<Entity> walker = SpawnEntity("test_walker", {5, 0, 0});
+  const Handle<SceneObject> part = SceneObject::Create("part", hut->object());
+  EXPECT_EQ(manager().GetRootEntity(part), hut);
+  part->SetParent(lodge->object());
+  EXPECT_EQ(manager().GetRootEntity(part), hut) << "remembered while the hut stays";
+  hut->DisappearDirectly(true);
+  EXPECT_EQ(manager().GetRootEntity(part), lodge);
+
+  // A new object in the place of a destroyed one is looked up afresh, and keeps its answer when the entity that the
+  // destroyed one was remembered for leaves.
+  const uint32_t slot = part.id().slot;
+  DestroyNow(part);
+  const Handle<SceneObject> next = SceneObject::Create("next", walker->object());
+  ASSERT_EQ(next.id().slot, slot);
+  EXPECT_EQ(manager().GetRootEntity(next), walker);
+  next->SetParent(lodge->object());
+  lodge->DisappearDirectly(true);
+  EXPECT_EQ(manager().GetRootEntity(next), walker);
+  EXPECT_FALSE(manager().GetRootEntity(SceneObject::Create("loose")));
+}
+
 TEST_F(EntityQueryTest, AScannerSkipsItsOwnerAndGrowsItsBuffer) {
   const Handle<EntityScanner> scanner = Spawn<EntityScanner>(SpawnEntity("test_walker")->object());
   scanner->scanLayerMask = GlobalVar::LayerMasks::entityLayer();

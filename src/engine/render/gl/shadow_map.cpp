@@ -145,11 +145,17 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
     }
 
     Kept& current = kept_[inUse_];
-    // A map in use stands in for the next while that is drawn, if it covers the view and still holds most of what
-    // stands there: after a jump of the camera or a new scene, the next is drawn whole at once.
+    // A map in use stands in for the next while that is drawn, if it covers the view, most of what it holds is still
+    // there and it holds at least half of what stands there (what it lacks is drawn each frame): after a jump of the
+    // camera, a new scene or the first settling of one, the next is drawn whole at once. So it is after
+    // frames that were not drawn (between the pictures of a headless run, or while the camera was off), in which
+    // anything may have gone, moved or settled unseen.
+    const bool drawnLastFrame = Time::frameCount() - keptFrame_ <= 1;
+    keptFrame_ = Time::frameCount();
     const int stillThere = live.CountIf([&](const Renderer* renderer) { return current.casters.Contains(renderer); });
-    const bool usable = keptReady_ && current.target.framebuffer.exists() && current.target.size == size &&
-                        Covers(current.area, seenArea) && stillThere * 2 >= current.casters.count() &&
+    const bool usable = keptReady_ && drawnLastFrame && current.target.framebuffer.exists() &&
+                        current.target.size == size && Covers(current.area, seenArea) &&
+                        stillThere * 2 >= current.casters.count() && stillThere * 2 >= live.count() &&
                         (!current.casters.empty() || key == current.key);
     if (!usable) {
       shares_ = 0;
@@ -172,7 +178,7 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
       next.target.Bind(size);
       MeshDrawer::Clear(std::nullopt);
     }
-    if (shares_ > 0) DrawShare(camera.cullingMask, size, view.time);
+    if (shares_ > 0) DrawShare(camera.cullingMask, size, view.time, seenArea);
 
     // What is not in the map in use is drawn each frame, over a copy of it.
     Kept& used = kept_[inUse_];
@@ -200,7 +206,7 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
   view.shadowTexelShare = 1.0f / size;
 }
 
-void ShadowMap::DrawShare(LayerMask layers, int size, float time) {
+void ShadowMap::DrawShare(LayerMask layers, int size, float time, const Bounds& seenArea) {
   Kept& next = kept_[1 - inUse_];
   const int first = sharesDrawn_ * castersPerShare_, last = first + castersPerShare_;
   DrawList share(next.sun);
@@ -216,8 +222,9 @@ void ShadowMap::DrawShare(LayerMask layers, int size, float time) {
   });
   Fill(next.target, size, share, time, false);
   if (++sharesDrawn_ < shares_) return;
-  inUse_ = 1 - inUse_;
   shares_ = 0;
+  // Drawn for where the camera was, it takes over only if it covers where it is; else the next frame starts again.
+  if (Covers(next.area, seenArea)) inUse_ = 1 - inUse_;
 }
 
 void ShadowMap::Fill(Target& target, int size, const DrawList& casters, float time, bool clear) {

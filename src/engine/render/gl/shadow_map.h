@@ -40,14 +40,17 @@ class ShadowMap {
   };
 
   void Fill(Target& target, int size, const DrawList& casters, float time, bool clear);
-  /// Draws the next share of the kept map under way; makes it the one in use once it is whole.
-  void DrawShare(LayerMask layers, int size, float time);
+  /// Draws the next share of the kept map under way; makes it the one in use once it is whole, if it covers
+  /// `seenArea`.
+  void DrawShare(LayerMask layers, int size, float time, const Bounds& seenArea);
 
   Target map_;
   /// The one in use, and the next.
   Kept kept_[2];
   int inUse_ = 0;
   bool keptReady_ = false;
+  /// The frame that last drew the main camera's map.
+  int keptFrame_ = 0;
   /// Of the next kept map: how many shares it takes, how many are drawn, and how many casters each share holds.
   int shares_ = 0;
   int sharesDrawn_ = 0;

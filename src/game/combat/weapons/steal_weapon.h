@@ -12,6 +12,7 @@ class StealWeapon : public AttackerComponent {
   using AttackerComponent::DealDamage;
 
   bool CanTargetEntity(Handle<Entity> other) const override;
+  std::optional<GameUtils::TargetingRule> targetingRule() const override { return std::nullopt; }
   bool CanAffectEntity(Handle<Entity> other) const override { return CanTargetEntity(other); }
   AttackDamageInfo DealDamage(Handle<Entity> victim) override;
 };

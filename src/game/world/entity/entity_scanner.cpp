@@ -21,14 +21,15 @@ void ComponentScannerBase::OnFrame() {
   Rescan();
 }
 
-void ComponentScannerBase::VisitOverlaps(Buffer& buffer, const std::function<void(SceneObject&)>& visit) {
+int ComponentScannerBase::Overlap(Buffer& buffer) {
   if (radius() <= 0) Log::Error("scanner radius is 0");
-  const int found = Physics::OverlapSphere(position(), radius(), buffer.colliders, scanLayerMask);
-  for (int i = 0; i < found; ++i) visit(*buffer.colliders[i]->object());
-  if (found == buffer.colliders.count()) {
-    Log::Error("Preallocated array not enough");
-    buffer.colliders.resize(2 * found);
-  }
+  return Physics::OverlapSphere(position(), radius(), buffer.colliders, scanLayerMask);
+}
+
+void ComponentScannerBase::GrowIfFull(Buffer& buffer, int found) {
+  if (found != buffer.colliders.count()) return;
+  Log::Error("Preallocated array not enough");
+  buffer.colliders.resize(2 * found);
 }
 
 template class ComponentScanner<Entity>;
@@ -40,8 +41,13 @@ REFLECT(EntityScanner) {
 
 void EntityScanner::OnWake() { entityManager_ = EntityManager::Instance(); }
 
-Handle<Entity> EntityScanner::GetComponentFromSceneObject(SceneObject& found) {
-  return entityManager_->GetRootEntity(&found);
+Handle<Entity> EntityScanner::GetComponentFromSceneObject(Handle<SceneObject> found) {
+  return entityManager_->GetRootEntity(found);
+}
+
+void EntityScanner::Rescan() {
+  EntityManager& registry = *entityManager_;
+  RescanWith([&registry](Handle<SceneObject> found) { return registry.GetRootEntity(found); });
 }
 
 }  // namespace tide

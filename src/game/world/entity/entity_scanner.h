@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 
 namespace tide {
 
-class Collider;
 class Entity;
 class EntityManager;
 
@@ -28,8 +28,10 @@ class ComponentScannerBase : public Component {
 
   void OnFrame() override;
   virtual void Rescan() = 0;
-  /// Shows `visit` the object of each collider within the radius.
-  void VisitOverlaps(Buffer& buffer, const std::function<void(SceneObject&)>& visit);
+  /// Puts the colliders within the radius at the start of the buffer, and tells how many there are.
+  int Overlap(Buffer& buffer);
+  /// Once the colliders found have been looked at: a buffer that a scan filled is doubled for the next.
+  static void GrowIfFull(Buffer& buffer, int found);
 
  private:
   float radius_ = 0;
@@ -47,15 +49,23 @@ class ComponentScanner : public ComponentScannerBase {
   const List<Handle<T>>& GetComponentsScanned() const { return componentsScanned_; }
 
  protected:
-  virtual Handle<T> GetComponentFromSceneObject(SceneObject& found) { return found.GetComponentInParent<T>(); }
+  virtual Handle<T> GetComponentFromSceneObject(Handle<SceneObject> found) { return found->GetComponentInParent<T>(); }
 
   void Rescan() override {
+    RescanWith([this](Handle<SceneObject> found) { return GetComponentFromSceneObject(found); });
+  }
+  /// A scan that takes the component of each object found from `lookup`.
+  template <class Lookup>
+  void RescanWith(const Lookup& lookup) {
     componentsScanned_.clear();
     const Handle<SceneObject> owner = object()->parent();
-    VisitOverlaps(RunState<OwnBuffer>(), [this, &owner](SceneObject& found) {
-      const Handle<T> component = GetComponentFromSceneObject(found);
+    Buffer& buffer = RunState<OwnBuffer>();
+    const int found = Overlap(buffer);
+    for (int i = 0; i < found; ++i) {
+      const Handle<T> component = lookup(buffer.colliders[i]->object());
       if (component && component->object() != owner) componentsScanned_.Add(component);
-    });
+    }
+    GrowIfFull(buffer, found);
   }
 
  private:
@@ -78,7 +88,9 @@ class EntityScanner : public ComponentScanner<Entity> {
 
  protected:
   void OnWake() override;
-  Handle<Entity> GetComponentFromSceneObject(SceneObject& found) override;
+  Handle<Entity> GetComponentFromSceneObject(Handle<SceneObject> found) override;
+  /// The same scan, with the registry asked directly.
+  void Rescan() override;
 
  private:
   Handle<EntityManager> entityManager_;

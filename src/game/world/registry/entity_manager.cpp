@@ -146,9 +146,7 @@ void EntityManager::ForgetObjectsOf(Handle<Entity> entity) {
 
 Handle<Entity> EntityManager::GetEntity(const std::string& id) const { return idLookup().Get(id).ElementAtSafe(0); }
 
-Handle<Entity> EntityManager::GetRootEntity(Handle<SceneObject> object) {
-  if (!object) return nullptr;
-  if (const Handle<Entity>* cached = objEntityLookup_.Find(object)) return *cached;
+Handle<Entity> EntityManager::FindRootEntity(Handle<SceneObject> object) {
   const Handle<Entity> entity = object->GetComponentInParent<Entity>();
   if (entity) {
     objEntityLookup_[object] = entity;

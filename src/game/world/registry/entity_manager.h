@@ -39,7 +39,11 @@ class EntityManager : public Singleton<EntityManager> {
   /// A revivable entity is also found while it is down.
   Handle<Entity> GetEntity(const std::string& id) const;
   /// The nearest entity on or above `object`; remembered until that entity disappears.
-  Handle<Entity> GetRootEntity(Handle<SceneObject> object);
+  Handle<Entity> GetRootEntity(Handle<SceneObject> object) {
+    if (!object) return nullptr;
+    const Handle<Entity>* cached = objEntityLookup_.Find(object);
+    return cached ? *cached : FindRootEntity(object);
+  }
   Entities GetEntities(const EntityQuery& query) const;
   List<Handle<Unit>> GetUnits(const EntityQuery& query) const;
   Entities GetAllEntities() const { return globalEntityTable_.entityList(); }
@@ -104,6 +108,8 @@ class EntityManager : public Singleton<EntityManager> {
   Handle<Entity> FirstWith(EntityPropertyFlag flag) const { return AllWith(flag).ElementAtSafe(0); }
   const EntityTable* FindTable(int locationId) const;
 
+  /// `GetRootEntity` for an object that is not remembered yet.
+  Handle<Entity> FindRootEntity(Handle<SceneObject> object);
   void Subscribe(Entity& entity);
   void OnEntityDeath(const EntityDeathEventArgs& args);
   void OnEntityWillDisappear(const EntityDeathEventArgs& args);

@@ -103,6 +103,8 @@ class Unit : public Entity {
   Handle<AttackerComponent> GetPreferredWeapon() const { return GetPreferredWeapon(currentTargetEntity()); }
   /// None if there is a choice of weapons and none of them can target the entity.
   Handle<AttackerComponent> GetPreferredWeapon(Handle<Entity> target) const;
+  /// The preferred weapon is the active one, whatever the target.
+  bool PrefersActiveWeapon() const;
   bool CanSwitchWeapon() const;
   /// The modifier follows the active weapon for as long as it is installed.
   void AddWeaponModifier(const Ref<WeaponModifier>& modifier);

@@ -188,8 +188,7 @@ void Unit::SetDefaultWeaponAsActive() { SetActiveWeapon(weapons.ElementAtSafe(0)
 Weapon Unit::GetPreferredWeapon(Handle<Entity> target) const {
   using enum SelectPreferredWeaponMode;
   // The unit's own weapons before the target's state: most units have one, and then the target need not be read.
-  if (selectWeaponMode == None || defaultWeapons().count() <= 1 || !RTSExtensions::IsValid(target))
-    return activeWeapon_;
+  if (PrefersActiveWeapon() || !RTSExtensions::IsValid(target)) return activeWeapon_;
   const List<Weapon> candidates =
       defaultWeapons().Where([target](Weapon weapon) { return weapon->CanTargetEntity(target); });
   if (selectWeaponMode == Cooldown) return MinByOrDefault(candidates, [](Weapon weapon) { return weapon->cooldown(); });
@@ -199,6 +198,10 @@ Weapon Unit::GetPreferredWeapon(Handle<Entity> target) const {
   return MinByOrDefault(candidates, [distance](Weapon weapon) {
     return weapon->range >= distance ? weapon->range - distance : kOutOfReach;
   });
+}
+
+bool Unit::PrefersActiveWeapon() const {
+  return selectWeaponMode == SelectPreferredWeaponMode::None || defaultWeapons().count() <= 1;
 }
 
 bool Unit::CanSwitchWeapon() const {

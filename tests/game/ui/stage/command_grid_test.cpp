@@ -71,6 +71,7 @@ TEST_F(CommandGridTest, ShowsWhatTheSelectionOffersOrElseTheCamp) {
   EXPECT_FALSE(Cell(8)->frame->object()->activeSelf());
   // It hardly shows, so a touch on it goes through to the world; a slot with a command takes its touches.
   EXPECT_FALSE(Cell(8)->button()->GetComponent<Graphic>()->raycastTarget);
+  EXPECT_FALSE(Cell(3)->button()->GetComponent<Graphic>()->raycastTarget);
   EXPECT_TRUE(Cell(2)->button()->GetComponent<Graphic>()->raycastTarget);
 
   // The base brings its cooking pot and its store.
@@ -79,6 +80,7 @@ TEST_F(CommandGridTest, ShowsWhatTheSelectionOffersOrElseTheCamp) {
   Grid().ResetPanel(true);
   EXPECT_EQ(Shown(3), "grid_open_pot");
   EXPECT_TRUE(Enabled(3));
+  EXPECT_TRUE(Cell(3)->button()->GetComponent<Graphic>()->raycastTarget) << "the empty slot's cell, reused";
 
   Selection().DeselectAllEntities();
   EXPECT_EQ(Shown(0), "cmd_open_storage");

@@ -554,8 +554,6 @@ TEST_F(InventoryTest, TheKitchenListsWhatCanBeCookedNowInTheChosenOrder) {
 TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   const Handle<Unit> hero = Land("forager");
   Backpack(hero)->AddItem("axe", 1);
-  hero->survivalActor->EquipWeapon(Backpack(hero)->GetFirstItemWithConfigId("axe").As<SurvivalWeaponData>(), true,
-                                   false);
   const auto info = MakeRef<InventoryPopupInfo>();
   info->unit = hero;
   InGameMenuControl::Instance()->ShowPopupInPanel(PopupManager::BACKPACK_POPUP_KEY, info);
@@ -566,7 +564,16 @@ TEST_F(InventoryTest, TheBackpackShowsTheHerosSlotsAndTheWeaponInHand) {
   EXPECT_FALSE(backpack->nextButton->object()->activeSelf()) << "no arrows for one hero";
   const auto& slots = backpack->inventory.As<BackpackCellContainer>();
   EXPECT_EQ(slots->cells().count(), Backpack(hero)->InventorySize);
-  EXPECT_EQ(slots->equippedCell->item()->itemConfigId, "axe");
+  const InventoryCell& hand = *slots->equippedCell;
+  EXPECT_FALSE(hand.item());
+  EXPECT_EQ(hand.bgImage->sprite(), hand.bgSprites[2]) << "an empty hand shows the faint tool";
+
+  hero->survivalActor->EquipWeapon(Backpack(hero)->GetFirstItemWithConfigId("axe").As<SurvivalWeaponData>(), true,
+                                   false);
+  Settle();
+  ASSERT_TRUE(hand.item());
+  EXPECT_EQ(hand.item()->itemConfigId, "axe");
+  EXPECT_NE(hand.bgImage->sprite(), hand.bgSprites[2]) << "the faint tool does not show behind the axe";
   EXPECT_TRUE(Shows(fmt::format("1/{}", Backpack(hero)->InventorySize)));
   ASSERT_TRUE(Backpack(hero)->IsNewItem(slots->equippedCell->item()->id));
   EXPECT_FALSE(Shows("!")) << "the card marks no new stacks";

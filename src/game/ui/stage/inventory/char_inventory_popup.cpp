@@ -47,6 +47,10 @@ void BackpackCellContainer::SetupCells() {
   } else {
     equippedCell->Reset();
     equippedCell->Initialize(this, equipped);
+    // The empty hand's picture would show through the tool that is held.
+    if (equippedCell->bgImage && !equippedCell->bgSprites.empty()) {
+      equippedCell->bgImage->SetSprite(equippedCell->bgSprites[0]);
+    }
   }
 }
 

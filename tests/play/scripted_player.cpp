@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "game/combat/active_skill.h"
 #include "game/combat/attacker_component.h"
+#include "game/core/property_changing_notifier.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/combat/active_skill_config.h"
 #include "game/data/combat/weapon_config.h"
@@ -180,6 +181,7 @@ void ScriptedPlayer::Miss(const std::string& what) {
 }
 
 bool ScriptedPlayer::TapAt(Vec2 position) {
+  if (over()) return false;
   if (!Rect::MinMax({}, Vec2(Screen::width(), Screen::height())).Contains(position)) return false;
   Input::Press(0, position);
   run_.Advance(0.05);
@@ -297,6 +299,7 @@ bool ScriptedPlayer::DragGroundToward(Vec3 point) {
 }
 
 void ScriptedPlayer::Stroke(Vec2 from, Vec2 pull) {
+  if (over()) return;
   constexpr int kStrokeFrames = 10;
   Input::Press(0, from);
   run_.RunFrames();
@@ -610,8 +613,7 @@ bool ScriptedPlayer::ChooseByTouches(const Ref<BuildingConfig>& building) {
 
 void ScriptedPlayer::LeaveBuildModeByTouches() {
   const Handle<BuildingModePanel> panel = UIPanelManager::Instance()->GetPanel<BuildingModePanel>();
-  if (panel && panel->exitButton) TapControl(panel->exitButton->object(), "exit of building mode");
-  if (BuildingModeManager::Instance()->isOn()) BuildingModeManager::Instance()->ExitBuildMode();
+  TapControl(panel && panel->exitButton ? panel->exitButton->object() : nullptr, "exit of building mode");
 }
 
 bool ScriptedPlayer::Repair(Handle<Entity> wreck) {
@@ -748,7 +750,11 @@ void ScriptedPlayer::Journey() {
   } else if (!IsBusyWith(car.As<Unit>(), UnitCommandType::TransformToBase)) {
     // Its one command, then the ghost of the camp put down on open ground.
     if (PressCommand(car, UnitCommandType::TransformToBase) && PlaceGhost(destination)) Note("unpacks the wagon");
-    if (BuildingModeManager::Instance()->isOn()) BuildingModeManager::Instance()->ExitBuildMode();
+    if (BuildingModeManager::Instance()->isOn() && touches()) {
+      LeaveBuildModeByTouches();
+    } else if (BuildingModeManager::Instance()->isOn()) {
+      BuildingModeManager::Instance()->ExitBuildMode();
+    }
   }
   // The squad keeps up with the wagon.
   for (const Handle<Unit>& hero : Heroes()) {
@@ -760,12 +766,24 @@ void ScriptedPlayer::Journey() {
 // The play.
 
 StageData::GameState ScriptedPlayer::Play(double seconds) {
-  const auto ended = [] { return StageDataManager::Instance()->gameState() != StageData::GameState::Normal; };
-  for (double played = 0; played < seconds && !ended(); played += kThinkInterval) {
+  using GameState = StageData::GameState;
+  // The stage may end in the middle of a touch, and a lost one goes on to the hub by itself: its end is heard as it
+  // comes, and from then on the player's hands rest.
+  end_ = std::make_shared<GameState>(GameState::Normal);
+  const PropertyListener<GameState> heard(nullptr,
+                                          [end = end_](const PropertyChangingExtendedEventArgs<GameState>& change) {
+                                            if (*end == GameState::Normal) *end = change.newValue;
+                                          });
+  PropertyChangingNotifier::Instance()->ListenToProperty<GameState>(StageDataManager::Instance(), "gameState", heard);
+  *end_ = StageDataManager::Instance()->gameState();
+  for (double played = 0; played < seconds && !over(); played += kThinkInterval) {
     Think();
     run_.Advance(kThinkInterval);
   }
-  return StageDataManager::Instance()->gameState();
+  if (StageDataManager::Exists())
+    PropertyChangingNotifier::Instance()->UnlistenToProperty<GameState>(StageDataManager::Instance(), "gameState",
+                                                                        heard);
+  return *end_;
 }
 
 void ScriptedPlayer::Note(const std::string& line) {
@@ -1035,7 +1053,10 @@ bool ScriptedPlayer::CanGather(Handle<Unit> hero, Handle<Entity> entity) const {
 }
 
 void ScriptedPlayer::Gather() {
-  const Vec3 base = PositionOf(EntityManager::Instance()->Base());
+  // The touches before this took time, in which the camp may have fallen.
+  const Handle<Entity> camp = EntityManager::Instance()->Base();
+  if (!camp) return;
+  const Vec3 base = PositionOf(camp);
   const List<Handle<Entity>> resources = EntityManager::Instance()->GetAllEntities().Where([&](Handle<Entity> entity) {
     return entity->IsResource() && (Distance(PositionOf(entity), base) <= style_.gatherRadius || Wanted(entity));
   });

@@ -171,6 +171,8 @@ class ScriptedPlayer {
   void PressProduce(Handle<ProductionFacilityPopup> screen);
   void CloseScreen(Handle<UIPopup> screen);
   bool touches() const { return hands_ == Hands::Touches; }
+  /// Whether the stage that it plays has ended, even if the game has since moved on.
+  bool over() const { return end_ && *end_ != StageData::GameState::Normal; }
   /// Building mode by the build button, the building's tab and its card; false unless its ghost stands.
   bool ChooseByTouches(const Ref<BuildingConfig>& building);
   /// Building mode left by its exit button.
@@ -180,6 +182,8 @@ class ScriptedPlayer {
   TestRun& run_;
   Style style_;
   Hands hands_;
+  /// How the stage stands, as heard while it plays.
+  std::shared_ptr<StageData::GameState> end_;
   Map<std::string, int> misses_;
   Handle<Unit> cook_;
   /// Which tool each hero was given to gather with, by hero id.

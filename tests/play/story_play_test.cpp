@@ -1,6 +1,7 @@
 #include "app/screen_survey.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/survival/building_config.h"
@@ -19,6 +20,7 @@
 #include "game/ui/stage/building/building_mode_panel.h"
 #include "game/ui/stage/building/building_views.h"
 #include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/inventory/main_camp_popup.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/units/control/selection_manager.h"
@@ -34,6 +36,7 @@ namespace {
 using GameState = StageData::GameState;
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A story stage, the squad that a player has by then, how long the stage may take in real seconds, and what the
 /// stage's objectives ask of the player.
@@ -219,6 +222,38 @@ TEST_F(TouchActsTest, AWreckIsRepairedAndTheCampEnlargedByTapsOnTheirScreens) {
   EXPECT_TRUE(done()) << Report(player);
   EXPECT_THAT(clicks, Contains("RepairPopup: Produce"));
   EXPECT_THAT(clicks, Contains("MainCampCarPopup: UpgradeButton"));
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(TouchActsTest, AButtonUnderSomethingElseIsMissedAndNeverPressedAnotherWay) {
+  Enter("Stage004");
+  ScriptedPlayer::Style style;
+  style.baseLevel = 2;
+  style.towers = 0;
+  const Handle<Entity> banner = EntityManager::Instance()->TransformationFacility();
+  ASSERT_TRUE(banner);
+  const Handle<SurvivalProductionFacility> works = banner->GetComponentInChildren<SurvivalProductionFacility>();
+  ASSERT_TRUE(works->GetUpgrade());
+  Stock(works->GetUpgrade()->ingredients);
+  // Each time the camp's screen opens, a plate lies over its upgrade button.
+  PopupManager::Instance()->onShowPopup.Add(this, [this](PopupManager&, const PopupEventArgs& args) {
+    const Handle<MainCampCarPopup> screen = args.popup.As<MainCampCarPopup>();
+    const Handle<Button> upgrade = screen ? screen->buttons.ElementAtSafe(1) : nullptr;
+    if (!upgrade) return;
+    const RectTransform& under = *RectTransform::Of(*upgrade->object());
+    RectTransform& over = *Spawn<Image>(upgrade->object()->parent())->AddOrGetComponent<RectTransform>();
+    over.SetAnchors(under.anchorMin(), under.anchorMax());
+    over.SetPivot(under.pivot());
+    over.SetSizeDelta(under.sizeDelta());
+    over.SetAnchoredPosition(under.anchoredPosition());
+  });
+  ScriptedPlayer player(*this, style, ScriptedPlayer::Hands::Touches);
+  ASSERT_EQ(player.Play(120), GameState::Normal) << Report(player);
+  EXPECT_THAT(clicks, Contains("MainCampCarPopup: CloseButton")) << "its screen was opened";
+  EXPECT_THAT(player.misses().Keys(), Contains("upgrade button"));
+  EXPECT_THAT(clicks, Not(Contains("MainCampCarPopup: UpgradeButton")));
+  EXPECT_TRUE(works->productionQueue().empty());
+  EXPECT_EQ(StageDataManager::Instance()->BaseLevel(), 1);
   EXPECT_THAT(errors(), IsEmpty());
 }
 

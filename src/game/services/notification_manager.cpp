@@ -51,15 +51,20 @@ void NotificationManager::ScheduleNotifications() {
                               NotificationImportance::Default);
   }
 
-  const double nextClaim =
-      DailyRewardManager::Instance()->GetDailyRewardNextRefreshTime(DailyRewardManager::DEFAULT_DAILY);
-  ScheduleDailyNotification(nextClaim, reward.Text("title"), reward.Text("subtitle"), reward.Text("text"),
-                            reward.channel());
+  // Left while a scene changes, the managers of the scene that is going may already be gone, and none may be made
+  // then: what they would schedule is left out, and the rest still goes.
+  if (const Handle<DailyRewardManager> dailyRewards = DailyRewardManager::Instance()) {
+    const double nextClaim = dailyRewards->GetDailyRewardNextRefreshTime(DailyRewardManager::DEFAULT_DAILY);
+    ScheduleDailyNotification(nextClaim, reward.Text("title"), reward.Text("subtitle"), reward.Text("text"),
+                              reward.channel());
+  }
   ScheduleNotification(TimeUntilStaminaIsFull(), stamina.Text("title"), stamina.Text("subtitle"), stamina.Text("text"),
                        stamina.channel());
-  ShopManager::Instance()->GetDailyPackages();
-  ScheduleNotification(ShopManager::Instance()->DailyPackageNextRefreshTime(), deals.Text("title"),
-                       deals.Text("subtitle"), deals.Text("text"), deals.channel());
+  if (const Handle<ShopManager> shop = ShopManager::Instance()) {
+    shop->GetDailyPackages();
+    ScheduleNotification(shop->DailyPackageNextRefreshTime(), deals.Text("title"), deals.Text("subtitle"),
+                         deals.Text("text"), deals.channel());
+  }
 }
 
 void NotificationManager::RemoveAlllNotifications() { Notifications::Current().CancelAll(); }

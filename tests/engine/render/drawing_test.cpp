@@ -227,6 +227,27 @@ TEST_F(Drawing, AKeptMapIsDrawnAgainAShareAFrameWhileTheLastStandsInUnlessTheVie
   EXPECT_LT(At(60, 0).r, 0.1f);
 }
 
+TEST_F(Drawing, AKeptMapDrawnForWhereTheCameraWasTakesOverOnlyIfItCoversWhereItIs) {
+  Ambient::SetColor(Color::black);
+  Tile({}, 40, Color::white, Material::Lit());
+  Tile({-5, 4, -12}, 1, Color::white, Material::Lit());
+  for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  Quality::SetAntiAliasing(1);
+  At(-1, 0);
+  RunFrames(40);
+  At(-1, 0);
+  // A pan of a step starts the next map, in two shares; then the camera goes back, within the map in use but beyond
+  // the next one, which must not take over.
+  camera->object()->SetPosition({0, 30, 2});
+  At(-1, 2);
+  camera->object()->SetPosition({0, 30, -3});
+  EXPECT_LT(At(-1, -12).r, 0.1f);
+  EXPECT_LT(At(-1, -12).r, 0.1f);
+}
+
 TEST_F(Drawing, ACasterThatAShareMissesStillCastsItsShadowAndIsKeptByTheNextMap) {
   Ambient::SetColor(Color::black);
   Tile({}, 40, Color::white, Material::Lit());
@@ -354,6 +375,48 @@ TEST_F(Drawing, APictureOfTheMainCameraLeavesTheKeptShadowsToTheScreen) {
   camera->targetTexture = nullptr;
   EXPECT_LT(At(-1, 0).r, 0.1f);
   EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 4);
+}
+
+TEST_F(Drawing, APictureOfTheMainCameraOfAnySizeIsAsShadowedAsTheScreen) {
+  Ambient::SetColor(Color{0.3f, 0.3f, 0.3f});
+  Tile({}, 400, Color::white, Material::Lit());
+  Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+  const Handle<Light> light = Spawn<Light>();
+  light->type = LightType::Directional;
+  light->object()->SetEulerAngles({45, 90, 0});
+  struct Pose {
+    bool perspective;
+    Vec3 position, angles;
+  };
+  // Straight down; aslant, as a stage's camera looks; and low, up to the horizon, as the title's does. The picture's
+  // shape decides what ground takes shadows, and a picture larger than the screen is drawn without multisampling.
+  for (const Pose& pose : {Pose{false, {0, 30, 0}, {90, 0, 0}}, Pose{true, {0, 25, -25}, {45, 0, 0}},
+                           Pose{true, {0, 13, -28}, {20.3f, 0, 0}}}) {
+    camera->orthographic = !pose.perspective;
+    camera->fieldOfView = 32;
+    camera->object()->SetPosition(pose.position);
+    camera->object()->SetEulerAngles(pose.angles);
+    for (int samples : {1, 4}) {
+      Quality::SetAntiAliasing(samples);
+      RunFrames(40);
+      const Color shade = At(-1, 0), sunlit = At(-1, 5);
+      ASSERT_LT(shade.r, sunlit.r - 0.2f);
+      for (Vec2Int size : {Vec2Int{320, 160}, Vec2Int{100, 200}, Vec2Int{160, 160}}) {
+        SCOPED_TRACE(fmt::format("seen from {}, {} samples, {}x{}", pose.position.y, samples, size.x, size.y));
+        camera->targetTexture = RenderTexture::Create(size);
+        camera->Render();
+        const Bitmap picture = camera->targetTexture->ReadPixels();
+        const auto pixel = [&](float x, float z) {
+          const Vec3 at = camera->WorldToScreenPoint({x, 0, z});
+          return picture.At(ToInt(at.x), ToInt(at.y)).ToColor();
+        };
+        const Color pictureShade = pixel(-1, 0), pictureSunlit = pixel(-1, 5);
+        camera->targetTexture = nullptr;
+        EXPECT_THAT(pictureShade, Looks(shade));
+        EXPECT_THAT(pictureSunlit, Looks(sunlit));
+      }
+    }
+  }
 }
 
 TEST_F(Drawing, AKeptShadowGoesWithItsCastersMaterialAndOutlastsASmallPan) {

@@ -8,6 +8,8 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/persistence/player_save_manager.h"
+#include "game/services/ads/mediation_api.h"
+#include "game/services/analytics/analytics_api.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
 #include "support/game_test.h"
@@ -48,6 +50,18 @@ TEST_F(StartUpTest, ReachesTheTitleAndPicksTheQualityOnlyOnce) {
   Device::Replace<FakeDevice>().memory = 8000;
   Start();
   EXPECT_EQ(PlayerSaveManager::Instance()->QualityLevel(), static_cast<int>(GameQuantityLevel::Medium));
+}
+
+TEST_F(StartUpTest, TheAdLayersReadinessIsNotedFromTheFirstFrameOnAndNarrowsAnalytics) {
+  LoadScene(GameInitialization::InitSceneName);
+  RunFrames();
+  ASSERT_FALSE(GameInitialization::GameInitialized()) << "still starting up";
+  EXPECT_FALSE(GameInitialization::MediationInitialized());
+  MediationAPI::Initialize();
+  EXPECT_TRUE(GameInitialization::MediationInitialized());
+  EXPECT_EQ(AnalyticsAPI::logEventFilterBits(), AnalyticsProviders::PrimaryAnalytics);
+  ASSERT_TRUE(AdvanceUntil([] { return Scenes::active()->name() == GameInitialization::NextSceneName; }));
+  EXPECT_TRUE(GameInitialization::MediationInitialized());
 }
 
 TEST_F(StartUpTest, AFailedStepEndsTheSequenceInTheFirstScene) {

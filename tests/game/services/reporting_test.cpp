@@ -1,6 +1,8 @@
 #include "engine/base/files.h"
 #include "engine/input/input.h"
 #include "game/core/scenes/scene_loading_manager.h"
+#include "game/meta/daily_reward_manager.h"
+#include "game/meta/shop/shop_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/services/account/tessivo_manager.h"
 #include "game/services/analytics/ostrel_utils.h"
@@ -69,6 +71,22 @@ TEST_F(ReportingTest, LeavingTwiceKeepsOneNotificationOfEachKind) {
   ASSERT_EQ(pending.count(), 3);
   EXPECT_EQ(pending[0].repeatInterval, TimeSpan::FromDays(1));
   EXPECT_NEAR((pending[2].fireTime - DeviceClock::UtcNow()).totalHours(), 24, 0.01);
+}
+
+TEST_F(ReportingTest, LeavingWhileAStageLoadsSchedulesWhatItCanWithoutTheHubsManagers) {
+  SetTutorialPassed(true);
+  PlayerSaveManager::Instance()->SetStamina(0);
+  const Handle<NotificationManager> notifications = NotificationManager::Instance();
+  // The hub's managers went with the hub, and none is made while the scenes change.
+  RunState<SceneTeardown>().sceneUnloading = true;
+  ASSERT_FALSE(ShopManager::Instance());
+  ASSERT_FALSE(DailyRewardManager::Instance());
+  EXPECT_NO_THROW(notifications->ScheduleNotifications());
+  const List<Notification> pending =
+      FromJson<NotificationSchedule>(FileText(NotificationSchedule::kFile)).pending.Values();
+  ASSERT_EQ(pending.count(), 1);
+  EXPECT_EQ(pending[0].channelId, "notification_channel_stamina");
+  RunState<SceneTeardown>().sceneUnloading = false;
 }
 
 TEST_F(ReportingTest, TheBackKeyArrivesThroughTheAccountProvider) {

@@ -178,7 +178,7 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
       next.target.Bind(size);
       MeshDrawer::Clear(std::nullopt);
     }
-    if (shares_ > 0) DrawShare(camera.cullingMask, size, view.time);
+    if (shares_ > 0) DrawShare(camera.cullingMask, size, view.time, seenArea);
 
     // What is not in the map in use is drawn each frame, over a copy of it.
     Kept& used = kept_[inUse_];
@@ -206,7 +206,7 @@ void ShadowMap::Draw(const Camera& camera, Quat sunRotation, ViewUniforms& view)
   view.shadowTexelShare = 1.0f / size;
 }
 
-void ShadowMap::DrawShare(LayerMask layers, int size, float time) {
+void ShadowMap::DrawShare(LayerMask layers, int size, float time, const Bounds& seenArea) {
   Kept& next = kept_[1 - inUse_];
   const int first = sharesDrawn_ * castersPerShare_, last = first + castersPerShare_;
   DrawList share(next.sun);
@@ -222,8 +222,9 @@ void ShadowMap::DrawShare(LayerMask layers, int size, float time) {
   });
   Fill(next.target, size, share, time, false);
   if (++sharesDrawn_ < shares_) return;
-  inUse_ = 1 - inUse_;
   shares_ = 0;
+  // Drawn for where the camera was, it takes over only if it covers where it is; else the next frame starts again.
+  if (Covers(next.area, seenArea)) inUse_ = 1 - inUse_;
 }
 
 void ShadowMap::Fill(Target& target, int size, const DrawList& casters, float time, bool clear) {

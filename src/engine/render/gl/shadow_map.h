@@ -40,8 +40,9 @@ class ShadowMap {
   };
 
   void Fill(Target& target, int size, const DrawList& casters, float time, bool clear);
-  /// Draws the next share of the kept map under way; makes it the one in use once it is whole.
-  void DrawShare(LayerMask layers, int size, float time);
+  /// Draws the next share of the kept map under way; makes it the one in use once it is whole, if it covers
+  /// `seenArea`.
+  void DrawShare(LayerMask layers, int size, float time, const Bounds& seenArea);
 
   Target map_;
   /// The one in use, and the next.

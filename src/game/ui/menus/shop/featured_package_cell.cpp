@@ -9,6 +9,7 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/shop/powerup_config.h"
 #include "game/data/shop/shop_package_config.h"
+#include "game/meta/game_timer_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/ui/framework/cells/icon_array_cell.h"
 #include "game/ui/framework/switches/graphic_switch.h"
@@ -29,6 +30,20 @@ double Now() { return DeviceTimeManager::Instance()->deviceTimeUnsync(); }
 double FractionOf(double seconds) {
   if (!std::isfinite(seconds) || seconds <= 0) return 0;
   return seconds - std::floor(seconds);
+}
+
+/// When the package leaves the shelf: a featured offer when its own rotation runs out, a daily deal with the day's set
+/// (a day after it was rolled in). None for a package that is in neither rotation now.
+std::optional<double> NextChangeOf(const ShopPackageConfig& package) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  if (profile.FeaturedRotatePackagesLastUpdateTime().Contains(package.id)) {
+    return profile.FeaturedRotatePackagesLastUpdateTime().Get(package.id) + package.rotateInterval;
+  }
+  const std::optional<PlayerSaveManager::Packages> deals = profile.LoadDailyPackages();
+  const bool dealOfTheDay =
+      deals && deals->Any([&](const Ref<ShopPackageConfig>& deal) { return deal && deal->id == package.id; });
+  if (!dealOfTheDay || !profile.DailyPackagesLastUpdateTime().Contains(package.id)) return std::nullopt;
+  return profile.DailyPackagesLastUpdateTime().Get(package.id) + GameTimerManager::kDay;
 }
 
 }  // namespace
@@ -66,10 +81,10 @@ void FeaturedPackageCell::SetShopPackageConfig(Ref<ShopPackageConfig> config) {
   if (!config) return;
   if (priceText) priceText->SetText(Format("{0}", config->cost));
   if (titleText) titleText->SetText(config->displayName());
-  if (config->rotateInterval > 0 && refreshTimerGO && refreshTimerText) {
+  const std::optional<double> nextChange = config->rotateInterval > 0 ? NextChangeOf(*config) : std::nullopt;
+  if (nextChange && refreshTimerGO && refreshTimerText) {
     refreshTimerGO->SetActive(true);
-    const double last = PlayerSaveManager::Instance()->FeaturedRotatePackagesLastUpdateTime().Get(config->id, 0);
-    nextRefreshTime = last + config->rotateInterval;
+    nextRefreshTime = *nextChange;
     ShowTimeLeft();
     if (object()->activeInHierarchy()) StartRoutine(CountDown());
   } else if (refreshTimerGO) {

@@ -115,6 +115,37 @@ TEST_F(ShopCardTest, FragmentsNameTheirCountOnTheBackAndAGiftHasNoPrice) {
   EXPECT_EQ(gift->popupButtonCellContainer->GetButtonText(0), "") << "Nothing to pay";
 }
 
+TEST_F(ShopCardTest, TheCardCountsDownToWhenItsPackageLeavesTheShelf) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.SaveDailyPackages({Package("deal_seals")}, true, true);
+  profile.SaveFeaturedRotatePackages({Package("scholar_bundle")}, true);
+  const struct {
+    const char* id;
+    std::optional<double> secondsLeft;
+  } cases[] = {
+      {"deal_seals", 86400},         // today's deal goes with the day's set
+      {"scholar_bundle", 259200},    // a featured offer on its own rotation
+      {"deal_coins", std::nullopt},  // a deal that is not on today's shelf
+      {"test_coins", std::nullopt},  // a package that never rotates
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const auto popup = PopupManager::Instance()->ShowConfirmPurchaseMsg(Package(c.id), nullptr);
+    Settle();
+    const FeaturedPackageCell& card = *popup.As<ConfirmPurchasePopup>()->featuredPackageCell;
+    ASSERT_TRUE(card.refreshTimerGO);
+    EXPECT_EQ(card.refreshTimerGO->activeSelf(), c.secondsLeft.has_value());
+    if (c.secondsLeft) {
+      const List<std::string> parts = Split(card.refreshTimerText->text(), ":");
+      ASSERT_EQ(parts.count(), 3) << card.refreshTimerText->text();
+      const double shown = std::stoi(parts[0]) * 3600.0 + std::stoi(parts[1]) * 60 + std::stoi(parts[2]);
+      EXPECT_NEAR(shown, *c.secondsLeft, 5) << card.refreshTimerText->text();
+    }
+    PopupManager::Instance()->HidePopup(popup);
+    Settle();
+  }
+}
+
 TEST_F(ShopCardTest, TheFeaturedPopupPagesRoundAndBuysTheOneShown) {
   const Packages three{Package("test_coins"), Package("test_bundle"), Package("test_single")};
   const auto popup = Offer(three, 5);

@@ -292,22 +292,27 @@ TEST_F(WeaponTest, TheSelectorPrefersArmedFoesAndRemembersItsAttacker) {
   EXPECT_EQ(selector->SelectBestTarget(), armed);
 }
 
+/// Whether the rule, step by step, lets the selector score a candidate.
+bool AdmittedByTheRule(AttackTargetSelector& selector, Handle<Entity> candidate) {
+  const Handle<Unit> self = selector.unit();
+  if (candidate->team() == GlobalVar::Team::NeutralTeam || !self->CanTargetEntity(candidate)) return false;
+  const Vec3 toCandidate = candidate->object()->position() - self->object()->position();
+  if (selector.sightMode == AttackTargetSelector::SightMode::Require && !self->behaviourTarget->isValid() &&
+      Angle(self->object()->forward(), toCandidate) >= selector.sightAngle) {
+    return false;
+  }
+  return GameUtils::CanAttackTargetInFog(self, candidate->position());
+}
+
 /// The choice as the rule states it, step by step over a copy of what the scanner saw, for the selector's own pass to
 /// be checked against. Also counts how many share the best score, so that a test can see that ties were decided.
 std::pair<Handle<Entity>, int> ChosenByTheRule(AttackTargetSelector& selector) {
-  const Handle<Unit> self = selector.unit();
   const List<Handle<Entity>> seen = selector.scanner()->Scan();
   Handle<Entity> best;
   float bestScore = -kInfinity;
   int sharing = 0;
   for (const Handle<Entity>& candidate : seen) {
-    if (candidate->team() == GlobalVar::Team::NeutralTeam || !self->CanTargetEntity(candidate)) continue;
-    const Vec3 toCandidate = candidate->object()->position() - self->object()->position();
-    if (selector.sightMode == AttackTargetSelector::SightMode::Require && !self->behaviourTarget->isValid() &&
-        Angle(self->object()->forward(), toCandidate) >= selector.sightAngle) {
-      continue;
-    }
-    if (!GameUtils::CanAttackTargetInFog(self, candidate->position())) continue;
+    if (!AdmittedByTheRule(selector, candidate)) continue;
     const float score = selector.SelectTargetScore(candidate);
     if (score > bestScore) std::tie(best, bestScore, sharing) = std::tuple(candidate, score, 0);
     if (score == bestScore) ++sharing;
@@ -346,6 +351,13 @@ TEST_F(WeaponTest, InACrowdTheSelectorChoosesAsTheRuleDoes) {
     ASSERT_TRUE(best);
     EXPECT_GE(sharing, 2);
     EXPECT_EQ(selector.SelectBestTarget(), best);
+    // Every candidate is judged as the rule judges it, not only the one that wins.
+    List<Handle<Entity>> admitted = selector.scanner()->Scan();
+    const List<Handle<Entity>> expected =
+        admitted.Where([&](Handle<Entity> candidate) { return AdmittedByTheRule(selector, candidate); });
+    selector.FilterCandidates(admitted);
+    EXPECT_EQ(admitted, expected);
+    EXPECT_LT(admitted.count(), selector.scanner()->GetComponentsScanned().count());
 
     selector.sightMode = AttackTargetSelector::SightMode::Require;
     selector.sightAngle = 60;

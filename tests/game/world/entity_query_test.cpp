@@ -19,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Entities = List<Handle<Entity>>;
 
 constexpr Vec3 kInClearing{30, 0, 30};
@@ -219,13 +220,31 @@ TEST_F(EntityQueryTest, AScannerSkipsItsOwnerAndGrowsItsBuffer) {
   scanner->weaponEngageRange = 8;
   const Handle<Entity> near = SpawnEntity("test_walker", {7, 0, 0});
   SpawnEntity("test_walker", {9, 0, 0});
+  // A collider that belongs to no entity is passed over; a trigger below an entity reports that entity.
+  const Handle<SphereCollider> loose = Spawn<SphereCollider>();
+  loose->object()->SetLayer(GlobalVar::Layers::resourcesLayer());
+  const Handle<SphereCollider> sensor = Spawn<SphereCollider>(near->object());
+  sensor->object()->SetLayer(GlobalVar::Layers::resourcesLayer());
+  sensor->SetIsTrigger(true);
+  RunFrames();
+  EXPECT_THAT(scanner->Scan(), UnorderedElementsAre(near, near));
+  DestroyNow(sensor->object());
   EXPECT_THAT(scanner->Scan(), ElementsAre(near));
+  DestroyNow(loose->object());
 
   for (int i = 0; i < 120; ++i) SpawnEntity("test_walker");
   EXPECT_EQ(scanner->Scan().count(), 99);
   ExpectError("Preallocated array not enough");
   EXPECT_EQ(scanner->Scan().count(), 121);
   EXPECT_EQ(GameUtils::QueryEntityNearby({}, 8).count(), 100);
+
+  // Once the registry is gone, as while a scene unloads, a scan that finds nothing still answers.
+  const Handle<EntityScanner> alone = Spawn<EntityScanner>(SceneObject::Create("post"));
+  alone->object()->SetPosition({50, 0, 0});
+  alone->scanLayerMask = GlobalVar::LayerMasks::entityLayer();
+  alone->baseEngageRange = 1;
+  manager().DestroyInstance();
+  EXPECT_THAT(alone->Scan(), IsEmpty());
 }
 
 TEST_F(EntityQueryTest, ATriggerTracksTheCollidersOfItsLayers) {

@@ -46,6 +46,8 @@ Handle<Entity> EntityScanner::GetComponentFromSceneObject(Handle<SceneObject> fo
 }
 
 void EntityScanner::Rescan() {
+  // Once the registry has gone (a scene that unloads), each collider found fails to be looked up, as before.
+  if (!entityManager_) return ComponentScanner<Entity>::Rescan();
   EntityManager& registry = *entityManager_;
   RescanWith([&registry](Handle<SceneObject> found) { return registry.GetRootEntity(found); });
 }

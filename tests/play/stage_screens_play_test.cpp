@@ -6,6 +6,7 @@ namespace tide {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -225,6 +226,42 @@ TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointB
     EXPECT_EQ(after["lastPlayingStageId"].AsText(), "");
     EXPECT_FALSE(Files::Exists(folder.path() + "/data/StageSaveFile_EndlessMap001_0.sav"));
   }
+}
+
+TEST_F(StageScreensPlayTest, AGameClosedWhileTheHubLoadsEndsCleanlyAndTheNextStartHasTheRewardOnce) {
+  PlayedBefore("EndlessMap001", true);
+  const Json before = Profile();
+  // The program ends on the frame that leaves the reef for the hub, with both scenes' managers on their way.
+  const ProgramResult closed = RunScript(folder.path(), R"(
+    until text "They come from every beach, and they do not stop. Build while you can." 60
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    until ui Buttons/Exit
+    tap ui Buttons/Exit
+    until text "Leave the stage?"
+    tap text "Leave"
+    until ui Collect 10
+    wait 2
+    tap ui Collect
+    until text "Skip the reward?"
+    tap text "No, thanks"
+    quit)",
+                                         {.stage = "EndlessMap001", .size = "1280x720"});
+  EXPECT_EQ(closed.status, 0) << closed.output;
+  EXPECT_THAT(closed.output, Not(HasSubstr("error:")));
+
+  const List<Json> again = Play("recruitIslandScene", R"(
+    until ui Play 60
+    wait 1
+    dump)");
+  ASSERT_EQ(again.count(), 1);
+  EXPECT_TRUE(ShowsText(again[0], "Set sail"));
+  EXPECT_EQ(Profile()["gem"].AsInt() - before["gem"].AsInt(), 15) << "the clear is paid once";
 }
 
 // Release only: a squad left alone falls on the first night, a game day away.

@@ -158,6 +158,12 @@ TEST_F(WeaponTest, AThiefTakesAtMostTenOfAStackFromTheCampAndDealsNoDamage) {
   storage.SetItemData({});
   EXPECT_FALSE(weapon->CanTargetEntity(Foe(0, 2)));
   ASSERT_TRUE(weapon->CanTargetEntity(camp));
+  // Left to choose for itself with no other weapon, the thief picks the camp over the foe in reach.
+  const Handle<Unit> thief = SpawnEntity<Unit>("test_duelist", {0, 0, 1}, 0);
+  Arm(thief, "test_steal");
+  thief->selectWeaponMode = Unit::SelectPreferredWeaponMode::None;
+  RunFrames();
+  EXPECT_EQ(thief->attackTargetSelector->SelectBestTarget(), camp);
   int dealt = 0;
   weapon->DamageDealt.Add(this, [&] { ++dealt; });
   for (const auto [stored, left] : {std::pair(4, 0), std::pair(25, 15)}) {

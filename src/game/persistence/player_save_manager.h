@@ -67,6 +67,8 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
   static void DeleteAllStageSaveFiles();
 
   void UnlockFeature(const std::string& feature);
+  /// Unlocks the features that every profile has from the general settings; does not save.
+  void UnlockDefaultFeatures();
   bool IsFeatureUnlocked(const std::string& feature) const { return playerSave_->featuredUnlocked.Contains(feature); }
   /// Saves.
   void UnlockRecipe(const CraftingConfig& recipe);

@@ -1,4 +1,5 @@
 #include "engine/scene/preferences.h"
+#include "game/data/general_config.h"
 #include "game/persistence/cloud/cloud_save_manager.h"
 #include "support/profile_test.h"
 
@@ -133,6 +134,36 @@ TEST_F(CloudSaveTest, ADownloadedProfileBringsTheUpgradeMarksOfItsOwnHeroes) {
   EXPECT_TRUE(Logged("Timestamp mismatch"));
   EXPECT_EQ(profile().CharacterExp(), 0);
   EXPECT_TRUE(profile().upgradeableCharacterFlags().empty());
+}
+
+TEST_F(CloudSaveTest, ADownloadedProfileHasTheFeaturesEveryProfileHas) {
+  // The phone's profile lacks the feature, as one that a build without it uploaded.
+  const auto withTheFeature = [this](const TemporaryFolder& device) {
+    SwitchTo(device);
+    tables().generalConfig()->defaultUnlockedFeatures = {"research"};
+  };
+  const auto uploadWithoutIt = [&] {
+    withTheFeature(phone_);
+    save().featuredUnlocked.Remove("research");
+    profile().AddGem(1);
+    ASSERT_TRUE(Transfer(FORCE_PUSH));
+  };
+
+  uploadWithoutIt();
+  withTheFeature(tablet_);
+  ASSERT_TRUE(profile().IsFeatureUnlocked("research"));
+  ASSERT_TRUE(Transfer(FORCE_PULL));
+  EXPECT_EQ(profile().Gem(), 1);
+  EXPECT_TRUE(profile().IsFeatureUnlocked("research")) << "forced download";
+
+  // Settled as a conflict, in favour of the cloud copy.
+  uploadWithoutIt();
+  withTheFeature(tablet_);
+  ASSERT_TRUE(profile().IsFeatureUnlocked("research"));
+  ASSERT_TRUE(Transfer(AUTO));
+  EXPECT_TRUE(Logged("Timestamp mismatch"));
+  EXPECT_EQ(profile().Gem(), 2);
+  EXPECT_TRUE(profile().IsFeatureUnlocked("research")) << "conflict settled for the cloud copy";
 }
 
 TEST_F(CloudSaveTest, EveryFailureButASignInIsRetriedThreeTimes) {

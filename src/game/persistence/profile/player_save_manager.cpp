@@ -54,9 +54,7 @@ void PlayerSaveManager::SingletonInitialize() {
 
   SetQualityLevel(QualityLevel());
   InitFlags();
-  for (const std::string& feature : GameConfigManager::Instance()->generalConfig()->defaultUnlockedFeatures) {
-    UnlockFeature(feature);
-  }
+  UnlockDefaultFeatures();
   playerSave_->sessionCount = ToInt(playerSave_->sessionCount + 1.0);
   enableSave_ = true;
   // The profile is loaded even when it cannot be written now, as on a full disk: the file keeps its last whole
@@ -168,6 +166,12 @@ void PlayerSaveManager::OnApplicationQuit() { Save(); }
 
 void PlayerSaveManager::UnlockFeature(const std::string& feature) {
   if (!IsFeatureUnlocked(feature)) playerSave_->featuredUnlocked.Add(feature);
+}
+
+void PlayerSaveManager::UnlockDefaultFeatures() {
+  for (const std::string& feature : GameConfigManager::Instance()->generalConfig()->defaultUnlockedFeatures) {
+    UnlockFeature(feature);
+  }
 }
 
 void PlayerSaveManager::UnlockRecipe(const CraftingConfig& recipe) {

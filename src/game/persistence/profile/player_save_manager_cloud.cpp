@@ -22,8 +22,10 @@ void PullOverProfile(const CloudSaveConflictContext& conflict, Action<bool> call
     if (record) {
       const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
       Guarded([&] { profile->SetPlayerSave(record); });
-      // The record is the profile now, even if its closing write failed, and the marks are to be its own.
+      // The record is the profile now, even if its closing write failed, and the marks are to be its own. It may
+      // come from an older build or lack the features every profile has, as a start would give them.
       profile->InitFlags();
+      profile->UnlockDefaultFeatures();
     }
     Log::Info(record ? "[CloudSave] Local save overwritten." : "[CloudSave] Failed to overwrite local save");
     callback(static_cast<bool>(record));
@@ -146,8 +148,10 @@ void PlayerSaveManager::InstallCloudCopy(const CloudSaveInfo& entry, Ref<PlayerS
   const Ref<PlayerSaveData> previous = playerSave_;
   remote->cloudSaveTime = entry.modificationDate;
   if (Guarded([&] { SetPlayerSave(remote); })) {
-    // As at a start, the upgrade marks follow the record that has arrived, not the one it replaced.
+    // As at a start, the upgrade marks follow the record that has arrived, not the one it replaced, and it has the
+    // features every profile has, even when an older build uploaded it without them.
     InitFlags();
+    UnlockDefaultFeatures();
     ReportSuccess(link);
   } else {
     playerSave_ = previous;

@@ -117,6 +117,7 @@ TEST_F(ShopCardTest, FragmentsNameTheirCountOnTheBackAndAGiftHasNoPrice) {
 
 TEST_F(ShopCardTest, TheCardCountsDownToWhenItsPackageLeavesTheShelf) {
   PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.SaveDailyPackages({Package("deal_coins")}, true, true);  // an earlier day's set, its roll-in time kept
   profile.SaveDailyPackages({Package("deal_seals")}, true, true);
   profile.SaveFeaturedRotatePackages({Package("scholar_bundle")}, true);
   const struct {
@@ -125,7 +126,7 @@ TEST_F(ShopCardTest, TheCardCountsDownToWhenItsPackageLeavesTheShelf) {
   } cases[] = {
       {"deal_seals", 86400},         // today's deal goes with the day's set
       {"scholar_bundle", 259200},    // a featured offer on its own rotation
-      {"deal_coins", std::nullopt},  // a deal that is not on today's shelf
+      {"deal_coins", std::nullopt},  // a deal of an earlier day, no longer on the shelf
       {"test_coins", std::nullopt},  // a package that never rotates
   };
   for (const auto& c : cases) {

@@ -130,5 +130,15 @@ TEST_F(HubHand, RestsOnTheFirstCallAndOnTheWoodcuttersCard) {
                  {"hub_levelup", "LevelUp(Tutorial)"}});
 }
 
+TEST_F(HubHand, RestsOnTheStoryCard) {
+  RunStep("hub_sail");
+  FollowTheHand({{"hub_sail", "Play(Tutorial)"}});
+  // Watched but not tapped: this profile has revealed no stage for the step after it to point at.
+  ASSERT_EQ(tutorial().currentTutorial()->id, "hub_story");
+  const Handle<SceneObject> card = FindOnScreen("Story(Tutorial)");
+  ASSERT_TRUE(card);
+  EXPECT_THAT(WatchOneTap(card, nullptr).tipsOff, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tide

@@ -88,6 +88,9 @@ TEST_F(InventoryTest, ATapMovesAStackEachWayAndTheHerosMaterialsGoAlong) {
   TapOn("Camp/Grid/Viewport/Content/axe");
   EXPECT_TRUE(Holds(Backpack(hero), "axe"));
   EXPECT_FALSE(Holds(Camp(), "axe"));
+  // The hero's new stacks are never seen away, so the hero's side marks none of them.
+  ASSERT_TRUE(Backpack(hero)->IsNewItem(Backpack(hero)->GetFirstItemWithConfigId("axe")->id));
+  EXPECT_FALSE(FindOnScreen("Hero/Grid/Viewport/Content/axe/Content/New"));
   EXPECT_FALSE(camp->inventory->HasItemForTransfer()) << "a finished move leaves no mark";
 
   TapOn("Hero/Grid/Viewport/Content/axe");

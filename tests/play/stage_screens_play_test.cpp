@@ -5,6 +5,34 @@
 namespace tide {
 namespace {
 
+// The reef's first dialogue, which turns its page by the count of taps, read to its end.
+constexpr const char* kReefFirstWords = R"(
+    until text "They come from every beach, and they do not stop. Build while you can." 60
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui cut_scene_bubble(Clone)
+)";
+
+// Leaves a stage by its exit button, as a player gives up.
+constexpr const char* kLeaveTheStage = R"(
+    until ui Buttons/Exit
+    tap ui Buttons/Exit
+    until text "Leave the stage?"
+    tap text "Leave"
+)";
+
+// Takes the result's rewards and turns down the offer to double the coins.
+constexpr const char* kCollectWithoutDoubling = R"(
+    until ui Collect 10
+    wait 2
+    tap ui Collect
+    until text "Skip the reward?"
+    tap text "No, thanks"
+)";
+
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
@@ -159,20 +187,9 @@ TEST_F(StageScreensPlayTest, EachScreenOfGullCoveHoldsTheStageAndLetsItGoWhenIts
 
 TEST_F(StageScreensPlayTest, LeavingTheReefShowsItsRewardsAndCollectLeadsToTheHub) {
   PlayedBefore("EndlessMap001", true);
-  const List<Json> dumps = Play("EndlessMap001", R"(
-    until text "They come from every beach, and they do not stop. Build while you can." 60
-    # The stage's first dialogue turns its page by the count of taps.
-    wait 2.5
-    tap ui cut_scene_bubble(Clone)
+  const List<Json> dumps = Play("EndlessMap001", std::string(kReefFirstWords) + R"(
     wait 1
-    tap ui cut_scene_bubble(Clone)
-    wait 1
-    tap ui cut_scene_bubble(Clone)
-    wait 1
-    until ui Buttons/Exit
-    tap ui Buttons/Exit
-    until text "Leave the stage?"
-    tap text "Leave"
+)" + std::string(kLeaveTheStage) + R"(
     until text "Stage cleared" 10
     # Collect shows after the offer to double the coins has had its time.
     until ui Collect 10
@@ -194,24 +211,10 @@ TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointB
   PlayedBefore("EndlessMap001", true);
   const Json before = Profile();
   // Each start enters the reef, waits for a save point and leaves it as the player does.
-  const std::string leave = R"(
-    until text "They come from every beach, and they do not stop. Build while you can." 60
-    wait 2.5
-    tap ui cut_scene_bubble(Clone)
-    wait 1
-    tap ui cut_scene_bubble(Clone)
-    wait 1
-    tap ui cut_scene_bubble(Clone)
+  const std::string leave = std::string(kReefFirstWords) + R"(
     wait 8
-    until ui Buttons/Exit
-    tap ui Buttons/Exit
-    until text "Leave the stage?"
-    tap text "Leave"
-    until ui Collect 10
-    wait 2
-    tap ui Collect
-    until text "Skip the reward?"
-    tap text "No, thanks"
+)" + std::string(kLeaveTheStage) +
+                            std::string(kCollectWithoutDoubling) + R"(
     until ui Play 60
     wait 1
     dump)";
@@ -232,24 +235,11 @@ TEST_F(StageScreensPlayTest, AGameClosedWhileTheHubLoadsEndsCleanlyAndTheNextSta
   PlayedBefore("EndlessMap001", true);
   const Json before = Profile();
   // The program ends on the frame that leaves the reef for the hub, with both scenes' managers on their way.
-  const ProgramResult closed = RunScript(folder.path(), R"(
-    until text "They come from every beach, and they do not stop. Build while you can." 60
-    wait 2.5
-    tap ui cut_scene_bubble(Clone)
+  const ProgramResult closed = RunScript(folder.path(),
+                                         std::string(kReefFirstWords) + R"(
     wait 1
-    tap ui cut_scene_bubble(Clone)
-    wait 1
-    tap ui cut_scene_bubble(Clone)
-    wait 1
-    until ui Buttons/Exit
-    tap ui Buttons/Exit
-    until text "Leave the stage?"
-    tap text "Leave"
-    until ui Collect 10
-    wait 2
-    tap ui Collect
-    until text "Skip the reward?"
-    tap text "No, thanks"
+)" + std::string(kLeaveTheStage) + std::string(kCollectWithoutDoubling) +
+                                             R"(
     quit)",
                                          {.stage = "EndlessMap001", .size = "1280x720"});
   EXPECT_EQ(closed.status, 0) << closed.output;

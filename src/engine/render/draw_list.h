@@ -35,6 +35,8 @@ struct DrawItem {
   int firstIndex = 0;
   /// -1 for all.
   int indexCount = -1;
+  /// How many indices it draws.
+  int DrawnIndexCount() const { return indexCount >= 0 ? indexCount : mesh->data().indices.count(); }
   /// For each bone, from the mesh's space to the world; they take the place of `matrix`.
   std::span<const Mat4> bones;
 };

@@ -95,6 +95,28 @@ class Drawing : public RuntimeTest {
     return tile;
   }
 
+  /// Shines down towards +x at 45 degrees: a caster at height h shadows the ground h further along x.
+  Handle<Light> Sun() {
+    const Handle<Light> light = Spawn<Light>();
+    light->type = LightType::Directional;
+    light->object()->SetEulerAngles({45, 90, 0});
+    return light;
+  }
+
+  /// A roof over wide ground and two casters of 2,000 triangles each, which no single frame should have to draw
+  /// again, all settled in the sun's kept map.
+  Handle<MeshRenderer> SettledRoofAmongFineCasters() {
+    Ambient::SetColor(Color::black);
+    Tile({}, 40, Color::white, Material::Lit());
+    const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
+    for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
+    Sun();
+    Quality::SetAntiAliasing(1);
+    At(-1, 0);
+    RunFrames(40);
+    return roof;
+  }
+
   Color At(float x, float z) {
     const Vec3 pixel = camera->WorldToScreenPoint({x, 0, z});
     return Screenshot::Capture().At(ToInt(pixel.x), ToInt(pixel.y)).ToColor();
@@ -128,9 +150,7 @@ TEST_F(Drawing, TheSunCastsShadowsAndAPointLightHasARange) {
   Ambient::SetColor(Color::black);
   Tile({}, 20, Color::white, Material::Lit());
   const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  const Handle<Light> light = Sun();
   EXPECT_LT(At(-1, 0).r, 0.1f);
   EXPECT_GT(At(-1, 5).r, 0.7f);
   roof->castShadows = false;
@@ -150,9 +170,7 @@ TEST_F(Drawing, OnlyCastersWhoseShadowsReachTheViewAreDrawnIntoTheMap) {
   // Both lie beyond the right or left edge; the sun shines towards +x, so only the left one's shadow comes in.
   Tile({-12, 4, 0}, 3, Color::white, Material::Lit());
   Tile({12, 1, 0}, 1, Color::white, Material::Lit());
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  Sun();
   Quality::SetAntiAliasing(1);
   EXPECT_LT(At(-8, 0).r, 0.1f);
   EXPECT_GT(At(-4, 0).r, 0.7f);
@@ -163,9 +181,7 @@ TEST_F(Drawing, WhatStandsStillIsKeptInTheShadowMapUntilItMovesOrGoes) {
   Ambient::SetColor(Color::black);
   Tile({}, 20, Color::white, Material::Lit());
   const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  Sun();
   Quality::SetAntiAliasing(1);
   EXPECT_LT(At(-1, 0).r, 0.1f);
   EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 4);
@@ -193,17 +209,7 @@ TEST_F(Drawing, WhatStandsStillIsKeptInTheShadowMapUntilItMovesOrGoes) {
 }
 
 TEST_F(Drawing, AKeptMapIsDrawnAgainAShareAFrameWhileTheLastStandsInUnlessTheViewLeavesIt) {
-  Ambient::SetColor(Color::black);
-  Tile({}, 40, Color::white, Material::Lit());
-  const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
-  // Two casters of 2,000 triangles each, which no single frame should have to draw again.
-  for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
-  Quality::SetAntiAliasing(1);
-  At(-1, 0);
-  RunFrames(40);
+  const Handle<MeshRenderer> roof = SettledRoofAmongFineCasters();
   EXPECT_LT(At(-1, 0).r, 0.1f);
   EXPECT_GT(Graphics::lastFrame().shadowTriangles, 4000) << "the first kept map is drawn whole";
 
@@ -232,9 +238,7 @@ TEST_F(Drawing, AKeptMapDrawnForWhereTheCameraWasTakesOverOnlyIfItCoversWhereItI
   Tile({}, 40, Color::white, Material::Lit());
   Tile({-5, 4, -12}, 1, Color::white, Material::Lit());
   for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  Sun();
   Quality::SetAntiAliasing(1);
   At(-1, 0);
   RunFrames(40);
@@ -255,9 +259,7 @@ TEST_F(Drawing, ACasterThatAShareMissesStillCastsItsShadowAndIsKeptByTheNextMap)
   const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
   FineTile({3, 2, -6});
   FineTile({3, 2, 6});
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  Sun();
   Quality::SetAntiAliasing(1);
   At(-1, 0);
   RunFrames(40);
@@ -279,9 +281,7 @@ TEST_F(Drawing, ACasterThatAShareMissesStillCastsItsShadowAndIsKeptByTheNextMap)
 TEST_F(Drawing, AKeptMapThatHoldsLessThanHalfOfWhatStandsIsDrawnAgainWholeAtOnce) {
   Ambient::SetColor(Color::black);
   Tile({}, 40, Color::white, Material::Lit());
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  Sun();
   Quality::SetAntiAliasing(1);
   At(-1, 0);
   RunFrames(40);
@@ -300,16 +300,7 @@ TEST_F(Drawing, AKeptMapThatHoldsLessThanHalfOfWhatStandsIsDrawnAgainWholeAtOnce
 }
 
 TEST_F(Drawing, AKeptMapStandsInOnlyFromOneDrawnFrameToTheNext) {
-  Ambient::SetColor(Color::black);
-  Tile({}, 40, Color::white, Material::Lit());
-  const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
-  for (float z : {-6.0f, 6.0f}) FineTile({3, 2, z});
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
-  Quality::SetAntiAliasing(1);
-  At(-1, 0);
-  RunFrames(40);
+  const Handle<MeshRenderer> roof = SettledRoofAmongFineCasters();
   EXPECT_LT(At(-1, 0).r, 0.1f);
 
   // Frames go by undrawn, as between the pictures of a headless run: the roof moves and settles again meanwhile.
@@ -334,9 +325,7 @@ TEST_F(Drawing, WhatAFigureCarriesIsNeverKeptInTheShadowMap) {
   const Handle<SceneObject> hand = SceneObject::Create("Hand", figure->object());
   const Handle<MeshRenderer> carried = Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
   carried->object()->SetParent(hand);
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  Sun();
   Quality::SetAntiAliasing(1);
   EXPECT_LT(At(-1, 0).r, 0.1f);
   // The figure and what it holds stand still, but it will move them again: the map draws the quad each frame.
@@ -358,9 +347,7 @@ TEST_F(Drawing, APictureOfTheMainCameraLeavesTheKeptShadowsToTheScreen) {
   Ambient::SetColor(Color::black);
   Tile({}, 40, Color::white, Material::Lit());
   Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  Sun();
   Quality::SetAntiAliasing(1);
   EXPECT_LT(At(-1, 0).r, 0.1f);
   RunFrames(40);
@@ -381,9 +368,7 @@ TEST_F(Drawing, APictureOfTheMainCameraOfAnySizeIsAsShadowedAsTheScreen) {
   Ambient::SetColor(Color{0.3f, 0.3f, 0.3f});
   Tile({}, 400, Color::white, Material::Lit());
   Tile({-5, 4, 0}, 3, Color::white, Material::Lit());
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  Sun();
   struct Pose {
     bool perspective;
     Vec3 position, angles;
@@ -424,9 +409,7 @@ TEST_F(Drawing, AKeptShadowGoesWithItsCastersMaterialAndOutlastsASmallPan) {
   Tile({}, 20, Color::white, Material::Lit());
   const Ref<Material> own = Material::Lit()->Copy();
   const Handle<MeshRenderer> roof = Tile({-5, 4, 0}, 3, Color::white, own);
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  const Handle<Light> light = Sun();
   Quality::SetAntiAliasing(1);
   EXPECT_LT(At(-1, 0).r, 0.1f);
   RunFrames(40);
@@ -464,9 +447,7 @@ TEST_F(Drawing, AShadowMapDrawsTheCoarseMeshOfARendererThatHasOne) {
   MeshData longer = Mesh::Quad()->data();
   for (MeshVertex& vertex : longer.vertices) vertex.position.y *= 3;
   roof->coarseMesh = Mesh::Create(std::move(longer));
-  const Handle<Light> light = Spawn<Light>();
-  light->type = LightType::Directional;
-  light->object()->SetEulerAngles({45, 90, 0});
+  Sun();
   Quality::SetAntiAliasing(1);
   EXPECT_LT(At(-1, 3).r, 0.1f);
   EXPECT_LT(At(-5, 0).g, 0.1f);

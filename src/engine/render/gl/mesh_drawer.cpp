@@ -170,7 +170,7 @@ int MeshDrawer::Submit(const DrawItem& item, int firstInstance, int instanceCoun
     glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
     glVertexAttribDivisor(attribute, 1);
   }
-  const int indexCount = item.indexCount >= 0 ? item.indexCount : item.mesh->data().indices.count();
+  const int indexCount = item.DrawnIndexCount();
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(item.firstIndex * sizeof(uint32_t)), instanceCount);
   ++stats.drawCalls;

@@ -61,8 +61,7 @@ constexpr int kMostShares = 8;
 int TrianglesOf(const DrawList& list) {
   int triangles = 0;
   for (const DrawList::Entry& entry : list.entries()) {
-    const DrawItem& item = entry.item;
-    triangles += (item.indexCount >= 0 ? item.indexCount : item.mesh->data().indices.count()) / 3;
+    triangles += entry.item.DrawnIndexCount() / 3;
   }
   return triangles;
 }

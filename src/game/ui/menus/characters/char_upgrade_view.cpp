@@ -15,6 +15,7 @@
 #include "game/data/localization/localization_manager.h"
 #include "game/meta/hub/draw_animation_stage.h"
 #include "game/persistence/character_save_data.h"
+#include "game/persistence/player_save_manager.h"
 #include "game/ui/framework/bubbles/text_foldout_box.h"
 #include "game/ui/framework/cells/icon_cell.h"
 #include "game/ui/framework/ui_resource_manager.h"
@@ -118,9 +119,12 @@ void CharUpgradeView::Reload(bool reloadModel) {
   upgradeAttributeCellContainer->HideUpgrade();
 
   if (record.level < record.maxLevel()) {
+    // Experience is one purse shared by the roster (old profiles' per-hero points were moved into it),
+    // so the bar shows how much of the next level that purse pays.
     const int need = record.GetLevelupExpNeededAtLevel(1);
-    if (fragBarImage) fragBarImage->SetFillAmount(record.characterPoint / static_cast<float>(need));
-    if (fragBarText) fragBarText->SetText(fmt::format("{}/{}", record.characterPoint, need));
+    const int held = PlayerSaveManager::Instance()->CharacterExp();
+    if (fragBarImage) fragBarImage->SetFillAmount(need > 0 ? std::min(1.0f, held / static_cast<float>(need)) : 1);
+    if (fragBarText) fragBarText->SetText(fmt::format("{}/{}", held, need));
   } else {
     if (fragBarImage) fragBarImage->SetFillAmount(1);
     if (fragBarText) fragBarText->SetText("char_frag_max");

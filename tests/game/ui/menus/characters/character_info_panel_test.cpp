@@ -70,6 +70,20 @@ TEST_F(CharacterInfoTest, TheUpgradeButtonsFollowTheLevelAndTheLimits) {
   EXPECT_THAT(responses, ElementsAre("Awaken", "Next")) << "A greyed button takes no touch";
 }
 
+TEST_F(CharacterInfoTest, TheLevelBarShowsTheExperienceHeldAgainstTheNextLevel) {
+  const Ref<CharacterSaveData> pia = Owned("forager");
+  const int need = pia->GetLevelupExpNeededAtLevel(1);
+  ASSERT_GT(need, 1);
+  PlayerSaveManager::Instance()->SetCharacterExp(need / 2);
+  info().SetupCharacterInfo(pia, true);
+  EXPECT_EQ(view().fragBarText->text(), fmt::format("{}/{}", need / 2, need));
+  EXPECT_FLOAT_EQ(view().fragBarImage->fillAmount(), (need / 2) / static_cast<float>(need));
+
+  PlayerSaveManager::Instance()->SetCharacterExp(need * 3);
+  info().SetupCharacterInfo(pia, true);
+  EXPECT_EQ(view().fragBarImage->fillAmount(), 1) << "More than a level's worth fills the bar, no further";
+}
+
 TEST_F(CharacterInfoTest, AHeroThatIsNotOwnedShowsItsFirstLevelWithoutUpgrades) {
   info().SetupCharacterConfig(*GameConfigManager::Instance()->characterConfig["captain"]);
   for (auto button : {info().levelupButton, info().limitbreakButton, info().awakenButton}) EXPECT_FALSE(Shown(button));

@@ -110,6 +110,18 @@ TEST_F(WeaponTest, AnAttackHitsOnItsTimingsAndThenCoolsDown) {
   EXPECT_EQ(weapon->cooldown(), 0);
 }
 
+TEST_F(WeaponTest, AUnitWhoseTargetHasGoneAttacksWithWhatItsWeaponHolds) {
+  const Handle<AttackerComponent> weapon = Wield("test_flurry");
+  const Handle<Unit> unit = weapon->unit();
+  const Handle<Unit> foe = Foe(0, 2);
+  unit->SetCurrentTargetEntity(foe);
+  Destroy(foe->object());
+  Advance(0.1);
+  ASSERT_FALSE(unit->currentTargetEntity());
+  EXPECT_TRUE(unit->AttackRoutine()) << "the weapon's own attack, not none";
+  EXPECT_EQ(unit->CurrentRoutine(), Unit::RoutineType::Attack);
+}
+
 TEST_F(WeaponTest, OnlyAShotThatFollowsNoTargetStopsAtWhatIsInItsWay) {
   for (const auto [weaponId, following] : {std::pair("test_gun", true), std::pair("test_shotgun", false)}) {
     const Handle<AttackerComponent> weapon = Wield(weaponId);

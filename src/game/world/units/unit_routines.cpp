@@ -68,7 +68,8 @@ Ref<IIntervalAction> Unit::AttackIdleRoutine() {
 
 Ref<IIntervalAction> Unit::AttackRoutine() {
   if (!activeWeapon_) return nullptr;
-  if (currentTarget->isEntity()) {
+  // A target that has died holds no entity any more: the weapon goes on with the target it has.
+  if (currentTarget->isEntity() && currentTargetEntity()) {
     if (!CanTargetEntity(currentTargetEntity())) return nullptr;
     return RecordRoutine(RoutineType::Attack, activeWeapon_->AttackRoutine(currentTargetEntity()));
   }

@@ -6,6 +6,7 @@
 #include "game/core/startup/remote_config_manager.h"
 #include "game/core/timing/device_time_manager.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/game_formula.h"
 #include "game/data/general_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/services/ads/mediation_api.h"
@@ -124,6 +125,18 @@ TEST_F(RemoteConfigTest, RetriesEverMoreSlowlyThenAppliesWhatFits) {
   ExpectError("staminaRecovery");
   EXPECT_EQ(settings->defaultMaxStamina, 77);
   EXPECT_EQ(settings->staminaRecovery, shippedRecovery);
+}
+
+TEST_F(RemoteConfigTest, ASetThatBreaksTheTablesRulesIsRefusedWhole) {
+  const List<float> shipped = settings->charActiveSkillCDMultipliers;
+  const int shippedStamina = settings->defaultMaxStamina;
+  Publish(R"({"defaultMaxStamina": 77, "charActiveSkillCDMultipliers": [0.5]})");
+  manager->FetchRemoteConfig(0);
+  Advance(2);
+  ExpectError("Remote configuration refused");
+  EXPECT_EQ(settings->charActiveSkillCDMultipliers, shipped);
+  EXPECT_EQ(settings->defaultMaxStamina, shippedStamina);
+  EXPECT_FLOAT_EQ(GameFormula::GetActiveSkillCooldown(10, 100), shipped.back() * 10);
 }
 
 TEST_F(RemoteConfigTest, AnAnswerAfterTheStopChangesNothing) {

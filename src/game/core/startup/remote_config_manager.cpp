@@ -1,5 +1,7 @@
 #include "game/core/startup/remote_config_manager.h"
 
+#include "engine/assets/asset.h"
+#include "engine/reflect/serializer.h"
 #include "game/core/game_json_serialization_settings.h"
 #include "game/core/scenes/scene_loading_manager.h"
 #include "game/core/startup/application_controller.h"
@@ -23,6 +25,15 @@ void ShowUpdatePopup() {
   info->tapBgToClose = false;
   PopupManager::Instance()->ShowPopup<MessagePopup>("MessagePopup", info);
 }
+
+class RemoteValuesCheck final : public ContentCheck {
+ public:
+  void Fail(const std::string& message) override { failures.Add(message); }
+  void Declare(const std::string&, const std::string&) override {}
+  void Require(const std::string&, const std::string&) override {}
+
+  List<std::string> failures;
+};
 
 }  // namespace
 
@@ -78,10 +89,17 @@ void RemoteConfigManager::ApplyRemoteConfig() {
   if (std::exchange(applied_, true)) return;
   const std::optional<Json>& values = RemoteConfig::Current().appConfig();
   if (!values) return;
+  GeneralConfig& settings = *GameConfigManager::Instance()->generalConfig();
+  const Ref<Object> shipped = CloneObject(settings);
   Guarded([&] {
-    PopulateFromJson(values->ToString(), *GameConfigManager::Instance()->generalConfig(),
-                     GameJsonSerializationSettings::GameConfigJsonSerializationSettings);
+    PopulateFromJson(values->ToString(), settings, GameJsonSerializationSettings::GameConfigJsonSerializationSettings);
   });
+  // Remote values are outside input: a set that breaks a rule the shipped table is held to is refused whole.
+  RemoteValuesCheck check;
+  settings.CheckContent(check);
+  if (check.failures.empty()) return;
+  Log::Error("Remote configuration refused, the shipped settings stay: {}", check.failures.front());
+  CopyValue(TypeOf<GeneralConfig>(), &settings, shipped.get());
 }
 
 void RemoteConfigManager::CheckAppVersion() {

@@ -156,10 +156,10 @@ TEST_F(WeaponTest, ALavaGunWithoutItsListSkipsEveryHit) {
   int hits = 0;
   weapon->AttackHit.Add(this, [&] { ++hits; });
   weapon->AttackRoutine(foe);
-  Advance(2.5);
+  Advance(6);
   EXPECT_EQ(Lost(foe), 0);
   EXPECT_EQ(hits, 0);
-  EXPECT_EQ(TakeErrors("No damageList in weapon row test_lava_unset"), 2);
+  EXPECT_EQ(TakeErrors("No damageList in weapon row test_lava_unset"), 1) << "once, not on every tick";
 }
 
 TEST_F(WeaponTest, AThiefTakesAtMostTenOfAStackFromTheCampAndDealsNoDamage) {

@@ -212,5 +212,11 @@ TEST_F(TriggerKinds, AMissingLocationIsLoggedAndSkipped) {
   EXPECT_TRUE(done() && PlayerSaveManager::Instance()->characterData().Contains("captain"));
 }
 
+TEST_F(TriggerKinds, ASoundThatIsNotThereIsLoggedAndTheTriggerGoesOn) {
+  Do("PlaySFX: audio/NoSuchSound, SetSwitch: done");
+  EXPECT_EQ(TakeErrors("audio/NoSuchSound"), 1);
+  EXPECT_TRUE(done());
+}
+
 }  // namespace
 }  // namespace tide

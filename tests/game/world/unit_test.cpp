@@ -70,6 +70,13 @@ TEST_F(UnitTest, SurvivalCommandsNeedAnActorAndTheSkillsThatTheTargetAsksFor) {
   }
 }
 
+TEST_F(UnitTest, AUnitWithoutACommandMachineIsCreatedWithoutAnError) {
+  const Handle<Unit> post = SpawnEntity<Unit>("test_post", {}, 0);
+  RunFrames();
+  EXPECT_TRUE(post && post->object()->activeInHierarchy());
+  EXPECT_FALSE(post->hasCommandFsm());
+}
+
 TEST_F(UnitTest, ARoutineSaysWhatTheUnitIsDoing) {
   const Handle<Unit> hero = SpawnEntity<Unit>("forager", {}, 0);
   List<Unit::RoutineType> types;

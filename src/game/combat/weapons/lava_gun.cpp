@@ -36,7 +36,9 @@ void LavaGun::StartBeam() { beam_->StartBeam(targetEntity(), firingPointTransfor
 void LavaGun::Burn() {
   // Without its list a hit has no amount: the hit is skipped, and the beam stays on.
   if (DamageList().empty()) {
-    Log::Error("[LavaGun] No damageList in weapon row {}", weaponConfig->id);
+    if (!std::exchange(reportedMissingList_, true)) {
+      Log::Error("[LavaGun] No damageList in weapon row {}", weaponConfig->id);
+    }
     return;
   }
   OnHit(targetEntity());

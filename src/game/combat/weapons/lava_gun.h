@@ -27,6 +27,7 @@ class LavaGun : public AttackerComponent {
 
   Handle<ParticleBeam> beam_;
   int hitCount_ = 0;
+  bool reportedMissingList_ = false;
 };
 
 }  // namespace tide

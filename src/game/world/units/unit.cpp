@@ -52,7 +52,7 @@ void Unit::OnEntityCreated() {
     ApplyWeaponData(*weapon);
     weapon->InitWeapon();
   }
-  commandFsm()->SetEnabled(enableFSM);
+  if (hasCommandFsm()) commandFsm()->SetEnabled(enableFSM);
 }
 
 void Unit::PostEntityCreated() {

@@ -75,6 +75,8 @@ class Unit : public Entity {
 
   /// The machine named "2CommandFSM". Throws unless there is exactly one.
   Handle<StateMachine> commandFsm() const;
+  /// Whether the template has the command machine, without the error of a missing one.
+  bool hasCommandFsm() const;
   /// Asks for a state, subject to the states' priorities. True if the state changed.
   bool FsmSendEvent(const std::string& eventName) override;
   void FsmSendEventDirectly(const std::string& eventName) override;

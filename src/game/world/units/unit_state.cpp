@@ -29,6 +29,10 @@ const GeneralConfig& Settings() { return *GameConfigManager::Instance()->general
 
 }  // namespace
 
+bool Unit::hasCommandFsm() const {
+  return commandFsm_ || !StateMachine::FindAll(*object(), kCommandFsmName).empty();
+}
+
 Handle<StateMachine> Unit::commandFsm() const {
   if (commandFsm_) return commandFsm_;
   const List<Handle<StateMachine>> machines = StateMachine::FindAll(*object(), kCommandFsmName);

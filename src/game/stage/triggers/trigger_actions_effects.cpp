@@ -36,7 +36,8 @@ void PlayVFX(const PlayVFXActionParams& params) {
 
 void PlaySFX(const PlaySFXActionParams& params) {
   // The loader has logged a path that leads nowhere; the stage goes on without the sound.
-  const Handle<tide::PlaySFX> settings = AssetBundleManager::Instance()->LoadTemplate<tide::PlaySFX>(params.playSFXSettings);
+  const Handle<tide::PlaySFX> settings =
+      AssetBundleManager::Instance()->LoadTemplate<tide::PlaySFX>(params.playSFXSettings);
   if (!settings) return;
   const auto sound = Instantiate(settings);
   sound->destroyOnStop = true;

@@ -29,9 +29,7 @@ const GeneralConfig& Settings() { return *GameConfigManager::Instance()->general
 
 }  // namespace
 
-bool Unit::hasCommandFsm() const {
-  return commandFsm_ || !StateMachine::FindAll(*object(), kCommandFsmName).empty();
-}
+bool Unit::hasCommandFsm() const { return commandFsm_ || !StateMachine::FindAll(*object(), kCommandFsmName).empty(); }
 
 Handle<StateMachine> Unit::commandFsm() const {
   if (commandFsm_) return commandFsm_;

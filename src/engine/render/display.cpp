@@ -10,8 +10,9 @@ namespace tide {
 namespace {
 
 struct DisplayState {
-  /// Kept as a share, so that it outlasts a change of the window's size.
-  float resolutionScale = 1;
+  /// Kept as a share of each side, so that it outlasts a change of the window's size and gives back the very
+  /// size asked for while the window keeps the size it started with.
+  Vec2 resolutionScale{1, 1};
   bool keepAwake = false;
   int qualityLevel = 2;
   std::optional<int> antiAliasing;
@@ -20,13 +21,16 @@ struct DisplayState {
 }  // namespace
 
 Vec2Int Display::resolution() {
-  const float scale = RunState<DisplayState>().resolutionScale;
-  return {std::max(RoundToInt(Screen::width() * scale), 1), std::max(RoundToInt(Screen::height() * scale), 1)};
+  const Vec2 scale = RunState<DisplayState>().resolutionScale;
+  return {std::max(RoundToInt(Screen::width() * scale.x), 1), std::max(RoundToInt(Screen::height() * scale.y), 1)};
 }
 
 void Display::SetResolution(Vec2Int size) {
-  const float startHeight = RunState<Window>().startSize().y;
-  RunState<DisplayState>().resolutionScale = Clamp(size.y / startHeight, 0.25f, 1);
+  const Vec2Int start = RunState<Window>().startSize();
+  const auto share = [](int part, int whole) {
+    return whole > 0 ? Clamp(part / static_cast<float>(whole), 0.25f, 1) : 1;
+  };
+  RunState<DisplayState>().resolutionScale = {share(size.x, start.x), share(size.y, start.y)};
 }
 
 ScreenOrientation Display::orientation() {

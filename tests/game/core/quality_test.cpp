@@ -41,6 +41,10 @@ TEST_F(QualityTest, AChangeOfLevelAppliesItsPresetAndLeavesTheWindowAlone) {
   SetLevel(GameQuantityLevel::High);
   EXPECT_EQ(Display::resolution(), Screen::size());
   EXPECT_TRUE(camera()->GetComponent<MobilePostEffect>()->enabled());
+
+  Screen::Set({1280, 720}, 261);
+  SetLevel(GameQuantityLevel::Low);
+  EXPECT_EQ(Display::resolution(), (Vec2Int{1226, 689})) << "each side truncated on its own";
 }
 
 TEST_F(QualityTest, TheMeasurementSkipsPausesAndKeepsALevelThatIsFastEnough) {

@@ -1,5 +1,6 @@
 #include "game/core/scenes/scene_loading_manager.h"
 #include "game/presentation/audio/audio_manager.h"
+#include "game/presentation/audio/fade_mixer_group.h"
 #include "game/presentation/audio/global_bgm.h"
 #include "support/game_test.h"
 
@@ -154,6 +155,12 @@ TEST_F(Sound, MusicFadesThroughTheMixerAndALateStopSparesMusicThatTookItsSource)
   EXPECT_FALSE(old);
   EXPECT_TRUE(MusicSource(0)->isPlaying());
   EXPECT_FALSE(MusicSource(1)->inUse);
+}
+
+TEST_F(Sound, AMixerFadeEndsExactlyOnItsTarget) {
+  Spawn<Component>()->StartRoutine(FadeMixerGroup::StartFade(audio->audioMixer, "FadeOutBGMVol", 0.5f, 1, 0));
+  Advance(1);
+  EXPECT_EQ(audio->audioMixer->GetFloat("FadeOutBGMVol"), -80);
 }
 
 TEST_F(Sound, MusicWhoseClipFailedToLoadPlaysNothingAndTakesNoSource) {

@@ -13,7 +13,8 @@ Routine FadeMixerGroup::StartFade(Ref<AudioMixer> audioMixer, std::string expose
   const float target = Clamp(targetVolume, 0.0001f, 1);
   for (float elapsed = 0; elapsed < duration;) {
     elapsed += Time::unscaledDelta();
-    setVolume(Lerp(from, target, elapsed / duration));
+    // The last step sets the target itself: the interpolation's rounding would stop a hair short of silence.
+    setVolume(elapsed >= duration ? target : Lerp(from, target, elapsed / duration));
     co_await NextFrame();
   }
 }

@@ -108,7 +108,8 @@ TEST_F(MetaScreensPlayTest, ResearchAVideoDealADrawAndALevelUpAreAllTapsAndKeptA
   EXPECT_THAT(first[0], IsSupersetOf({"Level 1", "50000"})) << "researched for 200 coins";
   EXPECT_THAT(first[1], Contains("5010")) << "ten gems, paid by a video";
   EXPECT_THAT(first[2], IsSupersetOf({"Level up", "49950"})) << "a level for 40 experience and 50 coins";
-  EXPECT_THAT(first[2], Contains(testing::MatchesRegex("[1-9][0-9]*/55"))) << "the drawn experience left, towards the next";
+  EXPECT_THAT(first[2], Contains(testing::MatchesRegex("[1-9][0-9]*/55")))
+      << "the drawn experience left, towards the next";
   EXPECT_THAT(first[3], Contains("Set sail")) << "the back key leads out of every screen to the main view";
   EXPECT_THAT(first[3], Not(Contains("Sort by")));
   EXPECT_THAT(first[3], Contains("4980")) << "the draw's gems";

@@ -89,6 +89,28 @@ TEST(RoomGraphTest, ASquareHasOneDiagonalAndALineNoTriangle) {
   EXPECT_TRUE(RoomGraph::Triangulate({{0, 0}, {2, 2}, {5, 5}}).empty());
 }
 
+TEST(RoomGraphTest, ADensePackingIsCutIntoTrianglesWithEmptyCircles) {
+  // A grid is the hard case: every square's four corners lie on one circle, and its sides on long lines.
+  constexpr int kSide = 16;
+  List<Vec2> points;
+  for (int x = 0; x < kSide; ++x) {
+    for (int z = 0; z < kSide; ++z) points.Add({x * 6.f, z * 5.f});
+  }
+  const auto triangles = RoomGraph::Triangulate(points);
+  EXPECT_EQ(triangles.count(), 2 * (kSide - 1) * (kSide - 1));
+  for (const auto& [a, b, c] : triangles) {
+    ASSERT_TRUE(a < b && b < c);
+    const Vec2 pa = points[a], pb = points[b], pc = points[c];
+    const float d = 2 * (pa.x * (pb.y - pc.y) + pb.x * (pc.y - pa.y) + pc.x * (pa.y - pb.y));
+    const Vec2 center((pa.sqrMagnitude() * (pb.y - pc.y) + pb.sqrMagnitude() * (pc.y - pa.y) +
+                       pc.sqrMagnitude() * (pa.y - pb.y)) / d,
+                      (pa.sqrMagnitude() * (pc.x - pb.x) + pb.sqrMagnitude() * (pa.x - pc.x) +
+                       pc.sqrMagnitude() * (pb.x - pa.x)) / d);
+    const float radius = Distance(center, pa);
+    for (Vec2 point : points) EXPECT_GT(Distance(center, point), radius - 0.01f);
+  }
+}
+
 TEST_F(MapLayoutTest, AWallStandsBetweenRoomsAndBetweenARoomAndACorridorWithoutADoor) {
   AddPlatform({}, 4, 4);
   AddPlatform({4, 0, 0}, 2, 4, LayoutCellType::Corridor);

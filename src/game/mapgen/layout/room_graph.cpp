@@ -13,32 +13,78 @@ struct Edge {
 /// Points on a paraboloid, whose lower hull is their triangulation.
 class LiftedPoints {
  public:
+  struct Point {
+    Point operator-(Point other) const { return {x - other.x, y - other.y, z - other.z}; }
+    double x, y, z;
+  };
+
   explicit LiftedPoints(const List<Vec2>& points) {
     // A trace of unevenness decides between the two diagonals of four points on one circle.
     RandomGenerator unevenness;
     for (Vec2 point : points) points_.Add({point.x, point.y, point.sqrMagnitude() + 1e-5 * unevenness.Value()});
   }
 
-  bool IsLowerFace(int a, int b, int c) const {
+  int count() const { return points_.count(); }
+  const Point& operator[](int i) const { return points_[i]; }
+
+  /// The upward normal of a face whose corners turn anticlockwise seen from above.
+  Point Normal(int a, int b, int c) const {
     const Point u = points_[b] - points_[a], v = points_[c] - points_[a];
-    const Point normal{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+  }
+
+  /// Whether point `i` lies under the plane through point `a` with the given normal.
+  bool IsBelow(const Point& normal, int a, int i) const {
+    const Point w = points_[i] - points_[a];
+    return (normal.x * w.x + normal.y * w.y + normal.z * w.z) * normal.z < 0;
+  }
+
+  bool IsLowerFace(int a, int b, int c) const {
+    const Point normal = Normal(a, b, c);
     if (normal.z == 0) return false;
     for (int i = 0; i < points_.count(); ++i) {
-      const Point w = points_[i] - points_[a];
-      const bool below = (normal.x * w.x + normal.y * w.y + normal.z * w.z) * normal.z < 0;
-      if (below && i != b && i != c) return false;
+      if (i != b && i != c && IsBelow(normal, a, i)) return false;
     }
     return true;
   }
 
  private:
-  struct Point {
-    Point operator-(Point other) const { return {x - other.x, y - other.y, z - other.z}; }
-    double x, y, z;
-  };
-
   List<Point> points_;
 };
+
+/// A corner of the lower hull's outline: the leftmost point, and the point after it with every other point on its
+/// left or further along the same line.
+std::pair<int, int> OutlineEdge(const LiftedPoints& lifted) {
+  int a = 0;
+  for (int i = 1; i < lifted.count(); ++i) {
+    if (lifted[i].x < lifted[a].x || (lifted[i].x == lifted[a].x && lifted[i].y < lifted[a].y)) a = i;
+  }
+  const auto squaredDistance = [&](int i) {
+    const LiftedPoints::Point d = lifted[i] - lifted[a];
+    return d.x * d.x + d.y * d.y;
+  };
+  int b = a == 0 ? 1 : 0;
+  for (int i = 0; i < lifted.count(); ++i) {
+    if (i == a || i == b) continue;
+    const double turn = lifted.Normal(a, b, i).z;
+    if (turn < 0 || (turn == 0 && squaredDistance(i) < squaredDistance(b))) b = i;
+  }
+  return {a, b};
+}
+
+/// The corner that closes the lower face on the left of the edge from `a` to `b`, or -1 when the edge is on the
+/// outline. Turning a plane about the edge, the first point it meets.
+int LeftCorner(const LiftedPoints& lifted, int a, int b) {
+  int corner = -1;
+  LiftedPoints::Point normal{};
+  for (int i = 0; i < lifted.count(); ++i) {
+    if (i == a || i == b || lifted.Normal(a, b, i).z <= 0) continue;
+    if (corner >= 0 && !lifted.IsBelow(normal, a, i)) continue;
+    corner = i;
+    normal = lifted.Normal(a, b, i);
+  }
+  return corner;
+}
 
 void Fix(LayoutCell& a, LayoutCell& b) {
   a.fixedRoomConnections.Add(b.id);
@@ -75,15 +121,32 @@ std::pair<int, int> WalkToFurthest(const LayoutModel& model, int startId) {
 }  // namespace
 
 List<std::array<int, 3>> Triangulate(const List<Vec2>& points) {
-  const LiftedPoints lifted(points);
+  // Walks the lower hull face by face from an edge of its outline: each step looks at every point once, so the whole
+  // walk is quadratic.
   List<std::array<int, 3>> triangles;
-  for (int a = 0; a < points.count(); ++a) {
-    for (int b = a + 1; b < points.count(); ++b) {
-      for (int c = b + 1; c < points.count(); ++c) {
-        if (lifted.IsLowerFace(a, b, c)) triangles.Add({a, b, c});
-      }
-    }
+  if (points.count() < 3) return triangles;
+  const LiftedPoints lifted(points);
+  const auto key = [&](int from, int to) { return int64_t{from} * points.count() + to; };
+  Set<int64_t> walked;
+  const auto [first, second] = OutlineEdge(lifted);
+  List<std::pair<int, int>> edges{{first, second}, {second, first}};
+  for (int head = 0; head < edges.count(); ++head) {
+    const auto [a, b] = edges[head];
+    if (walked.Contains(key(a, b))) continue;
+    const int c = LeftCorner(lifted, a, b);
+    if (c < 0) continue;
+    walked.Add(key(a, b));
+    walked.Add(key(b, c));
+    walked.Add(key(c, a));
+    edges.Add({b, a});
+    edges.Add({c, b});
+    edges.Add({a, c});
+    std::array<int, 3> triangle{a, b, c};
+    std::sort(triangle.begin(), triangle.end());
+    // Four points on one circle up to rounding: only a face with nothing beneath it counts.
+    if (lifted.IsLowerFace(triangle[0], triangle[1], triangle[2])) triangles.Add(triangle);
   }
+  std::sort(triangles.begin(), triangles.end());
   return triangles;
 }
 

@@ -1,4 +1,12 @@
 #include "app/screen_survey.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/entities/entity_config.h"
+#include "game/meta/hub/fortress_hologram_table_effect.h"
+#include "game/meta/hub/recruit_island.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/world/units/unit.h"
 #include "support/game_test.h"
 #include "support/runtime_test.h"
 #include "support/scripted_game.h"
@@ -91,6 +99,49 @@ TEST_F(HubInProcessTest, ItsMainViewOpensAtOnceAndIsSurveyedAndTappedAsInTheProg
   EXPECT_TRUE(ShowsText(dump, "Set sail"));
   Tap(*this, *ScreenSurvey().FindObject("MainOptionPanel/Main/Play"));
   EXPECT_TRUE(AdvanceUntil([] { return ScreenSurvey().FindText("Where to?").has_value(); }, 3));
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
+
+TEST_F(HubInProcessTest, TheTableShowsTheCreaturesOfClearedStoryStagesAndTheSquadWalksToItsPlaces) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  for (const char* stageId : {"Stage001", "Stage003"}) {
+    profile.stageProgressData()[stageId] = MakeRef<StageProgressData>(stageId);
+    profile.GetStageProgressData(stageId)->cleared = true;
+  }
+  for (const char* hero : {"scout", "miner", "captain"}) {
+    profile.AddCharacterFragment(hero, 1);
+    profile.SelectCharacter(hero);
+  }
+  EnterStage("recruitIslandScene");
+  Advance(1);
+  const Handle<FortressHologramTableEffect> table = FortressHologramTableEffect::instance();
+  ASSERT_TRUE(table->objectHologram());
+  // The figure on the table wears the mesh of one of the creatures met.
+  const auto meshOf = [](Handle<SceneObject> figure) {
+    const Handle<SkinnedMeshRenderer> skin = figure->GetComponentInChildren<SkinnedMeshRenderer>(true);
+    return skin ? skin->mesh : figure->GetComponentInChildren<MeshRenderer>(true)->mesh;
+  };
+  const List<std::string> met{"crab", "shellback", "night_wolf", "bat"};
+  EXPECT_TRUE(met.Any([&](const std::string& id) {
+    return meshOf(Assets::LoadTemplate(GameConfigManager::Instance()->entityConfig[id]->templatePath)) ==
+           meshOf(table->objectHologram());
+  }));
+
+  RecruitIsland& hub = *RecruitIsland::instance();
+  ASSERT_GE(profile.SelectedCharacters().count(), 4);
+  const Handle<Unit> third = hub.GetUnitWithCharId(profile.SelectedCharacters()[2]);
+  EXPECT_EQ(third->survivalActor->equippedWeapon()->itemConfigId, "torch");
+  // A hero who joins steps off the jetty and walks to the freed place.
+  const std::string leaving = profile.SelectedCharacters()[1], coming = "ranger";
+  const Vec3 place = hub.GetUnitWithCharId(leaving)->position();
+  profile.AddCharacterFragment(coming, 1);
+  profile.UnselectCharacter(leaving);
+  profile.SelectCharacter(coming);
+  Advance(0.5);
+  EXPECT_GT(Distance(hub.GetUnitWithCharId(coming)->position(), place), 4);
+  EXPECT_TRUE(AdvanceUntil([&] { return !hub.GetUnitWithCharId(leaving); }, 15));
+  EXPECT_LT(Distance(hub.GetUnitWithCharId(coming)->position(), place), 1);
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 

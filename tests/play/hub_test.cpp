@@ -1,7 +1,7 @@
 #include "app/screen_survey.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/data/game_config_manager.h"
 #include "game/data/entities/entity_config.h"
+#include "game/data/game_config_manager.h"
 #include "game/meta/hub/fortress_hologram_table_effect.h"
 #include "game/meta/hub/recruit_island.h"
 #include "game/persistence/player_save_manager.h"
@@ -101,7 +101,6 @@ TEST_F(HubInProcessTest, ItsMainViewOpensAtOnceAndIsSurveyedAndTappedAsInTheProg
   EXPECT_TRUE(AdvanceUntil([] { return ScreenSurvey().FindText("Where to?").has_value(); }, 3));
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
-
 
 TEST_F(HubInProcessTest, TheTableShowsTheCreaturesOfClearedStoryStagesAndTheSquadWalksToItsPlaces) {
   PlayerSaveManager& profile = *PlayerSaveManager::Instance();

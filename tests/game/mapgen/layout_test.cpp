@@ -102,10 +102,10 @@ TEST(RoomGraphTest, ADensePackingIsCutIntoTrianglesWithEmptyCircles) {
     ASSERT_TRUE(a < b && b < c);
     const Vec2 pa = points[a], pb = points[b], pc = points[c];
     const float d = 2 * (pa.x * (pb.y - pc.y) + pb.x * (pc.y - pa.y) + pc.x * (pa.y - pb.y));
-    const Vec2 center((pa.sqrMagnitude() * (pb.y - pc.y) + pb.sqrMagnitude() * (pc.y - pa.y) +
-                       pc.sqrMagnitude() * (pa.y - pb.y)) / d,
-                      (pa.sqrMagnitude() * (pc.x - pb.x) + pb.sqrMagnitude() * (pa.x - pc.x) +
-                       pc.sqrMagnitude() * (pb.x - pa.x)) / d);
+    const Vec2 center(
+        (pa.sqrMagnitude() * (pb.y - pc.y) + pb.sqrMagnitude() * (pc.y - pa.y) + pc.sqrMagnitude() * (pa.y - pb.y)) / d,
+        (pa.sqrMagnitude() * (pc.x - pb.x) + pb.sqrMagnitude() * (pa.x - pc.x) + pc.sqrMagnitude() * (pb.x - pa.x)) /
+            d);
     const float radius = Distance(center, pa);
     for (Vec2 point : points) EXPECT_GT(Distance(center, point), radius - 0.01f);
   }

@@ -1,0 +1,150 @@
+#include "app/screen_survey.h"
+#include "game/data/characters/character_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/stages/stage_config.h"
+#include "game/data/stages/stage_settings.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/presentation/audio/audio_manager.h"
+#include "game/presentation/audio/audio_object.h"
+#include "game/stage/stage_data_manager.h"
+#include "game/stage/tutorial/tutorial_manager.h"
+#include "game/survival/clock/survival_time_manager.h"
+#include "game/units/control/character_control_manager.h"
+#include "game/world/registry/entity_manager.h"
+#include "play/scripted_player.h"
+#include "support/game_test.h"
+#include "support/scripted_game.h"
+#include "support/stage_run.h"
+
+namespace tide {
+namespace {
+
+using GameState = StageData::GameState;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The moments that a stage's script stages for the player, met in play by the scripted player's taps.
+class ScriptedMoments : public GameTest, public StageDriver {
+ protected:
+  ScriptedMoments() : StageDriver(static_cast<TestRun&>(*this)) {}
+
+  /// Enters a story stage past the tutorial with the squad a new profile offers.
+  void Enter(const std::string& stageId) {
+    TutorialManager::Instance()->DebugEndTutorial();
+    const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
+    args->stageId = stageId;
+    List<std::string> squad;
+    for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
+      squad.Add(character->id);
+    args->selectedCharacters = squad;
+    EnterStage(args);
+    ASSERT_TRUE(AdvanceUntil([] { return !CharacterControlManager::Instance()->aliveSurvivalCharacters.empty(); }));
+  }
+
+  /// Plays in short turns until `moment` holds; false if the stage ended first or `seconds` went by.
+  bool PlayUntil(ScriptedPlayer& player, const std::function<bool()>& moment, double seconds = 2000,
+                 double turn = 5) {
+    for (double played = 0; played < seconds; played += turn) {
+      if (moment()) return true;
+      if (player.Play(turn) != GameState::Normal) return false;
+    }
+    return moment();
+  }
+
+  /// The stage switch of that name, as the script lists it.
+  static bool SwitchOn(const std::string& name) {
+    const Handle<StageDataManager> stage = StageDataManager::Instance();
+    for (const auto& [index, switchName] : stage->enterStageArgs()->stage()->stageSettings->switchNames) {
+      if (switchName == name) return stage->Switches().Get(index);
+    }
+    throw Error("The script has no switch " + name);
+  }
+
+  /// The tunes that the music sources are playing.
+  static List<std::string> Music() {
+    List<std::string> playing;
+    const Handle<AudioManager> audio = AudioManager::Instance();
+    for (int index = 0; const Ref<AudioObject> source = audio->GetBGMAudioObject(index); ++index) {
+      if (source->inUse && source->isPlaying() && source->Clip()) playing.Add(source->Clip()->name);
+    }
+    return playing;
+  }
+
+  static std::string Diary(const ScriptedPlayer& player) { return Join(player.diary(), "\n"); }
+
+};
+
+class LongScriptedMomentsTest : public ScriptedMoments {};
+
+/// The Tidemaw comes ashore to its own music and holds the sun still until it falls, also across a save.
+TEST_F(LongScriptedMomentsTest, TheTidemawBringsItsMusicAndStopsTheSunUntilItFalls) {
+  Enter("Stage010");
+  ScriptedPlayer::Style style;
+  style.repair = {"ruined_tower"};
+  {
+    ScriptedPlayer player(*this, style);
+    EXPECT_THAT(Music(), Not(Contains("boss")));
+    ASSERT_TRUE(PlayUntil(player, [] { return SwitchOn("risen"); })) << Diary(player);
+    Advance(4);
+  }
+  EXPECT_THAT(Music(), Contains("boss"));
+  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
+  EXPECT_TRUE(clock->DayTimePaused());
+  const float noon = clock->DayTime();
+  Advance(20);
+  EXPECT_EQ(clock->DayTime(), noon) << "the sun stands while the Tidemaw lives";
+
+  SaveAndResume();
+  Advance(3);
+  EXPECT_THAT(Music(), Contains("boss")) << "the music comes back with the stage";
+  EXPECT_TRUE(SurvivalTimeManager::Instance()->DayTimePaused());
+  EXPECT_FALSE(EntitiesOfRow("tidemaw").empty());
+
+  ScriptedPlayer player(*this, style);
+  ASSERT_EQ(player.Play(2000), GameState::Victory) << Diary(player);
+  EXPECT_FALSE(SurvivalTimeManager::Instance()->DayTimePaused());
+  EXPECT_THAT(StageDataManager::Instance()->GetStageData()->bgmOverride, IsEmpty());
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// The crater's blast locks the heroes' skills on the command grid for a while, and brings the night early.
+TEST_F(LongScriptedMomentsTest, TheCratersAshLocksTheSkillsAndBringsTheNightEarly) {
+  Enter("Stage008");
+  ScriptedPlayer::Style style;
+  style.baseLevel = 2;
+  style.hunt = {"ember_golem"};
+  // The golem is left alone until the ash has settled, or its fall would end the stage at the blast.
+  ScriptedPlayer::Style patient = style;
+  patient.hunt.clear();
+  patient.huntAbove = 2;
+  ScriptedPlayer player(*this, patient);
+  const Handle<StageDataManager> stage = StageDataManager::Instance();
+  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
+  ASSERT_TRUE(PlayUntil(player, [&] { return !stage->IsCommandAvailable("cmd_activeskill1"); }, 2000, 0.2))
+      << Diary(player);
+  const float before = clock->DayTime();
+  EXPECT_LT(before, 1000) << "the blast comes before noon";
+  ASSERT_TRUE(AdvanceUntil([&] { return clock->DayTime() > before + 150; }, 10)) << "the ash hides the sun at once";
+
+  const Handle<Unit> hero = CharacterControlManager::Instance()->aliveSurvivalCharacters[0];
+  player.Select(hero);
+  Advance(0.5);
+  EXPECT_FALSE(Enabled(ScreenSurvey().ToJson(), "Command_4/Plate")) << "no skill while the ash is up";
+
+  SaveAndResume();
+  EXPECT_FALSE(StageDataManager::Instance()->IsCommandAvailable("cmd_activeskill1")) << "the lock is kept";
+  ScriptedPlayer after(*this, patient);
+  ASSERT_TRUE(PlayUntil(after, [] { return StageDataManager::Instance()->IsCommandAvailable("cmd_activeskill1"); },
+                        120))
+      << Diary(after);
+  after.Select(CharacterControlManager::Instance()->aliveSurvivalCharacters[0]);
+  Advance(0.5);
+  EXPECT_TRUE(Enabled(ScreenSurvey().ToJson(), "Command_4/Plate")) << "the skills are back";
+  ScriptedPlayer bold(*this, style);
+  EXPECT_EQ(bold.Play(2000), GameState::Victory) << Diary(bold);
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tide

@@ -43,8 +43,7 @@ class ScriptedMoments : public GameTest, public StageDriver {
   }
 
   /// Plays in short turns until `moment` holds; false if the stage ended first or `seconds` went by.
-  bool PlayUntil(ScriptedPlayer& player, const std::function<bool()>& moment, double seconds = 2000,
-                 double turn = 5) {
+  bool PlayUntil(ScriptedPlayer& player, const std::function<bool()>& moment, double seconds = 2000, double turn = 5) {
     for (double played = 0; played < seconds; played += turn) {
       if (moment()) return true;
       if (player.Play(turn) != GameState::Normal) return false;
@@ -72,7 +71,6 @@ class ScriptedMoments : public GameTest, public StageDriver {
   }
 
   static std::string Diary(const ScriptedPlayer& player) { return Join(player.diary(), "\n"); }
-
 };
 
 class LongScriptedMomentsTest : public ScriptedMoments {};
@@ -121,7 +119,8 @@ TEST_F(LongScriptedMomentsTest, TheCratersAshLocksTheSkillsAndBringsTheNightEarl
   ScriptedPlayer player(*this, patient);
   const Handle<StageDataManager> stage = StageDataManager::Instance();
   const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
-  ASSERT_TRUE(PlayUntil(player, [&] { return !stage->IsCommandAvailable("cmd_activeskill1"); }, 2000, 0.2))
+  ASSERT_TRUE(PlayUntil(
+      player, [&] { return !stage->IsCommandAvailable("cmd_activeskill1"); }, 2000, 0.2))
       << Diary(player);
   const float before = clock->DayTime();
   EXPECT_LT(before, 1000) << "the blast comes before noon";
@@ -135,8 +134,8 @@ TEST_F(LongScriptedMomentsTest, TheCratersAshLocksTheSkillsAndBringsTheNightEarl
   SaveAndResume();
   EXPECT_FALSE(StageDataManager::Instance()->IsCommandAvailable("cmd_activeskill1")) << "the lock is kept";
   ScriptedPlayer after(*this, patient);
-  ASSERT_TRUE(PlayUntil(after, [] { return StageDataManager::Instance()->IsCommandAvailable("cmd_activeskill1"); },
-                        120))
+  ASSERT_TRUE(PlayUntil(
+      after, [] { return StageDataManager::Instance()->IsCommandAvailable("cmd_activeskill1"); }, 120))
       << Diary(after);
   after.Select(CharacterControlManager::Instance()->aliveSurvivalCharacters[0]);
   Advance(0.5);

@@ -7,6 +7,7 @@
 
 #include "engine/base/files.h"
 #include "pack/pack_checker.h"
+#include "pack/reach/reach_check.h"
 #include "pack/template_expander.h"
 #include "pack/yaml.h"
 
@@ -68,11 +69,20 @@ bool detail::RegisterPackStep(PackStage stage, const char* name, Step step) {
   return Steps().emplace(std::pair(stage, name), step).second;
 }
 
-Pack::Pack(std::string contentFolder, std::string testContentFolder, std::string buildFolder)
+Pack::Pack(std::string contentFolder, std::string testContentFolder, std::string buildFolder, std::string codeFolder)
     : contentFolder_(std::move(contentFolder)),
       testContentFolder_(std::move(testContentFolder)),
       outputFolder_(buildFolder + "/content"),
-      cacheFolder_(buildFolder + "/bake_cache") {}
+      cacheFolder_(buildFolder + "/bake_cache") {
+  if (!codeFolder.empty()) reach_ = std::make_unique<ReachCheck>(*this, std::move(codeFolder));
+}
+
+Pack::~Pack() = default;
+
+bool Pack::IsShipped(const std::string& path) const {
+  const Output* output = outputs_.Find(Archive::KeyOf(path));
+  return output && !output->testOnly;
+}
 
 List<std::string> Pack::Run() {
   PackChecker checker(*this);
@@ -88,6 +98,7 @@ List<std::string> Pack::Run() {
   CheckAssets();
   RunSteps(PackStage::Loaded);
   CheckRequirements();
+  if (reach_) Attempt({}, [this] { reach_->Run(); });
   if (mistakes_.empty()) RunSteps(PackStage::Writing);
   if (mistakes_.empty()) Attempt({}, [this] { WriteArchives(); });
   return mistakes_.ToList();
@@ -125,7 +136,14 @@ void Pack::ReadSources(const std::string& folder, bool testOnly) {
   currentIsTest_ = false;
 }
 
-const SourceDocument* Pack::FindSource(std::string_view path) const { return sources_.Find(Archive::KeyOf(path)); }
+const SourceDocument* Pack::FindSource(std::string_view path) const {
+  NoteUse(path);
+  return sources_.Find(Archive::KeyOf(path));
+}
+
+void Pack::NoteUse(std::string_view path) const {
+  if (reach_ && baking_ > 0 && !currentIsTest_) reach_->NoteAsset(std::string(path));
+}
 
 List<const SourceDocument*> Pack::SourcesOfKind(std::string_view kind) const {
   List<const SourceDocument*> documents;
@@ -147,6 +165,7 @@ void Pack::BakeEverything() {
 
 void Pack::Bake(const SourceDocument& document) {
   if (!baked_.Add(document.path)) return;
+  ++baking_;
   const SourceLocation outerLocation = std::exchange(currentLocation_, document.body.location);
   const bool outerIsTest = std::exchange(currentIsTest_, document.testOnly);
   Attempt(document.body.location, [&] {
@@ -159,6 +178,7 @@ void Pack::Bake(const SourceDocument& document) {
   });
   currentLocation_ = outerLocation;
   currentIsTest_ = outerIsTest;
+  --baking_;
 }
 
 void Pack::RunSteps(PackStage stage) {
@@ -245,16 +265,25 @@ void Pack::EmitTree(const std::string& path, const TypeInfo& type, Json node) {
 }
 
 const Json* Pack::FindUnexpanded(std::string_view path) {
-  if (const SourceDocument* document = FindSource(path)) Bake(*document);
+  if (const SourceDocument* document = sources_.Find(Archive::KeyOf(path))) Bake(*document);
   return unexpanded_.Find(Archive::KeyOf(path));
 }
 
 const Json* Pack::FindExpandedTemplate(std::string_view path) {
+  NoteUse(path);
+  return Expand(path);
+}
+
+const Json* Pack::Expand(std::string_view path) {
   const Json* source = FindUnexpanded(path);
   if (!source) return nullptr;
   Output& output = outputs_.At(Archive::KeyOf(path));
   if (!output.entry.source) {
-    TemplateExpander expander([this](const std::string& used) { return FindUnexpanded(used); });
+    const bool shipped = !output.testOnly;
+    TemplateExpander expander([this, shipped](const std::string& used) {
+      if (reach_ && shipped) reach_->NoteAsset(used);
+      return FindUnexpanded(used);
+    });
     Json tree = expander.Expand(*source);
     for (const TemplateStep step : TemplateSteps()) step(*this, tree);
     output.entry.source = MakeRef<Json>(std::move(tree));
@@ -269,7 +298,7 @@ void Pack::ExpandTemplates() {
     if (output.isAbstract) {
       outputs_.Remove(key);
     } else {
-      Attempt(output.location, [&] { FindExpandedTemplate(key); });
+      Attempt(output.location, [&] { Expand(key); });
     }
   }
 }
@@ -293,6 +322,7 @@ void Pack::Declare(const std::string& domain, const std::string& name) {
 
 void Pack::Require(const std::string& domain, const std::string& name, SourceLocation location) {
   requirements_.Add({domain, name, location});
+  if (reach_ && baking_ > 0 && !currentIsTest_) reach_->NoteName(domain, name);
 }
 
 void Pack::CheckRequirements() {

@@ -48,8 +48,10 @@ class Pack {
     bool isAbstract = false;
   };
 
-  /// Writes to `buildFolder`/content, and keeps baked results in `buildFolder`/bake_cache.
-  Pack(std::string contentFolder, std::string testContentFolder, std::string buildFolder);
+  /// Writes to `buildFolder`/content, and keeps baked results in `buildFolder`/bake_cache. With `codeFolder`, the
+  /// game's sources, it also checks that everything in the content and the code is reached (see `ReachCheck`).
+  Pack(std::string contentFolder, std::string testContentFolder, std::string buildFolder, std::string codeFolder = "");
+  ~Pack();
 
   /// Answers the mistakes, each as "file:line: message". Nothing is written if there are any.
   List<std::string> Run();
@@ -90,6 +92,8 @@ class Pack {
 
   /// By `Archive::KeyOf` their path.
   Map<std::string, Output>& outputs() { return outputs_; }
+  /// Whether an asset is made by the game's own content, not only for tests.
+  bool IsShipped(const std::string& path) const;
   /// The bytes of an output as they go into an archive.
   Archive::Entry Finished(Output& output) const;
   const std::string& outputFolder() const { return outputFolder_; }
@@ -110,6 +114,9 @@ class Pack {
   void ReadSources(const std::string& folder, bool testOnly);
   void Bake(const SourceDocument& document);
   const Json* FindUnexpanded(std::string_view path);
+  const Json* Expand(std::string_view path);
+  /// A baker that looks up an asset uses it.
+  void NoteUse(std::string_view path) const;
   void EmitTree(const std::string& path, const TypeInfo& type, Json node);
   void RunSteps(PackStage stage);
   void RunBakeJobs();
@@ -138,8 +145,10 @@ class Pack {
   List<Requirement> requirements_;
   Set<std::string> mistakes_;
   class PackChecker* checker_ = nullptr;
+  std::unique_ptr<class ReachCheck> reach_;
   SourceLocation currentLocation_;
   bool currentIsTest_ = false;
+  int baking_ = 0;
 };
 
 namespace detail {

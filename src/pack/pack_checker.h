@@ -28,7 +28,17 @@ class PackChecker : public ContentObserver, private ContentCheck {
   SourceLocation Locate(const std::string& asset, SourceLocation location) const;
 
   Pack& pack_;
-  List<std::pair<Handle<const Object>, SourceLocation>> unchecked_;
+  struct Unchecked {
+    Handle<const Object> object;
+    std::string asset;
+    SourceLocation location;
+  };
+
+  bool IsShipped(const std::string& asset) const;
+  /// Checks the object, and has the reach check note it.
+  void Check(const std::string& asset, const Object& object, SourceLocation location);
+
+  List<Unchecked> unchecked_;
   SourceLocation checking_;
 };
 

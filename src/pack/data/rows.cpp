@@ -132,6 +132,7 @@ void EmitRow(Pack& pack, const RowIndex& index, const SourceRow& row) {
     pack.Require("text", row.id + ending, row.fields->location);
 
   Json fields = index.Resolve(row);
+  fields.location = row.fields->location;
   fields.Set("id", row.id);
   if (&type == &TypeOf<ResearchConfig>()) fields.Set("parents", ResearchParents(index, row));
   CheckRowParameters(pack, type, fields);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tide {
+
+/// What the game's own code declares and reaches, read from its sources: the classes it reflects, the
+/// enumerations it declares, and the names it uses to make things at run time. Comments do not count.
+///
+/// Every file under the given folders counts, tests being elsewhere, with two narrowings: the developer tools
+/// (`game/debug`) list whole tables for their cheats, and a row class's own file lists its table to check ids,
+/// so neither makes every row of a table reached.
+class CodeScan {
+ public:
+  /// A line of a source file, for reports.
+  struct Place {
+    std::string file;
+    int line = 0;
+  };
+
+  /// `root` holds the folders ("game", "app"), whose paths are given relative to it.
+  CodeScan(const std::string& root, const List<std::string>& folders);
+
+  /// Classes opened with `REFLECT`, as `TypeInfo` names them ("Outer+Inner").
+  const Map<std::string, Place>& reflected() const { return reflected_; }
+  /// Enumerations declared with `ENUM` and its kin.
+  const Map<std::string, Place>& enums() const { return enums_; }
+  /// Every string literal, and the class of each screen that code shows by its class alone.
+  const Set<std::string>& literals() const { return literals_; }
+  bool HasLiteral(const std::string& text) const { return literals_.Contains(text); }
+  /// Whether code formats a text into `id`, as "cmd_activeskill{}" makes "cmd_activeskill2".
+  bool FormatsTo(const std::string& id) const;
+  /// Classes that code adds as components, makes as records, or reaches as lazily made singletons.
+  bool Creates(const std::string& className) const { return created_.Contains(className); }
+  /// Whether `Enum::Member` appears in a file outside all of `homes` (folders relative to the root).
+  bool NamesOutside(const std::string& enumName, const std::string& member, const List<std::string>& homes) const;
+  /// Row classes whose whole table the game walks, to list or pick from every row.
+  const Set<std::string>& walkedTables() const { return walkedTables_; }
+
+ private:
+  void ScanFile(const std::string& relative, const std::string& text);
+
+  Map<std::string, Place> reflected_;
+  Map<std::string, Place> enums_;
+  Set<std::string> literals_;
+  Set<std::string> created_;
+  Map<std::string, List<std::string>> enumMentions_;
+  Set<std::string> walkedTables_;
+  /// Formatted texts, split at their placeholders.
+  List<List<std::string>> patterns_;
+  /// The tables' fields in the table manager, and functions that answer a table, by name: their row classes.
+  Map<std::string, Set<std::string>> tableFields_;
+  List<std::pair<std::string, std::string>> tableWalks_;
+};
+
+}  // namespace tide

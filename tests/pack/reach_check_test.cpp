@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "pack/pack.h"
+#include "support/test_run.h"
+
+namespace tide {
+namespace {
+
+class ReachedBell : public Component {
+  REFLECTED(ReachedBell, Component)
+
+ public:
+  float loudness = 1;
+};
+REFLECT(ReachedBell) { FIELD(loudness); }
+
+class ReachedChime : public ReachedBell {
+  REFLECTED(ReachedChime, ReachedBell)
+};
+REFLECT(ReachedChime) {}
+
+/// Packs a small content folder with its own small game code, as the build packs the game.
+class ReachChecking : public testing::Test {
+ protected:
+  ReachChecking() {
+    Write("content/localization/en/LocalizationSettings.yaml", "{kind: LocalizationSettings, languages: [en]}");
+    Write("code/game/bells.cpp", "REFLECT(ReachedBell) {}\nREFLECT(ReachedChime) {}\n");
+    Write("content/reach_exceptions.yaml", "kind: reach_exceptions\n");
+  }
+
+  void Write(const std::string& path, const std::string& text) { Files::Write(folder_.path() + "/" + path, text); }
+
+  /// The mistakes, with the folder left out of their files.
+  std::string Mistakes() {
+    const List<std::string> mistakes = Pack(folder_.path() + "/content", folder_.path() + "/tests",
+                                            folder_.path() + "/build", folder_.path() + "/code")
+                                           .Run();
+    return Replace(Join(mistakes, "\n"), folder_.path() + "/", "");
+  }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+TEST_F(ReachChecking, NamesWhatNothingReachesWithItsFile) {
+  Write("content/bell.yaml", "components: {ReachedChime: {}}\n");
+  Write("content/rows.yaml", "kind: rows\nWeaponConfig:\n  _base: {damage: 1}\n  rusty: {use: _base}\n");
+  const std::string mistakes = Mistakes();
+  EXPECT_THAT(mistakes, testing::HasSubstr("content/bell.yaml:1: Nothing reaches the template bell"));
+  EXPECT_THAT(mistakes, testing::HasSubstr("content/rows.yaml:4: Nothing reaches the row WeaponConfig/rusty"));
+  // A base class is at work wherever a class derived from it is; an abstract row is only there to be used.
+  EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("ReachedBell")));
+  EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("ReachedChime")));
+  EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("_base")));
+}
+
+TEST_F(ReachChecking, ContentAndCodeReachButTestsAndCommentsDoNot) {
+  // The scene is loaded by name from code; it uses the hall, and the hall holds the chime.
+  Write("code/game/start.cpp", "// AddComponent<ReachedBell>() is only in a comment\nLoadScene(\"Start\");\n");
+  Write("content/Start.yaml", "kind: scene\nchildren: {Hall: {use: hall}}\n");
+  Write("content/hall.yaml", "components: {ReachedChime: {}}\n");
+  EXPECT_EQ(Mistakes(), "");
+
+  // What only tests use is not part of the game.
+  Write("content/hall.yaml", "components: {}\n");
+  Write("tests/hall_test.yaml", "components: {ReachedChime: {}}\n");
+  Write("code/game/test_only.cpp", "// REFLECT(ReachedChime)\n");
+  EXPECT_THAT(Mistakes(), testing::HasSubstr("code/game/bells.cpp:2: Nothing reaches the component ReachedChime"));
+
+  Write("code/game/bells_made.cpp", "object->AddComponent<ReachedChime>();\n");
+  EXPECT_EQ(Mistakes(), "");
+}
+
+TEST_F(ReachChecking, ExceptionsMustBeTrueSortedAndGiveTheirReason) {
+  Write("content/bell.yaml", "components: {ReachedChime: {}}\n");
+  const Map<std::string, std::string> cases{
+      {"templates:\n  bell: nothing opens it yet\n", ""},
+      {"templates:\n  bell: ''\n", "reach_exceptions.yaml:3: An exception needs its reason"},
+      {"templates:\n  bell: x\ncomponents:\n  ReachedBell: x\n",
+       "reach_exceptions.yaml:5: The component ReachedBell is reached now; remove its exception"},
+      {"templates:\n  bell: x\n  zither: x\n", "reach_exceptions.yaml:4: There is no template zither to except"},
+      {"templates:\n  zither: x\n  bell: x\n", "reach_exceptions.yaml:4: 'bell' should come before 'zither'"},
+      {"tunes:\n  bell: x\n", "reach_exceptions.yaml:2: There is no group 'tunes'"},
+  };
+  for (const auto& [exceptions, mistake] : cases) {
+    Write("content/reach_exceptions.yaml", "kind: reach_exceptions\n" + exceptions);
+    if (mistake.empty()) {
+      EXPECT_EQ(Mistakes(), "") << exceptions;
+    } else {
+      EXPECT_THAT(Mistakes(), testing::HasSubstr(mistake)) << exceptions;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tide

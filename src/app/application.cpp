@@ -13,6 +13,7 @@
 #include "app/stage_shortcut.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
+#include "game/debug/menu/developer_tools.h"
 
 namespace tide {
 namespace {
@@ -79,6 +80,7 @@ int Play(const CommandLine& line, const ApplicationSetup& setup) {
   if (setup.prepare) {
     for (const Future<> prepared = RunTask(setup.prepare()); !prepared.done();) runtime.RunFrame();
   }
+  if (options.developerTools) DeveloperTools::Instance();
   const Future<Handle<Scene>> firstScene = Scenes::Load(setup.firstScene);
   const Future<> stageEntry = line.stage.empty() ? Future<>::Completed() : RunTask(EnterStageAfterStartUp(line.stage));
   FramePacer pacer;

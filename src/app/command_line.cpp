@@ -51,6 +51,8 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, char** argv) {
   app.add_option("--stage", line.stage, "Goes straight into a stage")->type_name("ID");
   app.add_option("--script", line.script, "Plays an input script; - is standard input")->type_name("FILE");
   app.add_flag("--verbose", runtime.debugBuild, "Keeps the log on");
+  app.add_flag("--developer", runtime.developerTools,
+               "Opens the developers' tools: a debug menu of cheats and a profiler over every scene");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {

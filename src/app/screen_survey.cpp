@@ -6,6 +6,7 @@
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text.h"
+#include "game/debug/menu/developer_tools.h"
 #include "game/world/entity/entity.h"
 
 namespace tide {
@@ -87,7 +88,8 @@ Json ScreenSurvey::ToJson() const {
                              {"x", RoundToInt(sighting.position.x)},
                              {"y", RoundToInt(Screen::height() - sighting.position.y)}});
   };
-  Json controls = Json::MakeArray(), texts = Json::MakeArray(), entities = Json::MakeArray();
+  Json controls = Json::MakeArray(), texts = Json::MakeArray(), entities = Json::MakeArray(), tools = Json::MakeArray();
+  for (const std::string& path : DeveloperTools::PlacedTools()) tools.Add(path);
   for (const Sighting& sighting : objects_) {
     const Handle<Selectable> control = sighting.object->GetComponent<Selectable>();
     if (!control) continue;
@@ -101,7 +103,8 @@ Json ScreenSurvey::ToJson() const {
                            {"timeScale", Time::scale()},
                            {"controls", controls},
                            {"texts", texts},
-                           {"entities", entities}});
+                           {"entities", entities},
+                           {"developerTools", tools}});
 }
 
 }  // namespace tide

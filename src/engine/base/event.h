@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/action.h"
+#include "engine/base/profiler.h"
 
 namespace tide {
 
@@ -78,6 +79,7 @@ class Event : public detail::EventBase {
   /// An exception is logged and skips the listeners after it. False then, and without listeners.
   bool SafeInvoke(Args... args) const {
     if (!listeners_) return false;
+    const Profiler::Scope sample("SafeInvoke");
     try {
       Raise(args...);
       return true;

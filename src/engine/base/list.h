@@ -116,6 +116,9 @@ class List : public detail::ListStorage<T> {
   /// The one sort: stable, and safe with a `before(a, b)` that is not a strict weak order.
   template <class Before>
   void Sort(Before before) {
+    // A three-way comparison such as `a.compare(b)` would read as "before" for every unequal pair.
+    static_assert(std::is_same_v<std::invoke_result_t<Before&, const T&, const T&>, bool>,
+                  "Sort takes a before(a, b) that returns bool");
     List sorted;
     for (int index : detail::StableOrder(count(), [&](int a, int b) { return before((*this)[a], (*this)[b]); })) {
       sorted.push_back(static_cast<T&&>((*this)[index]));

@@ -25,6 +25,8 @@ struct RuntimeOptions {
   /// A headless run that will be asked for pictures, and so needs a drawing context.
   bool screenshots = false;
   bool debugBuild = false;
+  /// The developers' tools: a debug menu over every scene, its cheats and the profiler.
+  bool developerTools = false;
   /// Without these two, the run takes them from the device.
   std::optional<uint64_t> seed;
   std::optional<DateTime> now;

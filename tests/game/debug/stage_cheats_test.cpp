@@ -1,5 +1,8 @@
+#include "game/data/entities/entity_config.h"
+#include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
 #include "game/data/stages/stage_settings.h"
+#include "game/data/survival/survival_item_config.h"
 #include "game/debug/menu/inspector_button_helper.h"
 #include "game/debug/registered_entries.h"
 #include "game/debug/stage/enemy_test.h"
@@ -214,6 +217,32 @@ TEST_F(StageCheatsTest, AWeaponForAFullHeroTakesThePlaceOfItsFirstStack) {
   EXPECT_FALSE(inventory.ContainsItem(first));
   EXPECT_EQ(held(), "axe");
   EXPECT_EQ(hero()->survivalActor->equippedWeapon()->durability(), std::numeric_limits<float>::max());
+}
+
+TEST_F(StageCheatsTest, TheRowCheatsListEveryRowInAscendingId) {
+  Spawn<EntityTest>();
+  Spawn<WeaponTest>();
+  Spawn<ItemTest>();
+  RunFrames();
+  const auto labelsOf = [](const std::string& submenu) {
+    return OnGuiDebugManager::Instance()
+        ->OriginalGUIActions.Where([&](const Ref<OnGUIData>& entry) { return entry->submenu == submenu; })
+        .Select([](const Ref<OnGUIData>& entry) { return entry->label.value(); });
+  };
+  for (const auto& [submenu, rows] : {std::pair{"Entity", GameConfigManager::Instance()->entityConfig.GetIds()},
+                                      std::pair{"Items", GameConfigManager::Instance()->itemConfig.GetIds()}}) {
+    List<std::string> labels = labelsOf(submenu);
+    if (submenu == std::string("Entity")) {
+      ASSERT_EQ(labels.back(), "All");
+      labels.pop_back();
+    }
+    List<std::string> ascending = rows;
+    std::ranges::sort(ascending);
+    EXPECT_EQ(labels, ascending) << submenu;
+  }
+  const List<std::string> weapons = labelsOf("Weapons");
+  EXPECT_GT(weapons.count(), 3);
+  EXPECT_TRUE(std::ranges::is_sorted(weapons));
 }
 
 using TriggerCheatsTest = StageTest;

@@ -57,8 +57,10 @@ void ResearchTest::RefreshLabels() {
   for (const auto& [id, entry] : nodeEntries_) {
     const Ref<ResearchConfig> node = research->GetResearchConfig(id);
     if (!node) continue;
-    // A node whose description has no text is named by its id.
-    const std::string key = LocalizationManager::Instance()->ContainsKey(node->desc()) ? node->desc() : id;
+    // A node whose description is empty is named by its id.
+    LocalizationManager& texts = *LocalizationManager::Instance();
+    const bool described = texts.ContainsKey(node->desc()) && !texts.Get(node->desc()).empty();
+    const std::string key = described ? node->desc() : id;
     entry->label.SetValue(Format("{0} ({1}/{2})", key, research->GetNodeLevel(id), node->maxLevel));
   }
 }

@@ -18,6 +18,7 @@
 #include "game/survival/items/survival_item_manager.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/character_control_manager.h"
+#include "game/units/movement/survival_movement_controller.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/game_utils.h"
 #include "game/world/map/map_location.h"
@@ -194,8 +195,13 @@ Routine EnemyTest::BalanceTest() {
           if (const Ref<CharacterSaveData> data = CharacterOf(*character)) data->level = level;
           character->Revive(kLargest);
           character->entityData->willGenerateCorpse = false;
-          // A squad of more than four stands on the points again, from the first.
-          if (!points.empty()) character->Teleport(points[n % points.count()]);
+          if (points.HasIndex(n)) {
+            if (character->movementController) character->movementController->StopPath();
+            character->object()->SetPosition(points[n]);
+          } else if (!points.empty()) {
+            // The circle has a point for four: the rest stand beside the points, from the first.
+            character->Teleport(points[n % points.count()]);
+          }
         }
         ClearupEnemy();
         SetWeapons(set);

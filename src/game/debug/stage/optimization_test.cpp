@@ -110,6 +110,11 @@ void OptimizationTest::Init() {
          {this,
           [this] {
             SetAllEnabled<FogOfWar>(enableFog);
+            // What draws the fog over the world.
+            if (FogOfWarLayerController::Exists()) {
+              if (const Handle<MeshRenderer> layer = FogOfWarLayerController::Instance()->fowLayerRenderer())
+                layer->SetEnabled(enableFog);
+            }
             SetAllEnabled<HideInFog>(enableFog);
           }},
          "Fog");

@@ -37,7 +37,7 @@ Handle<Unit> FirstAliveSquadMember() {
 }
 
 List<std::string> SortedIds(List<std::string> ids) {
-  ids.Sort([](const std::string& a, const std::string& b) { return a.compare(b); });
+  ids.Sort([](const std::string& a, const std::string& b) { return a < b; });
   return ids;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 
-/// Marks the spans that a profiler would measure. Nothing is measured.
+/// Marks spans for the profiler, one at a time, measured while the profiler is on.
 namespace tide::ProfilerUtil {
 
 bool beginCalled();

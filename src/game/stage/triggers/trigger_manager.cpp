@@ -2,6 +2,7 @@
 
 #include "game/core/global_var.h"
 #include "game/data/stages/stage_config.h"
+#include "game/debug/tools/profiler_util.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
@@ -132,12 +133,19 @@ void TriggerManager::Poll(const Ref<TriggerData>& trigger) {
     if (!MayStart(*trigger)) return;
     LogProgress("Trigger condition fulfilled", *trigger);
   }
-  if (!debugStep) StartRoutine(ExecuteTriggerActions(trigger));
+  if (debugStep) return;
+  // The actions run at once up to their first wait.
+  ProfilerUtil::ProfilerBeginSample(*this, "Trigger actions");
+  StartRoutine(ExecuteTriggerActions(trigger));
+  ProfilerUtil::ProfilerEndSample(*this);
 }
 
 bool TriggerManager::MayStart(TriggerData& trigger) const {
   if (std::exchange(trigger.ignoreConditions, false)) return true;
-  return trigger.config()->enabled && trigger.config()->conditions.All(&IsTriggerConditionFulfilled);
+  ProfilerUtil::ProfilerBeginSample(*this, "Trigger conditions");
+  const bool fulfilled = trigger.config()->enabled && trigger.config()->conditions.All(&IsTriggerConditionFulfilled);
+  ProfilerUtil::ProfilerEndSample(*this);
+  return fulfilled;
 }
 
 bool TriggerManager::IsTriggerConditionFulfilled(const TriggerConditionConfig& condition) {

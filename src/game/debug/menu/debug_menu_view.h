@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tide {
+
+class Button;
+class DebugOptionCellContainer;
+class Text;
+struct OnGUIData;
+
+/// Shows the scene's debug menu: the entries of the submenu that is open, the menu's log, and the profiler's
+/// figures; and, while it is switched on, the debug drawing of the scene's objects.
+class DebugMenuView : public Component {
+  REFLECTED(DebugMenuView, Component)
+
+ public:
+  /// Folds and unfolds the menu.
+  Handle<Button> collapseButton;
+  Handle<Text> collapseLabel;
+  Handle<SceneObject> menuRoot;
+  Handle<Text> title;
+  Handle<DebugOptionCellContainer> entries;
+  Handle<Button> profilerButton;
+  Handle<SceneObject> profilerView;
+  Handle<Text> profilerText;
+  Handle<Button> drawingButton;
+  Handle<Text> drawingLabel;
+  Handle<Text> logText;
+  /// Of real time, between two readings of labels, log and profiler.
+  float refreshInterval = 0.5f;
+  int profilerRows = 14;
+
+  /// The entries shown now, in order.
+  const List<Ref<OnGUIData>>& shown() const { return shown_; }
+  /// Reads the menu anew.
+  void Refresh();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnLateFrame() override;
+  void OnTeardown() override;
+
+ private:
+  void OnCollapseClicked();
+  void OnEntryClicked(int cellIndex, int buttonIndex);
+  void OnProfilerClicked();
+  void OnDrawingClicked();
+  void RefreshTexts();
+  static void DrawGizmos();
+
+  List<Ref<OnGUIData>> shown_;
+  /// The labels last shown, to see when a group has changed one.
+  List<std::string> shownLabels_;
+  std::optional<std::string> shownSubmenu_;
+  bool showProfiler_ = false;
+  double nextRefresh_ = 0;
+};
+
+}  // namespace tide

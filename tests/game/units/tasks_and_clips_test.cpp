@@ -27,7 +27,7 @@ TEST_F(BehaviorTaskTest, TreesEndAsTheirTasksSay) {
       {"DestinationReached", 2, Failure},
       {"IsTargetChanged", 1, Failure},
       {"IsValidDestination", 1, Failure},
-      {"{IsWithinRange: {range: -1}}", 1, Success},
+      {"{IsWithinRange: {range: -1}}", 1, Failure},
       {"{IsWithinRange: {range: 5}}", 1, Failure},
       {"{ValidateAction: {actionType: Deploy}}", 1, Failure},
       {"{Sequence: [FsmSendMove, FsmSendMove]}", 1, Success},
@@ -41,6 +41,16 @@ TEST_F(BehaviorTaskTest, TreesEndAsTheirTasksSay) {
       tree->Tick();
     }
     EXPECT_EQ(tree->executionStatus(), status) << root;
+  }
+
+  unit->behaviourTarget->SetValue(unit->position() + Vec3{9, 0, 0});
+  for (const auto& [root, status] :
+       {std::pair("{IsWithinRange: {range: -1}}", Success), std::pair("{IsWithinRange: {range: 5}}", Failure),
+        std::pair("{IsWithinRange: {range: 12}}", Success)}) {
+    const auto tree = Author<BehaviorTree>(std::string("root: ") + root, SceneObject::Create("Tree", unit->object()));
+    tree->EnableBehavior();
+    tree->Tick();
+    EXPECT_EQ(tree->executionStatus(), status) << root << " with a target 9 away";
   }
 }
 

@@ -101,7 +101,7 @@ class IsValidTarget : public BaseConditional {
 };
 REFLECT(IsValidTarget) { FIELD(target); }
 
-/// Asks about the behaviour target. A negative range always holds.
+/// Asks about the behaviour target. A negative range holds whenever there is a target.
 class IsWithinRange : public BaseConditional {
   REFLECTED(IsWithinRange, BaseConditional)
 
@@ -110,7 +110,7 @@ class IsWithinRange : public BaseConditional {
 
  protected:
   bool Holds() override {
-    if (!unit->behaviourTarget) return false;
+    if (!unit->behaviourTarget->isValid()) return false;
     const float limit = range.value();
     return limit < 0 || unit->IsTargetWithinRange(*unit->behaviourTarget, limit);
   }

@@ -145,6 +145,30 @@ void NavAgent::Accelerate(Vec2 wanted, float deltaTime) {
                    drift.normalized() * MoveTowards(drift.magnitude(), 0, std::max(rate, maxSpeed * kGrip) * deltaTime);
 }
 
+Vec2 NavAgent::AccelerationToReach(Vec2 offset, Vec2 targetVelocity, Vec3 forward, float deltaTime) const {
+  const float rate = acceleration > 0 ? acceleration : maxSpeed * kDefaultAcceleration;
+  const float distance = offset.magnitude();
+  Vec2 wanted = targetVelocity;
+  if (distance > kMinReach) {
+    const Vec2 heading = offset / distance;
+    const float endSpeed = std::min(targetVelocity.magnitude(), maxSpeed);
+    const float reachSpeed = std::min(maxSpeed, std::sqrt(endSpeed * endSpeed + 2 * rate * distance));
+    // Half speed while it faces away, full once it faces the point.
+    const float facing = Clamp01(Dot(forward.xz().normalized(), heading));
+    wanted = heading * (reachSpeed * (0.5f + 0.5f * facing));
+  }
+  if (!(deltaTime > 0)) return {};
+  // Along the way it speeds up and slows down at its own rate; what goes sideways dies away quickly.
+  const Vec2 change = wanted - planarVelocity;
+  const Vec2 heading = wanted.magnitude() > 0 ? wanted.normalized() : change.normalized();
+  const float along = Dot(change, heading);
+  const Vec2 across = change - heading * along;
+  const float alongLimit = rate * deltaTime, acrossLimit = std::max(rate, maxSpeed * kGrip) * deltaTime;
+  return (heading * Clamp(along, -alongLimit, alongLimit) +
+          across.normalized() * std::min(across.magnitude(), acrossLimit)) /
+         deltaTime;
+}
+
 float NavAgent::SlowdownFactor(float distance) const {
   const float brakingDistance = maxSpeed * slowdownTime;
   return distance < brakingDistance ? std::sqrt(distance / brakingDistance) : 1;

@@ -101,6 +101,10 @@ class NavAgent : public Component {
   void SetPathRequestId(int requestId) { path_.requestId = requestId; }
   /// Moves the velocity towards `wanted` for a frame. What goes sideways of `wanted` dies away quickly.
   void Accelerate(Vec2 wanted, float deltaTime);
+  /// The acceleration that brings the agent to `offset` from where it stands, moving at `targetVelocity` as it gets
+  /// there: it heads for the point at the speed from which its acceleration can still change to the target's speed on
+  /// the way (never above `maxSpeed`, and slower while `forward` still faces away from the point).
+  Vec2 AccelerationToReach(Vec2 offset, Vec2 targetVelocity, Vec3 forward, float deltaTime) const;
   /// 1, or the root of the distance's share of what it covers in `slowdownTime`.
   float SlowdownFactor(float distance) const;
   /// Clamps the velocity to `maxSpeed` times the factor, and further if it slows when not facing its way.

@@ -12,6 +12,7 @@ class Rambler : public NavAgent {
   REFLECTED(Rambler, NavAgent)
 
  public:
+  using NavAgent::AccelerationToReach;
   int arrivals = 0;
   int searches = 0;
 
@@ -54,6 +55,31 @@ class Walking : public RuntimeTest {
     return nearest;
   }
 };
+
+TEST_F(Walking, ReachesAPointAtTheSpeedItWasAskedFor) {
+  const Handle<Rambler> agent = SceneObject::Create("Rambler")->AddComponent<Rambler>();
+  agent->maxSpeed = 3;
+  const Vec2 point{10, 2};
+  const auto fly = [&](float endSpeed, int frames, const std::function<bool(Vec2)>& until) {
+    Vec2 position;
+    agent->planarVelocity = {};
+    for (int frame = 0; frame < frames && !until(position); ++frame) {
+      const Vec2 offset = point - position;
+      agent->planarVelocity +=
+          agent->AccelerationToReach(offset, offset.normalized() * endSpeed, {1, 0, 0}, 1 / 60.0f) / 60.0f;
+      EXPECT_LE(agent->planarVelocity.magnitude(), agent->maxSpeed + 0.01f);
+      position += agent->planarVelocity / 60.0f;
+    }
+    return position;
+  };
+  const Vec2 stopped = fly(0, 600, [](Vec2) { return false; });
+  EXPECT_LT(Distance(stopped, point), 0.05f) << "it stops on the point";
+  EXPECT_LT(agent->planarVelocity.magnitude(), 0.1f);
+
+  const Vec2 passed = fly(2, 600, [&](Vec2 position) { return Dot(point - position, point) <= 0; });
+  EXPECT_LT(Distance(passed, point), 0.1f);
+  EXPECT_NEAR(agent->planarVelocity.magnitude(), 2, 0.3f) << "it passes the point at about the speed asked for";
+}
 
 TEST_F(Walking, GoesRoundAnObstacleAndArrivesExactlyOnce) {
   PlaceBox("Obstacle", {0, 1, 0}, {2, 2, 12});

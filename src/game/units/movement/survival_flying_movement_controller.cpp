@@ -30,22 +30,21 @@ void SurvivalFlyingMovementController::SearchPath() {
 
 NavAgent::Pose SurvivalFlyingMovementController::Steer(float deltaTime) {
   const Pose here{movedObject()->position(), movedObject()->rotation()};
-  // On the ground plane: it never climbs, so a destination at another height would be out of reach for ever.
+  // Measured on the ground plane: a flyer keeps its height, so a destination on a rise or in a hollow would stay out
+  // of reach for ever if the height counted.
   const float distance = Distance(here.position.xz(), destination.xz());
   if (!steeringTarget_.isFinite() || (distance <= endReachedDistance && !pathCompleted)) {
     ForceReachTarget();
     return here;
   }
-  Accelerate((steeringTarget_ - here.position).xz().normalized() * ApproachSpeed(distance), deltaTime);
+  const Vec2 toTarget = (steeringTarget_ - here.position).xz();
+  // A flyer has no corners beyond its target: the way on is the way there. On the very last stretch it means to stop.
+  const bool stopping = distance - endReachedDistance < kArrivalMargin && slowdownTime > 0;
+  const Vec2 targetVelocity = stopping ? Vec2{} : toTarget.normalized() * maxSpeed;
+  planarVelocity += AccelerationToReach(toTarget, targetVelocity, movedObject()->forward(), deltaTime) * deltaTime;
   Pose next = FinalStep(here.position, deltaTime, distance, SlowdownFactor(distance));
   next.rotation = next.rotation.normalized();
   return next;
-}
-
-/// Full speed; at the very end, the speed from which it can still stop on the point.
-float SurvivalFlyingMovementController::ApproachSpeed(float distance) const {
-  const bool stopping = distance - endReachedDistance < kArrivalMargin && slowdownTime > 0 && acceleration > 0;
-  return stopping ? std::min(maxSpeed, std::sqrt(2 * acceleration * distance)) : maxSpeed;
 }
 
 void SurvivalFlyingMovementController::OnTargetReached() {

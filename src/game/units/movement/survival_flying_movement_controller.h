@@ -22,8 +22,6 @@ class SurvivalFlyingMovementController : public SurvivalMovementController {
   void OnTargetReached() override;
 
  private:
-  float ApproachSpeed(float distance) const;
-
   Vec3 steeringTarget_ = Vec3::infinity;
 };
 

@@ -1,0 +1,299 @@
+#include "engine/base/files.h"
+#include "engine/render/bitmap.h"
+#include "game/core/files/file_io.h"
+#include "support/runtime_test.h"
+#include "support/scripted_game.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* kOpenMenu = R"(
+    tap ui DeveloperTools/Menu/Area/Toggle
+    wait 0.5
+)";
+constexpr const char* kCloseMenu = R"(
+    tap ui DeveloperTools/Menu/Area/Menu/Header/Row/Collapse
+    wait 0.5
+)";
+constexpr const char* kGullCove = R"(
+    until ui Buttons/Setting
+    wait 3
+)";
+
+/// Plays the developers' tools through the real program, started with `--developer`, on one data folder for all the
+/// runs of a test.
+class DeveloperToolsPlayTest : public testing::Test {
+ protected:
+  List<Json> Play(const std::string& script, const std::string& stage = "") {
+    return PlayIn(folder, script, stage, true);
+  }
+  static List<Json> PlayIn(const TemporaryFolder& where, const std::string& script, const std::string& stage,
+                           bool developer) {
+    return PlayScript(where.path(), script,
+                      {.program = developer ? "tidecamp --developer" : "tidecamp", .stage = stage});
+  }
+  std::string DataFolder() const { return folder.path() + "/data"; }
+
+  /// The running save of a stage, as the program left it.
+  Json StageSave(const std::string& stageId) const {
+    return Json::Parse(
+        FileIO::LoadFileData<std::string>(DataFolder() + "/StageSaveFile_" + stageId + "_0.sav").value());
+  }
+  /// The hit points and invincibility of each hero in a stage's save, by hero.
+  Map<std::string, std::pair<float, bool>> HeroHitPoints(const std::string& stageId) const {
+    Map<std::string, std::pair<float, bool>> heroes;
+    for (const Json::Member& member : StageSave(stageId)["EntityData"].members()) {
+      const Json* row = member.value.Find("entityConfigId");
+      const std::string id = row && row->isText() ? row->AsText() : "";
+      if (id != "forager" && id != "woodcutter" && id != "fisher" && id != "cook") continue;
+      for (const Json& record : member.value["componentData"].items()) {
+        const Json* kind = record.Find("id");
+        if (kind && kind->isText() && kind->AsText() == "Attackable")
+          heroes[id] = {record["hp"].AsFloat(), record["invincible"].AsBool()};
+      }
+    }
+    return heroes;
+  }
+  /// How bright the picture is on average, in a box of pixels counted from the top left.
+  float Brightness(const std::string& picture, Vec2Int from, Vec2Int size) const {
+    const Bitmap bitmap = Bitmap::Decode(Files::Read(folder.path() + "/" + picture));
+    float sum = 0;
+    for (int y = from.y; y < from.y + size.y; ++y) {
+      for (int x = from.x; x < from.x + size.x; ++x) {
+        const Color32 pixel = bitmap.At(x, bitmap.size.y - 1 - y);
+        sum += (pixel.r + pixel.g + pixel.b) / (3.0f * 255);
+      }
+    }
+    return sum / static_cast<float>(size.x * size.y);
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(DeveloperToolsPlayTest, WithoutTheFlagNoSceneHoldsAnyToolAndWithItEveryOneDoes) {
+  const std::string title = R"(
+    until ui TitlePage/Start
+    wait 5
+    dump
+    tap ui TitlePage/Start
+    until ui OpeningPage/Skip
+    tap ui OpeningPage/Skip
+    until entity woodcutter 60
+    wait 1
+    dump)";
+  const std::string hub = R"(
+    until ui Play
+    wait 1
+    dump)";
+  for (const bool developer : {false, true}) {
+    const TemporaryFolder runs;
+    List<Json> dumps = PlayIn(runs, title, "", developer);
+    dumps.AddRange(PlayIn(runs, hub, "recruitIslandScene", developer));
+    dumps.AddRange(PlayIn(runs, std::string(kGullCove) + "dump", "Stage003", developer));
+    ASSERT_EQ(dumps.count(), 4);
+    for (const Json& dump : dumps) {
+      const List<std::string> tools =
+          dump["developerTools"].items().Select([](const Json& path) { return path.AsText(); });
+      if (developer) {
+        EXPECT_THAT(tools, Contains("DeveloperTools/Menu")) << dump["scene"].AsText();
+        EXPECT_TRUE(ShowsControl(dump, "DeveloperTools/Menu/Area/Toggle")) << dump["scene"].AsText();
+      } else {
+        EXPECT_THAT(tools, IsEmpty()) << dump["scene"].AsText();
+        EXPECT_FALSE(ShowsText(dump, "Expand")) << dump["scene"].AsText();
+      }
+    }
+  }
+}
+
+TEST_F(DeveloperToolsPlayTest, GemsCheatedAtTheTitleShowInTheHub) {
+  const List<Json> dumps = Play(std::string(R"(
+    until ui TitlePage/Start
+    wait 5)") + kOpenMenu + R"(
+    tap text "PlayerSave"
+    wait 0.5
+    tap text "Clear All Tutorial Stages"
+    tap text "End tutoriual"
+    tap text "+100 Gem"
+    wait 0.5)" + kCloseMenu + R"(
+    tap ui TitlePage/Start
+    until ui OpeningPage/Skip
+    tap ui OpeningPage/Skip
+)" + kHubGifts + R"(
+    dump)");
+  ASSERT_EQ(dumps.count(), 1);
+  EXPECT_EQ(dumps[0]["scene"].AsText(), "recruitIslandScene") << "with the tutorial's stages cleared, on to the hub";
+  EXPECT_EQ(ReadSavedProfile(DataFolder())["gem"].AsInt(), 100);
+  EXPECT_TRUE(ShowsText(dumps[0], "100")) << "the currency bar";
+}
+
+TEST_F(DeveloperToolsPlayTest, DeletingTheSavesQuitsAndTheNextStartHasANewProfile) {
+  Play(std::string(R"(
+    until ui TitlePage/Start
+    wait 5)") +
+       kOpenMenu + R"(
+    tap text "PlayerSave"
+    wait 0.5
+    tap text "+100 Gem"
+    tap text "Back"
+    wait 0.5
+    tap text "DeleteSave"
+    wait 0.5
+    tap text "Sure?"
+    wait 5
+    # The program has quit: this line is never reached.
+    tap text "Never there")");
+  // Quitting writes the profile that the next use made anew, or nothing.
+  if (Files::Exists(DataFolder() + "/PlayerSaveFile.sav")) EXPECT_EQ(ReadSavedProfile(DataFolder())["gem"].AsInt(), 0);
+
+  Play(R"(
+    until ui TitlePage/Start
+    wait 2)");
+  EXPECT_EQ(ReadSavedProfile(DataFolder())["gem"].AsInt(), 0) << "a new profile";
+}
+
+TEST_F(DeveloperToolsPlayTest, StageCheatsSpawnWhereTappedSkipADayAndBuildAtOnce) {
+  const List<Json> dumps = Play(std::string(kGullCove) + R"(
+    dump
+    tap at 1100 230
+    wait 0.5)" + kOpenMenu + R"(
+    tap text "Entity"
+    wait 0.5
+    drag at 530 480 to at 530 180
+    wait 1
+    tap text "creature01"
+    wait 0.2)" + kCloseMenu + R"(
+    dump)" + kOpenMenu + R"(
+    drag at 530 200 to at 530 650
+    wait 1
+    tap text "Back"
+    wait 0.3
+    tap text "Survival"
+    wait 0.3
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+time"
+    tap text "+Res"
+    tap text "InstantConstruction")" +
+                                    kCloseMenu + R"(
+    dump
+    tap ui Build/Button
+    wait 0.5
+    tap text "Defence"
+    wait 0.5
+    tap ui Building_0
+    wait 1
+    tap ui Confirm
+    wait 1
+    tap ui BuildingModePanel/Area/Exit
+    wait 0.5
+    dump)",
+                                "Stage003");
+  ASSERT_EQ(dumps.count(), 4);
+  EXPECT_TRUE(ShowsText(dumps[0], "Day 0"));
+  const Json wolf =
+      dumps[1]["entities"].items().Find([](const Json& each) { return each["id"].AsText() == "creature01"; });
+  ASSERT_FALSE(wolf.isNull()) << "the test wolf stands on the screen";
+  EXPECT_LT(Distance(Vec2(wolf["x"].AsFloat(), wolf["y"].AsFloat()), Vec2(1100, 230)), 60)
+      << "where the ground was tapped";
+
+  EXPECT_TRUE(ShowsText(dumps[2], "Day 1")) << "twelve jumps of two hours";
+  EXPECT_FALSE(ShowsText(dumps[2], "Day 0"));
+  EXPECT_TRUE(ShowsText(dumps[2], "50")) << "the stone that +Res brought";
+
+  EXPECT_TRUE(ShowsText(dumps[3], "Palisade is finished.")) << "half a second after the site was placed";
+}
+
+TEST_F(DeveloperToolsPlayTest, TheFogCheatRevealsTheIsland) {
+  Play(std::string(kGullCove) + R"(
+    pinch 0.25
+    wait 1
+    screenshot before.png)" +
+           kOpenMenu + R"(
+    tap text "Survival"
+    wait 0.3
+    tap text "ToggleFog")" +
+           kCloseMenu + R"(
+    wait 0.5
+    screenshot after.png)",
+       "Stage003");
+  // The far end of the island, dark under the fog at first.
+  const Vec2Int corner{1000, 160}, size{200, 120};
+  EXPECT_GT(Brightness("after.png", corner, size), Brightness("before.png", corner, size) + 0.15f);
+  EXPECT_FALSE(StageSave("Stage003")["GeneralData"]["StageData"]["enableFog"].AsBool());
+}
+
+TEST_F(DeveloperToolsPlayTest, AnInvincibleSquadComesThroughARaidUnhurtAndAVulnerableOneDoesNot) {
+  const std::string raid = std::string(kOpenMenu) + R"(
+    tap text "Enemy"
+    wait 0.3
+    tap text "creature01"
+    tap text "creature01"
+    tap text "creature01"
+    tap text "creature01"
+    tap text "creature02"
+    tap text "creature02")" +
+                           kCloseMenu + R"(
+    wait 40)";
+  Play(std::string(kGullCove) + "wait 3", "Stage003");
+  const Map<std::string, std::pair<float, bool>> fresh = HeroHitPoints("Stage003");
+  ASSERT_EQ(fresh.count(), 4);
+
+  Play(std::string(kGullCove) + kOpenMenu + R"(
+    tap text "Survival"
+    wait 0.3
+    tap text "invincible"
+    tap text "Back"
+    wait 0.3)" +
+           kCloseMenu + raid,
+       "Stage003");
+  for (const auto& [hero, state] : HeroHitPoints("Stage003")) {
+    EXPECT_TRUE(state.second) << hero;
+    EXPECT_EQ(state.first, fresh.Get(hero).first) << hero;
+  }
+
+  Play(std::string(kGullCove) + kOpenMenu + R"(
+    tap text "Survival"
+    wait 0.3
+    tap text "invincible"
+    tap text "Back"
+    wait 0.3)" +
+           kCloseMenu + raid,
+       "Stage003");
+  const Map<std::string, std::pair<float, bool>> after = HeroHitPoints("Stage003");
+  EXPECT_TRUE(after.Values().Any([&](const std::pair<float, bool>& state) { return !state.second; }));
+  EXPECT_TRUE(fresh.Keys().Any([&](const std::string& hero) {
+    return !after.Contains(hero) || after.Get(hero).first < fresh.Get(hero).first;
+  })) << "the same raid hurts a squad that can be hurt";
+}
+
+TEST_F(DeveloperToolsPlayTest, AWinCheatEndsTheStageInVictory) {
+  const List<Json> dumps = Play(std::string(kGullCove) + kOpenMenu + R"(
+    tap text "Win TTT"
+    until text "1-4 stars" 20
+    tap text "1-4 stars"
+    until ui MessagePopup(Clone)/Frame/CloseButton
+    tap ui MessagePopup(Clone)/Frame/CloseButton
+    until ui Collect 20
+    dump)",
+                                "Stage003");
+  ASSERT_EQ(dumps.count(), 1);
+  EXPECT_TRUE(ShowsControl(dumps[0], "Collect")) << "the result of a won stage";
+  const Json profile = ReadSavedProfile(DataFolder());
+  EXPECT_GE(profile["gem"].AsInt(), 50) << "the first win's reward is paid";
+}
+
+}  // namespace
+}  // namespace tide

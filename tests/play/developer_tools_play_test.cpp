@@ -165,8 +165,7 @@ TEST_F(DeveloperToolsPlayTest, StageCheatsSpawnWhereTappedSkipADayAndBuildAtOnce
     drag at 530 480 to at 530 180
     wait 1
     tap text "creature01"
-    wait 0.2)" + kCloseMenu + R"(
-    dump)" + kOpenMenu + R"(
+    dump
     drag at 530 200 to at 530 650
     wait 1
     tap text "Back"
@@ -205,7 +204,7 @@ TEST_F(DeveloperToolsPlayTest, StageCheatsSpawnWhereTappedSkipADayAndBuildAtOnce
   EXPECT_TRUE(ShowsText(dumps[0], "Day 0"));
   const Json wolf =
       dumps[1]["entities"].items().Find([](const Json& each) { return each["id"].AsText() == "creature01"; });
-  ASSERT_FALSE(wolf.isNull()) << "the test wolf stands on the screen";
+  ASSERT_FALSE(wolf.isNull()) << "the test wolf stands on the screen, behind the menu";
   EXPECT_LT(Distance(Vec2(wolf["x"].AsFloat(), wolf["y"].AsFloat()), Vec2(1100, 230)), 60)
       << "where the ground was tapped";
 

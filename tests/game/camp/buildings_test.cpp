@@ -3,6 +3,8 @@
 #include "engine/physics/collider.h"
 #include "game/combat/attacker_component.h"
 #include "game/data/entities/entity_config.h"
+#include "game/presentation/effects/projectile_vfx_player.h"
+#include "game/presentation/effects/vfx.h"
 #include "game/survival/building/nav_mesh_collider_cut.h"
 #include "game/survival/facilities/survival_campfire.h"
 #include "game/world/game_utils.h"
@@ -45,6 +47,21 @@ TEST_F(BuildingsTest, EveryArmedBuildingHurtsAnEnemy) {
     enemy->DisappearDirectly(false);
     building->DisappearDirectly(false);
   }
+}
+
+TEST_F(BuildingsTest, ACannonsShellRingsTheFloorBeneathItUntilItLands) {
+  SpawnEntity("cannon_tower", {}, 0);
+  SpawnEntity("reef_crab", {0, 0, 8});
+  Handle<ProjectileVFXPlayer> shell;
+  ASSERT_TRUE(AdvanceUntil([&] { return static_cast<bool>(shell = FindComponent<ProjectileVFXPlayer>()); }, 10));
+  RunFrames(3);
+  const Handle<VFX> ring = FindComponents<VFX>().Find(
+      [](Handle<VFX> effect) { return effect->running() && effect->object()->name().starts_with("Warning"); });
+  ASSERT_TRUE(ring);
+  EXPECT_GT(shell->position().y, ring->position().y + 0.5f);
+  EXPECT_THAT(ring->position().WithY(0), IsNear(shell->position().WithY(0), 0.05f));
+  EXPECT_TRUE(AdvanceUntil([&] { return !shell->object()->activeInHierarchy(); }, 5));
+  EXPECT_FALSE(ring->running());
 }
 
 TEST_F(BuildingsTest, ADeployableWearsOutWithItsLaunches) {

@@ -15,7 +15,8 @@ void ProjectileVFXPlayer::OnEnable() { CreateEffect(floorEffect, {.position = po
 
 void ProjectileVFXPlayer::OnFrame() {
   for (Handle<VFX> effect : instanceDict_.Get(floorEffect)) {
-    if (effect) effect->object()->SetPosition(GameUtils::GetGroundedPosition(position(), object()->up()) + kAboveFloor);
+    // Straight below it: a lobbed shell leans along its arc, and a ray along its own up lands far from it.
+    if (effect) effect->object()->SetPosition(GameUtils::GetGroundedPosition(position()) + kAboveFloor);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/data/stages/stage_config.h"
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/presentation/audio/audio_manager.h"
+#include "game/presentation/audio/audio_object.h"
 #include "game/presentation/audio/facility_sfx.h"
 #include "game/presentation/audio/play_bgm.h"
 #include "game/presentation/audio/stage_bgm.h"
@@ -21,12 +22,14 @@
 #include "game/stage/stage_state_manager.h"
 #include "game/survival/facilities/survival_base_station.h"
 #include "game/survival/facilities/survival_crafting_facility.h"
+#include "game/survival/resources/survival_resource.h"
 #include "game/units/animation/animation_state_handler.h"
 #include "game/units/control/selection_manager.h"
 
 namespace tide {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -133,6 +136,28 @@ TEST_F(StagePresentation, StageMusicStartedAgainReplacesTheOldLayers) {
   Advance(2.3);
   EXPECT_FALSE(old);
   EXPECT_TRUE(music->playingBGM()[0]->HasRunningPlay());
+}
+
+TEST_F(StagePresentation, AFelledTreeCrashesDownAndASplashSoundsWhereItIs) {
+  // The clips that are playing where they sound, by name.
+  const auto sounding = [](const std::string& clip, Vec3 where) {
+    return AudioManager::Instance()->sfxAudioObjects().Any([&](const Ref<AudioObject>& source) {
+      return source->inUse && source->isPlaying() && source->Clip()->name == clip &&
+             Distance(source->source->position().WithY(0), where.WithY(0)) < 1.5f;
+    });
+  };
+  Instantiate(Assets::LoadTemplate<StageBGM>("audio/StageAudio"));
+  RunFrames(2);
+  const Handle<SurvivalResource> oak = SpawnEntity<SurvivalResource>("oak", {-6, 0, 3});
+  oak->OnCollect(oak->quantity());
+  Advance(0.1);
+  EXPECT_THAT(Showing(), Contains("TreeFall"));
+  EXPECT_TRUE(sounding("tree_fall", {-6, 0, 3}));
+  EXPECT_FALSE(Sounding("ResourceSpent")) << "its own crash, not the puff of any spent resource";
+
+  VFXPlayer::CreateIndependentEffect("Splash", {.position = {3, 0, 6}});
+  RunFrames();
+  EXPECT_TRUE(sounding("splash", {3, 0, 6}) || sounding("splash_deep", {3, 0, 6}));
 }
 
 TEST_F(StagePresentation, AFacilityTellsAnUpgradeFromAProduct) {

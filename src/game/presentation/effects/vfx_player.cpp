@@ -9,7 +9,9 @@ namespace {
 
 Handle<VFX> Spawn(Handle<VFX> effectTemplate, const VisualEffectInfo& info) {
   const Handle<ObjectPoolManager> pools = effectTemplate ? ObjectPoolManager::Instance() : nullptr;
-  const Handle<SceneObject> copy = pools ? pools->SpawnObject(effectTemplate->object()) : nullptr;
+  // Where it is asked for, already as it wakes: what sounds as an effect comes sounds from its place.
+  const Handle<SceneObject> copy =
+      pools ? pools->SpawnObject(effectTemplate->object(), info.position, info.rotation) : nullptr;
   if (!copy) return nullptr;
   const Handle<VFX> effect = copy->GetComponent<VFX>();
   effect->StartEffect(info);

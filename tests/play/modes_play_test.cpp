@@ -34,9 +34,17 @@ constexpr const char* kPastTheDialogue = R"(
     wait 2
 )";
 
-TEST_F(ModesPlayTest, TheLagoonPaysWhatAHeroBroughtHomeAndLeadsBackToTheHub) {
-  const List<List<std::string>> dumps = Play(kToTheModes + R"(
+TEST_F(ModesPlayTest, TheLagoonAsksBeforeItTakesEnergyPaysWhatAHeroBroughtHomeAndLeadsBackToTheHub) {
+  List<List<std::string>> dumps = Play(kToTheModes + R"(
     tap ui Idle
+    until text "Sailing there takes 5 energy." 5
+    dump
+    tap text "Not now"
+    wait 1
+    dump
+    tap ui Idle
+    until text "Sailing there takes 5 energy." 5
+    tap text "Sail"
     until text "Nothing hunts us here. Every log and stone we bring back is worth something at the outpost." 60
 )" + kPastTheDialogue + R"(
     dump
@@ -51,7 +59,13 @@ TEST_F(ModesPlayTest, TheLagoonPaysWhatAHeroBroughtHomeAndLeadsBackToTheHub) {
     until ui Play 60
     wait 2
     dump)");
-  ASSERT_EQ(dumps.count(), 3);
+  ASSERT_EQ(dumps.count(), 5);
+  EXPECT_THAT(dumps[0], Contains("Quiet Lagoon"));
+  EXPECT_THAT(dumps[0], Contains(testing::StartsWith("30/30"))) << "nothing is spent before the answer";
+  EXPECT_THAT(dumps[1], Contains("Where to?")) << "turned down, the modes stay";
+  EXPECT_THAT(dumps[1], Contains(testing::StartsWith("30/30")));
+  dumps.RemoveAt(0);
+  dumps.RemoveAt(0);
   EXPECT_THAT(dumps[0], Contains("Gather, and leave when you like"));
   // The record's row: the item, its count and its worth.
   const int count = dumps[1].FindIndex([](const std::string& text) { return text.starts_with("x"); });

@@ -207,6 +207,20 @@ TEST_F(StageScreensPlayTest, LeavingTheReefShowsItsRewardsAndCollectLeadsToTheHu
   EXPECT_THAT(Words(dumps[1]), Contains("Set sail")) << "back in the hub";
 }
 
+TEST_F(StageScreensPlayTest, TheReefWonBeforeTheHubIsOpenStillOffersAWayOn) {
+  // The reef has no next stage and never leads to the hub by its own rule; its result must still lead somewhere.
+  PlayedBefore("EndlessMap001", false);
+  const List<Json> dumps = Play("EndlessMap001", std::string(kReefFirstWords) + R"(
+    wait 1
+)" + std::string(kLeaveTheStage) + std::string(kCollectWithoutDoubling) +
+                                                     R"(
+    until ui Play 60
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 1);
+  EXPECT_TRUE(ShowsText(dumps[0], "Set sail"));
+}
+
 TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointBehind) {
   PlayedBefore("EndlessMap001", true);
   const Json before = Profile();

@@ -13,6 +13,7 @@ ProgramResult RunScript(const std::string& folder, const std::string& script, co
   if (!start.size.empty()) command += " --size " + start.size;
   command += " --data-dir " + start.dataFolder;
   if (!start.stage.empty()) command += " --stage " + start.stage;
+  if (!start.now.empty()) command += " --now " + start.now;
   return RunProgram(command + " --script script");
 }
 

@@ -17,6 +17,8 @@ struct ScriptStart {
   std::string size;
   /// The data folder, inside the folder that the script is played in.
   std::string dataFolder = "data";
+  /// The clock at the start, such as 2027-01-05T17:00:00Z; none for the machine's.
+  std::string now;
 };
 
 /// Writes `script` into `folder` and plays it there. The data folder lasts from one run in `folder` to the next.

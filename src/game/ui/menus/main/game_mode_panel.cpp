@@ -58,6 +58,7 @@ REFLECT(GameModeCell) {
 REFLECT(GameModePanel) {
   FIELD(modeContainer);
   FIELD(specialModesRefreshTimerText);
+  FIELD(specialModesRefreshLabelText);
   FIELD(title);
 }
 
@@ -92,7 +93,9 @@ void GameModeCell::Initialize(Handle<UICellContainer> container, int index) {
 void GameModeCell::SetInfo(const GameModeInfo& info) {
   if (titleText) titleText->SetText(info.title);
   SetCellIcon(info);
-  if (newFlagGO) newFlagGO->SetActive(info.isNewEvent);
+  // A kind the player has not opened yet is not news, however new its stages are.
+  const bool open = info.feature.empty() || PlayerSaveManager::Instance()->IsFeatureUnlocked(info.feature);
+  if (newFlagGO) newFlagGO->SetActive(info.isNewEvent && info.active && open);
   if (doubleRewardGO) doubleRewardGO->SetActive(info.isDoubleReward);
   if (!buttons.empty()) buttons[0]->SetInteractable(info.active);
   if (scheduleLockSwitch) scheduleLockSwitch->Switch(info.active);
@@ -148,6 +151,11 @@ std::string GameModePanel::GetStageTypeTitleKey(StageType type) { return Lower(G
 void GameModePanel::SetGameModeList(List<Ref<DailyEventStageData>> list, GameModePanelType panelType) {
   gameModePanelType = panelType;
   gameModeList = std::move(list);
+  // The day's list changes with the day; a festival's countdown runs to the festival's end.
+  if (specialModesRefreshLabelText) {
+    specialModesRefreshLabelText->SetText(panelType == GameModePanelType::Daily ? "game_mode_refresh_in"
+                                                                                : "game_mode_ends_in");
+  }
   if (panelType == GameModePanelType::Daily) {
     if (title) title->SetText("event");
     return;
@@ -216,6 +224,9 @@ void GameModePanel::ModeContainer_OnCellButtonClicked(int cellIndex, int /*butto
 }
 
 void GameModePanel::OnDailyEventsRefreshed() {
+  // A renewed schedule redraws the list on screen. A hidden panel is given its list when it is next shown; showing
+  // itself here would cover the hub's menu with nothing to bring it back.
+  if (!PanelEnabled()) return;
   if (gameModePanelType == GameModePanelType::TimeEvent) {
     SetGameModeList(EventGameModeManager::Instance()->GetPickedTimedEventGameMode(), GameModePanelType::TimeEvent);
   } else {

@@ -86,6 +86,8 @@ class GameModePanel : public UIPanel {
  public:
   Handle<GameModeCellContainer> modeContainer;
   Handle<Text> specialModesRefreshTimerText;
+  /// What the countdown runs to: the day's change, or the festival's end.
+  Handle<Text> specialModesRefreshLabelText;
   Handle<Text> title;
 
   GameModePanelType gameModePanelType = GameModePanelType::Daily;

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "game/core/startup/game_initialization.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/stages/stage_config.h"
 #include "game/meta/events/event_game_mode_manager.h"
 #include "game/meta/events/game_mode_manager.h"
@@ -16,6 +17,7 @@
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/menus/characters/character_info_panel.h"
 #include "game/ui/menus/characters/character_panel.h"
 #include "game/ui/menus/characters/selected_character_panel.h"
@@ -38,6 +40,8 @@ using enum MainMenuOptionEnum;
 constexpr float kCameraMoveTime = 0.5f;
 constexpr const char* kEndlessStage = "EndlessMap001";
 constexpr const char* kIdleStage = "IdleMap";
+constexpr int kPlainButton = 0;
+constexpr int kMainButton = 1;
 
 PlayerSaveManager& Player() { return *PlayerSaveManager::Instance(); }
 UIPanelManager& Panels() { return *UIPanelManager::Instance(); }
@@ -175,7 +179,7 @@ void MainMenuControl::SwitchOption(MainMenuOptionEnum mode, const std::string& i
       break;
     }
     case Idle:
-      if (const Ref<StageConfig> idle = StageRow(kIdleStage)) EnterStage(*idle, true);
+      if (const Ref<StageConfig> idle = StageRow(kIdleStage)) AskToEnter(idle);
       break;
     case Endless: ShowEndlessStages(); break;
     case Setting: ShowSettingsPopup(); break;
@@ -200,7 +204,7 @@ void MainMenuControl::ShowEndlessStages() {
   const Ref<StageConfig> endless = StageRow(kEndlessStage);
   // Asking for the progress would give an empty record, so the record itself is looked for.
   if (!Player().stageProgressData().Contains(kEndlessStage)) {
-    if (endless) EnterStage(*endless, true);
+    if (endless) AskToEnter(endless);
     return;
   }
   if (!endless) return;
@@ -254,6 +258,23 @@ void MainMenuControl::EnterStage(const StageConfig& stage, bool needStamina) {
   Player().EnterStage(stage, needStamina, true);
 }
 
+void MainMenuControl::AskToEnter(Ref<StageConfig> stage) {
+  // A mode that its card enters straight away asks first, as the energy is spent once the stage begins.
+  if (stage->playCost <= 0) return EnterStage(*stage, true);
+  PopupManager& popups = *PopupManager::Instance();
+  if (Player().Stamina() < stage->playCost) {
+    popups.ShowMessagePopup("msg_not_enough_stamina_title", "msg_not_enough_stamina", nullptr, nullptr, true);
+    return;
+  }
+  const Action<> sail{this, [this, stage] { EnterStage(*stage, true); }};
+  const Action<> stay{this, [this] { SetCurrentMode(MainMenu); }};
+  popups.ShowMessagePopup(
+      stage->displayName(), Format(LocalizationManager::Localize("msg_mode_takes_energy"), stage->playCost), nullptr,
+      {{sail, "mode_sail", UIResourceManager::Instance()->GetCurrencyIcon(CurrencyType::Stamina), kMainButton},
+       {stay, "msg_not_now", nullptr, kPlainButton}},
+      stay, false);
+}
+
 void MainMenuControl::ShowSettingsPopup() {
   const Handle<SettingsPopup> popup =
       PopupManager::Instance()->ShowPopup<SettingsPopup>("SettingsPopup", MakeRef<SettingsPopupInfo>());
@@ -276,6 +297,7 @@ void MainMenuControl::MoveMainCam(MainMenuOptionEnum mode) {
 void MainMenuControl::UIPanelManagerOnPanelTriggerEvent(UIPanel& panel, UIPanelEventType type) {
   if (type == UIPanelEventType::Show) HandleOnShowPanel(panel);
   if (type == UIPanelEventType::Close) HandleOnClosePanel(panel);
+  if (type == UIPanelEventType::Hide) HandleOnHidePanel(panel);
 }
 
 void MainMenuControl::HandleOnShowPanel(UIPanel& panel) {
@@ -299,6 +321,22 @@ void MainMenuControl::HandleOnShowPanel(UIPanel& panel) {
   }
   // The bar's own showing needs nothing more: it is on top already.
   if (panel.object()->name() != "CurrencyInfoPanel") Panels().ShowPanel("CurrencyInfoPanel");
+}
+
+bool MainMenuControl::CoversMainOptions(UIPanel& panel) {
+  return IsA<GameModePanel>(panel) || IsA<StageSelectPanel>(panel) || IsA<StageInfoPanel>(panel);
+}
+
+void MainMenuControl::HandleOnHidePanel(UIPanel& panel) {
+  // The panels that hide the main option panel may also go without the player's close, as a mode switch closes
+  // everything; the menu comes back once the last of them is gone.
+  if (!CoversMainOptions(panel)) return;
+  if (Panels().IsPanelShowing<GameModePanel>() || Panels().IsPanelShowing<StageSelectPanel>() ||
+      Panels().IsPanelShowing<StageInfoPanel>()) {
+    return;
+  }
+  const Handle<MainOptionPanel> options = Panels().GetPanel<MainOptionPanel>();
+  if (options && !Panels().IsPanelShowing<MainOptionPanel>()) Panels().ShowPanel(options);
 }
 
 void MainMenuControl::HandleOnClosePanel(UIPanel& panel) {

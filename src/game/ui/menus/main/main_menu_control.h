@@ -71,6 +71,8 @@ class MainMenuControl : public Singleton<MainMenuControl> {
   void UIPanelManagerOnPanelTriggerEvent(UIPanel& panel, UIPanelEventType type);
   void HandleOnShowPanel(UIPanel& panel);
   void HandleOnClosePanel(UIPanel& panel);
+  void HandleOnHidePanel(UIPanel& panel);
+  static bool CoversMainOptions(UIPanel& panel);
   void HandleOnMainOptionPanelResponded(UIPanel& panel, const UIEventArgs& args);
   void HandleOnStageSelectPanelResponded(UIPanel& panel, const UIEventArgs& args);
   void HandleOnStageInfoPanelResponded(UIPanel& panel, const UIEventArgs& args);
@@ -100,6 +102,7 @@ class MainMenuControl : public Singleton<MainMenuControl> {
   void ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, Action<> onPurchased, Action<> onEnd);
   void ReloadFeaturedPackage();
   void ShowEndlessStages();
+  void AskToEnter(Ref<StageConfig> stage);
   static List<Ref<StageProgressData>> StagesOfGroup(const std::string& groupId, int& selectedIndex);
   void OnCharacterEnhance(int buttonIdx, const std::string& characterId, int levels);
 

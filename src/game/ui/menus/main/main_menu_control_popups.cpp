@@ -102,10 +102,23 @@ void MainMenuControl::ShowFeaturedPopup(List<Ref<ShopPackageConfig>> packages, A
   const auto ended = MakeRef<bool>(false);
   // A purchase hides the popup too, but the offer goes on: once the purchase is settled the list is shown again,
   // and that popup's end is the offer's.
-  const Action<Ref<ShopPackageConfig>> purchase{this, [onPurchased, ended](Ref<ShopPackageConfig> package) {
-                                                  *ended = true;
-                                                  ShopManager::Instance()->PurchasePackage(package, onPurchased);
+  // A purchase that fails, as for want of gems, ends the offer once its message is read: the gifts still follow.
+  const Action<Ref<ShopPackageConfig>> purchase{
+      this, [this, onPurchased, onEnd, ended](Ref<ShopPackageConfig> package) {
+        *ended = true;
+        const Action<const std::string&> failed{this, [package, onEnd](const std::string& reason) {
+                                                  const Handle<MessagePopup> message =
+                                                      PopupManager::Instance()->ShowPurchaseFailMsgPopup(
+                                                          package, reason, nullptr);
+                                                  UIPanelManager::Instance()->MoveToTop("CurrencyInfoPanel");
+                                                  if (message) {
+                                                    message->OnPopupHide(onEnd);
+                                                  } else {
+                                                    onEnd.SafeInvoke();
+                                                  }
                                                 }};
+        ShopManager::Instance()->PurchasePackage(package, onPurchased, failed);
+      }};
   const Action<> endOnce{this, [ended, onEnd] {
                            if (std::exchange(*ended, true)) return;
                            onEnd.SafeInvoke();

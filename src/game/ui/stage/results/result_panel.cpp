@@ -125,12 +125,13 @@ void ResultPanel::SetUpButtons(const Ref<StageConfig>& stage) {
   advertisementBtn->SetInteractable(boostOffered());
 
   const bool hubUnlocked = profile->playerSave()->recruitIslandUnlocked;
-  const bool showReturnBtn = hubUnlocked || stage->skipRecruitIslandType != SkipRecruitIslandType::Always;
-  SetUpWayOut(closeButton, showReturnBtn);
-
   const bool routeLocked = !hubUnlocked && stage->skipRecruitIslandType == SkipRecruitIslandType::GameOver;
   const Ref<StageConfig> next = profile->GetNextStage(stage);
   const bool showNextStageBtn = next && !routeLocked && next->available;
+  // A won stage with no next stage to go to, such as a reef, still leads back: a result is never a dead end.
+  const bool showReturnBtn =
+      hubUnlocked || stage->skipRecruitIslandType != SkipRecruitIslandType::Always || !showNextStageBtn;
+  SetUpWayOut(closeButton, showReturnBtn);
   nextStageBtn->GetComponentInChildren<Text>(true)->SetText(stage->category == StageCategory::Event ? "NEXT_DIFFICULTY"
                                                                                                     : "NEXT_STAGE");
   SetUpWayOut(nextStageBtn, showNextStageBtn);

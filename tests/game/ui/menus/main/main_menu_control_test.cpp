@@ -12,6 +12,7 @@
 #include "game/data/shop/shop_package_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/meta/daily_mission_manager.h"
+#include "game/meta/events/event_game_mode_manager.h"
 #include "game/meta/events/game_mode_manager.h"
 #include "game/meta/game_event_data.h"
 #include "game/persistence/character_save_data.h"
@@ -84,6 +85,28 @@ TEST_F(MainMenuTest, TheHubOpensOnTheMainViewWithTheCurrencyBarInFront) {
   EXPECT_GT(panels().GetPanel("CurrencyInfoPanel")->object()->siblingIndex(), options().object()->siblingIndex());
   EXPECT_TRUE(Shows("Set sail"));
   EXPECT_FALSE(options().stageSelectContent->activeSelf());
+}
+
+TEST_F(MainMenuTest, ARenewedScheduleRedrawsOnlyTheModesOnScreenAndTheMenuComesBackAfterAnyModePanel) {
+  GameModeManager::Instance()->PickWholeWeekDailyEventStages();
+  EventGameModeManager::Instance()->PickTimedEventGameMode();
+  Settle();
+  EXPECT_FALSE(panels().IsPanelShowing<GameModePanel>()) << "a hidden list stays hidden";
+  EXPECT_TRUE(panels().IsPanelShowing<MainOptionPanel>());
+  EXPECT_TRUE(Shows("Set sail"));
+
+  menu().SwitchOption(MainMenuOptionEnum::Event);
+  Settle();
+  GameModeManager::Instance()->PickWholeWeekDailyEventStages();
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<GameModePanel>()) << "the list on screen is redrawn";
+  EXPECT_FALSE(panels().IsPanelShowing<MainOptionPanel>());
+
+  // A mode switch closes the list without its close event; the menu still comes back beneath the gift.
+  menu().SwitchOption(DailyReward);
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>());
+  EXPECT_TRUE(panels().IsPanelShowing<MainOptionPanel>());
 }
 
 TEST_F(MainMenuTest, EveryAssignmentRaisesTheChangeAndDrawsKeepTheModeBefore) {
@@ -270,6 +293,22 @@ TEST_F(MainMenuFirstVisitTest, AFeaturedPurchaseHoldsTheGiftsUntilTheListShownAg
   PressBack();
   Settle();
   EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>());
+  EXPECT_EQ(modes.Where([](MainMenuOptionEnum mode) { return mode == DailyReward; }).count(), 1);
+}
+
+TEST_F(MainMenuFirstVisitTest, AFeaturedPurchaseThatCannotBePaidLeadsOnToTheGiftsOnceItsMessageIsRead) {
+  PlayerSaveManager::Instance()->SetGem(0);
+  const Handle<FeaturedPackagePopup> featured = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
+  ASSERT_TRUE(featured);
+  ASSERT_GT(featured->CurrentPackage()->cost, 0);
+  featured->startPurchaseButton->onClick.Invoke();
+  Settle();
+  EXPECT_TRUE(Shows("Not enough gems"));
+  EXPECT_FALSE(panels().IsPanelShowing<DailyRewardPanel>());
+
+  PressBack();
+  Settle();
+  EXPECT_TRUE(panels().IsPanelShowing<DailyRewardPanel>()) << "the day's gifts are not lost to the failure";
   EXPECT_EQ(modes.Where([](MainMenuOptionEnum mode) { return mode == DailyReward; }).count(), 1);
 }
 

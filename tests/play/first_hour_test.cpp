@@ -115,7 +115,11 @@ constexpr const char* kPointPlay = R"(
     wait 20
 )";
 constexpr const char* kPointWon = R"(
-    until ui ResultPanel/Frame/Buttons/Collect 20
+    # After supper the woodcutter offers a moment for a second palisade before the stage ends.
+    until text "There's wood in the store for a second palisade, if we want one before we turn in." 20
+    wait 2.5
+    tap at 640 600
+    until ui ResultPanel/Frame/Buttons/Collect 60
     wait 6
     dump
     tap ui ResultPanel/Frame/Buttons/Collect

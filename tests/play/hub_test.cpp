@@ -6,6 +6,8 @@
 #include "game/meta/hub/recruit_island.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/ui/framework/bubbles/ui_bubble.h"
+#include "game/units/control/character_control_manager.h"
 #include "game/world/units/unit.h"
 #include "support/game_test.h"
 #include "support/runtime_test.h"
@@ -80,6 +82,36 @@ TEST_F(HubPlayTest, TheStoryLeadsFromTheMainViewIntoAStage) {
   EXPECT_THAT(played[1], Not(Contains("Set sail"))) << "The hub's menus are gone with the hub";
 }
 
+TEST_F(HubPlayTest, StartsWeeksApartKeepTheMenuThroughEachRenewedScheduleAndTheFestival) {
+  // Each start is the first of its week, so the week's events are picked anew while the day's offer and gifts are
+  // handed out; the festival runs throughout, and its own rotation falls due on some of them.
+  for (const char* now : {"2026-12-22T10:00:00Z", "2026-12-29T10:00:00Z", "2027-01-05T17:00:00Z",
+                          "2027-01-13T09:00:00Z", "2027-01-27T20:00:00Z", "2027-02-08T12:00:00Z"}) {
+    SCOPED_TRACE(now);
+    const List<Json> dumps = PlayScript(folder.path(), std::string(kHubGifts) + R"(
+    wait 1
+    dump
+    tap ui Play
+    until text "Where to?" 3
+    tap ui Events
+    until text "Changes in" 3
+    wait 1
+    back
+    wait 1
+    back
+    wait 1
+    dump)",
+                                        {.stage = "recruitIslandScene", .now = now});
+    ASSERT_EQ(dumps.count(), 2);
+    for (const Json& dump : dumps) {
+      const Json play = FindControl(dump, "MainOptionPanel/Main/Play");
+      ASSERT_FALSE(play.isNull()) << dump.ToString();
+      EXPECT_FALSE(play.Contains("covered"));
+      EXPECT_TRUE(ShowsText(dump, "Set sail"));
+    }
+  }
+}
+
 /// The hub in the test's own process, entered as `--stage` enters it after start-up.
 class HubInProcessTest : public GameTest, public StageDriver {
  protected:
@@ -142,6 +174,21 @@ TEST_F(HubInProcessTest, TheTableShowsTheCreaturesOfClearedStoryStagesAndTheSqua
   EXPECT_TRUE(AdvanceUntil([&] { return !hub.GetUnitWithCharId(leaving); }, 15));
   EXPECT_LT(Distance(hub.GetUnitWithCharId(coming)->position(), place), 1);
   EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
+TEST_F(HubInProcessTest, TheHubsHeroesShowNoStageBubbleWhateverTheySay) {
+  EnterStage("recruitIslandScene");
+  Advance(1);
+  const List<Handle<Unit>> heroes = CharacterControlManager::Instance()->survivalCharacters;
+  ASSERT_FALSE(heroes.empty());
+  for (const Handle<Unit>& hero : heroes) hero->survivalActor->CreateActorMessage("char_msg_hungry");
+  Advance(0.5);
+  for (const Handle<Unit>& hero : heroes) {
+    for (const Handle<UIBubble>& bubble : hero->GetComponentsInChildren<UIBubble>(true)) {
+      EXPECT_FALSE(bubble->object()->activeInHierarchy()) << hero->object()->name() << " " << bubble->object()->name();
+    }
+  }
+  EXPECT_TRUE(ScreenSurvey().FindText("Set sail").has_value());
 }
 
 }  // namespace

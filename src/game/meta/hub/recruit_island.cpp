@@ -20,6 +20,7 @@
 #include "game/survival/building/nav_mesh_collider_cut.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_item_manager.h"
+#include "game/ui/framework/bubbles/ui_bubble.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/camera_gesture_control.h"
@@ -27,6 +28,7 @@
 #include "game/world/map/map_location.h"
 #include "game/world/registry/entity_factory.h"
 #include "game/world/registry/entity_manager.h"
+#include "game/world/units/player_char.h"
 #include "game/world/units/unit.h"
 
 namespace tide {
@@ -122,6 +124,14 @@ Handle<SceneObject> RecruitIsland::CreatePlayerCharacter(const std::string& id, 
   unit.entityData->willGenerateCorpse = false;
   created->LookAt(table->position().WithY(created->position().y));
   unit.warmProjectileWeapon = false;
+  // The bubbles over a hero's head are made for the world of a stage: in the hub they would stand in front of the
+  // menus, so the hub's heroes keep their words and gains to themselves.
+  if (unit.playerChar) {
+    unit.playerChar->talkingBubble = nullptr;
+    unit.playerChar->addResBubble = nullptr;
+  }
+  for (const Handle<UIBubble>& bubble : unit.GetComponentsInChildren<UIBubble>(true))
+    bubble->object()->SetActive(false);
   if (unit.modelAnimation && unit.entityCollider()) {
     unit.entityCollider()->AddOrGetComponent<RecruitIslandSelectableCharAnim>();
   }

@@ -1,6 +1,8 @@
 #include "game/ui/stage/cut_scene_dialog_bubble.h"
 
+#include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
 #include "game/data/localization/localization_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
@@ -113,7 +115,17 @@ void CutSceneDialogBubble::FinishText() {
 void CutSceneDialogBubble::HandleOnClickButton() {
   if (!displayTextFinished) return FinishText();
   if (++clickCount_ > enableNextButtonClickCount) nextButtonEnabled_ = true;
-  if (nextButtonEnabled_) NextMsg();
+  if (nextButtonEnabled_) return NextMsg();
+  ShowNotYetReady();
+}
+
+void CutSceneDialogBubble::ShowNotYetReady() {
+  // The page stays, but the tap was seen: the page gives a small shake.
+  const Handle<SceneObject> page = msgText ? msgText->object()->parent() : nullptr;
+  if (!page || Tweens::IsTweening(page)) return;
+  Tweens::PunchScale(page, Vec3(kNotYetReadyPunch, kNotYetReadyPunch, 0), kNotYetReadyTime, 8, 0.5f)
+      .SetUnscaled()
+      .SetTarget(page);
 }
 
 void CutSceneDialogBubble::HandleDisableTextScrollingButton() {

@@ -38,8 +38,12 @@ class CutSceneDialogBubble : public TextBubble {
 
  private:
   static constexpr float kTypingInterval = 0.02f;
+  static constexpr float kNotYetReadyPunch = 0.04f;
+  static constexpr float kNotYetReadyTime = 0.3f;
 
   void ShowAvatar(const DialogActionParams& parameters);
+  /// Answers a tap that the opening's guard holds back.
+  void ShowNotYetReady();
   Routine EnableNextButtonLater();
 
   List<std::string> msgData_;

@@ -9,6 +9,7 @@
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
 #include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/inventory/held_item_swap.h"
 #include "game/ui/stage/inventory/inventory_cell_container.h"
 #include "game/ui/stage/inventory/inventory_popup.h"
 #include "game/units/commands/command_receiver.h"
@@ -112,7 +113,19 @@ void EntityPanel::Inventory_CellButtonClicked(InventoryPopup& popup, int cellInd
     SendCommandButtonOnClick(true);
     return;
   }
-  if (activeUnit_->survivalActor) activeUnit_->survivalActor->UseItem(item);
+  const Handle<SurvivalActorBehaviour> hero = activeUnit_->survivalActor;
+  if (!hero) return;
+  const auto equipment = item.As<SurvivalWeaponData>();
+  // Putting away what is held needs no question; taking something else in its place may.
+  if (equipment && equipment != hero->equippedWeapon()) {
+    EquipAfterAsking(*hero, equipment, {this, [hero, item, list] {
+                                          if (!hero) return;
+                                          hero->UseItem(item);
+                                          if (list) list->ReloadCell();
+                                        }});
+    return;
+  }
+  hero->UseItem(item);
   list->ReloadCell();
 }
 

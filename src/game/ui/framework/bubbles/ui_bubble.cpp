@@ -72,6 +72,8 @@ void HUDTalkingBubble::OnDisable() {
 }
 
 void HUDTalkingBubble::Show(const std::string& msg, float autoCloseTime) {
+  // Nothing to say is no bubble: an empty one would stand over the hero until it timed out.
+  if (msg.empty()) return;
   object()->SetActive(true);
   SetMsg("");
   fullText = msg;

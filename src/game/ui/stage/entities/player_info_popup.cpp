@@ -9,6 +9,7 @@
 #include "game/survival/items/survival_item_data.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/hud/ui_skill_value_bar.h"
+#include "game/ui/stage/inventory/held_item_swap.h"
 #include "game/ui/stage/inventory/inventory_cell_container.h"
 
 namespace tide {
@@ -81,8 +82,11 @@ void PlayerInfoPopup::OnInventoryCellClicked(int cellIndex, int) {
   if (!weapon) return;
   const Ref<SurvivalWeaponData> equipped = actorBehaviour_->equippedWeapon();
   if (equipped && equipped->id == weapon->id) return;
-  actorBehaviour_->EquipWeapon(weapon, true, false);
-  SetToolIcon(IconOf(weapon));
+  EquipAfterAsking(*actorBehaviour_, weapon, {this, [this, weapon] {
+                                                if (!actorBehaviour_) return;
+                                                actorBehaviour_->EquipWeapon(weapon, true, false);
+                                                SetToolIcon(IconOf(weapon));
+                                              }});
 }
 
 }  // namespace tide

@@ -23,6 +23,7 @@
 #include "game/ui/stage/building/upgrade_facility_info_view.h"
 #include "game/ui/stage/filter/filter_popup.h"
 #include "game/ui/stage/game_element_info_panel.h"
+#include "game/ui/stage/inventory/held_item_swap.h"
 #include "game/ui/stage/inventory/inventory_cell_container.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/character_control_manager.h"
@@ -84,6 +85,7 @@ int ArrivalTab(SurvivalItemType type) {
 REFLECT(MainCampPopup) {
   FIELD(charImage);
   FIELD(charInfoGO);
+  FIELD(charNameText);
   FIELD(charAttValues);
   FIELD(currentGroupText);
   FIELD(currentGroupSwitch);
@@ -176,6 +178,7 @@ void MainCampPopup::SetCharacterStorage(Handle<Unit> unit, Handle<SurvivalItemSt
                                          : nullptr;
     if (row) DrawAnimationStage::Instance()->LoadModelCharForInfo(row->templatePath, weapon ? weapon->weaponModel : "");
   }
+  if (charNameText && unit->entityConfig()) charNameText->SetText(unit->entityConfig()->displayName());
   characterStorage = value;
   playerCharInventoryCellContainer->SetStorageOwner(unit);
   playerCharInventoryCellContainer->SetStorage(value, Items{});
@@ -248,8 +251,10 @@ void MainCampPopup::PlayerCharInventoryCellContainer_CellButtonClicked(int cellI
   if (buttonIndex == kEquipButton) {
     const Ref<SurvivalWeaponData> equipped = currentUnit->survivalActor->equippedWeapon();
     const auto weapon = item.As<SurvivalWeaponData>();
-    if (weapon && (!equipped || equipped->id != weapon->id))
-      currentUnit->survivalActor->EquipWeapon(weapon, true, false);
+    if (weapon && (!equipped || equipped->id != weapon->id)) {
+      const Handle<SurvivalActorBehaviour> hero = currentUnit->survivalActor;
+      EquipAfterAsking(*hero, weapon, {hero, [hero, weapon] { hero->EquipWeapon(weapon, true, false); }});
+    }
     return;
   }
   const Handle<UICell> tapped = heroList.GetCell(cellIndex);

@@ -12,6 +12,7 @@ class Image;
 class InventoryTabOptionCellContainer;
 class SpriteSwitch;
 class SurvivalTransformationFacility;
+class Text;
 class UpgradeFacilityInfoView;
 struct CharacterSelectionEventArgs;
 
@@ -24,6 +25,8 @@ class MainCampPopup : public InventoryPopup {
   Handle<Image> charImage;
   /// The hero's side, hidden while no hero is shown.
   Handle<SceneObject> charInfoGO;
+  /// The name of the hero on show.
+  Handle<Text> charNameText;
   Handle<CharAttribute> charAttValues;
   Handle<Text> currentGroupText;
   Handle<SpriteSwitch> currentGroupSwitch;

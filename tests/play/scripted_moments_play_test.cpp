@@ -1,4 +1,5 @@
 #include "app/screen_survey.h"
+#include "engine/fog/fog_of_war.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
@@ -8,10 +9,17 @@
 #include "game/presentation/audio/audio_object.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
+#include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/items/survival_actor_inventory.h"
+#include "game/survival/items/survival_main_camp.h"
 #include "game/units/control/character_control_manager.h"
+#include "game/world/game_utils.h"
+#include "game/world/map/map_location_manager.h"
 #include "game/world/registry/entity_manager.h"
+#include "game/world/units/unit.h"
 #include "play/scripted_player.h"
+#include "support/game_run.h"
 #include "support/game_test.h"
 #include "support/scripted_game.h"
 #include "support/stage_run.h"
@@ -29,14 +37,15 @@ class ScriptedMoments : public GameTest, public StageDriver {
  protected:
   ScriptedMoments() : StageDriver(static_cast<TestRun&>(*this)) {}
 
-  /// Enters a story stage past the tutorial with the squad a new profile offers.
-  void Enter(const std::string& stageId) {
+  /// Enters a story stage past the tutorial with the squad given, or else the one a new profile offers.
+  void Enter(const std::string& stageId, List<std::string> squad = {}) {
     TutorialManager::Instance()->DebugEndTutorial();
     const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
     args->stageId = stageId;
-    List<std::string> squad;
-    for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
-      squad.Add(character->id);
+    if (squad.empty()) {
+      for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
+        squad.Add(character->id);
+    }
     args->selectedCharacters = squad;
     EnterStage(args);
     ASSERT_TRUE(AdvanceUntil([] { return !CharacterControlManager::Instance()->aliveSurvivalCharacters.empty(); }));
@@ -142,6 +151,79 @@ TEST_F(LongScriptedMomentsTest, TheCratersAshLocksTheSkillsAndBringsTheNightEarl
   EXPECT_TRUE(Enabled(ScreenSurvey().ToJson(), "Command_4/Plate")) << "the skills are back";
   ScriptedPlayer bold(*this, style);
   EXPECT_EQ(bold.Play(2000), GameState::Victory) << Diary(bold);
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// On the cold rock the herbalist who keeps the shelter joins the three castaways for good when a hero comes by, hands
+/// out draughts and shows where the boat lies.
+TEST_F(LongScriptedMomentsTest, TheCastawayOfTheColdRockJoinsTheSquadFillsTheBagsAndLiftsTheFog) {
+  Enter("Stage009", {"woodcutter", "fisher", "cook"});
+  ScriptedPlayer::Style style;
+  style.repair = {"wrecked_boat"};
+  const auto squad = [] {
+    return CharacterControlManager::Instance()->survivalCharacters.Select(
+        [](const Handle<Unit>& hero) { return hero->entityConfigId(); });
+  };
+  const auto herbalists = [&] { return squad().CountIf([](const std::string& id) { return id == "herbalist"; }); };
+  const auto boatInFog = [] {
+    return GameUtils::GetFogOfWar()->IsInCompleteFog(MapLocationManager::Instance()->GetLocation(4)->position());
+  };
+  EXPECT_EQ(herbalists(), 0);
+  EXPECT_FALSE(PlayerSaveManager::Instance()->characterData().Contains("herbalist"));
+  EXPECT_TRUE(boatInFog());
+  {
+    ScriptedPlayer player(*this, style);
+    ASSERT_TRUE(PlayUntil(player, [&] { return herbalists() == 1; }, 2000, 0.2)) << Diary(player);
+  }
+  EXPECT_TRUE(PlayerSaveManager::Instance()->characterData().Contains("herbalist")) << "the profile has her";
+  const List<Handle<Unit>>& heroes = CharacterControlManager::Instance()->survivalCharacters;
+  for (int place = 0; place < 3; ++place) {
+    EXPECT_EQ(heroes[place]->survivalActor->inventory->GetItemQuantity("healing_draught"), 1)
+        << heroes[place]->entityConfigId();
+  }
+  EXPECT_FALSE(boatInFog()) << "the way to the boat is seen";
+  {
+    // Once her words are read, the squad bar has her in its fourth place.
+    ScriptedPlayer player(*this, style);
+    ASSERT_EQ(player.Play(20), GameState::Normal);
+    EXPECT_TRUE(ShowsControl(ScreenSurvey().ToJson(), "Heroes/Hero_3"));
+  }
+
+  SaveAndResume();
+  EXPECT_EQ(herbalists(), 1) << "she stays with the squad";
+  EXPECT_FALSE(boatInFog());
+  ScriptedPlayer player(*this, style);
+  EXPECT_EQ(player.Play(2000), GameState::Victory) << Diary(player);
+  EXPECT_EQ(herbalists(), 1) << "she joined only once";
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// The boat mended early on the cold rock is remembered by the profile, and on the last island it comes in with fish.
+TEST_F(LongScriptedMomentsTest, TheBoatMendedEarlyOnTheColdRockFollowsTheSquadToTheLastIsland) {
+  const auto remembered = [] {
+    const AnyValue flag = PlayerSaveManager::Instance()->playerSave()->triggerData.Get("cold_rock_nets");
+    return flag.json().isBool() && flag.json().AsBool();
+  };
+  EXPECT_FALSE(remembered());
+  Enter("Stage009", {"woodcutter", "fisher", "cook"});
+  ScriptedPlayer::Style mend;
+  mend.repair = {"wrecked_boat"};
+  {
+    ScriptedPlayer player(*this, mend);
+    ASSERT_EQ(player.Play(2000), GameState::Victory) << Diary(player);
+  }
+  ASSERT_TRUE(remembered()) << "mended before the second night";
+
+  Restart();
+  PrepareGameData(*this);
+  EXPECT_TRUE(remembered()) << "kept by the profile";
+  Enter("Stage010");
+  ScriptedPlayer::Style tower;
+  tower.repair = {"ruined_tower"};
+  ScriptedPlayer player(*this, tower);
+  const auto fish = [] { return SurvivalMainCamp::Instance()->GetItemQuantity("fish"); };
+  const float landed = fish();
+  ASSERT_TRUE(PlayUntil(player, [&] { return fish() >= landed + 8; }, 120, 0.5)) << Diary(player);
   EXPECT_THAT(errors(), IsEmpty());
 }
 

@@ -345,8 +345,16 @@ void ScriptedPlayer::ChooseRecipe(Handle<ProductionFacilityPopup> screen, int in
 }
 
 void ScriptedPlayer::PressProduce(Handle<ProductionFacilityPopup> screen) {
-  if (!touches()) return screen->HandleOnClickProductionButton();
-  TapControl(screen->productionButton ? screen->productionButton->object() : nullptr, "produce button");
+  if (!touches()) {
+    screen->HandleOnClickProductionButton();
+  } else {
+    TapControl(screen->productionButton ? screen->productionButton->object() : nullptr, "produce button");
+  }
+  // A recipe that the camp cannot pay after all is refused with a message, which is read and closed.
+  if (const Handle<MessagePopup> refusal = PopupManager::Instance()->CurrentPopup().As<MessagePopup>()) {
+    Note("is told: the camp cannot pay for that");
+    CloseScreen(refusal);
+  }
 }
 
 void ScriptedPlayer::CloseScreen(Handle<UIPopup> screen) {

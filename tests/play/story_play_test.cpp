@@ -111,18 +111,17 @@ TEST_P(LongStoryPlayTest, TheScriptedPlayerWins) {
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Season, LongStoryPlayTest,
-                         testing::Values(StoryStage{"Stage001", {"woodcutter"}},
-                                         StoryStage{"Stage002", {"woodcutter", "cook"}, 3000, Raise({"palisade"})},
-                                         StoryStage{"Stage003"},
-                                         StoryStage{"Stage004", {}, 3000, Mend({"ruined_tower"})},
-                                         StoryStage{"Stage005"},
-                                         StoryStage{"Stage006", {}, 3000, Mend({"ruined_tower"})},
-                                         StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
-                                         StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})},
-                                         StoryStage{"Stage009", {}, 3000, Mend({"wrecked_boat"})},
-                                         StoryStage{"Stage010", {}, 3000, Mend({"ruined_tower"})}),
-                         [](const auto& info) { return info.param.id; });
+INSTANTIATE_TEST_SUITE_P(
+    Season, LongStoryPlayTest,
+    testing::Values(StoryStage{"Stage001", {"woodcutter"}},
+                    StoryStage{"Stage002", {"woodcutter", "cook"}, 3000, Raise({"palisade"})}, StoryStage{"Stage003"},
+                    StoryStage{"Stage004", {}, 3000, Mend({"ruined_tower"})}, StoryStage{"Stage005"},
+                    StoryStage{"Stage006", {}, 3000, Mend({"ruined_tower"})},
+                    StoryStage{"Stage007", {}, 3000, Journey("Harbour")},
+                    StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})},
+                    StoryStage{"Stage009", {"woodcutter", "fisher", "cook"}, 3000, Mend({"wrecked_boat"})},
+                    StoryStage{"Stage010", {}, 3000, Mend({"ruined_tower"})}),
+    [](const auto& info) { return info.param.id; });
 
 /// Gull Cove with every act of the player a touch on the screen, from the first order to the reward collected.
 class LongTouchPlayTest : public StoryPlay {
@@ -167,12 +166,13 @@ TEST_P(LongTouchStoryPlayTest, TheScriptedPlayerWins) {
   EXPECT_THAT(errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Season, LongTouchStoryPlayTest,
-                         testing::Values(StoryStage{"Stage004", {}, 3000, Mend({"ruined_tower"})},
-                                         StoryStage{"Stage006", {}, 3000, Mend({"ruined_tower"})},
-                                         StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})},
-                                         StoryStage{"Stage009", {}, 3000, Mend({"wrecked_boat"})}),
-                         [](const auto& info) { return info.param.id; });
+INSTANTIATE_TEST_SUITE_P(
+    Season, LongTouchStoryPlayTest,
+    testing::Values(StoryStage{"Stage004", {}, 3000, Mend({"ruined_tower"})},
+                    StoryStage{"Stage006", {}, 3000, Mend({"ruined_tower"})},
+                    StoryStage{"Stage008", {}, 3000, Enlarge(2, {"ember_golem"})},
+                    StoryStage{"Stage009", {"woodcutter", "fisher", "cook"}, 3000, Mend({"wrecked_boat"})}),
+    [](const auto& info) { return info.param.id; });
 
 /// The acts of the touch player that go through a screen: it reaches them by touches alone, as a player would.
 class TouchActsTest : public StoryPlay {

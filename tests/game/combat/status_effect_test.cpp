@@ -383,6 +383,14 @@ TEST_F(StatusEffects, WeaponEffectsFollowTheActiveWeapon) {
   EXPECT_THAT(EffectsOn(victim), IsEmpty());
   bow->DealDamage(victim, 1);
   EXPECT_THAT(EffectsOn(victim), ElementsAre("test_poison"));
+
+  // Put away, the bow reaches as far as its row says again.
+  const float buffed = bow->range;
+  unit->SetActiveWeapon(own);
+  EXPECT_EQ(bow->statModifiers->rangeModifier, 0);
+  EXPECT_LT(bow->range, buffed);
+  unit->SetActiveWeapon(bow);
+  EXPECT_EQ(bow->range, buffed);
 }
 
 TEST_F(StatusEffects, OneTimeKindsLeaveTheirWorkBehind) {

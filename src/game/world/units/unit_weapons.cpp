@@ -50,10 +50,12 @@ void Unit::Unequip(AttackerComponent& weapon) {
   weapon.AttackLaunched.Remove(this, &Unit::OnAttackLaunched);
   weapon.AttackStopped.Remove(this, &Unit::OnAttackStopped);
   weapon.AttackHit.Remove(this, &Unit::OnAttackHit);
+  // The buffs come off first: putting the weapon away gives it a fresh set of stats, and an undo on the old set
+  // would leave the weapon's range and cooldown as the buff made them.
+  HandleWeaponModifiers(false);
   weapon.OnUnequipped();
   weapon.object()->SetName(Replace(weapon.name(), kActiveMark, ""));
   SetWeaponComponentActive(weapon, false);
-  HandleWeaponModifiers(false);
 }
 
 void Unit::Equip(AttackerComponent& weapon) {

@@ -6,6 +6,7 @@
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/units/commands/command_receiver.h"
+#include "game/units/movement/movement_ai.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/stats/entity_stat_modifier_collection.h"
@@ -22,22 +23,22 @@ class HeroKitTest : public StageTest {
 
   /// A hero of the row at its awakening, at `offset` from the middle of the camp.
   Handle<Unit> Hero(const std::string& rowId, Vec3 offset, int awakening = 0) {
-    const Ref<CharacterSaveData> record = PlayerSaveManager::Instance()->characterData().Get(rowId);
-    if (record) record->awakenLevel = awakening;
+    auto& owned = PlayerSaveManager::Instance()->characterData();
+    if (!owned.Contains(rowId)) owned[rowId] = PlayerSaveManager::Instance()->CreateDummyCharacterSaveData(rowId);
+    owned[rowId]->awakenLevel = awakening;
     const Handle<Unit> hero = SpawnEntity<Unit>(rowId, Here() + offset, 0);
     RunFrames(2);
     return hero;
   }
-  Handle<Unit> Creature(const std::string& rowId, Vec3 offset) {
-    return SpawnEntity<Unit>(rowId, Here() + offset, 1);
-  }
+  Handle<Unit> Creature(const std::string& rowId, Vec3 offset) { return SpawnEntity<Unit>(rowId, Here() + offset, 1); }
   /// A clear spot by the camp, away from what the stage brings.
   Vec3 Here() const { return here_; }
 
   void Cast(Handle<Unit> hero, Handle<Entity> target) {
     const Handle<ActiveSkill> skill = hero->survivalActor->activeSkill;
     ASSERT_TRUE(skill && skill->data);
-    ASSERT_TRUE(hero->commandReceiver->IssueCastSkillCommand(skill->data->config(), target ? target : Handle<Entity>(hero)));
+    ASSERT_TRUE(
+        hero->commandReceiver->IssueCastSkillCommand(skill->data->config(), target ? target : Handle<Entity>(hero)));
   }
 
   static bool Bears(Handle<Entity> entity, const std::string& configId) {
@@ -52,6 +53,169 @@ class HeroKitTest : public StageTest {
     return heroes.empty() ? Vec3{} : heroes[0]->object()->position();
   }();
 };
+
+float Gap(Handle<Entity> a, Handle<Entity> b) {
+  return (a->object()->position() - b->object()->position()).WithY(0).magnitude();
+}
+
+TEST_F(HeroKitTest, TheWardensStandTurnsTheCrabsOnHerUntilSheHasTakenItsBlows) {
+  const Handle<Unit> scout = Hero("scout", {0, 0, 0});
+  const Handle<Unit> warden = Hero("warden", {-3, 0, 0});
+  for (const float z : {-0.8f, 0.8f}) Creature("reef_crab", {1.4f, 0, z});
+
+  // The crabs go for the scout, who stands nearer.
+  float scoutHp = Hp(scout);
+  ASSERT_TRUE(AdvanceUntil([&] { return Hp(scout) < scoutHp; }, 10));
+  Cast(warden, nullptr);
+  ASSERT_TRUE(AdvanceUntil([&] { return Bears(warden, "taunt"); }, 3));
+  EXPECT_TRUE(Bears(warden, "warden_guard_1"));
+
+  // Once they have turned, they bite no one else.
+  Advance(1.5);
+  scoutHp = Hp(scout);
+  const float wardenHp = Hp(warden);
+  Advance(2.5);
+  EXPECT_EQ(Hp(scout), scoutHp) << "the crabs kept at the scout";
+  EXPECT_LT(Hp(warden), wardenHp) << "the crabs left the warden alone";
+
+  // The taunt ends at its twelfth blow, the guard keeps its time, and the stance goes with the guard.
+  while (Bears(warden, "taunt")) Hit(warden, 1, scout);
+  EXPECT_TRUE(Bears(warden, "warden_skill_1"));
+  EXPECT_TRUE(Bears(warden, "warden_guard_1"));
+  ASSERT_TRUE(AdvanceUntil([&] { return !Bears(warden, "warden_skill_1"); }, 8));
+}
+
+TEST_F(HeroKitTest, TheTidecallersStormThrowsAnEnemyBackAndHoldsItInIce) {
+  const Handle<Unit> caller = Hero("tidecaller", {0, 0, 0});
+  const Handle<Unit> crab = Creature("reef_crab", {-5, 0, 0});
+  RunFrames(2);
+  Cast(caller, crab);
+  ASSERT_TRUE(AdvanceUntil([&] { return Bears(crab, "tidecaller_skill_1"); }, 4));
+  const float struck = Gap(caller, crab);
+
+  // Thrown back first, then frozen where it landed.
+  ASSERT_TRUE(AdvanceUntil([&] { return Bears(crab, "tidecaller_freeze_1"); }, 3));
+  EXPECT_GT(Gap(caller, crab), struck + 1.5f);
+  EXPECT_TRUE(crab->statModifiers->stun);
+  const Vec3 held = crab->object()->position();
+  Advance(1.2);
+  EXPECT_EQ(crab->object()->position(), held);
+
+  // The ice lets go, the sequence is over, and the crab comes on again.
+  ASSERT_TRUE(AdvanceUntil([&] { return !crab->statModifiers->stun; }, 2));
+  EXPECT_FALSE(Bears(crab, "tidecaller_skill_1"));
+  EXPECT_TRUE(AdvanceUntil([&] { return crab->object()->position() != held; }, 4));
+}
+
+TEST_F(HeroKitTest, TheHerbalistGetsUpOnceFromABlowThatWouldFellHer) {
+  const Handle<Unit> herbalist = Hero("herbalist", {0, 0, 0});
+  const float full = herbalist->hitPoint()->maxValue();
+  Hit(herbalist, full + 50);
+  EXPECT_FALSE(herbalist->isDead());
+  EXPECT_EQ(Hp(herbalist), full);
+  EXPECT_FALSE(Bears(herbalist, "herbalist_talent_1")) << "used up";
+  Hit(herbalist, full + 50);
+  EXPECT_TRUE(herbalist->isDead());
+}
+
+TEST_F(HeroKitTest, AwakenedThriceTheHerbalistGivesEveryHeroOneSecondWindThatASaveKeeps) {
+  const Handle<Unit> scout = Hero("scout", {3, 0, 0});
+  Hero("herbalist", {0, 0, 0}, 3);
+  const std::string id = scout->id();
+  ASSERT_TRUE(AdvanceUntil([&] { return Bears(scout, "second_wind"); }, 2));
+
+  // A resumed stage keeps the one it gave and gives no other.
+  SaveAndResume();
+  const Handle<Entity> again = FindEntity(id);
+  EXPECT_EQ(again->effectHandler()->statusEffectList.CountIf(
+                [](const auto& effect) { return effect->statusEffectConfigId() == "second_wind"; }),
+            1);
+  Hit(again, again->hitPoint()->maxValue() + 1);
+  EXPECT_FALSE(again->isDead());
+  Hit(again, again->hitPoint()->maxValue() + 1);
+  EXPECT_TRUE(again->isDead());
+}
+
+TEST_F(HeroKitTest, TheScoutsHoundComesAtHerWhistleFollowsHerAndGoesWhenItsTimeIsUp) {
+  const Handle<Unit> scout = Hero("scout", {0, 0, 0});
+  Cast(scout, nullptr);
+  ASSERT_TRUE(AdvanceUntil([] { return EntitiesOfRow("hound").count() == 1; }, 3));
+  const Handle<Entity> hound = EntitiesOfRow("hound")[0];
+  EXPECT_EQ(hound->team(), scout->team());
+  EXPECT_LT(Gap(hound, scout), 3);
+
+  // It keeps up with her as she walks off.
+  const Vec3 start = hound->object()->position();
+  Advance(1);
+  scout->commandReceiver->IssueMoveCommand(Here() + Vec3{-12, 0, 0});
+  Advance(6);
+  EXPECT_GT(Distance(hound->object()->position(), start), 8) << "the hound stayed behind";
+  EXPECT_LT(Gap(scout, hound), 6);
+  EXPECT_TRUE(AdvanceUntil([&] { return !hound || hound->isDead(); }, 20)) << "the hound outstayed its time";
+  EXPECT_TRUE(EntitiesOfRow("hound").All([](Handle<Entity> left) { return left->isDead(); }));
+}
+
+TEST_F(HeroKitTest, TheCaptainsRallyLiftsOnlyTheHeroesNearHim) {
+  const Handle<Unit> captain = Hero("captain", {0, 0, 0});
+  const Handle<Unit> near = Hero("scout", {3, 0, 0});
+  const Handle<Unit> far = Hero("woodcutter", {-18, 0, 0});
+  const Ref<StatusEffect> rally = captain->effectHandler()->statusEffectList.Find(
+      [](const auto& effect) { return effect->statusEffectConfigId() == "captain_talent_1"; });
+  ASSERT_TRUE(rally);
+  ASSERT_TRUE(AdvanceUntil([&] { return rally->affectingEntities().Contains(near); }, 2));
+  EXPECT_FALSE(rally->affectingEntities().Contains(far));
+  EXPECT_FALSE(rally->affectingEntities().Contains(captain)) << "not himself";
+
+  // It goes as the hero walks out of reach, and comes back as it walks in.
+  const auto lift = [&]() -> float { return near->statModifiers->damageMultipliers; };
+  const float rallied = lift();
+  near->commandReceiver->IssueMoveCommand(Here() + Vec3{-16, 0, 0});
+  EXPECT_TRUE(AdvanceUntil([&] { return lift() < rallied; }, 6));
+  EXPECT_NEAR(lift(), rallied - 0.08f, 0.001f);
+  near->commandReceiver->IssueMoveCommand(Here() + Vec3{2, 0, 0});
+  EXPECT_TRUE(AdvanceUntil([&] { return lift() == rallied; }, 6));
+}
+
+TEST_F(HeroKitTest, TheTidecallerStrikesHarderFromNightfallUntilDawn) {
+  const Handle<Unit> caller = Hero("tidecaller", {0, 0, 0});
+  const auto lift = [&]() -> float { return caller->statModifiers->damageMultipliers; };
+  Advance(0.5);
+  EXPECT_TRUE(Bears(caller, "tidecaller_talent_1"));
+  const float byDay = lift();
+  SurvivalTimeManager::Instance()->SetDayTime(1175);
+  EXPECT_TRUE(AdvanceUntil([&] { return lift() > byDay; }, 2)) << "at nightfall";
+  EXPECT_NEAR(lift(), byDay + 0.15f, 0.001f);
+  SurvivalTimeManager::Instance()->SetDayTime(335);
+  EXPECT_TRUE(AdvanceUntil([&] { return lift() == byDay; }, 2)) << "at dawn";
+}
+
+TEST_F(HeroKitTest, WeaponBuffsChangeWhatEachBlowDeals) {
+  const Handle<Unit> woodcutter = Hero("woodcutter", {0, 0, 0});
+  const Handle<Unit> captain = Hero("captain", {-4, 0, 0});
+  const Handle<Unit> golem = Creature("golem", {0, 0, 1.5f});
+  golem->hitPoint()->SetMaxValue(100000);
+  Hit(golem, -100000);
+  List<float> blows;
+  woodcutter->activeWeapon()->DamageDealt.Add(this, [&](AttackerComponent&, const DamageEventArgs& hit) {
+    blows.Add(hit.damageInfo.damage + hit.damageInfo.bonusDamage);
+  });
+  const auto nextBlow = [&] {
+    blows.clear();
+    EXPECT_TRUE(AdvanceUntil([&] { return !blows.empty(); }, 6));
+    return blows.empty() ? 0.0f : blows[0];
+  };
+
+  EXPECT_EQ(woodcutter->activeWeapon()->bonusDamage, 3) << "a keen edge";
+  const float keen = nextBlow();
+  woodcutter->effectHandler()->RemoveStatusByConfigId("woodcutter_talent_1");
+  const float plain = nextBlow();
+  EXPECT_LT(plain, keen);
+
+  // The captain's call adds 40% to each blow of every weapon it reaches.
+  Cast(captain, nullptr);
+  ASSERT_TRUE(AdvanceUntil([&] { return Bears(woodcutter, "captain_skill_1"); }, 4));
+  EXPECT_NEAR(nextBlow(), plain * 1.4f, 1);
+}
 
 }  // namespace
 }  // namespace tide

@@ -1,5 +1,6 @@
 #include "game/ui/menus/title/title_panel.h"
 
+#include "engine/anim/clip_player.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/controls/button.h"
@@ -28,6 +29,17 @@ TEST_F(TitlePanelTest, TheIntroEndsOnceSoThatALateEndDoesNotOfferStartAgain) {
   // A video that reports its end again, or after its time-out, is the same intro over.
   title().introVideoPlayer->EndReached.Invoke(*title().introVideoPlayer);
   EXPECT_FALSE(title().startButton->interactable()) << "the start cannot be pressed twice";
+}
+
+TEST_F(TitlePanelTest, TheFisherOnTheShoreKeepsLookingAbout) {
+  const Handle<ClipPlayer> odo = FindObject("Odo")->GetComponent<ClipPlayer>();
+  Advance(2);
+  EXPECT_TRUE(odo->IsPlaying("idle1"));
+  // The look about plays once through; the shore has him start it again rather than stand still.
+  Advance(3);
+  EXPECT_TRUE(odo->IsPlaying("idle1"));
+  Advance(7);
+  EXPECT_TRUE(odo->IsPlaying("idle1"));
 }
 
 /// The title scene, drawn.

@@ -2,6 +2,7 @@
 #include "engine/fog/fog_of_war_unit.h"
 #include "engine/physics/collider.h"
 #include "game/combat/attacker_component.h"
+#include "game/combat/weapons/projectile.h"
 #include "game/data/entities/entity_config.h"
 #include "game/presentation/effects/projectile_vfx_player.h"
 #include "game/presentation/effects/vfx.h"
@@ -62,6 +63,23 @@ TEST_F(BuildingsTest, ACannonsShellRingsTheFloorBeneathItUntilItLands) {
   EXPECT_THAT(ring->position().WithY(0), IsNear(shell->position().WithY(0), 0.05f));
   EXPECT_TRUE(AdvanceUntil([&] { return !shell->object()->activeInHierarchy(); }, 5));
   EXPECT_FALSE(ring->running());
+}
+
+TEST_F(BuildingsTest, AShotWhoseTargetIsGoneLandsAsAPuffOrAsTheBurstOfAShell) {
+  const auto showing = [](const std::string& effect) {
+    return FindComponents<VFX>().Any(
+        [&](Handle<VFX> live) { return live->running() && Split(live->object()->name(), "(")[0] == effect; });
+  };
+  for (const auto& [row, landing] :
+       List<std::pair<std::string, std::string>>{{"bolt_tower", "Miss"}, {"cannon_tower", "Explosion"}}) {
+    const Handle<Entity> tower = SpawnEntity(row, {}, 0);
+    const Handle<Entity> crab = SpawnEntity("reef_crab", {0, 0, 8.5f});
+    ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(FindComponent<Projectile>()); }, 10)) << row;
+    crab->DisappearDirectly(false);
+    EXPECT_TRUE(AdvanceUntil([&] { return showing(landing); }, 3)) << row;
+    tower->DisappearDirectly(false);
+    Advance(3);
+  }
 }
 
 TEST_F(BuildingsTest, ADeployableWearsOutWithItsLaunches) {

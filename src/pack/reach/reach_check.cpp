@@ -208,8 +208,11 @@ void ReachCheck::AddTemplates(const CodeScan& scan, List<Candidate>& candidates)
     const std::string& className = output.entry.className;
     if (output.testOnly || output.isAbstract || (className != "Template" && className != "SceneAsset")) continue;
     const std::string name = ToLower(Files::NameOf(output.entry.path));
-    const bool named =
-        literalKeys.Contains(key) || literalNames.Contains(name) || heldNames.Contains(name) || heldNames.Contains(key);
+    // Code may leave out the first folders of a path, as the scene loader does.
+    bool named = literalNames.Contains(name) || heldNames.Contains(name) || heldNames.Contains(key);
+    for (size_t slash = 0; !named && slash != std::string::npos; slash = key.find('/', slash + 1)) {
+      named = literalKeys.Contains(slash == 0 ? key : key.substr(slash + 1));
+    }
     const bool completed = prefixes.Any([&](const std::string& prefix) {
       return key.starts_with(prefix) && heldNames.Contains(key.substr(prefix.size()));
     });

@@ -16,10 +16,10 @@
 namespace tide {
 namespace {
 
-/// The heroes' kits as the shipped rows give them, on a story stage, with real creatures to fight.
-class HeroKitTest : public StageTest {
+/// The kits of heroes and creatures as the shipped rows give them, on a story stage.
+class KitTest : public StageTest {
  protected:
-  HeroKitTest() : StageTest("Stage005") {}
+  KitTest() : StageTest("Stage005") {}
 
   /// A hero of the row at its awakening, at `offset` from the middle of the camp.
   Handle<Unit> Hero(const std::string& rowId, Vec3 offset, int awakening = 0) {
@@ -58,7 +58,7 @@ float Gap(Handle<Entity> a, Handle<Entity> b) {
   return (a->object()->position() - b->object()->position()).WithY(0).magnitude();
 }
 
-TEST_F(HeroKitTest, TheWardensStandTurnsTheCrabsOnHerUntilSheHasTakenItsBlows) {
+TEST_F(KitTest, TheWardensStandTurnsTheCrabsOnHerUntilSheHasTakenItsBlows) {
   const Handle<Unit> scout = Hero("scout", {0, 0, 0});
   const Handle<Unit> warden = Hero("warden", {-3, 0, 0});
   for (const float z : {-0.8f, 0.8f}) Creature("reef_crab", {1.4f, 0, z});
@@ -85,7 +85,7 @@ TEST_F(HeroKitTest, TheWardensStandTurnsTheCrabsOnHerUntilSheHasTakenItsBlows) {
   ASSERT_TRUE(AdvanceUntil([&] { return !Bears(warden, "warden_skill_1"); }, 8));
 }
 
-TEST_F(HeroKitTest, TheTidecallersStormThrowsAnEnemyBackAndHoldsItInIce) {
+TEST_F(KitTest, TheTidecallersStormThrowsAnEnemyBackAndHoldsItInIce) {
   const Handle<Unit> caller = Hero("tidecaller", {0, 0, 0});
   const Handle<Unit> crab = Creature("reef_crab", {-5, 0, 0});
   RunFrames(2);
@@ -107,7 +107,7 @@ TEST_F(HeroKitTest, TheTidecallersStormThrowsAnEnemyBackAndHoldsItInIce) {
   EXPECT_TRUE(AdvanceUntil([&] { return crab->object()->position() != held; }, 4));
 }
 
-TEST_F(HeroKitTest, TheHerbalistGetsUpOnceFromABlowThatWouldFellHer) {
+TEST_F(KitTest, TheHerbalistGetsUpOnceFromABlowThatWouldFellHer) {
   const Handle<Unit> herbalist = Hero("herbalist", {0, 0, 0});
   const float full = herbalist->hitPoint()->maxValue();
   Hit(herbalist, full + 50);
@@ -118,7 +118,7 @@ TEST_F(HeroKitTest, TheHerbalistGetsUpOnceFromABlowThatWouldFellHer) {
   EXPECT_TRUE(herbalist->isDead());
 }
 
-TEST_F(HeroKitTest, AwakenedThriceTheHerbalistGivesEveryHeroOneSecondWindThatASaveKeeps) {
+TEST_F(KitTest, AwakenedThriceTheHerbalistGivesEveryHeroOneSecondWindThatASaveKeeps) {
   const Handle<Unit> scout = Hero("scout", {3, 0, 0});
   Hero("herbalist", {0, 0, 0}, 3);
   const std::string id = scout->id();
@@ -136,7 +136,7 @@ TEST_F(HeroKitTest, AwakenedThriceTheHerbalistGivesEveryHeroOneSecondWindThatASa
   EXPECT_TRUE(again->isDead());
 }
 
-TEST_F(HeroKitTest, TheScoutsHoundComesAtHerWhistleFollowsHerAndGoesWhenItsTimeIsUp) {
+TEST_F(KitTest, TheScoutsHoundComesAtHerWhistleFollowsHerAndGoesWhenItsTimeIsUp) {
   const Handle<Unit> scout = Hero("scout", {0, 0, 0});
   Cast(scout, nullptr);
   ASSERT_TRUE(AdvanceUntil([] { return EntitiesOfRow("hound").count() == 1; }, 3));
@@ -155,7 +155,7 @@ TEST_F(HeroKitTest, TheScoutsHoundComesAtHerWhistleFollowsHerAndGoesWhenItsTimeI
   EXPECT_TRUE(EntitiesOfRow("hound").All([](Handle<Entity> left) { return left->isDead(); }));
 }
 
-TEST_F(HeroKitTest, TheCaptainsRallyLiftsOnlyTheHeroesNearHim) {
+TEST_F(KitTest, TheCaptainsRallyLiftsOnlyTheHeroesNearHim) {
   const Handle<Unit> captain = Hero("captain", {0, 0, 0});
   const Handle<Unit> near = Hero("scout", {3, 0, 0});
   const Handle<Unit> far = Hero("woodcutter", {-18, 0, 0});
@@ -176,7 +176,7 @@ TEST_F(HeroKitTest, TheCaptainsRallyLiftsOnlyTheHeroesNearHim) {
   EXPECT_TRUE(AdvanceUntil([&] { return lift() == rallied; }, 6));
 }
 
-TEST_F(HeroKitTest, TheTidecallerStrikesHarderFromNightfallUntilDawn) {
+TEST_F(KitTest, TheTidecallerStrikesHarderFromNightfallUntilDawn) {
   const Handle<Unit> caller = Hero("tidecaller", {0, 0, 0});
   const auto lift = [&]() -> float { return caller->statModifiers->damageMultipliers; };
   Advance(0.5);
@@ -189,7 +189,7 @@ TEST_F(HeroKitTest, TheTidecallerStrikesHarderFromNightfallUntilDawn) {
   EXPECT_TRUE(AdvanceUntil([&] { return lift() == byDay; }, 2)) << "at dawn";
 }
 
-TEST_F(HeroKitTest, WeaponBuffsChangeWhatEachBlowDeals) {
+TEST_F(KitTest, WeaponBuffsChangeWhatEachBlowDeals) {
   const Handle<Unit> woodcutter = Hero("woodcutter", {0, 0, 0});
   const Handle<Unit> captain = Hero("captain", {-4, 0, 0});
   const Handle<Unit> golem = Creature("golem", {0, 0, 1.5f});
@@ -215,6 +215,41 @@ TEST_F(HeroKitTest, WeaponBuffsChangeWhatEachBlowDeals) {
   Cast(captain, nullptr);
   ASSERT_TRUE(AdvanceUntil([&] { return Bears(woodcutter, "captain_skill_1"); }, 4));
   EXPECT_NEAR(nextBlow(), plain * 1.4f, 1);
+}
+
+TEST_F(KitTest, CreaturesLeaveTheirAilmentsOnTheHeroesTheyStrike) {
+  const Handle<Unit> hero = Hero("warden", {0, 0, 0});
+  hero->hitPoint()->SetMaxValue(100000);
+  for (const auto& [row, ailment] : List<std::pair<std::string, std::string>>{
+           {"toad", "poison"}, {"bogling_hunter", "weaken"}, {"golem", "golem_aftershock"}}) {
+    SCOPED_TRACE(row);
+    hero->hitPoint()->Reset();
+    const Handle<Unit> creature = Creature(row, {0, 0, 4});
+    creature->hitPoint()->Invincible = true;
+    creature->commandReceiver->IssueAttackCommand(hero);
+    EXPECT_TRUE(AdvanceUntil([&] { return Bears(hero, ailment); }, 15));
+    creature->DisappearDirectly(false);
+    Advance(1);
+  }
+}
+
+TEST_F(KitTest, AnEmberMiteStingsOnceAndBurnsOut) {
+  const Handle<Unit> hero = Hero("warden", {0, 0, 0});
+  const Handle<Unit> mite = Creature("ember_mite", {0, 0, 4});
+  const float full = Hp(hero);
+  mite->commandReceiver->IssueAttackCommand(hero);
+  ASSERT_TRUE(AdvanceUntil([&] { return !mite || mite->isDead(); }, 10));
+  EXPECT_LT(Hp(hero), full);
+}
+
+TEST_F(KitTest, NightWolvesQuickenOnlyInTheDeadOfNight) {
+  const Handle<Unit> wolf = Creature("night_wolf", {0, 0, 8});
+  Advance(0.5);
+  EXPECT_FALSE(Bears(wolf, "night_wolf_frenzy"));
+  SurvivalTimeManager::Instance()->SetDayTime(1325);
+  EXPECT_TRUE(AdvanceUntil([&] { return Bears(wolf, "night_wolf_frenzy"); }, 2));
+  SurvivalTimeManager::Instance()->SetDayTime(335);
+  EXPECT_TRUE(AdvanceUntil([&] { return !Bears(wolf, "night_wolf_frenzy"); }, 2));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,9 +29,19 @@ void CatchQuitSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+/// One run at a time keeps a data folder: a second would write the same saves under the first one's feet. The lock
+/// lasts as long as the process, and ends with it however it ends.
 void PrepareDataFolder(const std::string& folder) {
   Files::CreateFolder(folder);
   if (access(folder.c_str(), W_OK | X_OK) != 0) throw FileError("Cannot write to the data folder " + folder);
+  const std::string lockPath = folder + "/.lock";
+  const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (lock < 0) throw FileError("Cannot lock the data folder " + folder);
+  if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    close(lock);
+    throw FileError("Tidecamp is already running with the data folder " + folder + "; close it first");
+  }
+  Files::DeleteTemporaries(folder);
 }
 
 /// Makes the errors of a headless run visible and counts them, even while the game has its log off.

@@ -90,7 +90,7 @@ class SaveFaultsTest : public ProfileTest, public StageDriver, public testing::W
 
   void ExpectNothingAside() const {
     for (const std::string& path : Files::Find(options.dataFolder, "*", true)) {
-      EXPECT_FALSE(path.ends_with(".tmp") || Contains(path, ".damaged")) << path;
+      EXPECT_FALSE(Contains(path, ".tmp.") || Contains(path, ".damaged")) << path;
     }
   }
 };

@@ -83,6 +83,20 @@ TEST_F(InputScriptTest, APinchZoomsTheStageCameraInAndOut) {
   EXPECT_LT(spreads[2], spreads[0] * 0.8f);
 }
 
+TEST_F(InputScriptTest, ASecondStartOnTheSameDataFolderSaysSoAndLeavesTheFirstAlone) {
+  Files::Write(folder.path() + "/empty", "");
+  // The first holds the folder while its input stays open; the second starts once the first has the lock.
+  const ProgramResult result = RunProgram(
+      fmt::format("cd {} || exit 1; (sleep 5 | tidecamp --headless --data-dir data --script - > first.log 2>&1; "
+                  "echo first=$? >> first.log) &"
+                  " for i in $(seq 100); do [ -e data/.lock ] && break; sleep 0.1; done; sleep 0.5;"
+                  " tidecamp --headless --data-dir data --script empty; echo second=$?; wait",
+                  folder.path()));
+  EXPECT_THAT(result.output, testing::HasSubstr("already running with the data folder"));
+  EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("second=0")));
+  EXPECT_THAT(Files::Read(folder.path() + "/first.log"), testing::HasSubstr("first=0"));
+}
+
 TEST_F(InputScriptTest, ARealMouseDragsScrollsHoldsAndTapsInAWindow) {
   const ProgramResult result = RunProgram(fmt::format(
       "cd {} && xvfb-run -a -s '-screen 0 1280x720x24' bash {}/tests/play/mouse.sh", folder.path(), SourceFolder()));

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::function<bool(const std::string&)> faultInjector;
+
+constexpr std::string_view kTemporaryMark = ".tmp.";
 
 void AwaitTurn() { Workers::WaitFor(Workers::Lane::Files); }
 
@@ -37,12 +40,21 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() { close(descriptor_); }
 
-  std::string ReadAll() const {
+  /// Refuses anything but a regular file; the file was opened without blocking, so a pipe cannot hold it up.
+  void RequireRegularFile() const {
+    struct stat status{};
+    if (fstat(descriptor_, &status) != 0) Fail("read", path_);
+    if (!S_ISREG(status.st_mode)) Fail("read", path_, std::make_error_code(std::errc::invalid_argument));
+  }
+
+  std::string ReadAll(int64_t maxSize) const {
     std::string data;
     char buffer[1 << 16];
     while (const ssize_t length = read(descriptor_, buffer, sizeof(buffer))) {
       if (length < 0 && errno != EINTR) Fail("read", path_);
       if (length > 0) data.append(buffer, length);
+      if (static_cast<int64_t>(data.size()) > maxSize)
+        Fail("read", path_, std::make_error_code(std::errc::file_too_large));
     }
     return data;
   }
@@ -74,28 +86,45 @@ bool Exists(const std::string& path) {
   return fs::exists(path, code);
 }
 
-std::string Read(const std::string& path) {
+std::string Read(const std::string& path, int64_t maxSize) {
   AwaitTurn();
-  return OpenFile(path, O_RDONLY).ReadAll();
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  file.RequireRegularFile();
+  return file.ReadAll(maxSize);
 }
 
-std::optional<std::string> TryRead(const std::string& path) {
-  return Exists(path) ? std::optional(Read(path)) : std::nullopt;
+std::optional<std::string> TryRead(const std::string& path, int64_t maxSize) {
+  return Exists(path) ? std::optional(Read(path, maxSize)) : std::nullopt;
 }
 
 void Write(const std::string& path, std::string_view data) {
   CreateFolder(FolderOf(path));
-  // A fixed name, so that what a killed run left behind is replaced by the next write.
-  const std::string temporary = path + ".tmp";
+  // A name of its own for each write, made afresh: two writers never share one, and a link planted under the name
+  // is refused rather than followed.
+  static std::atomic<uint64_t> writes = 0;
+  const std::string temporary = fmt::format("{}{}{}.{}", path, kTemporaryMark, getpid(), writes++);
   try {
     MaybeInjectFault("open", temporary);
-    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     file.WriteAll(data);
     file.Flush();
     Move(temporary, path);
   } catch (const FileError&) {
     unlink(temporary.c_str());
     throw;
+  }
+  // Without this a power cut could bring back the old file.
+  const std::string folder = FolderOf(path);
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor >= 0) {
+    fsync(descriptor);
+    close(descriptor);
+  }
+}
+
+void DeleteTemporaries(const std::string& folder) {
+  for (const std::string& file : Find(folder, "*", true)) {
+    if (NameOf(file).find(kTemporaryMark) != std::string::npos) unlink(file.c_str());
   }
 }
 

@@ -17,12 +17,19 @@ class FileError : public Error {
 /// `Workers::Lane::Files`, so operations happen in the order of their calls.
 namespace Files {
 
+/// Well above the largest file the game reads, so that only something that is no file of ours can reach it.
+constexpr int64_t kMaxReadSize = int64_t{1} << 30;
+
 bool Exists(const std::string& path);
-std::string Read(const std::string& path);
+/// Only a regular file, and never one longer than `maxSize`: a folder, a device or a pipe is refused at once.
+std::string Read(const std::string& path, int64_t maxSize = kMaxReadSize);
 /// None if there is no such file.
-std::optional<std::string> TryRead(const std::string& path);
-/// Whole or not at all: a temporary file, flushed to the disk, then renamed. Makes missing folders.
+std::optional<std::string> TryRead(const std::string& path, int64_t maxSize = kMaxReadSize);
+/// Whole or not at all: a temporary file of its own, flushed to the disk, renamed over the file, and the rename
+/// flushed with its folder. Makes missing folders. The temporary file is made afresh, never through a link.
 void Write(const std::string& path, std::string_view data);
+/// Removes what writes of a run that was killed left behind in `folder`. Only while no other run uses the folder.
+void DeleteTemporaries(const std::string& folder);
 /// For logs, where a torn last line is acceptable.
 void Append(const std::string& path, std::string_view data);
 void Move(const std::string& from, const std::string& to);

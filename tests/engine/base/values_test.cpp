@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/base/files.h"
 #include "engine/base/workers.h"
 #include "support/runtime_test.h"
@@ -87,6 +90,35 @@ TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldFile) {
     EXPECT_EQ(Files::Find(Files::FolderOf(file)).count(), 1);
   }
   ExpectError("No space left");
+}
+
+TEST_F(FilesTest, OnlyARegularFileOfASaneSizeIsRead) {
+  const std::string folder = options.dataFolder;
+  Files::Write(folder + "/big", std::string(3000, 'x'));
+  EXPECT_EQ(Files::Read(folder + "/big", 3000).size(), 3000);
+  EXPECT_THROW(Files::Read(folder + "/big", 2999), FileError);
+
+  Files::CreateFolder(folder + "/a_folder");
+  ASSERT_EQ(mkfifo((folder + "/a_pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (folder + "/a_device").c_str()), 0);
+  for (const char* name : {"a_folder", "a_pipe", "a_device"}) {
+    EXPECT_THROW(Files::Read(folder + "/" + name), FileError) << name << ", and at once: a pipe must not hold it up";
+  }
+}
+
+TEST_F(FilesTest, AWriteMakesItsOwnTemporaryFileAndLeavesNothingBehind) {
+  const std::string folder = options.dataFolder + "/saves";
+  const std::string outside = options.dataFolder + "/outside";
+  Files::Write(outside, "keep");
+  Files::CreateFolder(folder);
+  // What a killed run may leave: a torn temporary file, and one that a stranger made a link to another file.
+  Files::Append(folder + "/profile.tmp.77.0", "torn");
+  ASSERT_EQ(symlink(outside.c_str(), (folder + "/profile.tmp.78.0").c_str()), 0);
+  Files::Write(folder + "/profile", "new");
+  EXPECT_EQ(Files::Read(outside), "keep");
+  Files::DeleteTemporaries(folder);
+  EXPECT_THAT(Files::Find(folder), testing::ElementsAre(folder + "/profile"));
+  EXPECT_EQ(Files::Read(outside), "keep") << "the link is removed, not what it points at";
 }
 
 TEST_F(FilesTest, OperationsFollowEarlierBackgroundWrites) {

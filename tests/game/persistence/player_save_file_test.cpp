@@ -138,7 +138,7 @@ TEST_F(PlayerSaveFileTest, AFailedWriteLeavesThePreviousFile) {
 TEST_F(PlayerSaveFileTest, AFullDiskAtStartStillLoadsTheProfileAndALaterWriteCatchesUp) {
   profile().AddCoin(12);
   Restart();
-  Files::SetFaultInjector([](const std::string& path) { return path.ends_with(".tmp"); });
+  Files::SetFaultInjector([](const std::string& path) { return path.find(".tmp.") != std::string::npos; });
   EXPECT_EQ(profile().Coin(), 12);
   Files::SetFaultInjector(nullptr);
   ExpectError("Cannot");

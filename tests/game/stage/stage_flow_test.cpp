@@ -319,7 +319,7 @@ TEST_F(StageFlowTest, OnAFullDiskThePlayerStillLeavesAndAForfeitDoesNotOutrunThe
     SCOPED_TRACE(forfeit ? "forfeit" : "keep");
     stage().SetFood(8);
     // Deleting still works on a full disk; every new file fails.
-    Files::SetFaultInjector([](const std::string& path) { return path.ends_with(".tmp"); });
+    Files::SetFaultInjector([](const std::string& path) { return path.find(".tmp.") != std::string::npos; });
     state().GoToRecruitIslandStage(forfeit);
     AwaitLoading();
     Files::SetFaultInjector(nullptr);

@@ -168,7 +168,7 @@ TEST_F(MainMenuTest, OnAFullDiskStartingAnewStillOpensTheModeAndTheFilesKeepTheS
   Files::Write(savePoint, "the stage");
 
   // Deleting still works on a full disk; every new file fails.
-  Files::SetFaultInjector([](const std::string& path) { return path.ends_with(".tmp"); });
+  Files::SetFaultInjector([](const std::string& path) { return path.find(".tmp.") != std::string::npos; });
   TapOn("Play");
   TapOn("Story");
   TapText("Start anew");

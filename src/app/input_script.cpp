@@ -14,6 +14,8 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kTapSeconds = 0.05f;
 constexpr float kDefaultPatience = 30;
+/// Two hours of game time.
+constexpr float kMaxSeconds = 7200;
 constexpr int kStrokeFrames = 20;
 /// A drag rests before it lets go, so that it flings nothing.
 constexpr float kRestSeconds = 0.4f;
@@ -40,6 +42,14 @@ class InputScript::Words {
     return *number;
   }
 
+  /// A time to wait or hold: longer than any play needs would only keep the program busy for nothing.
+  float NextSeconds() {
+    const float seconds = NextNumber();
+    if (seconds > kMaxSeconds)
+      throw Error(fmt::format("{} seconds is more than the {} that a wait may last", seconds, kMaxSeconds));
+    return seconds;
+  }
+
  private:
   std::istringstream stream_;
 };
@@ -62,13 +72,13 @@ int InputScript::Play(std::istream& lines) {
 void InputScript::Run(Words& words) {
   const std::string command = words.Next();
   if (command == "wait") {
-    Wait(words.NextNumber());
+    Wait(words.NextSeconds());
   } else if (command == "until") {
     const Target target = ReadTarget(words);
-    WaitFor(target, words.atEnd() ? kDefaultPatience : words.NextNumber());
+    WaitFor(target, words.atEnd() ? kDefaultPatience : words.NextSeconds());
   } else if (command == "tap" || command == "hold") {
     const Vec2 position = ReadTarget(words).Locate();
-    Hold(position, command == "tap" ? kTapSeconds : words.NextNumber());
+    Hold(position, command == "tap" ? kTapSeconds : words.NextSeconds());
   } else if (command == "drag") {
     const Vec2 from = ReadTarget(words).Locate();
     if (words.Next() != "to") throw Error("expected: drag TARGET to TARGET");

@@ -56,8 +56,8 @@ TEST_F(InputScriptTest, TapsHoldsAndScrollsThroughRealHitTesting) {
 }
 
 TEST_F(InputScriptTest, AMistakeEndsTheRunWithItsLineNumber) {
-  for (const char* mistake :
-       {"fly", "tap ui Nothing", "tap text \"Set sail?\"", "until entity wolf 0.1", "wait soon", "back now"}) {
+  for (const char* mistake : {"fly", "tap ui Nothing", "tap text \"Set sail?\"", "until entity wolf 0.1", "wait soon",
+                              "back now", "wait 1e12", "hold ui Setting 9000"}) {
     const ProgramResult result = Play(fmt::format("wait 0.1\n{}\ndump", mistake));
     EXPECT_EQ(result.status, 1) << mistake;
     EXPECT_THAT(result.output, HasSubstr("script line 2: "));

@@ -64,8 +64,17 @@ void StageDataManager::SaveGameData() {
   StageSaveManager::Instance()->SaveGeneralData(kRecordKey, data_);
 }
 
+int StageDataManager::NewEntityId() {
+  if (data_->entityIdCounter == std::numeric_limits<int>::max()) throw Error("The stage has no entity ids left");
+  return ++data_->entityIdCounter;
+}
+
 void StageDataManager::OnGeneralDataLoaded() {
   if (!data_) data_ = StageSaveManager::Instance()->GetGeneralData<StageData>(kRecordKey);
+  if (data_->entityIdCounter < 0) {
+    Log::Error("The save point's entityIdCounter {} is below 0; counting on from 0", data_->entityIdCounter);
+    data_->entityIdCounter = 0;
+  }
   data_->initialDayTime = kMorningInMinutes;
   RandomUtil::SetRandom(RandomUtil::DeserializeRandom(data_->rngData.value_or(Bytes())));
   UpdatePlayerInput();

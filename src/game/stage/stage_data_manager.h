@@ -43,7 +43,8 @@ class StageDataManager : public Singleton<StageDataManager>, public ISceneDataRe
   void SetEnterStageArgs(Ref<EnterStageArgs> args) { data_->enterStageArgs = std::move(args); }
   StageGlobalBuffData& StageGlobalBuff() const { return data_->globalBuffData; }
 
-  int NewEntityId() { return ++data_->entityIdCounter; }
+  /// Throws once every id has been handed out, which only a damaged save point can bring about.
+  int NewEntityId();
   int NewItemId() { return ++data_->itemIdCounter; }
   int NewTriggerId() { return ++data_->triggerIdCounter; }
   int NewGenericId() { return ++data_->genericIdCounter; }

@@ -93,6 +93,18 @@ TEST_F(StageFlowTest, AStageIsAutosavedAndResumedAfterACrash) {
   EXPECT_EQ(RandomUtil::Random().Next(), nextDraw);
 }
 
+TEST_F(StageFlowTest, TheEntityCounterOfADamagedSavePointNeverOverflows) {
+  Start();
+  stage().GetStageData()->entityIdCounter = std::numeric_limits<int>::max();
+  EXPECT_THROW(stage().NewEntityId(), Error);
+  stage().GetStageData()->entityIdCounter = -5;
+  ASSERT_TRUE(AdvanceUntil([&] { return Files::Exists(SavePath()); }, 6));
+  Crash();
+  Resume();
+  ExpectError("entityIdCounter -5 is below 0");
+  EXPECT_GT(stage().NewEntityId(), 0);
+}
+
 TEST_F(StageFlowTest, TheSquadStartsOnACircleAndComesBackFromTheSave) {
   StageConfig& row = *tables().stageConfig[kStage];
   row.characterSlot = 2;

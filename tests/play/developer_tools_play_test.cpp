@@ -278,6 +278,35 @@ TEST_F(DeveloperToolsPlayTest, AnInvincibleSquadComesThroughARaidUnhurtAndAVulne
   })) << "the same raid hurts a squad that can be hurt";
 }
 
+TEST_F(DeveloperToolsPlayTest, TheTitleOpensTheTestSceneAndAStageOffersItsInspectorButtons) {
+  const List<Json> scene = Play(std::string(R"(
+    until ui TitlePage/Start
+    wait 3)") + kOpenMenu + R"(
+    tap text "DebugTestScene"
+    until scene DebugTestScene 20
+    wait 2
+    tap at 1000 600)" + kOpenMenu +
+                                R"(
+    dump)");
+  ASSERT_EQ(scene.count(), 1);
+  EXPECT_TRUE(ShowsText(scene[0], "Test scene: 1 + 2 !!!")) << "the label filled its format";
+  EXPECT_TRUE(Words(scene[0]).Any([](const std::string& lines) { return lines.starts_with("Toggle "); }))
+      << "the menu's log names what the interface had under the finger: the tab that unfolded it";
+
+  const List<Json> stage = Play(std::string(kGullCove) + kOpenMenu + R"(
+    tap ui Menu/Header/Row/Inspector
+    wait 0.5
+    tap text "TestSpawnPosition"
+    wait 3
+    dump)",
+                                "Stage003");
+  ASSERT_EQ(stage.count(), 1);
+  EXPECT_GE(stage[0]["entities"].items().CountIf(
+                [](const Json& each) { return each["id"].AsText() == "maplocation_indicator"; }),
+            5)
+      << "one marker each half second, in a spiral";
+}
+
 TEST_F(DeveloperToolsPlayTest, AWinCheatEndsTheStageInVictory) {
   const List<Json> dumps = Play(std::string(kGullCove) + kOpenMenu + R"(
     tap text "Win TTT"

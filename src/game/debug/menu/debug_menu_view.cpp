@@ -6,12 +6,17 @@
 #include "engine/ui/text/text.h"
 #include "game/core/components/markers.h"
 #include "game/debug/menu/developer_tools.h"
+#include "game/debug/menu/inspector_button_helper.h"
 #include "game/debug/menu/on_gui_debug_manager.h"
 #include "game/debug/menu/ui_debug_menu.h"
+#include "game/debug/test/test_components.h"
 #include "game/debug/tools/bounds_debug.h"
 #include "game/debug/tools/camera_frustum_gizmo.h"
 #include "game/debug/tools/debug_drawing_utils.h"
 #include "game/stage/player_start_location.h"
+#include "game/survival/facilities/survival_campfire.h"
+#include "game/survival/facilities/survival_crafting_facility.h"
+#include "game/survival/resources/survival_resource.h"
 
 namespace tide {
 
@@ -21,6 +26,7 @@ REFLECT(DebugMenuView) {
   FIELD(menuRoot);
   FIELD(title);
   FIELD(entries);
+  FIELD(inspectorButton);
   FIELD(profilerButton);
   FIELD(profilerView);
   FIELD(profilerText);
@@ -29,12 +35,14 @@ REFLECT(DebugMenuView) {
   FIELD(logText);
   FIELD(refreshInterval);
   FIELD(profilerRows);
+  FIELD(logLines);
 }
 
 void DebugMenuView::OnFirstFrame() {
   collapseButton->onClick.Add(this, &DebugMenuView::OnCollapseClicked);
   entries->CellButtonClicked.Add(this, &DebugMenuView::OnEntryClicked);
   entries->CloseButtonClicked.Add(this, [this](int, int) { OnCollapseClicked(); });
+  inspectorButton->onClick.Add(this, &DebugMenuView::OnInspectorClicked);
   profilerButton->onClick.Add(this, &DebugMenuView::OnProfilerClicked);
   drawingButton->onClick.Add(this, &DebugMenuView::OnDrawingClicked);
   Refresh();
@@ -42,6 +50,7 @@ void DebugMenuView::OnFirstFrame() {
 
 void DebugMenuView::OnTeardown() {
   if (collapseButton) collapseButton->onClick.Remove(this, &DebugMenuView::OnCollapseClicked);
+  if (inspectorButton) inspectorButton->onClick.Remove(this, &DebugMenuView::OnInspectorClicked);
   if (profilerButton) profilerButton->onClick.Remove(this, &DebugMenuView::OnProfilerClicked);
   if (drawingButton) drawingButton->onClick.Remove(this, &DebugMenuView::OnDrawingClicked);
 }
@@ -51,9 +60,10 @@ void DebugMenuView::Refresh() {
   if (!manager) return;
   collapseLabel->SetText(manager->CollapseButton().label.value());
   menuRoot->SetActive(!manager->collapsed);
-  title->SetText(manager->currentSubmenu.value_or("debug_menu_title"));
-  shown_ = manager->onGUIActions.Where(
-      [&](const Ref<OnGUIData>& entry) { return entry->submenu == manager->currentSubmenu; });
+  title->SetText(showInspector_ ? "debug_inspector" : manager->currentSubmenu.value_or("debug_menu_title"));
+  shown_ = showInspector_ ? InspectorEntries() : manager->onGUIActions.Where([&](const Ref<OnGUIData>& entry) {
+    return entry->submenu == manager->currentSubmenu;
+  });
   shownLabels_ = shown_.Select([](const Ref<OnGUIData>& entry) { return entry->label.value(); });
   entries->optionInfos = shown_.Select([](const Ref<OnGUIData>& entry) {
     const Ref<OptionCellInfo> info = MakeRef<OptionCellInfo>();
@@ -65,7 +75,9 @@ void DebugMenuView::Refresh() {
   entries->object()->SetActive(!showProfiler_);
   if (!manager->collapsed && !showProfiler_) entries->ReloadCell();
   // Another submenu starts at its top.
-  if (std::exchange(shownSubmenu_, manager->currentSubmenu) != manager->currentSubmenu) {
+  const std::optional<std::string> submenu =
+      showInspector_ ? std::optional<std::string>("~inspector") : manager->currentSubmenu;
+  if (std::exchange(shownSubmenu_, submenu) != submenu) {
     if (const Handle<ScrollView> scroll = entries->GetComponent<ScrollView>()) scroll->SetVerticalNormalizedPosition(1);
   }
   profilerView->SetActive(showProfiler_);
@@ -76,7 +88,10 @@ void DebugMenuView::RefreshTexts() {
   const Handle<OnGuiDebugManager> manager = OnGuiDebugManager::Instance();
   if (!manager) return;
   drawingLabel->SetText(DeveloperTools::Instance()->drawGizmos ? "debug_drawing_on" : "debug_drawing_off");
-  logText->SetText(manager->logString);
+  // The newest lines, as many as the box holds.
+  List<std::string> lines = Split(manager->logString, "\n");
+  if (lines.count() > logLines) lines.resize(std::max(logLines, 0));
+  logText->SetText(Join(lines, "\n"));
   if (showProfiler_) {
     std::string lines;
     const List<Profiler::Sample>& samples = Profiler::lastSecond();
@@ -115,15 +130,70 @@ void DebugMenuView::OnEntryClicked(int cellIndex, int /*buttonIndex*/) {
   if (object()) Refresh();
 }
 
+List<Ref<OnGUIData>> DebugMenuView::InspectorEntries() {
+  // What a cheat group mirrors there is in the menu already: the same label, shared.
+  Set<const std::string*> registered;
+  for (const Ref<OnGUIData>& entry : OnGuiDebugManager::Instance()->OriginalGUIActions)
+    registered.Add(&entry->label.value());
+  List<Ref<OnGUIData>> entries;
+  for (const Handle<InspectorButtonHelper>& helper : FindComponents<InspectorButtonHelper>()) {
+    for (const InspectorButtonHelper::ButtonData& button : helper->buttonData) {
+      if (!button.buttonAction || registered.Contains(&button.label.value())) continue;
+      entries.Add(MakeRef<OnGUIData>(OnGUIData{.buttonAction = button.buttonAction, .label = button.label}));
+    }
+  }
+  return entries;
+}
+
+void DebugMenuView::OnInspectorClicked() {
+  showInspector_ = !showInspector_;
+  showProfiler_ = false;
+  Refresh();
+}
+
 void DebugMenuView::OnProfilerClicked() {
   showProfiler_ = !showProfiler_;
+  showInspector_ = false;
   Refresh();
 }
 
 void DebugMenuView::OnDrawingClicked() {
   bool& drawing = DeveloperTools::Instance()->drawGizmos;
   drawing = !drawing;
+  LabelEntities(drawing);
   RefreshTexts();
+}
+
+template <class Label>
+void RemoveLabels() {
+  for (const Handle<Label>& label : FindComponents<Label>(true)) {
+    // Only the small canvas that the label made for its words; a text it found is the entity's own.
+    const Handle<SceneObject> canvas = label->text ? label->text->object()->parent() : nullptr;
+    if (canvas && canvas->name() == "TextMesh") Destroy(canvas);
+    Destroy(label);
+  }
+}
+
+void DebugMenuView::LabelEntities(bool on) {
+  if (!on) {
+    RemoveLabels<TestCampfireHUD>();
+    RemoveLabels<TestResourceHUD>();
+    RemoveLabels<TestCraftingFacilityHUD>();
+    return;
+  }
+  for (const Handle<SurvivalCampfire>& campfire : FindComponents<SurvivalCampfire>())
+    campfire->object()->AddOrGetComponent<TestCampfireHUD>();
+  for (const Handle<SurvivalResource>& resource : FindComponents<SurvivalResource>()) {
+    const Handle<TestResourceHUD> label = resource->object()->AddOrGetComponent<TestResourceHUD>();
+    // Read again as it is switched on, now with a text of its own.
+    label->SetEnabled(false);
+    label->createTextMesh = true;
+    label->SetEnabled(true);
+  }
+  for (const Handle<SurvivalCraftingFacility>& facility : FindComponents<SurvivalCraftingFacility>()) {
+    const Handle<TestCraftingFacilityHUD> label = facility->object()->AddOrGetComponent<TestCraftingFacilityHUD>();
+    if (!label->text) label->text = CreateFloatingText(facility->object());
+  }
 }
 
 void DebugMenuView::DrawGizmos() {

@@ -21,6 +21,7 @@ class DebugMenuView : public Component {
   Handle<SceneObject> menuRoot;
   Handle<Text> title;
   Handle<DebugOptionCellContainer> entries;
+  Handle<Button> inspectorButton;
   Handle<Button> profilerButton;
   Handle<SceneObject> profilerView;
   Handle<Text> profilerText;
@@ -30,6 +31,7 @@ class DebugMenuView : public Component {
   /// Of real time, between two readings of labels, log and profiler.
   float refreshInterval = 0.5f;
   int profilerRows = 14;
+  int logLines = 3;
 
   /// The entries shown now, in order.
   const List<Ref<OnGUIData>>& shown() const { return shown_; }
@@ -45,8 +47,13 @@ class DebugMenuView : public Component {
  private:
   void OnCollapseClicked();
   void OnEntryClicked(int cellIndex, int buttonIndex);
+  void OnInspectorClicked();
   void OnProfilerClicked();
+  /// The actions that objects offer only to tools, as the inspector lists them.
+  static List<Ref<OnGUIData>> InspectorEntries();
   void OnDrawingClicked();
+  /// The test labels over campfires, resources and crafting facilities, which the drawing shows.
+  static void LabelEntities(bool on);
   void RefreshTexts();
   static void DrawGizmos();
 
@@ -54,6 +61,7 @@ class DebugMenuView : public Component {
   /// The labels last shown, to see when a group has changed one.
   List<std::string> shownLabels_;
   std::optional<std::string> shownSubmenu_;
+  bool showInspector_ = false;
   bool showProfiler_ = false;
   double nextRefresh_ = 0;
 };

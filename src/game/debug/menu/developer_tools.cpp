@@ -1,6 +1,7 @@
 #include "game/debug/menu/developer_tools.h"
 
 #include "engine/base/profiler.h"
+#include "game/core/scenes/scene_loading_manager.h"
 #include "game/debug/menu/debug_menu_view.h"
 #include "game/debug/menu/debug_test_button_group.h"
 #include "game/debug/menu/on_gui_debug_manager.h"
@@ -49,6 +50,7 @@ REFLECT(DeveloperToolsSettings::Attachment) {
 REFLECT(DeveloperToolsSettings::SceneTools) {
   FIELD(scene);
   FIELD(tools).RefersTo("asset");
+  FIELD(opens);
 }
 
 REFLECT(DeveloperToolsSettings) {
@@ -89,6 +91,12 @@ void DeveloperTools::OnSceneLoaded(Handle<Scene> scene) {
   const std::string tools = own >= 0 ? settings->scenes[own].tools : PlaysStage(*scene) ? settings->stage : "";
   if (tools.empty()) return;
   Place(tools, scene, nullptr);
+  if (own >= 0) {
+    for (const std::string& other : settings->scenes[own].opens) {
+      OnGuiDebugManager::Instance()->AddOnGUIButton(
+          {nullptr, [other] { SceneLoadingManager::Instance()->LoadScene(other); }}, other);
+    }
+  }
   for (const DeveloperToolsSettings::Attachment& attachment : settings->attachments) {
     if (const Handle<SceneObject> parent = FindIn(*scene, attachment.path)) Place(attachment.tools, scene, parent);
   }

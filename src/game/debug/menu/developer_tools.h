@@ -25,6 +25,8 @@ class DeveloperToolsSettings : public Asset {
 
     std::string scene;
     std::string tools;
+    /// Scenes that a top-level entry of the scene's menu loads.
+    List<std::string> opens;
   };
 
   List<SceneTools> scenes;

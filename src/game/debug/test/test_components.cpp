@@ -25,27 +25,19 @@
 namespace tide {
 namespace {
 
-/// Words that float over `parent` and turn to the camera: a small canvas in the world.
-Handle<Text> CreateTextMesh(Handle<SceneObject> parent) {
-  const Handle<SceneObject> panel = SceneObject::Create("TextMesh", parent);
-  panel->SetLocalPosition({0, 2.5f, 0});
-  panel->SetLocalScale(Vec3::one * 0.01f);
-  panel->AddComponent<RectTransform>()->SetSizeDelta({400, 80});
-  panel->AddComponent<Canvas>()->renderMode = CanvasRenderMode::World;
-  panel->AddComponent<FaceCamera>();
-  const Handle<SceneObject> words = SceneObject::Create("Words", panel);
-  const Handle<RectTransform> rect = words->AddComponent<RectTransform>();
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({});
-  return words->AddComponent<Text>();
-}
-
+/// Whether a camera sees any of the object's meshes; a model is made of several, not all of them shown.
 bool RendererSeen(const SceneObject& object) {
-  const Handle<Renderer> renderer = object.GetComponentInChildren<Renderer>();
-  return renderer && renderer->isVisible();
+  return object.GetComponentsInChildren<Renderer>().Any(
+      [](const Handle<Renderer>& renderer) { return renderer->isVisible(); });
 }
 
 }  // namespace
+
+Handle<Text> CreateFloatingText(Handle<SceneObject> parent) {
+  const Handle<SceneObject> panel = Instantiate(Assets::LoadTemplate("debug/floating_text"), parent);
+  panel->SetName("TextMesh");
+  return panel->GetComponentInChildren<Text>();
+}
 
 // Shooting weapon.
 
@@ -111,7 +103,7 @@ REFLECT(TestCampfireHUD) {
 }
 
 void TestCampfireHUD::OnWake() {
-  if (createTextMesh && !text) text = CreateTextMesh(object());
+  if (createTextMesh && !text) text = CreateFloatingText(object());
   campfire = GetComponent<SurvivalCampfire>();
 }
 
@@ -130,7 +122,7 @@ void TestResourceHUD::OnEnable() {
   resource = GetComponent<SurvivalResource>();
   if (!text) text = object()->GetComponentInChildren<Text>(true);
   if (createTextMesh) {
-    if (!text) text = CreateTextMesh(object());
+    if (!text) text = CreateFloatingText(object());
     if (!text->GetComponentInParent<FaceCamera>()) text->object()->AddComponent<FaceCamera>();
     if (const Handle<Entity> entity = GetComponent<Entity>()) text->SetText(entity->entityConfigId());
   }

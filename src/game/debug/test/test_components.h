@@ -40,6 +40,9 @@ class TestShootingWeapon : public AttackerComponent {
   RoutineHandle hideRoutine_;
 };
 
+/// Words that float over `parent` and turn to the camera: a small canvas in the world.
+Handle<Text> CreateFloatingText(Handle<SceneObject> parent);
+
 /// Floating text with a campfire's temperature.
 class TestCampfireHUD : public Component {
   REFLECTED(TestCampfireHUD, Component)

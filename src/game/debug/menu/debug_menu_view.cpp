@@ -60,7 +60,9 @@ void DebugMenuView::Refresh() {
   if (!manager) return;
   collapseLabel->SetText(manager->CollapseButton().label.value());
   menuRoot->SetActive(!manager->collapsed);
-  title->SetText(showInspector_ ? "debug_inspector" : manager->currentSubmenu.value_or("debug_menu_title"));
+  title->SetText(showProfiler_    ? "debug_profiler"
+                 : showInspector_ ? "debug_inspector"
+                                  : manager->currentSubmenu.value_or("debug_menu_title"));
   shown_ = showInspector_ ? InspectorEntries() : manager->onGUIActions.Where([&](const Ref<OnGUIData>& entry) {
     return entry->submenu == manager->currentSubmenu;
   });

@@ -31,6 +31,7 @@
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/survival/resources/survival_resource.h"
+#include "game/survival/resources/survival_video_ad_boxes.h"
 #include "game/ui/framework/cells/option_cell_container.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
@@ -1054,6 +1055,8 @@ bool ScriptedPlayer::CanGather(Handle<Unit> hero, Handle<Entity> entity) const {
   const Handle<SurvivalResource> resource = entity.As<SurvivalResource>();
   if (!resource || !Alive(entity) || resource->quantity() <= 0 || !resource->entityConfig()->collectableByHero)
     return false;
+  // A box that opens for a video is left alone: it pays nothing that the stage needs.
+  if (entity.As<SurvivalVideoAdBox>()) return false;
   const List<std::string> tools = resource->requireEquipmentIds();
   const std::string mine = tools_.Get(hero->id());
   if (tools.empty()) return mine.empty();

@@ -1,0 +1,96 @@
+#include "support/runtime_test.h"
+#include "support/scripted_game.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// Watches the local provider's video that a box's offer starts, and closes its reward.
+constexpr const char* kWatch = R"(
+    until text "Watch video" 5
+    tap text "Watch video"
+    until text "Your reward is on its way"
+    until text "OK" 10
+    wait 0.5
+    dump
+    tap text "OK"
+    wait 1
+    dump
+)";
+
+/// The fen's supply chest, washed out of the wreck, puts its button under the map button; its video fills the stores.
+TEST(VideoBoxPlayTest, TheFensSupplyChestsButtonPaysItsSuppliesForAVideo) {
+  TemporaryFolder folder;
+  std::string script = "until ui Hero_0\nwait 3\n";
+  for (int page = 0; page < 6; ++page) script += "tap at 640 600\nwait 2.5\n";
+  script += "dump\ntap ui ResourceBox/Button\n";
+  const List<Json> dumps = PlayScript(folder.path(), script + kWatch, {.stage = "Stage005", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_TRUE(Enabled(dumps[0], "ResourceBox/Button")) << "the chest's offer is there";
+  EXPECT_THAT(Words(dumps[0]), Not(Contains("15"))) << "no wood yet";
+  EXPECT_THAT(Words(dumps[1]), Contains("Thanks for watching. Here is your reward!"));
+  // Wood, stone and iron, in the stock bar at the top.
+  for (const char* amount : {"15", "10", "4"}) EXPECT_THAT(Words(dumps[2]), Contains(amount));
+  EXPECT_FALSE(Enabled(dumps[2], "ResourceBox/Button")) << "it cools down";
+}
+
+/// The chest the harbour's keepers left on the road's end offers a draw from the treasure table for a video.
+TEST(VideoBoxPlayTest, TheHarboursTreasureChestsButtonGivesADrawForAVideo) {
+  TemporaryFolder folder;
+  std::string script = "until ui Hero_0\nwait 3\n";
+  for (int page = 0; page < 4; ++page) script += "tap at 640 600\nwait 2.5\n";
+  script += "dump\ntap ui LootBox/Button\n";
+  const List<Json> dumps = PlayScript(folder.path(), script + kWatch, {.stage = "Stage007", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_TRUE(Enabled(dumps[0], "LootBox/Button"));
+  EXPECT_THAT(Words(dumps[1]), Contains("Thanks for watching. Here is your reward!"));
+  EXPECT_FALSE(Enabled(dumps[2], "LootBox/Button")) << "it cools down";
+}
+
+/// In the lagoon, the first rest of the screen is paid with a relic chest on the tideline, which a hero opens for a
+/// video.
+TEST(VideoBoxPlayTest, ARestInTheLagoonLeavesARelicChestThatAHeroOpensForAVideo) {
+  TemporaryFolder folder;
+  const std::string script = std::string(R"(
+    until text "Nothing hunts us here. Every log and stone we bring back is worth something at the outpost." 60
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 0.5
+    tap at 640 600
+    wait 0.5
+    tap at 640 600
+    wait 2
+    dump
+    tap ui PowerSave
+    wait 6
+    tap at 640 360
+    until text "Welcome back! While you rested, the tide left an old relic chest on the sand." 5
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 2
+    dump
+    tap ui Heroes/Hero_0
+    wait 0.5
+    tap entity idle_bonus_box
+    until text "Watch video" 10
+    dump
+    tap text "Watch video"
+    until text "Your reward is on its way"
+    wait 8
+    dump
+)");
+  const List<Json> dumps = PlayScript(folder.path(), script, {.stage = "IdleMap", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 4);
+  const auto shows = [](const Json& dump, const std::string& id) {
+    return dump["entities"].items().Any([&](const Json& each) { return each["id"].AsText() == id; });
+  };
+  EXPECT_FALSE(shows(dumps[0], "idle_bonus_box")) << "no chest before the rest";
+  EXPECT_TRUE(shows(dumps[1], "idle_bonus_box"));
+  EXPECT_THAT(Words(dumps[2]), Contains("Watch a video to open it?")) << "the hero's touch offers the video";
+  EXPECT_FALSE(shows(dumps[3], "idle_bonus_box")) << "watched, the chest is opened and gone";
+}
+
+}  // namespace
+}  // namespace tide

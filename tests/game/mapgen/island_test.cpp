@@ -77,21 +77,39 @@ class IslandTest : public StageTest {
     EXPECT_GT(Distance(goals.back(), goals.front()), 12);
   }
 
-  /// A room of a zone holds no more of an entity than the zone allows, and a defence map's cell no more than the
-  /// island's settings.
+  /// A room of a zone holds no more of an entity than the zone allows, nor the rooms of a shared zone together, and a
+  /// defence map's cell no more than the island's settings.
   static void ExpectEntityLimits() {
     std::map<std::pair<int, std::string>, int> counts;
     for (const Marker& marker : Generator().dungeon->Builder()->markers) ++counts[{marker.cellId, marker.name}];
     int limited = 0;
     if (const auto zones = Generator().dungeon->GetComponent<MarkerEmitterSurvivalMode>()) {
-      for (const auto& [cellId, depth] : zones->cellDepthDict) {
+      // A shared zone's markers carry its depth in place of a cell.
+      Set<int> sharedDepths;
+      for (const auto& [depth, rooms] : zones->depthCellDict) {
         const SurvivalZoneData* zone = Generator().GetZoneData(depth);
-        if (!zone) continue;
-        for (const EntityZoneValue& entity : zone->entities) {
+        if (zone && zone->mode == EntityAssignMode::Share) sharedDepths.Add(depth);
+      }
+      const auto expectWithin = [&](int cellId, const SurvivalZoneData& zone, int extra) {
+        for (const EntityZoneValue& entity : zone.entities) {
           const int count = counts[{cellId, entity.Key}];
-          EXPECT_LE(count, entity.Max) << entity.Key << " in cell " << cellId;
+          EXPECT_LE(count, entity.Max + extra) << entity.Key << " in cell " << cellId;
           limited += count;
         }
+      };
+      for (const auto& [cellId, depth] : zones->cellDepthDict) {
+        const SurvivalZoneData* zone = Generator().GetZoneData(depth);
+        if (zone && !sharedDepths.Contains(depth) && !sharedDepths.Contains(cellId)) expectWithin(cellId, *zone, 0);
+      }
+      for (int depth : sharedDepths) {
+        const SurvivalZoneData& zone = *Generator().GetZoneData(depth);
+        const int* alsoRoomOf = zones->cellDepthDict.Find(depth);
+        const SurvivalZoneData* roomZone = alsoRoomOf ? Generator().GetZoneData(*alsoRoomOf) : nullptr;
+        int extra = 0;
+        if (roomZone && roomZone != &zone) {
+          for (const EntityZoneValue& entity : roomZone->entities) extra = std::max(extra, entity.Max);
+        }
+        expectWithin(depth, zone, extra);
       }
     }
     if (Generator().dungeon->GetComponent<MarkerEmitterEntityPoint>()) {
@@ -107,30 +125,46 @@ class IslandTest : public StageTest {
     EXPECT_GT(limited, 0);
   }
 
-  void Sweep(const std::string& stageId, int seeds) {
-    for (int seed = 1; seed <= seeds; ++seed) {
+  /// The island in play, by its cells alone.
+  static std::string Layout() { return Md5Hex(ToJson(Generator().model->cells)); }
+
+  /// The layouts that the seeds gave, each once.
+  Set<std::string> Sweep(const std::string& stageId, int seeds, int firstSeed = 1) {
+    Set<std::string> layouts;
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
       SCOPED_TRACE(fmt::format("{} {}", stageId, seed));
       Land(stageId, seed * 21'474'833);
       ExpectConnected();
       ExpectEntityLimits();
+      layouts.Add(Layout());
       const std::string markers = Markers();
       Generator().dungeon->applytheme = false;
       Generator().dungeon->Build();
       EXPECT_EQ(Markers(), markers);
       Restart();
     }
+    return layouts;
   }
 };
 
 class LongIslandTest : public IslandTest {};
 
-TEST_F(IslandTest, EveryKindIsConnectedAndRepeatable) {
-  for (const std::string& stageId : kKinds) Sweep(stageId, 1);
+TEST_F(IslandTest, EveryKindIsConnectedAndRepeatableAndTwoSeedsGiveTwoIslands) {
+  for (const std::string& stageId : kKinds) EXPECT_EQ(Sweep(stageId, 2, 3).count(), 2) << stageId;
 }
 
-TEST_F(LongIslandTest, AHundredSurvivalIslands) { Sweep("daily_survival_easy", 100); }
+TEST_F(LongIslandTest, AHundredSurvivalIslands) { EXPECT_EQ(Sweep("daily_survival_easy", 100).count(), 100); }
 
-TEST_F(LongIslandTest, AHundredDefenceMaps) { Sweep("daily_defense_easy", 100); }
+TEST_F(LongIslandTest, AHundredDefenceMaps) { EXPECT_EQ(Sweep("daily_defense_easy", 100).count(), 100); }
+
+TEST_F(LongIslandTest, AHundredBountyMarshes) { EXPECT_EQ(Sweep("daily_bounty_easy", 100).count(), 100); }
+
+TEST_F(LongIslandTest, AHundredTreasureCoves) { EXPECT_EQ(Sweep("daily_treasure_easy", 100).count(), 100); }
+
+TEST_F(LongIslandTest, AHundredEscapeRuns) { EXPECT_EQ(Sweep("daily_escape_easy", 100).count(), 100); }
+
+// The frost tide plays its stored islands, each of them sooner or later.
+TEST_F(LongIslandTest, AHundredFrostTides) { EXPECT_EQ(Sweep("frost_tide_easy", 100).count(), 5); }
 
 TEST_F(IslandTest, AWaveMarchesFromTheHeadlandsToTheBase) {
   Land("daily_defense_easy", 3);
@@ -230,12 +264,13 @@ TEST_F(IslandTest, ADamagedPathCacheIsScannedAfreshAndRewritten) {
 }
 
 TEST_F(IslandTest, AStoredSetKeepsItsLayoutAndIsFurnishedByTheStageSeed) {
+  // Both seeds choose the same of the stored sets.
   Land("frost_tide_easy", 1);
-  EXPECT_EQ(StageDataManager::Instance()->mapPreGenId(), "FrostFjord");
-  const std::string cells = ToJson(Generator().model->cells), markers = Markers();
+  EXPECT_EQ(StageDataManager::Instance()->mapPreGenId(), "FrostSpit");
+  const std::string layout = Layout(), markers = Markers();
   Restart();
-  Land("frost_tide_easy", 2);
-  EXPECT_EQ(ToJson(Generator().model->cells), cells);
+  Land("frost_tide_easy", 4);
+  EXPECT_EQ(Layout(), layout);
   EXPECT_NE(Markers(), markers);
 
   const auto set = FromJson<Ref<RandomMapPreGenSet>>(ToJson(Generator().GetCurrentSetData()));
@@ -243,6 +278,22 @@ TEST_F(IslandTest, AStoredSetKeepsItsLayoutAndIsFurnishedByTheStageSeed) {
   Generator().dungeon->applytheme = false;
   Generator().StartGenerate(Generator().stageConfig, Generator().randomMapConfig, set, 2);
   EXPECT_FALSE(FileIO::Exists(RandomMapGenerationManager::GetMapPathFileFullPath(set->mapId, set->randomSeed)));
+}
+
+TEST_F(IslandTest, TheLagoonsWoodsAndQuarryGrowWithinTheirRegionsAndItsBlockersAreLeftOut) {
+  Land("IdleMap", 0);
+  EXPECT_EQ(EntitiesOfRow("oak").count() + EntitiesOfRow("pine").count(), 7);
+  EXPECT_EQ(EntitiesOfRow("rock").count(), 3);
+  EXPECT_EQ(EntitiesOfRow("iron_ore").count(), 3);
+  for (const Handle<Entity>& ore : EntitiesOfRow("iron_ore")) EXPECT_GT(ore->position().x, 20);
+  // The cliff behind the camp is a block with a band of padding blocks round it, and undergrowth round them.
+  const Handle<SurvivalDungeon> layout = FindComponent<SurvivalDungeon>();
+  EXPECT_GT(layout->Builder()->model()->cells.CountIf(
+                [](const auto& cell) { return cell->cellType == LayoutCellType::Block; }),
+            1);
+  EXPECT_TRUE(
+      layout->Builder()->markers.Any([](const Marker& marker) { return marker.name == "EmtpySpaceDecoration"; }));
+  EXPECT_FALSE(FindComponent<BlockDummy>());
 }
 
 TEST_F(IslandTest, TheRegionsOfAHandLaidIslandKeepToTheirLimits) {

@@ -278,20 +278,26 @@ TEST_F(DeveloperToolsPlayTest, AnInvincibleSquadComesThroughARaidUnhurtAndAVulne
   })) << "the same raid hurts a squad that can be hurt";
 }
 
-TEST_F(DeveloperToolsPlayTest, TheTitleOpensTheTestSceneAndAStageOffersItsInspectorButtons) {
+TEST_F(DeveloperToolsPlayTest, TheTestSceneOpensFromTheTitleAndOpensAStageDirectlyWhoseInspectorButtonsWork) {
   const List<Json> scene = Play(std::string(R"(
     until ui TitlePage/Start
     wait 3)") + kOpenMenu + R"(
     tap text "DebugTestScene"
     until scene DebugTestScene 20
+    wait 2)" + kOpenMenu + R"(
+    dump
+    tap text "Stage003"
+    until ui Buttons/Setting 30
     wait 2
-    tap at 1000 600)" + kOpenMenu +
-                                R"(
     dump)");
-  ASSERT_EQ(scene.count(), 1);
+  ASSERT_EQ(scene.count(), 2);
   EXPECT_TRUE(ShowsText(scene[0], "Test scene: 1 + 2 !!!")) << "the label filled its format";
   EXPECT_TRUE(Words(scene[0]).Any([](const std::string& lines) { return lines.starts_with("Toggle "); }))
       << "the menu's log names what the interface had under the finger: the tab that unfolded it";
+  EXPECT_EQ(scene[1]["scene"].AsText(), "Stage003") << "a stage's scene opened without entering the stage";
+  for (const char* hero : {"forager", "woodcutter", "fisher", "cook"})
+    EXPECT_TRUE(scene[1]["entities"].items().Any([&](const Json& each) { return each["id"].AsText() == hero; }))
+        << hero << ", of the squad made up from the stage and the default heroes";
 
   const List<Json> stage = Play(std::string(kGullCove) + kOpenMenu + R"(
     tap ui Menu/Header/Row/Inspector

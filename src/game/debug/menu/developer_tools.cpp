@@ -1,7 +1,10 @@
 #include "game/debug/menu/developer_tools.h"
 
+#include "engine/base/files.h"
 #include "engine/base/profiler.h"
 #include "game/core/scenes/scene_loading_manager.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/stages/stage_config.h"
 #include "game/debug/menu/debug_menu_view.h"
 #include "game/debug/menu/debug_test_button_group.h"
 #include "game/debug/menu/on_gui_debug_manager.h"
@@ -12,6 +15,7 @@
 #include "game/debug/tools/camera_frustum_gizmo.h"
 #include "game/debug/tools/debug_time_counter.h"
 #include "game/stage/stage_initialization.h"
+#include "game/stage/stage_state_manager.h"
 
 namespace tide {
 namespace {
@@ -38,6 +42,16 @@ void Place(const std::string& tools, Handle<Scene> scene, Handle<SceneObject> pa
   const Handle<SceneObject> placed = Instantiate(original, parent);
   placed->SetName("DeveloperTools");
   if (!parent) Scenes::MoveTo(placed, scene);
+}
+
+/// A stage's scene opens by itself, with no stage entered, as a developer opens it: its `StartWithTestSceneInit` makes
+/// up the stage and the squad. Any other goes behind the loading screen.
+void Open(const std::string& sceneName) {
+  const bool stage = GameConfigManager::Instance()->stageConfig.GetValues().Any(
+      [&](const Ref<StageConfig>& row) { return Files::NameOf(row->sceneName) == sceneName; });
+  if (!stage) return SceneLoadingManager::Instance()->LoadScene(sceneName);
+  StageStateManager::Instance()->currentStage = nullptr;
+  Scenes::Load(sceneName);
 }
 
 }  // namespace
@@ -93,8 +107,7 @@ void DeveloperTools::OnSceneLoaded(Handle<Scene> scene) {
   Place(tools, scene, nullptr);
   if (own >= 0) {
     for (const std::string& other : settings->scenes[own].opens) {
-      OnGuiDebugManager::Instance()->AddOnGUIButton(
-          {nullptr, [other] { SceneLoadingManager::Instance()->LoadScene(other); }}, other);
+      OnGuiDebugManager::Instance()->AddOnGUIButton({nullptr, [other] { Open(other); }}, other);
     }
   }
   for (const DeveloperToolsSettings::Attachment& attachment : settings->attachments) {

@@ -115,10 +115,7 @@ constexpr const char* kPointPlay = R"(
     wait 20
 )";
 constexpr const char* kPointWon = R"(
-    # After supper the woodcutter offers a moment for a second palisade before the stage ends.
-    until text "There's wood in the store for a second palisade, if we want one before we turn in." 20
-    wait 2.5
-    tap at 640 600
+    # After supper the woodcutter's words on a second palisade, read with the cook's, give it a moment before the end.
     until ui ResultPanel/Frame/Buttons/Collect 60
     wait 6
     dump

@@ -71,17 +71,14 @@ constexpr const char* kBegin = R"(
     dump
 )";
 
-// Reads the stage's first words to their end, and gives the stage up from its settings.
+// Reads the stage's first words to their end, a page at a time once each is typed, and gives the stage up from its
+// settings.
 constexpr const char* kGiveUp = R"(
-    wait 1.5
+    wait 2.5
     tap ui cut_scene_bubble(Clone)
-    wait 1
+    wait 2
     tap ui cut_scene_bubble(Clone)
-    wait 1
-    tap ui cut_scene_bubble(Clone)
-    wait 1
-    tap ui cut_scene_bubble(Clone)
-    wait 1
+    wait 2
     tap ui cut_scene_bubble(Clone)
     wait 3
     back

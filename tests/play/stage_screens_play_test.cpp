@@ -5,15 +5,12 @@
 namespace tide {
 namespace {
 
-// The reef's first dialogue, which turns its page by the count of taps, read to its end.
+// The reef's first dialogue, one page, read to its end by a tap once the page has been up for its short hold.
 constexpr const char* kReefFirstWords = R"(
     until text "They come from every beach, and they do not stop. Build while you can." 60
     wait 2.5
     tap ui cut_scene_bubble(Clone)
     wait 1
-    tap ui cut_scene_bubble(Clone)
-    wait 1
-    tap ui cut_scene_bubble(Clone)
 )";
 
 // Leaves a stage by its exit button, as a player gives up.
@@ -219,6 +216,49 @@ TEST_F(StageScreensPlayTest, TheReefWonBeforeTheHubIsOpenStillOffersAWayOn) {
     dump)");
   ASSERT_EQ(dumps.count(), 1);
   EXPECT_TRUE(ShowsText(dumps[0], "Set sail"));
+}
+
+TEST_F(StageScreensPlayTest, EveryTapOnADialogueIsTakenOnceItsFirstMomentsHavePassed) {
+  // A tap completes the typing; one in the opening's short hold is answered but turns nothing; after it, a bare click,
+  // a short press and a longer one each turn a page.
+  const std::string first =
+      "Hello? Anyone? ...Just me and the camp, then. The others must have washed up further along.";
+  const std::string second =
+      "The wreckage is piling up at the landing. Good timber, if I fetch it before the tide does.";
+  const List<Json> dumps = Play("Stage001", "until text \"" + first + R"(" 60
+    wait 0.4
+    tap ui cut_scene_bubble(Clone)
+    wait 0.1
+    dump
+    wait 0.2
+    tap ui cut_scene_bubble(Clone)
+    wait 0.1
+    dump
+    wait 1.5
+    hold ui cut_scene_bubble(Clone) 0.3
+    wait 0.1
+    dump
+    wait 2
+    hold ui cut_scene_bubble(Clone) 0.12
+    wait 0.5
+    dump)");
+  ASSERT_EQ(dumps.count(), 4);
+  EXPECT_TRUE(ShowsText(dumps[0], first)) << "the page is complete";
+  EXPECT_TRUE(ShowsText(dumps[1], first)) << "held back, not skipped";
+  EXPECT_TRUE(ShowsText(dumps[2], second));
+  EXPECT_FALSE(ShowsText(dumps[3], second)) << "the last page read, the bubble is gone";
+  EXPECT_TRUE(ShowsText(dumps[3], "Tap the woodcutter to pick him."));
+}
+
+TEST_F(StageScreensPlayTest, ADialogueRightAfterTheStageBeginsTurnsAtTheFirstTapOnceItsHoldIsOver) {
+  const List<Json> dumps = Play("EndlessMap001", R"(
+    until text "They come from every beach, and they do not stop. Build while you can." 60
+    wait 3
+    tap ui cut_scene_bubble(Clone)
+    wait 0.5
+    dump)");
+  ASSERT_EQ(dumps.count(), 1);
+  EXPECT_FALSE(ShowsText(dumps[0], "They come from every beach, and they do not stop. Build while you can."));
 }
 
 TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointBehind) {

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 #include "game/data/localization/localization_manager.h"
 #include "game/persistence/player_save_manager.h"
@@ -41,6 +42,7 @@ REFLECT(CutSceneDialogBubble) {
 
 void CutSceneDialogBubble::OnWake() {
   disableTextScrollingBtn->onClick.Add(this, &Self::HandleDisableTextScrollingButton);
+  if (nextSymbol) nextSymbolGraphic_ = nextSymbol->GetComponent<Graphic>();
   UpdateSkipButton();
 }
 
@@ -50,7 +52,7 @@ void CutSceneDialogBubble::OnEnable() {
   button->onClick.Add(this, &Self::HandleOnClickButton);
   if (StageTime() - RunState<LastDialogue>().previousDialogDismissTime >= 1) return enableNextButton_.StartRoutine();
   enableNextButton_.StopRoutine();
-  nextButtonEnabled_ = true;
+  SetNextButtonEnabled(true);
 }
 
 void CutSceneDialogBubble::OnDisable() {
@@ -60,19 +62,30 @@ void CutSceneDialogBubble::OnDisable() {
 
 Routine CutSceneDialogBubble::EnableNextButtonLater() {
   co_await WaitRealSeconds(enableNextButtonTime);
-  nextButtonEnabled_ = true;
+  SetNextButtonEnabled(true);
+}
+
+void CutSceneDialogBubble::SetNextButtonEnabled(bool enabled) {
+  nextButtonEnabled_ = enabled;
+  // The next-page mark is faint while a tap would not yet turn the page.
+  if (nextSymbolGraphic_) nextSymbolGraphic_->CrossFadeAlpha(enabled ? 1 : kNotYetReadyAlpha, 0);
 }
 
 void CutSceneDialogBubble::Initialize() {
   msgData_.clear();
   currentMsgIndex_ = 0;
-  nextButtonEnabled_ = false;
+  SetNextButtonEnabled(false);
   displayText_.StopRoutine();
 }
 
 void CutSceneDialogBubble::SetDialogData(const DialogActionParams& parameters, Action<> endCallback,
                                          bool disableOnFinish) {
   Initialize();
+  // A bubble shown again at once has no hold running, and going on would wait for the third tap alone, leaving the
+  // first two taps on a finished page unanswered for good: it is held for the usual short while instead.
+  if (object()->activeInHierarchy() && !enableNextButton_.running() && clickCount_ <= enableNextButtonClickCount) {
+    enableNextButton_.StartRoutine();
+  }
   std::exchange(finishCallback_, nullptr).SafeInvoke();
   disableOnFinish_ = disableOnFinish;
   for (const std::string& key : parameters.msg) msgData_.AddRange(Split(LocalizationManager::Localize(key), "\\r"));
@@ -114,7 +127,7 @@ void CutSceneDialogBubble::FinishText() {
 
 void CutSceneDialogBubble::HandleOnClickButton() {
   if (!displayTextFinished) return FinishText();
-  if (++clickCount_ > enableNextButtonClickCount) nextButtonEnabled_ = true;
+  if (++clickCount_ > enableNextButtonClickCount) SetNextButtonEnabled(true);
   if (nextButtonEnabled_) return NextMsg();
   ShowNotYetReady();
 }
@@ -123,7 +136,7 @@ void CutSceneDialogBubble::ShowNotYetReady() {
   // The page stays, but the tap was seen: the page gives a small shake.
   const Handle<SceneObject> page = msgText ? msgText->object()->parent() : nullptr;
   if (!page || Tweens::IsTweening(page)) return;
-  Tweens::PunchScale(page, Vec3(kNotYetReadyPunch, kNotYetReadyPunch, 0), kNotYetReadyTime, 8, 0.5f)
+  Tweens::PunchScale(page, Vec3(kNotYetReadyPunch, kNotYetReadyPunch, 0), kNotYetReadyTime, 10, 0.5f)
       .SetUnscaled()
       .SetTarget(page);
 }

@@ -6,6 +6,7 @@
 namespace tide {
 
 class ActorAvatarCell;
+class Graphic;
 class DialogActionParams;
 
 /// Shows a stage's scripted dialogue, a page at a time. A stray tap cannot turn a page that has just opened.
@@ -38,18 +39,21 @@ class CutSceneDialogBubble : public TextBubble {
 
  private:
   static constexpr float kTypingInterval = 0.02f;
-  static constexpr float kNotYetReadyPunch = 0.04f;
+  static constexpr float kNotYetReadyPunch = 0.06f;
+  static constexpr float kNotYetReadyAlpha = 0.3f;
   static constexpr float kNotYetReadyTime = 0.3f;
 
   void ShowAvatar(const DialogActionParams& parameters);
   /// Answers a tap that the opening's guard holds back.
   void ShowNotYetReady();
+  void SetNextButtonEnabled(bool enabled);
   Routine EnableNextButtonLater();
 
   List<std::string> msgData_;
   int currentMsgIndex_ = 0;
   Action<> finishCallback_;
   bool nextButtonEnabled_ = false;
+  Handle<Graphic> nextSymbolGraphic_;
   bool disableOnFinish_ = true;
   int clickCount_ = 0;
   RoutineWrapper displayText_{this, [this] { return DisplayText(kTypingInterval); }};

@@ -1,4 +1,5 @@
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/triggers/params/flow_action_params.h"
 #include "game/ui/framework/bubbles/actor_avatar_cell.h"
@@ -58,16 +59,18 @@ TEST_F(DialogueTest, ATapFinishesThePageAndTurnsItOnlyAfterTheHoldOrAtTheThirdTa
   EXPECT_EQ(Page(), "It said: fish.");
   EXPECT_TRUE(bubble->nextSymbol->activeSelf());
 
-  // A new dialogue at once after the last is hidden has no hold that ends, only the count of taps.
+  // A new dialogue at once after the last is hidden is held for the same while, then the first tap turns it.
   bubble->NextMsg();
   bubble->NextMsg();
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(Open());
   SetTyping(false);
   Open({"test_dialogue_story"});
+  TapOn("Words");
+  EXPECT_EQ(Page(), "Once upon a tide, a gull spoke.") << "held back";
+  EXPECT_LT(bubble->nextSymbol->GetComponent<Graphic>()->tint().a, 1) << "and its mark says it is not yet ready";
   Advance(2.5);
-  for (int tap = 1; tap <= 2; ++tap) TapOn("Words");
-  EXPECT_EQ(Page(), "Once upon a tide, a gull spoke.");
+  EXPECT_EQ(bubble->nextSymbol->GetComponent<Graphic>()->tint().a, 1);
   TapOn("Words");
   EXPECT_EQ(Page(), "It said: fish.");
 }

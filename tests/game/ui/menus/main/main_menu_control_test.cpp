@@ -539,11 +539,31 @@ TEST_F(MainMenuTest, ALockedEventNamesTheStageThatOpensItOrThatItComesLater) {
   }
   for (const Ref<StageConfig>& stage : GameConfigManager::Instance()->stageConfig.GetValues())
     stage->unlockFeatures.Remove("daily4");
+  // New stages in a kind that is still locked are no news yet.
+  PlayerSaveManager::Instance()->playerSave()->newStageFlags.Add("daily_survival");
   modes.SetGameModeList(list, GameModePanelType::Daily);
   modes.ShowContent();
   Settle();
   EXPECT_TRUE(Shows("Clear stage 3 to open this."));
   EXPECT_TRUE(Shows("Coming soon")) << "No stage opens a fourth daily event";
+  EXPECT_TRUE(Shows("Changes in"));
+  const int survival = modes.modeContainer->gameModeInfos.FindIndex(
+      [](const GameModeInfo& info) { return info.type == StageType::Survival; });
+  EXPECT_FALSE(modes.modeContainer->GetCell<GameModeCell>(survival)->newFlagGO->activeSelf());
+
+  PlayerSaveManager::Instance()->UnlockFeature("daily1");
+  modes.ShowContent();
+  Settle();
+  EXPECT_TRUE(modes.modeContainer->GetCell<GameModeCell>(survival)->newFlagGO->activeSelf()) << "once open, it is";
+}
+
+TEST_F(MainMenuTest, TheFestivalsCountdownSaysItRunsToItsEnd) {
+  menu().SwitchOption(TimedEvent);
+  Settle();
+  ASSERT_TRUE(panels().IsPanelShowing<GameModePanel>());
+  EXPECT_TRUE(Shows("Lantern Festival"));
+  EXPECT_TRUE(Shows("Ends in"));
+  EXPECT_FALSE(Shows("Changes in"));
 }
 
 TEST_F(MainMenuTest, AModeOffTheNewListSaysOnlyWhenItComesThoughTheOldListHadItLocked) {

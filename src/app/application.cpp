@@ -15,6 +15,7 @@
 #include "app/stage_shortcut.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
+#include "engine/render/window.h"
 #include "game/debug/menu/developer_tools.h"
 
 namespace tide {
@@ -110,6 +111,11 @@ int Play(const CommandLine& line, const ApplicationSetup& setup) {
     }
   } else if (runFrame()) {
     status = InputScript(runFrame).Play(interactive ? std::cin : scriptFile);
+  }
+  if (const std::string& reason = runtime.quitReason(); !reason.empty()) {
+    fmt::print(stderr, "tidecamp: {}\n", reason);
+    RunState<Window>().ShowError("Tidecamp", reason);
+    return 1;
   }
   // Throws the reason why the stage could not be entered.
   if (stageEntry.done()) stageEntry.result();

@@ -97,6 +97,18 @@ TEST_F(InputScriptTest, ASecondStartOnTheSameDataFolderSaysSoAndLeavesTheFirstAl
   EXPECT_THAT(Files::Read(folder.path() + "/first.log"), testing::HasSubstr("first=0"));
 }
 
+TEST_F(InputScriptTest, AProfileThatIsNoFileEndsTheStartWithTheReasonRatherThanABlankScreen) {
+  Files::Write(folder.path() + "/wait", "wait 5\ndump\n");
+  for (const char* make : {"mkdir -p data/PlayerSaveFile.sav", "mkfifo data/PlayerSaveFile.sav"}) {
+    const ProgramResult result = RunProgram(fmt::format(
+        "cd {} && rm -rf data && mkdir data && {} && timeout 60 tidecamp --headless --data-dir data --script wait",
+        folder.path(), make));
+    EXPECT_EQ(result.status, 1) << make << ": " << result.output;
+    EXPECT_THAT(result.output, HasSubstr("Tidecamp could not start")) << make;
+    EXPECT_THAT(result.output, HasSubstr("PlayerSaveFile.sav")) << make;
+  }
+}
+
 TEST_F(InputScriptTest, ARealMouseDragsScrollsHoldsAndTapsInAWindow) {
   const ProgramResult result = RunProgram(fmt::format(
       "cd {} && xvfb-run -a -s '-screen 0 1280x720x24' bash {}/tests/play/mouse.sh", folder.path(), SourceFolder()));

@@ -126,4 +126,8 @@ void Window::Present() {
   if (window_) SDL_GL_SwapWindow(window_);
 }
 
+void Window::ShowError(const std::string& title, const std::string& text) const {
+  if (window_) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
+}
+
 }  // namespace tide

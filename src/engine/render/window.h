@@ -25,6 +25,9 @@ class Window : public System {
   Vec2Int startSize() const { return startSize_; }
   /// Shows what was drawn.
   void Present();
+  /// A message box of the system's own over the window, for a fault that stops the game before it can draw one.
+  /// Nothing in a headless run.
+  void ShowError(const std::string& title, const std::string& text) const;
 
   /// Every SDL event, in `Phase::Input`.
   Event<const SDL_Event&> EventReceived;

@@ -84,7 +84,14 @@ class Runtime {
   const RuntimeOptions& options() const { return options_; }
   /// Asks the main loop to end after this frame.
   void RequestQuit() { quitRequested_ = true; }
+  /// Ends the run because it cannot go on; the program tells the player `reason`.
+  void RequestQuit(std::string reason) {
+    quitReason_ = std::move(reason);
+    quitRequested_ = true;
+  }
   bool quitRequested() const { return quitRequested_; }
+  /// Empty unless the run ends because it could not go on.
+  const std::string& quitReason() const { return quitReason_; }
   /// From the quit callbacks on.
   bool quitting() const { return quitting_; }
 
@@ -102,6 +109,7 @@ class Runtime {
   List<System*> systems_;
   double fixedTime_ = 0;
   bool quitRequested_ = false;
+  std::string quitReason_;
   bool quitting_ = false;
   bool paused_ = false;
 };

@@ -75,6 +75,8 @@ TEST_F(StartUpTest, AFailedStepEndsTheSequenceInTheFirstScene) {
   EXPECT_EQ(TakeErrors("no memory chip"), 1);
   EXPECT_FALSE(GameInitialization::GameInitialized());
   EXPECT_EQ(Scenes::active()->name(), GameInitialization::InitSceneName);
+  EXPECT_TRUE(Runtime::Current().quitRequested()) << "never a blank screen for ever";
+  EXPECT_THAT(Runtime::Current().quitReason(), testing::HasSubstr("no memory chip"));
 }
 
 using ApplicationTest = GameTest;

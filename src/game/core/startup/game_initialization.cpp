@@ -134,6 +134,10 @@ Task<> GameInitialization::InitializeGame() {
     // The application has quit meanwhile.
   } catch (const std::exception& error) {
     Log::Error("{} {}", error.what(), StackTraceOf(error));
+    // Nothing has been drawn yet, and nothing would be: the player is told why instead of facing a blank screen.
+    Runtime::Current().RequestQuit(
+        fmt::format("Tidecamp could not start: {}\nCheck the data folder {}, or start with another --data-dir.",
+                    error.what(), Runtime::Current().options().dataFolder));
   }
 }
 

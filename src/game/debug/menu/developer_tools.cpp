@@ -25,23 +25,10 @@ bool PlaysStage(const Scene& scene) {
       [](const Handle<SceneObject>& root) { return root->GetComponentInChildren<StageInitialization>(true); });
 }
 
-/// The object of that path from one of the scene's roots, active or not.
-Handle<SceneObject> FindIn(const Scene& scene, const std::string& path) {
-  const size_t slash = path.find('/');
-  const std::string rootName = path.substr(0, slash);
-  for (const Handle<SceneObject>& root : scene.roots()) {
-    if (root->name() != rootName) continue;
-    if (slash == std::string::npos) return root;
-    if (const Handle<SceneObject> found = root->Find(std::string_view(path).substr(slash + 1))) return found;
-  }
-  return nullptr;
-}
-
-void Place(const std::string& tools, Handle<Scene> scene, Handle<SceneObject> parent) {
-  const Handle<SceneObject> original = Assets::LoadTemplate(tools);
-  const Handle<SceneObject> placed = Instantiate(original, parent);
+void Place(const std::string& tools, Handle<Scene> scene) {
+  const Handle<SceneObject> placed = Instantiate(Assets::LoadTemplate(tools));
   placed->SetName("DeveloperTools");
-  if (!parent) Scenes::MoveTo(placed, scene);
+  Scenes::MoveTo(placed, scene);
 }
 
 /// A stage's scene opens by itself, with no stage entered, as a developer opens it: its `StartWithTestSceneInit` makes
@@ -56,11 +43,6 @@ void Open(const std::string& sceneName) {
 
 }  // namespace
 
-REFLECT(DeveloperToolsSettings::Attachment) {
-  FIELD(path);
-  FIELD(tools).RefersTo("asset");
-}
-
 REFLECT(DeveloperToolsSettings::SceneTools) {
   FIELD(scene);
   FIELD(tools).RefersTo("asset");
@@ -70,7 +52,6 @@ REFLECT(DeveloperToolsSettings::SceneTools) {
 REFLECT(DeveloperToolsSettings) {
   FIELD(scenes);
   FIELD(stage).RefersTo("asset");
-  FIELD(attachments);
 }
 
 bool DeveloperTools::on() { return Runtime::Current().options().developerTools; }
@@ -104,14 +85,11 @@ void DeveloperTools::OnSceneLoaded(Handle<Scene> scene) {
       [&](const DeveloperToolsSettings::SceneTools& each) { return each.scene == scene->name(); });
   const std::string tools = own >= 0 ? settings->scenes[own].tools : PlaysStage(*scene) ? settings->stage : "";
   if (tools.empty()) return;
-  Place(tools, scene, nullptr);
+  Place(tools, scene);
   if (own >= 0) {
     for (const std::string& other : settings->scenes[own].opens) {
       OnGuiDebugManager::Instance()->AddOnGUIButton({nullptr, [other] { Open(other); }}, other);
     }
-  }
-  for (const DeveloperToolsSettings::Attachment& attachment : settings->attachments) {
-    if (const Handle<SceneObject> parent = FindIn(*scene, attachment.path)) Place(attachment.tools, scene, parent);
   }
 }
 

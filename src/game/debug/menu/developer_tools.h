@@ -11,14 +11,6 @@ class DeveloperToolsSettings : public Asset {
   REFLECTED(DeveloperToolsSettings, Asset)
 
  public:
-  /// Tools that go below an object of a scene, found by its path.
-  struct Attachment {
-    REFLECTED_STRUCT(Attachment)
-
-    std::string path;
-    std::string tools;
-  };
-
   /// The template of the tools placed in a scene, by its name.
   struct SceneTools {
     REFLECTED_STRUCT(SceneTools)
@@ -32,7 +24,6 @@ class DeveloperToolsSettings : public Asset {
   List<SceneTools> scenes;
   /// For every scene that plays a stage and has no entry of its own.
   std::string stage;
-  List<Attachment> attachments;
 };
 
 /// The developers' mode: puts the debug menu and the cheats into every scene as it loads. Only the command line

@@ -8,10 +8,6 @@ namespace tide {
 
 REFLECT(BoundsDebug) { FIELD(target); }
 
-void BoundsDebug::OnWake() {
-  if (!target) target = object()->parent();
-}
-
 Bounds BoundsDebug::GetRendererBounds(Handle<SceneObject> measured) {
   const List<Handle<MeshRenderer>> renderers = measured->GetComponentsInChildren<MeshRenderer>();
   Bounds bounds = renderers.empty() ? Bounds() : renderers.front()->bounds();

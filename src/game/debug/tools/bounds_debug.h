@@ -15,15 +15,11 @@ class BoundsDebug : public Component {
   /// Scaled about its centre and turned about the pivot. The result always takes in the origin.
   static Bounds RecalculateBounds(const Bounds& bounds, Vec3 eulerAngles, Vec3 scale, Vec3 pivotPoint);
 
-  /// Left empty, the object that this one is placed below.
   Handle<SceneObject> target;
 
   void LogBounds() const;
   /// For one frame.
   void DrawGizmos() const;
-
- protected:
-  void OnWake() override;
 };
 
 }  // namespace tide

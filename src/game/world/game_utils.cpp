@@ -11,6 +11,7 @@
 #include "game/core/quality/stage_shared_objects.h"
 #include "game/data/combat/status_effect_config.h"
 #include "game/data/combat/weapon_config.h"
+#include "game/debug/menu/developer_tools.h"
 #include "game/debug/tools/debug_drawing_utils.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/facilities/survival_campfire.h"
@@ -98,7 +99,8 @@ Vec3 GetNonOccupiedTargetingPosition(Handle<Entity> entity, Vec3 target, float t
     const int steps = (i % 2 == 0 ? i : -i) / 2;
     point = OnCircle(target, targetRadius, (bearing + kDegreesPerStep * steps) * kDegToRad);
     if (QueryEntityNearby(point, radius, standsAtStart).empty()) break;
-    if (Runtime::Current().options().debugBuild) DebugDrawingUtils::Debug().CrossXZ(point, Color::red);
+    if (Runtime::Current().options().debugBuild || DeveloperTools::drawing())
+      DebugDrawingUtils::Debug().CrossXZ(point, Color::red);
   }
   return point;
 }

@@ -39,6 +39,8 @@ class DeveloperTools : public PlainSingleton<DeveloperTools> {
 
   /// Whether the debug drawing of the scene's objects is shown.
   bool drawGizmos = false;
+  /// Whether the tools are on and their debug drawing is shown: for development-only marks elsewhere.
+  static bool drawing() { return on() && Instance()->drawGizmos; }
 
  protected:
   void SingletonInitialize() override;

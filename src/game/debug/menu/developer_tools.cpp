@@ -86,6 +86,16 @@ void DeveloperTools::OnSceneLoaded(Handle<Scene> scene) {
   const std::string tools = own >= 0 ? settings->scenes[own].tools : PlaysStage(*scene) ? settings->stage : "";
   if (tools.empty()) return;
   Place(tools, scene);
+  if (DebugTimeCounter::Exists()) DebugTimeCounter::Instance()->StartCount("Entering " + scene->name());
+  // How long a scene takes from its objects' wake to the end of its restore, behind the loading screen; asked for
+  // only once the transitions have a manager of their own.
+  if (!timingLoads_ && SceneLoadingManager::Exists()) {
+    timingLoads_ = true;
+    SceneLoadingManager::Instance()->StageLoaded.Add(
+        this, [](SceneLoadingManager&, const SceneLoadingManager::SceneLoadingEventArgs& args) {
+          if (DebugTimeCounter::Exists()) DebugTimeCounter::Instance()->LogTime("Entering " + args.targetSceneName);
+        });
+  }
   if (own >= 0) {
     for (const std::string& other : settings->scenes[own].opens) {
       OnGuiDebugManager::Instance()->AddOnGUIButton({nullptr, [other] { Open(other); }}, other);

@@ -47,6 +47,8 @@ class DeveloperTools : public PlainSingleton<DeveloperTools> {
 
  private:
   void OnSceneLoaded(Handle<Scene> scene);
+
+  bool timingLoads_ = false;
 };
 
 }  // namespace tide

@@ -54,9 +54,9 @@ TEST_F(SquadPlayTest, TheSquadBarMinimapMissionsAndStoryAllAnswerTaps) {
     tap ui SelectAll
     tap ui SelectAll
     tap entity driftwood
-    until text "Ten good logs! That keeps the fire going tonight." 400
+    until text "Ten good logs in the store! Tap the fire and feed it before dark, and it keeps going all night." 400
     wait 2.5
-    tap text "Ten good logs! That keeps the fire going tonight."
+    tap text "Ten good logs in the store! Tap the fire and feed it before dark, and it keeps going all night."
     until text "The gulls went quiet over the spit a moment ago. They never do that." 2
     tap ui Words
     until text "Then we build walls before dark. Stone from the ridge, and keep an eye on the water." 2
@@ -75,13 +75,13 @@ TEST_F(SquadPlayTest, TheSquadBarMinimapMissionsAndStoryAllAnswerTaps) {
   EXPECT_FALSE(Covered(dumps[0], "Hero_0"));
   EXPECT_TRUE(Covered(dumps[1], "Hero_0"));
 
-  EXPECT_TRUE(ShowsText(dumps[2], "Gather 6 stone for the defences"));
+  EXPECT_TRUE(ShowsText(dumps[2], "Bring 6 stone to the camp for the defences"));
   EXPECT_TRUE(ShowsText(dumps[2], "Clear the wolves out of the woods"));
 
   // The story has been told, the squad bar is back and the wood is off the list.
   EXPECT_TRUE(ShowsControl(dumps[3], "Hero_0"));
-  EXPECT_FALSE(ShowsText(dumps[3], "Gather 10 wood before dark"));
-  EXPECT_TRUE(ShowsText(dumps[3], "Gather 6 stone for the defences"));
+  EXPECT_FALSE(ShowsText(dumps[3], "Bring 10 wood to the camp before dark"));
+  EXPECT_TRUE(ShowsText(dumps[3], "Bring 6 stone to the camp for the defences"));
 }
 
 TEST_F(SquadPlayTest, TheShopAndTheMinimapHideTheHerosBagWhileTheyAreOpenAndGiveItBack) {

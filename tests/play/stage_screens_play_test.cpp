@@ -261,6 +261,28 @@ TEST_F(StageScreensPlayTest, ADialogueRightAfterTheStageBeginsTurnsAtTheFirstTap
   EXPECT_FALSE(ShowsText(dumps[0], "They come from every beach, and they do not stop. Build while you can."));
 }
 
+TEST_F(StageScreensPlayTest, ThePowerSaverSaysWhatItIsBeforeAndWhileTheScreenIsDark) {
+  const std::string hint = "Saving power: the squad works on. Tap anywhere to wake the screen.";
+  const List<Json> dumps = Play("IdleMap", R"(
+    until text "Nothing hunts us here. Every log and stone we bring back is worth something at the outpost." 60
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 2
+    tap ui AddOns/PowerSave
+    wait 1
+    dump
+    wait 4
+    dump
+    tap at 640 360
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_TRUE(ShowsText(dumps[0], "The screen goes dark to save power in 2"));
+  EXPECT_TRUE(ShowsText(dumps[0], hint));
+  EXPECT_TRUE(ShowsText(dumps[1], hint)) << "the dark screen still says why";
+  EXPECT_FALSE(ShowsText(dumps[2], hint)) << "a tap wakes it";
+}
+
 TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointBehind) {
   PlayedBefore("EndlessMap001", true);
   const Json before = Profile();

@@ -64,7 +64,7 @@ inline constexpr const char* kGullCoveTenLogs = R"(
     tap ui Heroes/Hero_0
     wait 0.5
     tap entity driftwood
-    until text "Ten good logs! That keeps the fire going tonight." 120
+    until text "Ten good logs in the store! Tap the fire and feed it before dark, and it keeps going all night." 120
     # A page turns once it is typed and has been up for two seconds, or after a third tap on it.
     wait 2.5
     tap ui cut_scene_bubble(Clone)

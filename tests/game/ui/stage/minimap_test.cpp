@@ -6,9 +6,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/terrain.h"
 #include "engine/render/texture.h"
+#include "game/core/global_var.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/minimap/minimap_icon.h"
 #include "game/units/control/camera_gesture_control.h"
+#include "game/world/entity/entity.h"
 #include "game/world/units/unit.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
@@ -120,6 +122,20 @@ TEST_F(MinimapTest, IconsShowTheirRowAndFaceTheMinimapCameraOnlyWhileItIsOpen) {
   EXPECT_EQ(icon->image->sprite, UIResourceManager::Instance()->GetEntityIcon("cook"));
   EXPECT_EQ(icon->object()->rotation(), minimap->minimapCamera()->object()->rotation());
   EXPECT_NE(icon->object()->rotation(), before);
+}
+
+TEST_F(MinimapTest, AnObjectivesMarkerStandsOnTheMapAboveTheFogWithItsPin) {
+  const Handle<Entity> marker =
+      SpawnEntity<Entity>(GlobalVar::SpecialConfigIds::MapLocationIndicator, {8, 0, 8}, GlobalVar::Team::PlayerTeam);
+  Settle();
+  const Handle<MinimapIcon> icon = marker->minimapIcon;
+  ASSERT_TRUE(icon) << "a place the story points to is marked on the overview";
+  TapOn("Toggle");
+  ASSERT_TRUE(icon->image->sprite);
+  EXPECT_EQ(icon->image->sprite, Assets::Load<Sprite>("ui/tutorial/pin"));
+  EXPECT_TRUE(icon->object()->activeInHierarchy());
+  EXPECT_EQ(icon->object()->layer(), Layers::IndexOf("Minimap"));
+  EXPECT_GT(icon->object()->position().y, minimap->fog->object()->position().y);
 }
 
 }  // namespace

@@ -25,13 +25,16 @@ TEST_F(CommandGridPlayTest, APalisadeAndABaseUpgradeAreAllTaps) {
     wait 0.5
     dump
     tap at 393 511
-    wait 28
+    until text "Ten good logs in the store! Tap the fire and feed it before dark, and it keeps going all night." 120
+    wait 2.5
     tap ui cut_scene_bubble(Clone)
-    wait 1
+    until text "The gulls went quiet over the spit a moment ago. They never do that."
+    wait 2.5
     tap ui cut_scene_bubble(Clone)
-    wait 1
+    until text "Then we build walls before dark. Stone from the ridge, and keep an eye on the water."
+    wait 2.5
     tap ui cut_scene_bubble(Clone)
-    wait 40
+    wait 12
     tap ui Build/Button
     wait 0.5
     tap text "Defence"

@@ -187,6 +187,18 @@ TEST_F(DeveloperToolsPlayTest, StageCheatsSpawnWhereTappedSkipADayAndBuildAtOnce
     tap text "+Res"
     tap text "InstantConstruction")" +
                                     kCloseMenu + R"(
+    # The wood that +Res brought into the camp's store is what the cook was waiting for; the panels that her words
+    # hid come back with the menu open.
+    until text "Ten good logs in the store! Tap the fire and feed it before dark, and it keeps going all night." 10
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    until text "The gulls went quiet over the spit a moment ago. They never do that."
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    until text "Then we build walls before dark. Stone from the ridge, and keep an eye on the water."
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 1)" + kCloseMenu + R"(
     dump
     tap ui Build/Button
     wait 0.5

@@ -65,7 +65,7 @@ inline constexpr const char* kGullCoveTenLogs = R"(
     wait 0.5
     tap entity driftwood
     until text "Ten good logs in the store! Tap the fire and feed it before dark, and it keeps going all night." 120
-    # A page turns once it is typed and has been up for two seconds, or after a third tap on it.
+    # A page turns at a tap once it is typed and a dialogue's first two seconds have passed.
     wait 2.5
     tap ui cut_scene_bubble(Clone)
     until text "The gulls went quiet over the spit a moment ago. They never do that."

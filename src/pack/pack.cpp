@@ -142,7 +142,7 @@ const SourceDocument* Pack::FindSource(std::string_view path) const {
 }
 
 void Pack::NoteUse(std::string_view path) const {
-  if (reach_ && baking_ > 0 && !currentIsTest_) reach_->NoteAsset(std::string(path));
+  if (reach_ && baking_ > 0 && !currentIsTest_) reach_->NoteAsset(currentDocument_, std::string(path));
 }
 
 List<const SourceDocument*> Pack::SourcesOfKind(std::string_view kind) const {
@@ -168,6 +168,7 @@ void Pack::Bake(const SourceDocument& document) {
   ++baking_;
   const SourceLocation outerLocation = std::exchange(currentLocation_, document.body.location);
   const bool outerIsTest = std::exchange(currentIsTest_, document.testOnly);
+  std::string outerDocument = std::exchange(currentDocument_, document.path);
   Attempt(document.body.location, [&] {
     if (const Baker bake = Bakers().Get(document.kind)) return bake(*this, document);
     if (document.kind == "template") return EmitTemplate(document.path, document.body);
@@ -178,6 +179,7 @@ void Pack::Bake(const SourceDocument& document) {
   });
   currentLocation_ = outerLocation;
   currentIsTest_ = outerIsTest;
+  currentDocument_ = std::move(outerDocument);
   --baking_;
 }
 
@@ -194,8 +196,10 @@ Pack::Output& Pack::AddOutput(const std::string& path, const TypeInfo& type) {
                        fmt::format("The asset {} is also made by {}", path, other->location.ToString()));
   }
   Declare(kAssetDomain, path);
-  return outputs_[key] = {
-             .entry = {.path = path, .className = type.name}, .location = currentLocation_, .testOnly = currentIsTest_};
+  return outputs_[key] = {.entry = {.path = path, .className = type.name},
+                          .location = currentLocation_,
+                          .testOnly = currentIsTest_,
+                          .document = currentDocument_};
 }
 
 void Pack::Emit(const std::string& path, const TypeInfo& type, Json fields) {
@@ -280,8 +284,8 @@ const Json* Pack::Expand(std::string_view path) {
   Output& output = outputs_.At(Archive::KeyOf(path));
   if (!output.entry.source) {
     const bool shipped = !output.testOnly;
-    TemplateExpander expander([this, shipped](const std::string& used) {
-      if (reach_ && shipped) reach_->NoteAsset(used);
+    TemplateExpander expander([this, shipped, user = output.entry.path](const std::string& used) {
+      if (reach_ && shipped) reach_->NoteAsset(user, used);
       return FindUnexpanded(used);
     });
     Json tree = expander.Expand(*source);
@@ -322,7 +326,7 @@ void Pack::Declare(const std::string& domain, const std::string& name) {
 
 void Pack::Require(const std::string& domain, const std::string& name, SourceLocation location) {
   requirements_.Add({domain, name, location});
-  if (reach_ && baking_ > 0 && !currentIsTest_) reach_->NoteName(domain, name);
+  if (reach_ && baking_ > 0 && !currentIsTest_) reach_->NoteName(currentDocument_, domain, name);
 }
 
 void Pack::CheckRequirements() {

@@ -46,6 +46,8 @@ class Pack {
     bool inResources = true;
     /// A template that is only there to be used by others is neither checked on its own nor packed.
     bool isAbstract = false;
+    /// The path of the document whose baking made it, if any.
+    std::string document;
   };
 
   /// Writes to `buildFolder`/content, and keeps baked results in `buildFolder`/bake_cache. With `codeFolder`, the
@@ -148,6 +150,8 @@ class Pack {
   std::unique_ptr<class ReachCheck> reach_;
   SourceLocation currentLocation_;
   bool currentIsTest_ = false;
+  /// The path of the document that is being baked, if any.
+  std::string currentDocument_;
   int baking_ = 0;
 };
 

@@ -16,6 +16,10 @@ bool PackChecker::IsShipped(const std::string& asset) const {
   return asset.empty() ? pack_.baking_ > 0 && !pack_.currentIsTest_ : pack_.IsShipped(asset);
 }
 
+const std::string& PackChecker::NoterOf(const std::string& asset) const {
+  return asset.empty() ? pack_.currentDocument_ : asset;
+}
+
 void PackChecker::OnError(const std::string& asset, const std::string& message, SourceLocation location) {
   pack_.Fail(Locate(asset, location), message);
 }
@@ -23,7 +27,7 @@ void PackChecker::OnError(const std::string& asset, const std::string& message, 
 void PackChecker::OnReference(const std::string& asset, const char* domain, const std::string& name,
                               SourceLocation location) {
   pack_.Require(domain, name, Locate(asset, location));
-  if (pack_.reach_ && IsShipped(asset)) pack_.reach_->NoteName(domain, name);
+  if (pack_.reach_ && IsShipped(asset)) pack_.reach_->NoteName(NoterOf(asset), domain, name);
 }
 
 void PackChecker::OnAssetUsed(const std::string& asset, const std::string& used) {
@@ -31,7 +35,7 @@ void PackChecker::OnAssetUsed(const std::string& asset, const std::string& used)
   const Pack::Output& target = pack_.outputs().At(Archive::KeyOf(used));
   if (!user) return;
   user->references.Add(target.entry.path);
-  if (pack_.reach_ && !user->testOnly) pack_.reach_->NoteAsset(used);
+  if (pack_.reach_ && !user->testOnly) pack_.reach_->NoteAsset(asset, used);
   if (target.testOnly && !user->testOnly) pack_.Fail(user->location, used + " is content for tests only");
 }
 
@@ -46,7 +50,7 @@ void PackChecker::OnObjectRead(const std::string& asset, const Object& object, S
 
 void PackChecker::Check(const std::string& asset, const Object& object, SourceLocation location) {
   checking_ = location;
-  if (pack_.reach_ && IsShipped(asset)) pack_.reach_->NoteObject(object);
+  if (pack_.reach_ && IsShipped(asset)) pack_.reach_->NoteObject(NoterOf(asset), object);
   object.CheckContent(*this);
 }
 

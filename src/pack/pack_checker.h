@@ -35,6 +35,8 @@ class PackChecker : public ContentObserver, private ContentCheck {
   };
 
   bool IsShipped(const std::string& asset) const;
+  /// The asset that reads a record: the one being loaded, or the document being baked.
+  const std::string& NoterOf(const std::string& asset) const;
   /// Checks the object, and has the reach check note it.
   void Check(const std::string& asset, const Object& object, SourceLocation location);
 

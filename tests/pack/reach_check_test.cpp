@@ -44,22 +44,29 @@ class ReachChecking : public testing::Test {
 };
 
 TEST_F(ReachChecking, NamesWhatNothingReachesWithItsFile) {
+  Write("code/game/ring.cpp", "LoadScene(\"bell\");\n");
   Write("content/bell.yaml", "components: {ReachedChime: {}}\n");
+  Write("content/spare.yaml", "components: {}\n");
   Write("content/rows.yaml", "kind: rows\nWeaponConfig:\n  _base: {damage: 1}\n  rusty: {use: _base}\n");
   const std::string mistakes = Mistakes();
-  EXPECT_THAT(mistakes, testing::HasSubstr("content/bell.yaml:1: Nothing reaches the template bell"));
+  EXPECT_THAT(mistakes, testing::HasSubstr("content/spare.yaml:1: Nothing reaches the template spare"));
   EXPECT_THAT(mistakes, testing::HasSubstr("content/rows.yaml:4: Nothing reaches the row WeaponConfig/rusty"));
   // A base class is at work wherever a class derived from it is; an abstract row is only there to be used.
-  EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("ReachedBell")));
-  EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("ReachedChime")));
+  EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("Reached")));
   EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("_base")));
 }
 
 TEST_F(ReachChecking, ContentAndCodeReachButTestsAndCommentsDoNot) {
-  // The scene is loaded by name from code; it uses the hall, and the hall holds the chime.
-  Write("code/game/start.cpp", "// AddComponent<ReachedBell>() is only in a comment\nLoadScene(\"Start\");\n");
+  // The scene uses the hall, and the hall holds the chime: neither counts while nothing reaches the scene.
+  Write("code/game/start.cpp", "// AddComponent<ReachedBell>() and LoadScene(\"Start\") are only in a comment\n");
   Write("content/Start.yaml", "kind: scene\nchildren: {Hall: {use: hall}}\n");
   Write("content/hall.yaml", "components: {ReachedChime: {}}\n");
+  EXPECT_THAT(Mistakes(),
+              testing::AllOf(testing::HasSubstr("the template Start"), testing::HasSubstr("the template hall"),
+                             testing::HasSubstr("the component ReachedChime")));
+
+  // Loaded by name from code, the scene brings in what it uses.
+  Write("code/game/start.cpp", "LoadScene(\"Start\");\n");
   EXPECT_EQ(Mistakes(), "");
 
   // What only tests use is not part of the game.
@@ -73,15 +80,17 @@ TEST_F(ReachChecking, ContentAndCodeReachButTestsAndCommentsDoNot) {
 }
 
 TEST_F(ReachChecking, ExceptionsMustBeTrueSortedAndGiveTheirReason) {
+  Write("code/game/ring.cpp", "LoadScene(\"bell\");\n");
   Write("content/bell.yaml", "components: {ReachedChime: {}}\n");
+  Write("content/spare.yaml", "components: {}\n");
   const Map<std::string, std::string> cases{
-      {"templates:\n  bell: nothing opens it yet\n", ""},
-      {"templates:\n  bell: ''\n", "reach_exceptions.yaml:3: An exception needs its reason"},
-      {"templates:\n  bell: x\ncomponents:\n  ReachedBell: x\n",
+      {"templates:\n  spare: nothing opens it yet\n", ""},
+      {"templates:\n  spare: ''\n", "reach_exceptions.yaml:3: An exception needs its reason"},
+      {"templates:\n  spare: x\ncomponents:\n  ReachedBell: x\n",
        "reach_exceptions.yaml:5: The component ReachedBell is reached now; remove its exception"},
-      {"templates:\n  bell: x\n  zither: x\n", "reach_exceptions.yaml:4: There is no template zither to except"},
-      {"templates:\n  zither: x\n  bell: x\n", "reach_exceptions.yaml:4: 'bell' should come before 'zither'"},
-      {"tunes:\n  bell: x\n", "reach_exceptions.yaml:2: There is no group 'tunes'"},
+      {"templates:\n  spare: x\n  zither: x\n", "reach_exceptions.yaml:4: There is no template zither to except"},
+      {"templates:\n  zither: x\n  spare: x\n", "reach_exceptions.yaml:4: 'spare' should come before 'zither'"},
+      {"tunes:\n  spare: x\n", "reach_exceptions.yaml:2: There is no group 'tunes'"},
   };
   for (const auto& [exceptions, mistake] : cases) {
     Write("content/reach_exceptions.yaml", "kind: reach_exceptions\n" + exceptions);

@@ -1,5 +1,6 @@
 #include "pack/reach/code_scan.h"
 
+#include "engine/assets/archive.h"
 #include "engine/base/files.h"
 
 namespace tide {
@@ -117,6 +118,12 @@ CodeScan::CodeScan(const std::string& root, const List<std::string>& folders) {
     for (const std::string& file : Files::Find(root + "/" + folder, "*.[ch]*", true)) {
       if (file.ends_with(".h") || file.ends_with(".cpp")) ScanFile(file.substr(root.size() + 1), Files::Read(file));
     }
+  }
+  for (const std::string& literal : literals_) {
+    names_.Add(ToLower(literal));
+    paths_.Add(Archive::KeyOf(literal));
+    if (literal.find('/') != std::string::npos && (literal.ends_with('/') || literal.ends_with('_')))
+      prefixes_.Add(literal);
   }
   // A text that code formats into a name: "cmd_activeskill{}".
   for (const std::string& literal : literals_) {

@@ -26,8 +26,12 @@ class CodeScan {
   /// Enumerations declared with `ENUM` and its kin.
   const Map<std::string, Place>& enums() const { return enums_; }
   /// Every string literal, and the class of each screen that code shows by its class alone.
-  const Set<std::string>& literals() const { return literals_; }
   bool HasLiteral(const std::string& text) const { return literals_.Contains(text); }
+  /// The same in lower case, and as asset keys (`Archive::KeyOf`).
+  const Set<std::string>& names() const { return names_; }
+  const Set<std::string>& paths() const { return paths_; }
+  /// Texts that start a path for code to complete with a name: "BehaviorTree/BT_" + name.
+  const List<std::string>& prefixes() const { return prefixes_; }
   /// Whether code formats a text into `id`, as "cmd_activeskill{}" makes "cmd_activeskill2".
   bool FormatsTo(const std::string& id) const;
   /// Classes that code adds as components, makes as records, or reaches as lazily made singletons.
@@ -43,6 +47,9 @@ class CodeScan {
   Map<std::string, Place> reflected_;
   Map<std::string, Place> enums_;
   Set<std::string> literals_;
+  Set<std::string> names_;
+  Set<std::string> paths_;
+  List<std::string> prefixes_;
   Set<std::string> created_;
   Map<std::string, List<std::string>> enumMentions_;
   Set<std::string> walkedTables_;

@@ -70,20 +70,31 @@ std::string Singular(const std::string& group) {
 
 }  // namespace
 
-void ReachCheck::NoteObject(const Object& object) {
-  const TypeInfo& type = object.GetType();
-  readClasses_.Add(&type);
-  if (type.fromObject) NoteValue(type, type.fromObject(const_cast<Object*>(&object)));
+void ReachCheck::Notes::Merge(const Notes& other) {
+  for (const TypeInfo* type : other.classes) classes.Add(type);
+  for (const auto& [name, values] : other.kinds) {
+    for (const int value : values) kinds[name].Add(value);
+  }
+  for (const std::string& text : other.texts) texts.Add(text);
+  for (const std::string& name : other.names) names.Add(name);
+  for (const std::string& asset : other.assets) assets.Add(asset);
 }
 
-void ReachCheck::NoteValue(const TypeInfo& type, const void* value) {
+void ReachCheck::NoteObject(const std::string& by, const Object& object) {
+  const TypeInfo& type = object.GetType();
+  Notes& notes = NotesOf(by);
+  notes.classes.Add(&type);
+  if (type.fromObject) NoteValue(notes, type, type.fromObject(const_cast<Object*>(&object)));
+}
+
+void ReachCheck::NoteValue(Notes& notes, const TypeInfo& type, const void* value) {
   using enum TypeInfo::Kind;
   switch (type.kind) {
     case Enum: {
       // Rows named after a kind are looked up by its name.
       const int number = *static_cast<const int*>(value);
-      heldKinds_[type.enumInfo->name].Add(number);
-      heldTexts_.Add(type.enumInfo->NameOf(number));
+      notes.kinds[type.enumInfo->name].Add(number);
+      notes.texts.Add(type.enumInfo->NameOf(number));
       return;
     }
     case Class:
@@ -95,39 +106,41 @@ void ReachCheck::NoteValue(const TypeInfo& type, const void* value) {
               (level == &StaticGameConfig::StaticType() && field.name == "id"))
             continue;
           const detail::FieldValue member(field, value);
-          NoteValue(field.type(), member.get());
+          NoteValue(notes, field.type(), member.get());
         }
       }
       return;
     case List:
     case Map:
       type.visit(value, [&](const void* key, const void* element) {
-        if (key) NoteValue(type.key(), key);
-        NoteValue(type.element(), element);
+        if (key) NoteValue(notes, type.key(), key);
+        NoteValue(notes, type.element(), element);
       });
       return;
     case Optional:
-      if (const void* held = type.target(value)) NoteValue(type.element(), held);
+      if (const void* held = type.target(value)) NoteValue(notes, type.element(), held);
       return;
     case Ref:
       // Objects that a reference holds were read from content, and are noted on their own.
       if (!type.setObject && type.target) {
-        if (const void* held = type.target(value)) NoteValue(type.element(), held);
+        if (const void* held = type.target(value)) NoteValue(notes, type.element(), held);
       }
       return;
     case Leaf:
-      if (&type == &TypeOf<std::string>()) heldTexts_.Add(*static_cast<const std::string*>(value));
+      if (&type == &TypeOf<std::string>()) notes.texts.Add(*static_cast<const std::string*>(value));
       return;
     case Handle: return;
   }
 }
 
-void ReachCheck::NoteName(const std::string& domain, const std::string& name) {
-  if (domain == std::string_view("asset")) return NoteAsset(name);
-  names_.Add(domain + "/" + name);
+void ReachCheck::NoteName(const std::string& by, const std::string& domain, const std::string& name) {
+  if (domain == std::string_view("asset")) return NoteAsset(by, name);
+  NotesOf(by).names.Add(domain + "/" + name);
 }
 
-void ReachCheck::NoteAsset(const std::string& path) { assets_.Add(Archive::KeyOf(path)); }
+void ReachCheck::NoteAsset(const std::string& by, const std::string& path) {
+  NotesOf(by).assets.Add(Archive::KeyOf(path));
+}
 
 SourceLocation ReachCheck::LocationIn(const std::string& file, int line) {
   files_.push_back(file);
@@ -155,7 +168,7 @@ void ReachCheck::AddClasses(const CodeScan& scan, List<Candidate>& candidates) {
     }
     // A class is at work wherever one derived from it is.
     const auto derives = [&](const TypeInfo* other) { return other->IsA(*type); };
-    const bool reached = readClasses_.ToList().Any(derives) || made.Any(derives);
+    const bool reached = reached_.classes.ToList().Any(derives) || made.Any(derives);
     candidates.Add({group, name, LocationIn(codeFolder_ + "/" + place.file, place.line), reached});
   }
 }
@@ -167,11 +180,11 @@ void ReachCheck::AddKinds(const CodeScan& scan, List<Candidate>& candidates) {
     const CodeScan::Place* place = scan.enums().Find(name);
     if (!place) continue;
     const SourceLocation location = LocationIn(codeFolder_ + "/" + place->file, place->line);
-    const Set<int>* held = heldKinds_.Find(name);
+    const Set<int>* held = reached_.kinds.Find(name);
     for (const EnumInfo::Member& member : kind.info->members) {
       if (member.name == "None") continue;
       const bool reached = (held && held->Contains(member.value)) ||
-                           (!kind.rows.empty() && names_.Contains(kind.rows + "/" + member.name)) ||
+                           (!kind.rows.empty() && reached_.names.Contains(kind.rows + "/" + member.name)) ||
                            scan.NamesOutside(name, member.name, kind.homes);
       candidates.Add({"kinds", name + "." + member.name, location, reached});
     }
@@ -191,32 +204,62 @@ std::optional<std::string> StemOfNumbered(const std::string& id) {
 
 }  // namespace
 
-void ReachCheck::AddTemplates(const CodeScan& scan, List<Candidate>& candidates) {
-  Set<std::string> literalKeys;
-  Set<std::string> literalNames;
-  List<std::string> prefixes;
-  for (const std::string& literal : scan.literals()) {
-    literalKeys.Add(Archive::KeyOf(literal));
-    literalNames.Add(ToLower(literal));
-    // The start of a path that code completes with a name from content: "BehaviorTree/BT_" + name.
-    if (literal.find('/') != std::string::npos && (literal.ends_with('/') || literal.ends_with('_')))
-      prefixes.Add(Archive::KeyOf(literal));
+bool ReachCheck::IsTemplateReached(const CodeScan& scan, const std::string& key, const std::string& path) const {
+  if (reached_.assets.Contains(key)) return true;
+  // A name in content is taken as written, so that a colour called "grass" is not the effect Grass.
+  const std::string name = Files::NameOf(path);
+  if (scan.HasLiteral(name) || reached_.texts.Contains(name) || reachedPaths_.Contains(key)) return true;
+  // Code may leave out the first folders of a path, as the scene loader does, but not all of them.
+  for (size_t slash = key.find('/'); slash != key.rfind('/'); slash = key.find('/', slash + 1)) {
+    if (scan.paths().Contains(key.substr(slash + 1))) return true;
   }
-  Set<std::string> heldNames;
-  for (const std::string& text : heldTexts_) heldNames.Add(ToLower(text));
+  // A folder and the start of a name that code completes with a name from content, which is taken as written.
+  const std::string folder = Archive::KeyOf(Files::FolderOf(path) + "/");
+  return scan.paths().Contains(key) || scan.prefixes().Any([&](const std::string& prefix) {
+    const size_t nameStart = prefix.rfind('/') + 1;
+    const std::string start = prefix.substr(nameStart);
+    return Archive::KeyOf(prefix.substr(0, nameStart)) == folder && name.starts_with(start) &&
+           reached_.texts.Contains(name.substr(start.size()));
+  });
+}
+
+Set<std::string> ReachCheck::Spread(const CodeScan& scan) {
+  Map<std::string, std::string> templates;
+  for (const auto& [key, output] : pack_.outputs()) {
+    const std::string& className = output.entry.className;
+    if (!output.testOnly && !output.isAbstract && (className == "Template" || className == "SceneAsset"))
+      templates[key] = output.entry.path;
+  }
+  for (const auto& [key, notes] : notes_) {
+    if (!templates.Contains(key)) reached_.Merge(notes);
+  }
+  Set<std::string> reached;
+  for (bool more = true; more;) {
+    more = false;
+    for (const std::string& text : reached_.texts) reachedPaths_.Add(Archive::KeyOf(text));
+    // What one document makes is one thing: a model that is used for its mesh is used.
+    Set<std::string> documents;
+    for (const std::string& asset : reached_.assets) {
+      const Pack::Output* output = pack_.outputs().Find(asset);
+      if (output && !output->document.empty()) documents.Add(output->document);
+    }
+    for (const auto& [key, path] : templates) {
+      if (reached.Contains(key)) continue;
+      const std::string& document = pack_.outputs().At(key).document;
+      if (!documents.Contains(document) && !IsTemplateReached(scan, key, path)) continue;
+      reached.Add(key);
+      if (const Notes* notes = notes_.Find(key)) reached_.Merge(*notes);
+      more = true;
+    }
+  }
+  return reached;
+}
+
+void ReachCheck::AddTemplates(const Set<std::string>& reached, List<Candidate>& candidates) {
   for (const auto& [key, output] : pack_.outputs()) {
     const std::string& className = output.entry.className;
     if (output.testOnly || output.isAbstract || (className != "Template" && className != "SceneAsset")) continue;
-    const std::string name = ToLower(Files::NameOf(output.entry.path));
-    // Code may leave out the first folders of a path, as the scene loader does.
-    bool named = literalNames.Contains(name) || heldNames.Contains(name) || heldNames.Contains(key);
-    for (size_t slash = 0; !named && slash != std::string::npos; slash = key.find('/', slash + 1)) {
-      named = literalKeys.Contains(slash == 0 ? key : key.substr(slash + 1));
-    }
-    const bool completed = prefixes.Any([&](const std::string& prefix) {
-      return key.starts_with(prefix) && heldNames.Contains(key.substr(prefix.size()));
-    });
-    candidates.Add({"templates", output.entry.path, output.location, assets_.Contains(key) || named || completed});
+    candidates.Add({"templates", output.entry.path, output.location, reached.Contains(key)});
   }
 }
 
@@ -234,9 +277,9 @@ void ReachCheck::AddRows(const CodeScan& scan, List<Candidate>& candidates) {
         !path.starts_with(GameConfigManager::GameDataFolderPath))
       continue;
     const std::string id = Files::NameOf(path);
-    bool reached = scan.HasLiteral(id) || scan.FormatsTo(id) || heldTexts_.Contains(id);
+    bool reached = scan.HasLiteral(id) || scan.FormatsTo(id) || reached_.texts.Contains(id);
     for (const TypeInfo* level = row; level && !reached; level = level->base) {
-      reached = names_.Contains(level->name + "/" + id) || scan.walkedTables().Contains(level->name);
+      reached = reached_.names.Contains(level->name + "/" + id) || scan.walkedTables().Contains(level->name);
     }
     rows.Add({row, id, candidates.count()});
     candidates.Add({"rows", Files::NameOf(Files::FolderOf(path)) + "/" + id, output.location, reached});
@@ -255,7 +298,7 @@ void ReachCheck::AddRows(const CodeScan& scan, List<Candidate>& candidates) {
       const std::optional<std::string> stem = StemOfNumbered(row.id);
       candidate.reached =
           reachedIds.Contains(row.id) || (stem && (reachedIds.Contains(*stem) || scan.HasLiteral(*stem) ||
-                                                   scan.HasLiteral(*stem + "_") || heldTexts_.Contains(*stem)));
+                                                   scan.HasLiteral(*stem + "_") || reached_.texts.Contains(*stem)));
       more = more || candidate.reached;
     }
   }
@@ -263,11 +306,12 @@ void ReachCheck::AddRows(const CodeScan& scan, List<Candidate>& candidates) {
 
 void ReachCheck::Run() {
   const CodeScan scan(codeFolder_, {"game", "platform", "app"});
+  const Set<std::string> templates = Spread(scan);
   List<Candidate> candidates;
   AddClasses(scan, candidates);
   AddKinds(scan, candidates);
   AddRows(scan, candidates);
-  AddTemplates(scan, candidates);
+  AddTemplates(templates, candidates);
   Compare(candidates);
 }
 

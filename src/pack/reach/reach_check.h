@@ -8,7 +8,9 @@ namespace tide {
 /// game's code reaches, unless the one file of exceptions names it with its reason. An exception for a name that
 /// is reached after all, or that is no such name, fails too, so that the list stays true.
 ///
-/// The pack notes what each shipped asset holds and names as it is loaded; content for tests notes nothing.
+/// The pack notes what each shipped asset holds and names as it is baked and loaded; content for tests notes nothing.
+/// What a template or scene notes counts only once that template is reached itself, from the code, from an asset
+/// that is no template, or from another template that is reached.
 class ReachCheck {
  public:
   static constexpr const char* ExceptionsKind = "reach_exceptions";
@@ -16,12 +18,14 @@ class ReachCheck {
   /// `codeFolder` holds the game's sources, `game` and `app`.
   ReachCheck(Pack& pack, std::string codeFolder) : pack_(pack), codeFolder_(std::move(codeFolder)) {}
 
+  // Each is noted for the asset `by`, whose path it takes.
+
   /// An object read from a shipped asset: its class, and each kind that its fields hold.
-  void NoteObject(const Object& object);
+  void NoteObject(const std::string& by, const Object& object);
   /// A name that a shipped asset's field refers to, in one of the packer's domains.
-  void NoteName(const std::string& domain, const std::string& name);
+  void NoteName(const std::string& by, const std::string& domain, const std::string& name);
   /// An asset that a shipped asset loads, uses or refers to.
-  void NoteAsset(const std::string& path);
+  void NoteAsset(const std::string& by, const std::string& path);
 
   void Run();
 
@@ -33,22 +37,39 @@ class ReachCheck {
     bool reached = false;
   };
 
-  void NoteValue(const TypeInfo& type, const void* value);
+  /// What one asset holds and names.
+  struct Notes {
+    void Merge(const Notes& other);
+
+    Set<const TypeInfo*> classes;
+    Map<std::string, Set<int>> kinds;
+    /// Texts, of names of assets and rows that code looks up.
+    Set<std::string> texts;
+    /// Names in the packer's domains, as "domain/name".
+    Set<std::string> names;
+    /// By `Archive::KeyOf` their path.
+    Set<std::string> assets;
+  };
+
+  Notes& NotesOf(const std::string& by) { return notes_[Archive::KeyOf(by)]; }
+  void NoteValue(Notes& notes, const TypeInfo& type, const void* value);
+  /// Gathers the notes of what is reached into `reached_`, and answers the templates and scenes that are.
+  Set<std::string> Spread(const class CodeScan& scan);
+  bool IsTemplateReached(const CodeScan& scan, const std::string& key, const std::string& path) const;
   void AddClasses(const class CodeScan& scan, List<Candidate>& candidates);
   void AddKinds(const CodeScan& scan, List<Candidate>& candidates);
   void AddRows(const CodeScan& scan, List<Candidate>& candidates);
-  void AddTemplates(const CodeScan& scan, List<Candidate>& candidates);
+  void AddTemplates(const Set<std::string>& reached, List<Candidate>& candidates);
   void Compare(const List<Candidate>& candidates);
   SourceLocation LocationIn(const std::string& file, int line);
 
   Pack& pack_;
   std::string codeFolder_;
-  Set<const TypeInfo*> readClasses_;
-  Map<std::string, Set<int>> heldKinds_;
-  /// Every text that a shipped object holds, in lower case: names of assets and rows that code looks up.
-  Set<std::string> heldTexts_;
-  Set<std::string> names_;
-  Set<std::string> assets_;
+  Map<std::string, Notes> notes_;
+  /// The notes of every asset that is reached.
+  Notes reached_;
+  /// The texts of `reached_` as asset keys (`Archive::KeyOf`), for paths.
+  Set<std::string> reachedPaths_;
   /// The files that locations point at; a deque keeps them in place.
   std::deque<std::string> files_;
 };

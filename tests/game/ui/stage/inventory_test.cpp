@@ -280,6 +280,45 @@ TEST_F(InventoryTest, TheHerosListBadgesTheWeaponInHandAndEquipsAnotherByItsButt
   EXPECT_FALSE(equip("spear"));
 }
 
+TEST_F(InventoryTest, TheHeroSideIsNamedAndAWeaponThatWouldPutAToolAwayAsksFirst) {
+  const Handle<Unit> hero = Land("forager");
+  Backpack(hero)->AddItem("axe", 1);
+  Backpack(hero)->AddItem("club", 1);
+  const auto axe = Backpack(hero)->GetFirstItemWithConfigId("axe").As<SurvivalWeaponData>();
+  hero->survivalActor->EquipWeapon(axe, true, false);
+  const Handle<MainCampPopup> camp = OpenCamp();
+  EXPECT_EQ(camp->charNameText->text(), "Pia") << "the hero's own name, not a plain Hero";
+
+  const char* clubEquip = "Hero/Grid/Viewport/Content/club/Content/Equip";
+  TapOn(clubEquip);
+  EXPECT_TRUE(Shows("One thing in hand"));
+  EXPECT_TRUE(
+      Shows("Pia holds one thing at a time: taking the Club puts the Axe back in the bag, and gathering that "
+            "needs it stops."));
+  EXPECT_EQ(hero->survivalActor->equippedWeapon(), axe) << "nothing changes before the answer";
+  TapText("Keep it");
+  EXPECT_EQ(hero->survivalActor->equippedWeapon(), axe);
+
+  TapOn(clubEquip);
+  TapText("Take it");
+  EXPECT_EQ(hero->survivalActor->equippedWeapon()->itemConfigId, "club");
+  EXPECT_TRUE(Holds(Backpack(hero), "axe"));
+
+  // Back to the tool asks too, for what the hero fights with; a tool for a tool does not.
+  TapOn("Hero/Grid/Viewport/Content/axe/Content/Equip");
+  EXPECT_TRUE(
+      Shows("Pia holds one thing at a time: taking the Axe puts the Club back in the bag, and Pia fights with "
+            "the Axe instead."));
+  TapText("Take it");
+  EXPECT_EQ(hero->survivalActor->equippedWeapon(), axe);
+  Backpack(hero)->AddItem("pickaxe", 1);
+  camp->playerCharInventoryCellContainer->ReloadCell();
+  Settle();
+  TapOn("Hero/Grid/Viewport/Content/pickaxe/Content/Equip");
+  EXPECT_FALSE(Shows("One thing in hand"));
+  EXPECT_EQ(hero->survivalActor->equippedWeapon()->itemConfigId, "pickaxe");
+}
+
 TEST_F(InventoryTest, AHerosMarksAndMaterialsShowAsMovingOnlyWhileTheHeroCarriesHome) {
   const Handle<Unit> hero = Land("forager");
   Backpack(hero)->AddItem("spear", 1);

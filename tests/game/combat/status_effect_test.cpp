@@ -409,7 +409,7 @@ TEST_F(StatusEffects, AHeroHasItsAwakenedPassivesAndSharesHealingItems) {
   const Handle<Unit> near = SpawnUnit({13, 0, 0}, 0);
   const Handle<Unit> far = SpawnUnit({20, 0, 0}, 0);
   for (const Handle<Unit>& hurt : {hero, near, far}) Hit(hurt, 50);
-  Give(hero, "test_shared_healing");
+  // Her talent shares half of what a healing item gives with whoever stands within 5 m.
   const Handle<SurvivalItemStorage> bag = SurvivalItemStorage::Of(hero);
   bag->AddItem("healing_draught", 1);
   hero->survivalActor->UseItem(bag->GetItemData().back());

@@ -256,14 +256,13 @@ TEST_F(KitTest, EachPartOfATwoSidedTalentIsInForce) {
   using Stats = EntityStatModifierCollection;
   const List<std::pair<std::string, std::function<bool(Stats&)>>> talents = {
       {"fisher", [](Stats& stats) { return stats.unaffectedByTemperature && stats.movementSpeedMultiplier > 1; }},
-      {"cook", [](Stats& stats) -> bool { return stats.noHunger; }},
-      {"miner",
-       [](Stats& stats) {
-         return stats.noDurabilityConsumption && stats.specificArmorDamageMultiplierLookup["large"] > 1;
-       }},
+      {"miner", [](Stats& stats) { return stats.noHunger && stats.specificArmorDamageMultiplierLookup["large"] > 1; }},
       {"scout", [](Stats& stats) { return stats.noVisionPenalty && stats.visionMultiplier > 1; }},
       {"tinker",
-       [](Stats& stats) { return stats.deployableSetupTimeDiscount < 0 && stats.deployableDurabilityMultipliers > 1; }},
+       [](Stats& stats) {
+         return stats.noDurabilityConsumption && stats.deployableSetupTimeDiscount < 0 &&
+                stats.deployableDurabilityMultipliers > 1;
+       }},
   };
   float x = 0;
   for (const auto& [row, inForce] : talents) {

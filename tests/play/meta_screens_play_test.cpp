@@ -225,8 +225,8 @@ TEST_F(MetaScreensPlayTest, AHeroAwakensForFragmentsAndCoinsAndKeepsTheStrongerT
     wait 1.5
     dump)");
   ASSERT_EQ(played.count(), 2);
-  EXPECT_THAT(played[0], IsSupersetOf({"Awakening 1", "Moves 8% faster.", "200/10", "400"}));
-  EXPECT_THAT(played[1], IsSupersetOf({"Moves 8% faster.", "49800"})) << "the talent of the first awakening";
+  EXPECT_THAT(played[0], IsSupersetOf({"Awakening 1", "Moves 8% faster and never feels the cold.", "200/10", "400"}));
+  EXPECT_THAT(played[1], IsSupersetOf({"Moves 8% faster and never feels the cold.", "49800"})) << "the talent of the first awakening";
 
   const List<List<std::string>> again = Play(R"(
     until ui Play
@@ -240,7 +240,7 @@ TEST_F(MetaScreensPlayTest, AHeroAwakensForFragmentsAndCoinsAndKeepsTheStrongerT
     wait 1
     dump)");
   ASSERT_EQ(again.count(), 1);
-  EXPECT_THAT(again[0], Contains("Moves 8% faster.")) << "after a restart";
+  EXPECT_THAT(again[0], Contains("Moves 8% faster and never feels the cold.")) << "after a restart";
 }
 
 TEST_F(MetaScreensPlayTest, AHeroAtTheHighestLevelBreaksTheLimitForTokensAndCoinsAndLevelsOn) {

@@ -83,12 +83,18 @@ constexpr const char* kSpitWon = R"(
     tap text "Begin"
 )";
 
-// Smoke Point: a palisade from the building plans, then a dish that the cook is sent to make.
+// Smoke Point: both heroes chosen by a drag over their cards, a look around by a drag of the ground, a palisade from
+// the building plans, then a dish that the cook is sent to make.
 constexpr const char* kPoint = R"(
     until entity cook 60
     wait 2
 )";
 constexpr const char* kPointPlay = R"(
+    until text "Two heroes now. Drag a finger across their cards to choose both at once." 5
+    drag ui Heroes/Hero_0 to ui Heroes/Hero_1
+    until text "Drag the ground by the camp to look around the point." 5
+    drag at 605 330 to at 405 330
+    wait 1
     tap at 801 651
     wait 1
     tap at 236 145
@@ -123,7 +129,8 @@ constexpr const char* kPointWon = R"(
     until ui Play 60
     wait 2
     dump
-    tap at 640 500
+    until text "Recruit Island is the squad's home between voyages. New heroes come ashore here; then pick a voyage and set sail." 5
+    tap text "OK"
     wait 1
 )";
 
@@ -240,11 +247,35 @@ TEST_F(FirstHourTest, AStartAfterTheFreeCallGoesOnWithTheHeroes) {
 }
 
 TEST_F(FirstHourTest, AStageOfTheTutorialOpenedByItselfBeginsAtItsFirstStep) {
-  const ProgramResult result = RunScript(folder.path(),
-                                         std::string(kPoint) + kOnePage + kOnePage + kOnePage +
-                                             "until text \"Tap Build to see what the camp can put up.\" 5",
-                                         {.stage = "Stage002", .size = "1280x720"});
+  const ProgramResult result =
+      RunScript(folder.path(),
+                std::string(kPoint) + kOnePage + kOnePage + kOnePage +
+                    "until text \"Two heroes now. Drag a finger across their cards to choose both "
+                    "at once.\" 5",
+                {.stage = "Stage002", .size = "1280x720"});
   EXPECT_EQ(result.status, 0) << result.output;
+}
+
+/// Around supper on Smoke Point the lesson keeps the player on it: the building plans wait, and the map's flag stands
+/// over the kitchen until the cook is at work.
+TEST_F(FirstHourTest, SmokePointsSupperLessonHoldsTheBuildButtonAndFlagsTheKitchen) {
+  const std::string pages = std::string(kOnePage) + kOnePage + kOnePage;
+  std::string play = kPointPlay;
+  // Up to the kitchen's first tap, and a look; then supper to its end.
+  const size_t kitchen = play.find("tap entity cooking_facility1");
+  play.insert(kitchen, "dump\n    ");
+  play += "dump\n";
+  const List<Json> dumps =
+      PlayScript(folder.path(), std::string(kPoint) + pages + play, {.stage = "Stage002", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 2);
+  const auto flags = [](const Json& dump) {
+    return dump["entities"].items().CountIf(
+        [](const Json& each) { return each["id"].AsText() == "maplocation_indicator"; });
+  };
+  EXPECT_FALSE(ShowsControl(dumps[0], "Build/Button")) << "no building plans during supper";
+  EXPECT_EQ(flags(dumps[0]), 1) << "the flag over the camp and its kitchen";
+  EXPECT_THAT(Words(dumps[0]), Contains(HasSubstr("the food at the top runs down every hour")));
+  EXPECT_EQ(flags(dumps[1]), 0) << "supper is cooking: the flag is down";
 }
 
 }  // namespace

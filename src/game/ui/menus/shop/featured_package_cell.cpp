@@ -1,5 +1,6 @@
 #include "game/ui/menus/shop/featured_package_cell.h"
 
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text/text.h"
@@ -54,6 +55,7 @@ REFLECT(FeaturedPackageCell) {
   FIELD(group2Go);
   FIELD(largeQtyText);
   FIELD(priceText);
+  FIELD(currencyImage);
   FIELD(bgSwitch);
   FIELD(bgIconSwitch);
   FIELD(refreshTimerGO);
@@ -80,6 +82,11 @@ void FeaturedPackageCell::SetShopPackageConfig(Ref<ShopPackageConfig> config) {
   StopAllRoutines();
   if (!config) return;
   if (priceText) priceText->SetText(Format("{0}", config->cost));
+  if (currencyImage) {
+    const Ref<Sprite> currency = UIResourceManager::Instance()->GetCurrencyIcon(config->costType);
+    currencyImage->SetSprite(currency);
+    currencyImage->SetEnabled(static_cast<bool>(currency));
+  }
   if (titleText) titleText->SetText(config->displayName());
   const std::optional<double> nextChange = config->rotateInterval > 0 ? NextChangeOf(*config) : std::nullopt;
   if (nextChange && refreshTimerGO && refreshTimerText) {

@@ -7,6 +7,7 @@ namespace tide {
 
 class GraphicSwitch;
 class IconArrayCell;
+class Image;
 class IconArrayCellContainer;
 class ShopPackageConfig;
 class StaticGameConfig;
@@ -24,6 +25,8 @@ class FeaturedPackageCell : public ButtonUICell {
   Handle<SceneObject> group2Go;
   Handle<Text> largeQtyText;
   Handle<Text> priceText;
+  /// The currency of the price; hidden for a free package.
+  Handle<Image> currencyImage;
   /// Option `packageBG` modulo 10.
   Handle<GraphicSwitch> bgSwitch;
   /// Option `packageBG` divided by 10.

@@ -26,6 +26,7 @@
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/text/localize_text.h"
+#include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/menus/characters/character_ui_event_args.h"
 #include "game/ui/menus/characters/selected_character_panel.h"
 #include "game/ui/menus/main/game_mode_panel.h"
@@ -35,6 +36,7 @@
 #include "game/ui/menus/rewards/daily_reward_cell.h"
 #include "game/ui/menus/rewards/daily_reward_panel.h"
 #include "game/ui/menus/settings/settings_popup.h"
+#include "game/ui/menus/shop/featured_package_cell.h"
 #include "game/ui/menus/shop/featured_package_popup.h"
 #include "game/ui/menus/shop/gacha_reward_popup.h"
 #include "game/ui/menus/stages/stage_info_panel.h"
@@ -301,6 +303,9 @@ TEST_F(MainMenuFirstVisitTest, AFeaturedPurchaseThatCannotBePaidLeadsOnToTheGift
   const Handle<FeaturedPackagePopup> featured = PopupManager::Instance()->FindActivePopup<FeaturedPackagePopup>();
   ASSERT_TRUE(featured);
   ASSERT_GT(featured->CurrentPackage()->cost, 0);
+  EXPECT_EQ(featured->featuredPackageCell->currencyImage->sprite(),
+            UIResourceManager::Instance()->GetCurrencyIcon(featured->CurrentPackage()->costType))
+      << "the price shows its currency";
   featured->startPurchaseButton->onClick.Invoke();
   Settle();
   EXPECT_TRUE(Shows("Not enough gems"));

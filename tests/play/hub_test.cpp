@@ -153,7 +153,7 @@ TEST_F(HubInProcessTest, TheTableShowsTheCreaturesOfClearedStoryStagesAndTheSqua
     const Handle<SkinnedMeshRenderer> skin = figure->GetComponentInChildren<SkinnedMeshRenderer>(true);
     return skin ? skin->mesh : figure->GetComponentInChildren<MeshRenderer>(true)->mesh;
   };
-  const List<std::string> met{"crab", "shellback", "night_wolf", "bat"};
+  const List<std::string> met{"crab", "night_wolf", "bat"};
   EXPECT_TRUE(met.Any([&](const std::string& id) {
     return meshOf(Assets::LoadTemplate(GameConfigManager::Instance()->entityConfig[id]->templatePath)) ==
            meshOf(table->objectHologram());

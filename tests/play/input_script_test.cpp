@@ -109,6 +109,17 @@ TEST_F(InputScriptTest, AProfileThatIsNoFileEndsTheStartWithTheReasonRatherThanA
   }
 }
 
+TEST_F(InputScriptTest, ADamagedProfileIsMendedFromTheStateBeforeItAndThePlayerIsTold) {
+  Files::Write(folder.path() + "/first", "wait 8\n");
+  Files::Write(folder.path() + "/second", "until text \"Your save was mended\" 40\n");
+  const ProgramResult result = RunProgram(fmt::format(
+      "cd {} && tidecamp --headless --data-dir data --script first && echo damaged > data/PlayerSaveFile.sav &&"
+      " tidecamp --headless --data-dir data --script second",
+      folder.path()));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_TRUE(Files::Exists(folder.path() + "/data/PlayerSaveFile.sav.damaged1"));
+}
+
 TEST_F(InputScriptTest, ARealMouseDragsScrollsHoldsAndTapsInAWindow) {
   const ProgramResult result = RunProgram(fmt::format(
       "cd {} && xvfb-run -a -s '-screen 0 1280x720x24' bash {}/tests/play/mouse.sh", folder.path(), SourceFolder()));

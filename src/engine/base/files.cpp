@@ -122,6 +122,20 @@ void Write(const std::string& path, std::string_view data) {
   }
 }
 
+void KeepAs(const std::string& path, const std::string& keeper) {
+  AwaitTurn();
+  if (!Exists(path)) return;
+  // A second name for the same contents, then renamed over the keeper, so that the keeper is always whole.
+  static std::atomic<uint64_t> keeps = 0;
+  const std::string temporary = fmt::format("{}{}{}.{}", keeper, kTemporaryMark, getpid(), keeps++);
+  MaybeInjectFault("replace", keeper);
+  if (link(path.c_str(), temporary.c_str()) != 0) Fail("keep", path);
+  if (std::rename(temporary.c_str(), keeper.c_str()) != 0) {
+    unlink(temporary.c_str());
+    Fail("replace", keeper);
+  }
+}
+
 void DeleteTemporaries(const std::string& folder) {
   for (const std::string& file : Find(folder, "*", true)) {
     if (NameOf(file).find(kTemporaryMark) != std::string::npos) unlink(file.c_str());

@@ -28,6 +28,9 @@ std::optional<std::string> TryRead(const std::string& path, int64_t maxSize = kM
 /// Whole or not at all: a temporary file of its own, flushed to the disk, renamed over the file, and the rename
 /// flushed with its folder. Makes missing folders. The temporary file is made afresh, never through a link.
 void Write(const std::string& path, std::string_view data);
+/// Makes `keeper` hold what `path` holds now, without copying: a later `Write` of `path` leaves `keeper` as it was.
+/// Nothing happens if there is no file at `path`.
+void KeepAs(const std::string& path, const std::string& keeper);
 /// Removes what writes of a run that was killed left behind in `folder`. Only while no other run uses the folder.
 void DeleteTemporaries(const std::string& folder);
 /// For logs, where a torn last line is acceptable.

@@ -36,6 +36,13 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
 
  public:
   static constexpr const char* playerSaveVersion = "1.0.9";
+  /// Beside the profile: the whole state it had before its last write.
+  static constexpr const char* kPreviousSuffix = ".previous";
+
+  /// What the player should hear of how the profile was found at start.
+  enum class LoadNotice { None, RestoredPrevious, Repaired, StartedAfresh, NeedsUpdate };
+  LoadNotice loadNotice() const { return loadNotice_; }
+  void ClearLoadNotice() { loadNotice_ = LoadNotice::None; }
   static constexpr int kDefaultTeamSize = 4;
   /// The hour, in UTC, at which a new day's offers begin.
   static constexpr int refreshAt = 16;
@@ -362,7 +369,9 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
  private:
   /// None for a text that holds no record.
   static Ref<PlayerSaveData> ParseRecord(std::string_view text);
-  Ref<PlayerSaveData> ReadRecord() const;
+  /// None unless every member reads as it was written and every balance is at least 0.
+  static Ref<PlayerSaveData> ParseWholeRecord(const std::optional<std::string>& text);
+  Ref<PlayerSaveData> ReadRecord();
   void AnnounceAndStore(const char* name, int& field, int value);
   /// Writes the file once, after `work`, and not at all if that throws.
   void SaveAfter(const std::function<void()>& work);
@@ -410,6 +419,9 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
   SaveFileHandler<PlayerSaveData> saveFileHandler_;
   /// False while the record is being loaded, or is in the middle of a change.
   bool enableSave_ = true;
+  /// Set for a profile of a later version of the game, which this one must not overwrite.
+  bool keepFileAsItIs_ = false;
+  LoadNotice loadNotice_ = LoadNotice::None;
   Ref<GameControlConfig> playerGameControlConfig_;
   List<std::string> temporarySelectedCharacters_;
   Set<std::string> upgradeableCharacterFlags_;

@@ -85,17 +85,44 @@ TEST_F(PlayerSaveFileTest, AnOldRecordThatArrivesInPlayIsMigratedToo) {
   EXPECT_TRUE(SavedProfile()->characterData.Contains("ledger_ann"));
 }
 
-TEST_F(PlayerSaveFileTest, AnUnreadableFileIsKeptAside) {
+TEST_F(PlayerSaveFileTest, AnUnreadableFileWithoutAGenerationBeforeItIsKeptAside) {
   const std::string damaged[] = {"not a container", FileIO::EncodeContainer(R"({"coin": 5)"),
                                  FileIO::EncodeContainer("null"), FileIO::EncodeContainer(Bytes{1, 2})};
   int number = 0;
   for (const std::string& content : damaged) {
     Restart();
     Files::Write(profilePath(), content);
+    Files::Delete(profilePath() + PlayerSaveManager::kPreviousSuffix);
     EXPECT_EQ(save().sessionCount, 1);
     EXPECT_EQ(Files::Read(fmt::format("{}.damaged{}", profilePath(), ++number)), content);
     TakeErrors("");
   }
+}
+
+TEST_F(PlayerSaveFileTest, AProfileThatDoesNotReadWholeGivesWayToTheStateBeforeItsLastWrite) {
+  const std::string damages[] = {"not a container", FileIO::EncodeContainer(R"({"coin": 5)"),
+                                 FileIO::EncodeContainer(R"({"coin": "many", "gem": 3})"),
+                                 FileIO::EncodeContainer(R"({"coin": -5})")};
+  for (const std::string& damage : damages) {
+    Restart();
+    profile().SetCoin(13);
+    Restart();
+    Files::Write(profilePath(), damage);
+    EXPECT_EQ(profile().Coin(), 13) << damage << ": the last whole state, kept beside the profile";
+    EXPECT_EQ(profile().loadNotice(), PlayerSaveManager::LoadNotice::RestoredPrevious);
+    EXPECT_EQ(Files::Find(options.dataFolder, "*.damaged*").count(), 1) << "the damaged file is kept";
+    for (const std::string& aside : Files::Find(options.dataFolder, "*.damaged*")) Files::Delete(aside);
+  }
+}
+
+TEST_F(PlayerSaveFileTest, AProfileOfALaterVersionIsKeptAsItIs) {
+  const std::string later = R"({"version": "99.0.0", "isNewGame": false, "coin": 7, "hoverboards": 2})";
+  RestartWithProfile(later);
+  EXPECT_EQ(profile().Coin(), 7);
+  EXPECT_EQ(profile().loadNotice(), PlayerSaveManager::LoadNotice::NeedsUpdate);
+  profile().SetCoin(8);
+  Restart();
+  EXPECT_EQ(FileIO::DecodeText(Files::Read(profilePath())), later) << "neither rewritten nor its unknown field dropped";
 }
 
 TEST_F(PlayerSaveFileTest, NullMembersAndRowsThatLeftTheTablesDoNotEndTheLoad) {

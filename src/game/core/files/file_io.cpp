@@ -71,6 +71,16 @@ std::optional<T> LoadFileData(const std::string& path) {
   }
 }
 
+std::optional<std::string> DecodeText(std::string_view container) {
+  if (container.empty()) return std::nullopt;
+  try {
+    Content content = Decode(container);
+    if (std::string* text = std::get_if<std::string>(&content)) return std::move(*text);
+  } catch (const FormatError&) {
+  }
+  return std::nullopt;
+}
+
 template std::optional<std::string> LoadFileData(const std::string& path);
 template std::optional<Bytes> LoadFileData(const std::string& path);
 

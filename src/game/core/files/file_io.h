@@ -17,6 +17,9 @@ void SaveDataToFile(const std::string& path, const Bytes& bytes);
 template <class T>
 std::optional<T> LoadFileData(const std::string& path);
 
+/// The text of a container; none for an empty, damaged or byte-array one. Logs nothing.
+std::optional<std::string> DecodeText(std::string_view container);
+
 bool Exists(const std::string& path);
 void DeleteFile(const std::string& path);
 void CreateMissingFolder(const std::string& path);

@@ -1,5 +1,6 @@
 #include "game/core/files/save_file_handler.h"
 
+#include "engine/base/files.h"
 #include "engine/base/workers.h"
 #include "game/core/files/file_io.h"
 #include "game/core/game_json_serialization_settings.h"
@@ -22,11 +23,15 @@ int64_t SaveFileHandlerBase::GetSaveFileModifiedDate(const std::string& name) co
   return FileIO::GetModifiedDate(saveFilePath() + name);
 }
 
-void SaveFileHandlerBase::Write(const std::string& name, const std::function<std::string()>& serialize,
-                                bool async) const {
+void SaveFileHandlerBase::Write(const std::string& name, const std::function<std::string()>& serialize, bool async,
+                                const std::string& previousName) const {
   std::string text;
   if (!Guarded([&] { text = serialize(); })) return;
-  auto write = [path = saveFilePath() + name, text = std::move(text)] { FileIO::SaveDataToFile(path, text); };
+  auto write = [path = saveFilePath() + name, previous = previousName.empty() ? "" : saveFilePath() + previousName,
+                text = std::move(text)] {
+    if (!previous.empty()) Files::KeepAs(path, previous);
+    FileIO::SaveDataToFile(path, text);
+  };
   if (async) {
     Workers::Post(std::move(write), nullptr, Workers::Lane::Files);
   } else {

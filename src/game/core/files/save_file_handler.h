@@ -19,7 +19,9 @@ class SaveFileHandlerBase {
   int64_t GetSaveFileModifiedDate(const std::string& name) const;
 
  protected:
-  void Write(const std::string& name, const std::function<std::string()>& serialize, bool async) const;
+  /// With `previousName`, what the file held so far is kept under that name first.
+  void Write(const std::string& name, const std::function<std::string()>& serialize, bool async,
+             const std::string& previousName = "") const;
   std::optional<std::string> Read(const std::string& name) const;
 };
 
@@ -28,8 +30,9 @@ template <class T>
 class SaveFileHandler : public SaveFileHandlerBase {
  public:
   /// The record is serialised before this returns. A failed write throws, or is logged if it is `async`.
-  void WriteSaveFile(const std::string& name, const Ref<T>& record, bool async = false) const {
-    Write(name, [&] { return SerializeSaveFile(record); }, async);
+  void WriteSaveFile(const std::string& name, const Ref<T>& record, bool async = false,
+                     const std::string& previousName = "") const {
+    Write(name, [&] { return SerializeSaveFile(record); }, async, previousName);
   }
   Ref<T> ReadSaveFile(const std::string& name) const { return DeserializeSaveFile(Read(name)); }
 

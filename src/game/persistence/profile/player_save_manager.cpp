@@ -12,6 +12,7 @@
 #include "game/data/general_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/data/survival/crafting_config.h"
+#include "game/persistence/game_version.h"
 #include "game/persistence/stage_save_manager.h"
 
 namespace tide {
@@ -66,15 +67,66 @@ Ref<PlayerSaveData> PlayerSaveManager::ParseRecord(std::string_view text) {
   return text.empty() ? nullptr : FromJson<Ref<PlayerSaveData>>(text, SaveFileHandlerBase::serializeSettings());
 }
 
-Ref<PlayerSaveData> PlayerSaveManager::ReadRecord() const {
-  const std::string path = saveFileHandler_.saveFilePath() + GetSaveFileName();
-  if (!Files::Exists(path) || Files::SizeOf(path) == 0) return MakeRef<PlayerSaveData>();
-
+Ref<PlayerSaveData> PlayerSaveManager::ParseWholeRecord(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return nullptr;
+  JsonSettings strict = SaveFileHandlerBase::serializeSettings();
+  strict.onError = nullptr;
   Ref<PlayerSaveData> record;
-  Guarded([&] { record = ParseRecord(FileIO::LoadFileData<std::string>(path).value_or("")); });
+  try {
+    record = FromJson<Ref<PlayerSaveData>>(*text, strict);
+  } catch (const std::exception& error) {
+    Log::Warning("The player save does not read whole: {}", error.what());
+    return nullptr;
+  }
+  if (!record) return nullptr;
+  const std::pair<const char*, int> balances[] = {{"coin", record->coin},
+                                                  {"gem", record->gem},
+                                                  {"stamina", record->stamina},
+                                                  {"storyToken", record->storyToken},
+                                                  {"idleToken", record->idleToken},
+                                                  {"eventToken", record->eventToken},
+                                                  {"characterExp", record->characterExp},
+                                                  {"limitBreakToken", record->limitBreakToken}};
+  for (const auto& [name, value] : balances) {
+    if (value >= 0) continue;
+    Log::Warning("The player save's {} is {}, below 0", name, value);
+    return nullptr;
+  }
+  return record;
+}
+
+/// The profile, or the whole state before its last write when the profile itself does not read whole. A file that
+/// cannot be read at all (no permission, not a file) stops the start with its reason, and is never taken for damage.
+Ref<PlayerSaveData> PlayerSaveManager::ReadRecord() {
+  const std::string path = saveFileHandler_.saveFilePath() + GetSaveFileName();
+  const std::string previous = path + kPreviousSuffix;
+  const std::optional<std::string> text = Files::TryRead(path);
+  const std::optional<std::string> container = text ? FileIO::DecodeText(*text) : std::nullopt;
+  if (!text || text->empty()) {
+    // The first start, or a write that never got going: the generation before it, if there is one, is the profile.
+    if (const Ref<PlayerSaveData> kept = ParseWholeRecord(FileIO::DecodeText(Files::TryRead(previous).value_or(""))))
+      return kept;
+    return MakeRef<PlayerSaveData>();
+  }
+  Ref<PlayerSaveData> record = ParseWholeRecord(container);
+  if (record && GameVersion(record->version) > GameVersion(playerSaveVersion)) {
+    Log::Warning("The player save is of version {}, later than this game's {}; it is kept as it is", record->version,
+                 playerSaveVersion);
+    keepFileAsItIs_ = true;
+    loadNotice_ = LoadNotice::NeedsUpdate;
+  }
   if (record) return record;
+
   KeepAside(path);
-  return MakeRef<PlayerSaveData>();
+  if (const Ref<PlayerSaveData> kept = ParseWholeRecord(FileIO::DecodeText(Files::TryRead(previous).value_or("")))) {
+    Log::Warning("The player save was replaced by the one before its last write");
+    loadNotice_ = LoadNotice::RestoredPrevious;
+    return kept;
+  }
+  // No whole generation: what can be read of the profile, member by member, rather than nothing at all.
+  Guarded([&] { record = ParseRecord(container.value_or("")); });
+  loadNotice_ = record ? LoadNotice::Repaired : LoadNotice::StartedAfresh;
+  return record ? record : MakeRef<PlayerSaveData>();
 }
 
 void PlayerSaveManager::SetPlayerSave(Ref<PlayerSaveData> record) {
@@ -123,10 +175,10 @@ void PlayerSaveManager::UpdateGameData() {
 }
 
 void PlayerSaveManager::Save(bool async) {
-  if (!enableSave_) return;
+  if (!enableSave_ || keepFileAsItIs_) return;
   SaveFileMetadata();
   Log::Info("Writing player save: {}", GetSaveFileName());
-  saveFileHandler_.WriteSaveFile(GetSaveFileName(), playerSave_, async);
+  saveFileHandler_.WriteSaveFile(GetSaveFileName(), playerSave_, async, GetSaveFileName() + kPreviousSuffix);
 }
 
 void PlayerSaveManager::SaveAfter(const std::function<void()>& work) {

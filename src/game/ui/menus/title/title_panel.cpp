@@ -6,6 +6,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "engine/video/subtitle_reader.h"
 #include "engine/video/video_player.h"
+#include "game/core/startup/application_controller.h"
 #include "game/core/startup/remote_config_manager.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
@@ -32,6 +33,30 @@ constexpr float kStartDelay = 0.3f;
 constexpr const char* kFetchingMessage = "fetching_remote_config_msg";
 
 PlayerSaveData& Profile() { return *PlayerSaveManager::Instance()->playerSave(); }
+
+/// Says once how the profile was found, when it was not found whole. A profile of a later version keeps the player at
+/// the title, since playing on would write over it.
+void ShowLoadNotice() {
+  using Notice = PlayerSaveManager::LoadNotice;
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  const Notice notice = profile->loadNotice();
+  if (notice == Notice::None) return;
+  profile->ClearLoadNotice();
+  const auto info = MakeRef<MessagePopupInfo>();
+  info->title = notice == Notice::NeedsUpdate ? "update_app_title" : "save_mended_title";
+  switch (notice) {
+    case Notice::RestoredPrevious: info->message = "save_restored_msg"; break;
+    case Notice::Repaired: info->message = "save_repaired_msg"; break;
+    case Notice::StartedAfresh: info->message = "save_fresh_msg"; break;
+    default: info->message = "save_needs_update_msg"; break;
+  }
+  if (notice == Notice::NeedsUpdate) {
+    info->buttonActions.Add({{nullptr, [] { ApplicationController::Instance()->RedirectToStore(); }}, "OK"});
+    info->hideBackButton = true;
+    info->tapBgToClose = false;
+  }
+  PopupManager::Instance()->ShowPopup<MessagePopup>("MessagePopup", info);
+}
 
 /// Enters the stage that the player must play before the hub opens. False if there is none.
 bool EnterUnskippableStage() {
@@ -144,6 +169,7 @@ void TitlePanel::EndIntro() {
   SetStartButtonEnable(true);
   settingsButton->object()->SetActive(true);
   openingButton->object()->SetActive(Profile().openingPlayed);
+  ShowLoadNotice();
 }
 
 void TitlePanel::SetStartButtonEnable(bool enable) {

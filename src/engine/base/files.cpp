@@ -130,10 +130,10 @@ void KeepAs(const std::string& path, const std::string& keeper) {
   const std::string temporary = fmt::format("{}{}{}.{}", keeper, kTemporaryMark, getpid(), keeps++);
   MaybeInjectFault("replace", keeper);
   if (link(path.c_str(), temporary.c_str()) != 0) Fail("keep", path);
-  if (std::rename(temporary.c_str(), keeper.c_str()) != 0) {
-    unlink(temporary.c_str());
-    Fail("replace", keeper);
-  }
+  const bool replaced = std::rename(temporary.c_str(), keeper.c_str()) == 0;
+  // A rename between two names of the same file does nothing, and leaves the second name behind.
+  unlink(temporary.c_str());
+  if (!replaced) Fail("replace", keeper);
 }
 
 void DeleteTemporaries(const std::string& folder) {

@@ -119,6 +119,13 @@ TEST_F(FilesTest, AWriteMakesItsOwnTemporaryFileAndLeavesNothingBehind) {
   Files::DeleteTemporaries(folder);
   EXPECT_THAT(Files::Find(folder), testing::ElementsAre(folder + "/profile"));
   EXPECT_EQ(Files::Read(outside), "keep") << "the link is removed, not what it points at";
+
+  Files::KeepAs(folder + "/profile", folder + "/profile.previous");
+  Files::KeepAs(folder + "/profile", folder + "/profile.previous");
+  Files::Write(folder + "/profile", "newer");
+  EXPECT_THAT(Files::Find(folder), testing::ElementsAre(folder + "/profile", folder + "/profile.previous"))
+      << "keeping the same state twice leaves no second name behind";
+  EXPECT_EQ(Files::Read(folder + "/profile.previous"), "new");
 }
 
 TEST_F(FilesTest, OperationsFollowEarlierBackgroundWrites) {

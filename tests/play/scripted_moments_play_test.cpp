@@ -227,5 +227,23 @@ TEST_F(LongScriptedMomentsTest, TheBoatMendedEarlyOnTheColdRockFollowsTheSquadTo
   EXPECT_THAT(errors(), IsEmpty());
 }
 
+/// The sea cave under the cold rock's pass carries a hero who walks into one mouth out of the other, and back.
+TEST_F(LongScriptedMomentsTest, TheSeaCaveCarriesAHeroUnderThePassAndBack) {
+  Enter("Stage009", {"woodcutter", "fisher", "cook"});
+  ScriptedPlayer player(*this);
+  const Handle<Unit> hero = CharacterControlManager::Instance()->aliveSurvivalCharacters[0];
+  const auto place = [](int id) { return MapLocationManager::Instance()->GetLocation(id)->position(); };
+  const Vec3 north = place(7), south = place(6);
+  const auto near = [&](Vec3 point) { return Distance(hero->position().xz(), point.xz()) < 1.5f; };
+  // Into the south mouth, beside the shelter.
+  player.MoveTo(hero, south + Vec3(-2, 0, -1.2f));
+  ASSERT_TRUE(AdvanceUntil([&] { return near(north); }, 60)) << "comes out on the north beach";
+  Advance(2);
+  EXPECT_TRUE(near(north)) << "and stays there";
+  player.MoveTo(hero, north + Vec3(-2, 0, 1.2f));
+  ASSERT_TRUE(AdvanceUntil([&] { return near(south); }, 60)) << "and back again";
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tide

@@ -79,6 +79,33 @@ TEST_F(ReachChecking, ContentAndCodeReachButTestsAndCommentsDoNot) {
   EXPECT_EQ(Mistakes(), "");
 }
 
+TEST_F(ReachChecking, CodeGivesAKindWhereItMakesOneNotWhereItHandlesOne) {
+  Write("code/game/units/commands/unit_command_type.h", "ENUM(UnitCommandType, None, Attack, Move);\n");
+  // The receiver makes the commands that others issue through it, and handles them all.
+  Write("code/game/units/commands/receiver.cpp", R"(
+void Receiver::IssueAttack() { Give(UnitCommandType::Attack); }
+void Receiver::IssueFollow() const { Give(UnitCommandType::AttackFollow); }
+void Receiver::Run(UnitCommandType type) {
+  switch (type) { case UnitCommandType::Move: return; case UnitCommandType::CastSkill: return; }
+})");
+  Write("code/game/ui/squad.cpp", R"(
+using Kind = UnitCommandType;
+void Squad::Tap() { receiver->IssueAttack(); }
+bool Squad::Moving() { return shown == Kind::Move; }
+void Squad::Collect() { Give(Kind::Collect); }
+)");
+  const std::string mistakes = Mistakes();
+  for (const char* kind : {"Attack:", "Collect:"}) {
+    EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr(std::string("the kind UnitCommandType.") + kind)));
+  }
+  // One that only a function nobody calls makes, or that is only handled, is not given.
+  for (const char* kind : {"AttackFollow:", "Move:", "CastSkill:"}) {
+    EXPECT_THAT(mistakes, testing::HasSubstr(std::string("unit_command_type.h:1: Nothing reaches the kind "
+                                                         "UnitCommandType.") +
+                                             kind));
+  }
+}
+
 TEST_F(ReachChecking, ExceptionsMustBeTrueSortedAndGiveTheirReason) {
   Write("code/game/ring.cpp", "LoadScene(\"bell\");\n");
   Write("content/bell.yaml", "components: {ReachedChime: {}}\n");

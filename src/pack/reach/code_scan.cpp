@@ -158,9 +158,48 @@ void CodeScan::ScanFile(const std::string& relative, const std::string& text) {
   static const Set<std::string> kMakers{"AddComponent", "AddOrGetComponent", "MakeRef", "MakeObject"};
   // A screen shown by its class alone is the template of that name.
   static const Set<std::string> kShowers{"ShowPopup", "ShowPanel"};
+  // The file's own names for types: `using Kind = UnitCommandType;`.
+  Map<std::string, std::string> aliases;
+  for (int i = 0; i + 4 < tokens.count(); ++i) {
+    if (tokens[i].text == "using" && tokens[i + 1].isName && IsAt(tokens, i + 2, "=") && tokens[i + 3].isName &&
+        IsAt(tokens, i + 4, ";"))
+      aliases[tokens[i + 1].text] = tokens[i + 3].text;
+  }
+  // The function whose body each brace opens, or none; and the calls that the file makes.
+  List<std::string> bodies;
+  const auto currentFunction = [&]() -> std::string {
+    for (int level = bodies.count() - 1; level >= 0; --level) {
+      if (!bodies[level].empty()) return bodies[level];
+    }
+    return "";
+  };
   for (int i = 0; i < tokens.count(); ++i) {
     const Token& token = tokens[i];
+    if (token.text == "{") {
+      int k = i - 1;
+      while (k >= 0 && (tokens[k].text == "const" || tokens[k].text == "override" || tokens[k].text == "noexcept" ||
+                        tokens[k].text == "final"))
+        --k;
+      std::string function;
+      if (IsAt(tokens, k, ")")) {
+        for (int depth = 0; k >= 0; --k) {
+          depth += tokens[k].text == ")" ? 1 : tokens[k].text == "(" ? -1 : 0;
+          if (depth == 0) break;
+        }
+        if (k > 0 && tokens[k - 1].isName) function = tokens[k - 1].text;
+      }
+      bodies.Add(function);
+      continue;
+    }
+    if (token.text == "}") {
+      if (!bodies.empty()) bodies.pop_back();
+      continue;
+    }
     if (!token.isName) continue;
+    if (IsAt(tokens, i + 1, "(")) {
+      List<std::string>& callers = calls_[token.text];
+      if (!callers.Contains(relative)) callers.Add(relative);
+    }
     if (token.text == "REFLECT" && IsAt(tokens, i + 1, "(")) {
       int at = i + 2;
       const std::string name = QualifiedName(tokens, at);
@@ -181,8 +220,13 @@ void CodeScan::ScanFile(const std::string& relative, const std::string& text) {
     } else if (IsAt(tokens, i + 1, "::") && IsAt(tokens, i + 2, "Instance") && IsAt(tokens, i + 3, "(")) {
       created_.Add(token.text);
     } else if (IsAt(tokens, i + 1, "::") && i + 2 < tokens.count() && tokens[i + 2].isName) {
-      List<std::string>& files = enumMentions_[token.text + "::" + tokens[i + 2].text];
-      if (!files.Contains(relative)) files.Add(relative);
+      // A `case` label or a comparison handles a kind that something else has given.
+      const bool handles = IsAt(tokens, i - 1, "case") ||
+                           (IsAt(tokens, i - 1, "=") && (IsAt(tokens, i - 2, "=") || IsAt(tokens, i - 2, "!"))) ||
+                           ((IsAt(tokens, i + 3, "=") || IsAt(tokens, i + 3, "!")) && IsAt(tokens, i + 4, "="));
+      const std::string* aliased = aliases.Find(token.text);
+      enumMentions_[(aliased ? *aliased : token.text) + "::" + tokens[i + 2].text].Add(
+          {relative, currentFunction(), handles});
     } else if ((token.text == "GetValues" || token.text == "GetIds" ||
                 // A loop over the whole dictionary, or the dictionary handed on whole.
                 (token.text == "GetDict" && IsAt(tokens, i + 3, ")"))) &&
@@ -220,12 +264,17 @@ bool CodeScan::FormatsTo(const std::string& id) const {
   });
 }
 
-bool CodeScan::NamesOutside(const std::string& enumName, const std::string& member,
-                            const List<std::string>& homes) const {
-  const List<std::string>* files = enumMentions_.Find(enumName + "::" + member);
-  if (!files) return false;
-  return files->Any([&](const std::string& file) {
-    return !homes.Any([&](const std::string& home) { return file.starts_with(home + "/"); });
+bool CodeScan::Gives(const std::string& enumName, const std::string& member, const List<std::string>& homes) const {
+  const auto atHome = [&](const std::string& file) {
+    return homes.Any([&](const std::string& folder) { return file.starts_with(folder + "/"); });
+  };
+  const List<Mention>* mentions = enumMentions_.Find(enumName + "::" + member);
+  return mentions && mentions->Any([&](const Mention& mention) {
+    if (mention.handles) return false;
+    if (!atHome(mention.file)) return true;
+    // At home, a function that gives the kind, such as `IssueAttackCommand`, gives it if code elsewhere calls it.
+    const List<std::string>* callers = mention.function.empty() ? nullptr : calls_.Find(mention.function);
+    return callers && callers->Any([&](const std::string& file) { return !atHome(file); });
   });
 }
 

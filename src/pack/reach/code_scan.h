@@ -36,8 +36,10 @@ class CodeScan {
   bool FormatsTo(const std::string& id) const;
   /// Classes that code adds as components, makes as records, or reaches as lazily made singletons.
   bool Creates(const std::string& className) const { return created_.Contains(className); }
-  /// Whether `Enum::Member` appears in a file outside all of `homes` (folders relative to the root).
-  bool NamesOutside(const std::string& enumName, const std::string& member, const List<std::string>& homes) const;
+  /// Whether code gives the kind `Enum::Member` (or names it through a `using` of the file) outside `homes`, the
+  /// folders that carry the kinds out, or in a function there that code elsewhere calls. A `case` label or a
+  /// comparison only handles a kind that something gave.
+  bool Gives(const std::string& enumName, const std::string& member, const List<std::string>& homes) const;
   /// Row classes whose whole table the game walks, to list or pick from every row.
   const Set<std::string>& walkedTables() const { return walkedTables_; }
 
@@ -51,7 +53,16 @@ class CodeScan {
   Set<std::string> paths_;
   List<std::string> prefixes_;
   Set<std::string> created_;
-  Map<std::string, List<std::string>> enumMentions_;
+  struct Mention {
+    std::string file;
+    /// The function whose body it is in, if any.
+    std::string function;
+    bool handles = false;
+  };
+  /// The files that call each function, by its name alone.
+  Map<std::string, List<std::string>> calls_;
+  /// By "Enum::Member", with a file's own names for the enumeration resolved.
+  Map<std::string, List<Mention>> enumMentions_;
   Set<std::string> walkedTables_;
   /// Formatted texts, split at their placeholders.
   List<List<std::string>> patterns_;

@@ -185,7 +185,7 @@ void ReachCheck::AddKinds(const CodeScan& scan, List<Candidate>& candidates) {
       if (member.name == "None") continue;
       const bool reached = (held && held->Contains(member.value)) ||
                            (!kind.rows.empty() && reached_.names.Contains(kind.rows + "/" + member.name)) ||
-                           scan.NamesOutside(name, member.name, kind.homes);
+                           scan.Gives(name, member.name, kind.homes);
       candidates.Add({"kinds", name + "." + member.name, location, reached});
     }
   }

@@ -226,7 +226,8 @@ TEST_F(MetaScreensPlayTest, AHeroAwakensForFragmentsAndCoinsAndKeepsTheStrongerT
     dump)");
   ASSERT_EQ(played.count(), 2);
   EXPECT_THAT(played[0], IsSupersetOf({"Awakening 1", "Moves 8% faster and never feels the cold.", "200/10", "400"}));
-  EXPECT_THAT(played[1], IsSupersetOf({"Moves 8% faster and never feels the cold.", "49800"})) << "the talent of the first awakening";
+  EXPECT_THAT(played[1], IsSupersetOf({"Moves 8% faster and never feels the cold.", "49800"}))
+      << "the talent of the first awakening";
 
   const List<List<std::string>> again = Play(R"(
     until ui Play

@@ -88,6 +88,10 @@ void InputScript::Run(Words& words) {
   } else if (command == "back") {
     Input::PressBack();
     Step();
+  } else if (command == "type") {
+    // The quotes keep one backslash of "\\b": that pair is the backspace key.
+    Input::Type(Replace(words.Next(), "\\b", "\b"));
+    Step();
   } else if (command == "screenshot") {
     Screenshot::Save(words.Next());
   } else if (command == "dump") {

@@ -325,6 +325,25 @@ TEST_F(DeveloperToolsPlayTest, TheTestSceneOpensFromTheTitleAndOpensAStageDirect
       << "one marker each half second, in a spiral";
 }
 
+TEST_F(DeveloperToolsPlayTest, ANameTypedIntoTheLogCheatFindsItsObject) {
+  const ProgramResult result = RunScript(folder.path(), std::string(kGullCove) + kOpenMenu + R"(
+    tap text "DebugLog"
+    wait 0.3
+    tap text "Name of the object to log"
+    type "Minimx"
+    type "\\b"
+    type "ap"
+    wait 0.3
+    dump
+    tap text "Log Children"
+    wait 0.3)",
+                                         {.program = "tidecamp --developer --verbose", .stage = "Stage003"});
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_THAT(result.output, testing::HasSubstr("\"text\":\"Minimap|\"")) << "the field shows what was typed";
+  EXPECT_THAT(result.output, testing::HasSubstr("Log Children:Minimap"));
+  EXPECT_THAT(result.output, testing::HasSubstr("Child 0:Rig"));
+}
+
 TEST_F(DeveloperToolsPlayTest, AWinCheatEndsTheStageInVictory) {
   const List<Json> dumps = Play(std::string(kGullCove) + kOpenMenu + R"(
     tap text "Win TTT"

@@ -17,6 +17,7 @@ const List<Pointer>& Input::pointers() { return State().pointers; }
 float Input::dragThreshold() { return std::max(8.0f, Screen::dpi() * kDragThresholdInches); }
 Event<const Pointer&>& Input::PointerReleased() { return State().PointerReleased; }
 Event<>& Input::BackPressed() { return State().BackPressed; }
+Event<const std::string&>& Input::TextTyped() { return State().TextTyped; }
 void Input::SetGesturesEnabled(bool enabled) { State().SetGesturesEnabled(enabled); }
 bool Input::gesturesEnabled() { return State().gesturesEnabled(); }
 
@@ -32,6 +33,7 @@ void Input::Wheel(Vec2 position, float notches) {
 }
 void Input::PressBack() { State().queue.Add({Kind::Back}); }
 void Input::PressSubmit() { State().queue.Add({Kind::Submit}); }
+void Input::Type(std::string text) { State().queue.Add({.kind = Kind::Text, .text = std::move(text)}); }
 
 void Input::SetSurface(Handle<ITouchSurface> surface) { State().surface = surface; }
 bool Input::IsOverInterface(Vec2 position) { return static_cast<bool>(State().HitTest(position)); }

@@ -16,6 +16,8 @@ float dragThreshold();
 Event<const Pointer&>& PointerReleased();
 /// The device's back key; Escape on a keyboard.
 Event<>& BackPressed();
+/// Text from a keyboard, a few letters at a time; a backspace is "\b".
+Event<const std::string&>& TextTyped();
 
 /// Switches every gesture recogniser off (dropping what it was following) or on. The interface goes on working.
 void SetGesturesEnabled(bool enabled);
@@ -34,6 +36,7 @@ void Wheel(Vec2 position, float notches);
 void PressBack();
 /// The confirm key, for the selected control.
 void PressSubmit();
+void Type(std::string text);
 
 void SetSurface(Handle<ITouchSurface> surface);
 bool IsOverInterface(Vec2 position);

@@ -47,6 +47,7 @@ void InputSystem::Deliver(const Signal& signal) {
     case Signal::Kind::Submit:
       if (surface) surface->OnSubmit();
       return;
+    case Signal::Kind::Text: TextTyped.SafeInvoke(signal.text); return;
   }
 }
 

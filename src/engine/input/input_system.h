@@ -10,12 +10,13 @@ class Gesture;
 class InputSystem : public System {
  public:
   struct Signal {
-    enum class Kind { Press, PressWorld, Move, Release, CancelAll, Wheel, Back, Submit };
+    enum class Kind { Press, PressWorld, Move, Release, CancelAll, Wheel, Back, Submit, Text };
     Kind kind;
     int id = 0;
     Vec2 position;
     PointerButton button = PointerButton::Left;
     float notches = 0;
+    std::string text = {};
   };
 
   void OnPhase(Phase phase) override;
@@ -32,6 +33,7 @@ class InputSystem : public System {
   Handle<ITouchSurface> surface;
   Event<const Pointer&> PointerReleased;
   Event<> BackPressed;
+  Event<const std::string&> TextTyped;
 
  private:
   void Deliver(const Signal& signal);

@@ -33,8 +33,10 @@ class WindowInput : public System {
         break;
       case SDL_MOUSEWHEEL: mouse_.Wheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
       case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) Input::Type("\b");
         if (!event.key.repeat) OnKey(event.key.keysym.sym);
         break;
+      case SDL_TEXTINPUT: Input::Type(event.text.text); break;
       case SDL_WINDOWEVENT:
         if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
         mouse_ = {};

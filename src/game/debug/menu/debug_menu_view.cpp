@@ -1,6 +1,7 @@
 #include "game/debug/menu/debug_menu_view.h"
 
 #include "engine/base/profiler.h"
+#include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text/text.h"
@@ -45,6 +46,7 @@ void DebugMenuView::OnFirstFrame() {
   inspectorButton->onClick.Add(this, &DebugMenuView::OnInspectorClicked);
   profilerButton->onClick.Add(this, &DebugMenuView::OnProfilerClicked);
   drawingButton->onClick.Add(this, &DebugMenuView::OnDrawingClicked);
+  Input::TextTyped().Add(this, &DebugMenuView::OnTextTyped);
   Refresh();
 }
 
@@ -53,6 +55,7 @@ void DebugMenuView::OnTeardown() {
   if (inspectorButton) inspectorButton->onClick.Remove(this, &DebugMenuView::OnInspectorClicked);
   if (profilerButton) profilerButton->onClick.Remove(this, &DebugMenuView::OnProfilerClicked);
   if (drawingButton) drawingButton->onClick.Remove(this, &DebugMenuView::OnDrawingClicked);
+  Input::TextTyped().Remove(this, &DebugMenuView::OnTextTyped);
 }
 
 void DebugMenuView::Refresh() {
@@ -67,9 +70,10 @@ void DebugMenuView::Refresh() {
     return entry->submenu == manager->currentSubmenu;
   });
   shownLabels_ = shown_.Select([](const Ref<OnGUIData>& entry) { return entry->label.value(); });
-  entries->optionInfos = shown_.Select([](const Ref<OnGUIData>& entry) {
+  entries->optionInfos = shown_.Select([this](const Ref<OnGUIData>& entry) {
     const Ref<OptionCellInfo> info = MakeRef<OptionCellInfo>();
-    info->text = entry->label.value();
+    // The field that takes the typing shows where the next letter goes.
+    info->text = entry->label.value() + (entry == editing_ ? "|" : "");
     info->isActive = entry->onGUIType == OnGUIType::Button;
     return info;
   });
@@ -121,12 +125,36 @@ void DebugMenuView::OnLateFrame() {
 
 void DebugMenuView::OnCollapseClicked() {
   OnGuiDebugManager::Instance()->CollapseButton().buttonAction();
+  editing_ = nullptr;
+  Refresh();
+}
+
+void DebugMenuView::OnTextTyped(const std::string& text) {
+  if (!editing_ || !shown_.Contains(editing_)) return;
+  std::string value = editing_->label.value();
+  for (const char letter : text) {
+    if (letter != '\b') {
+      value += letter;
+      continue;
+    }
+    // A whole letter, however many bytes it takes.
+    while (!value.empty() && (static_cast<unsigned char>(value.back()) & 0xC0) == 0x80) value.pop_back();
+    if (!value.empty()) value.pop_back();
+  }
+  editing_->label.SetValue(value);
   Refresh();
 }
 
 void DebugMenuView::OnEntryClicked(int cellIndex, int /*buttonIndex*/) {
   const Ref<OnGUIData> entry = shown_.ElementAtSafe(cellIndex);
-  if (!entry || !entry->buttonAction) return;
+  if (!entry) return;
+  if (entry->onGUIType == OnGUIType::TextField) {
+    editing_ = editing_ == entry ? nullptr : entry;
+    if (editing_ && typedInto_.Add(&entry->label.value())) entry->label.SetValue("");
+    return Refresh();
+  }
+  editing_ = nullptr;
+  if (!entry->buttonAction) return Refresh();
   // A cheat that throws, as one of them does on purpose, ends only itself.
   Guarded([&] { entry->buttonAction(); });
   if (object()) Refresh();

@@ -46,6 +46,7 @@ class DebugMenuView : public Component {
 
  private:
   void OnCollapseClicked();
+  void OnTextTyped(const std::string& text);
   void OnEntryClicked(int cellIndex, int buttonIndex);
   void OnInspectorClicked();
   void OnProfilerClicked();
@@ -61,6 +62,10 @@ class DebugMenuView : public Component {
   /// The labels last shown, to see when a group has changed one.
   List<std::string> shownLabels_;
   std::optional<std::string> shownSubmenu_;
+  /// The text field that typing goes into, if any.
+  Ref<OnGUIData> editing_;
+  /// The text fields typed into so far: the first edit replaces the words that name the field.
+  Set<const std::string*> typedInto_;
   bool showInspector_ = false;
   bool showProfiler_ = false;
   double nextRefresh_ = 0;

@@ -181,6 +181,22 @@ TEST_F(DeviceClockTest, FollowsTheBootClockUntilTheDeviceReboots) {
   EXPECT_EQ(clock->QueryDeviceTimeInSecond(), DeviceTimeManager::s_now());
 }
 
+TEST_F(DeviceClockTest, TimesNotedWhileTheClockWasAheadCountFromNowOnceItIsRight) {
+  const double now = clock->QueryDeviceTimeInSecond();
+  const double ahead = now + TimeSpan::FromDays(30).totalSeconds();
+  PlayerSaveData& save = *PlayerSaveManager::Instance()->playerSave();
+  save.staminaLastRecoverTime = ahead;
+  save.dailyRefreshTime = ahead;
+  save.dailyRewardData["Default"].refreshTime = ahead;
+  const double earlier = now - 100;
+  save.weeklyMissionRefreshTime = earlier;
+  clock->SyncDeviceTime();
+  EXPECT_EQ(save.staminaLastRecoverTime, now);
+  EXPECT_EQ(save.dailyRefreshTime, now);
+  EXPECT_EQ(save.dailyRewardData["Default"].refreshTime, now);
+  EXPECT_EQ(save.weeklyMissionRefreshTime, earlier) << "a time that is not ahead stays";
+}
+
 TEST_F(DeviceClockTest, StaminaComesBackPointByPointAndKeepsTheRemainder) {
   const Ref<GeneralConfig> settings = GameConfigManager::Instance()->generalConfig();
   settings->staminaRecovery = 4;

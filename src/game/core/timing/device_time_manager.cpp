@@ -43,6 +43,20 @@ void DeviceTimeManager::SyncDeviceTime() {
     clock.deviceTime += clock.timeSinceBoot - previousBootTime;
   }
   timeSinceDeviceTimeSync_ = 0;
+  BringBackWhatIsAheadOf(clock.deviceTime);
+}
+
+/// After a start with the clock ahead, and the clock set right again, what was noted at the wrong time would lie in the
+/// future and lock stamina and the refreshes out for as long as the clock was ahead. It counts from now instead: the
+/// player gains nothing, and loses nothing.
+void DeviceTimeManager::BringBackWhatIsAheadOf(double now) {
+  PlayerSaveData& save = Profile();
+  for (double* time :
+       {&save.staminaLastRecoverTime, &save.dailyRefreshTime, &save.dailyMissionMilestoneRewardRefreshTime,
+        &save.weeklyMissionRefreshTime, &save.dailyEventWeeklyRefreshTime, &save.dailyRewardRefreshTime}) {
+    *time = std::min(*time, now);
+  }
+  for (auto& [track, reward] : save.dailyRewardData) reward.refreshTime = std::min(reward.refreshTime, now);
 }
 
 double DeviceTimeManager::QueryDeviceTimeInSecond() {

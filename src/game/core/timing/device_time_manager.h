@@ -35,6 +35,7 @@ class DeviceTimeManager : public Singleton<DeviceTimeManager> {
   void OnApplicationPause(bool paused) override;
 
  private:
+  void BringBackWhatIsAheadOf(double now);
   void RestartStaminaRoutine() { staminaRoutine_.StartRoutine(); }
   Routine RecoverStamina();
 

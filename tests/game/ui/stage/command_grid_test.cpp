@@ -1,3 +1,4 @@
+#include "app/screen_survey.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/combat/active_skill.h"
@@ -23,6 +24,7 @@
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
 #include "support/stage_test.h"
+#include "support/touch.h"
 
 namespace tide {
 namespace {
@@ -86,6 +88,22 @@ TEST_F(CommandGridTest, ShowsWhatTheSelectionOffersOrElseTheCamp) {
   EXPECT_EQ(Shown(0), "cmd_open_storage");
   EXPECT_TRUE(Enabled(0));
   EXPECT_EQ(Shown(2), "");
+}
+
+TEST_F(CommandGridTest, AHeldCommandIsNamedUntilItIsLetGo) {
+  SpawnEntity("base_station1", {-12, 0, 12}, 0);
+  RunFrames(2);
+  Selection().DeselectAllEntities();
+  Grid().ResetPanel(true);
+  RunFrames(2);
+  ASSERT_EQ(Shown(0), "cmd_open_storage");
+  const Vec2 plate = MiddleOf(Cell(0)->button()->object());
+  Input::Press(0, plate);
+  Advance(0.8);
+  EXPECT_TRUE(ScreenSurvey().FindText("Storage").has_value()) << "a hold says what the button does";
+  Input::Release(0);
+  RunFrames(2);
+  EXPECT_FALSE(ScreenSurvey().FindText("Storage").has_value());
 }
 
 TEST_F(CommandGridTest, AMenuOpensAndTheBackKeyOrCancelClosesIt) {

@@ -99,6 +99,15 @@ void EntityCommandCell::Initialize(Handle<UICellContainer> container, int index)
   icon->object()->SetLocalEulerAngles({0, 0, 45});
   ResetShineTween();
 
+  // A hold on a command names it; a skill's hint, which says more, is set with its look.
+  if (const Handle<EnhanceButton> plate = button()) {
+    if (!command || command->commandActionType != UnitCommandType::CastSkill) {
+      const Handle<GameElementInfo> info = tide::AddOrGetComponent<GameElementInfo>(plate);
+      info->titleKey = command ? command->displayName() : "";
+      info->descKey.clear();
+      info->iconSprite = nullptr;
+    }
+  }
   if (command) {
     ShowCommand();
     SetButtonEnabled(button(), CanReceiveCommand());

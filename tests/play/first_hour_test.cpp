@@ -134,6 +134,32 @@ constexpr const char* kPointWon = R"(
     wait 1
 )";
 
+// Smoke Point's challenge: after supper, while the woodcutter's words hold the stage open, a second palisade from the
+// plans, moved by a tap on the ground.
+constexpr const char* kPointSecondPalisade = R"(
+    wait 1.5
+    tap at 640 600
+    until text "There's wood in the store for a second palisade, if we want one before we turn in." 5
+    wait 2.5
+    tap at 640 600
+    wait 1
+    tap ui Build/Button
+    wait 0.5
+    tap text "Defence"
+    wait 0.5
+    tap ui Building_0
+    wait 1
+    tap at 560 470
+    wait 0.5
+    tap ui Confirm
+    wait 1
+    tap ui BuildingModePanel/Area/Exit
+    until ui ResultPanel/Frame/Buttons/Collect 60
+    wait 6
+    tap ui ResultPanel/Frame/Buttons/Collect
+    until ui Play 60
+)";
+
 // The hub: the free first call, a level for the woodcutter, and the way to the third stage, each where the
 // tutorial points.
 constexpr const char* kHub = R"(
@@ -230,6 +256,16 @@ TEST_F(FirstHourTest, ANewcomerIsLedByTapsFromTheTitleToTheThirdStageAndResumesI
   ASSERT_EQ(resumed.count(), 1);
   EXPECT_EQ(resumed[0]["scene"].AsText(), "Stage003");
   EXPECT_NEAR(CookToBase(resumed[0]), CookToBase(played[8]), 20) << "the stage goes on where it was left";
+}
+
+TEST_F(FirstHourTest, SmokePointsTwoPalisadesCanBeMetAfterTheTutorialHasMovedOn) {
+  Play(std::string(kTitle) + kSpit + kOnePage + kNextPage + kSpitPlay + kOnePage + kSpitFight + kOnePage + kSpitWon +
+       kPoint + kOnePage + kOnePage + kOnePage + kPointPlay + kPointSecondPalisade);
+  const Json progress = ReadSavedProfile(folder.path() + "/data")["stageProgressData"]["Stage002"];
+  ASSERT_FALSE(progress.isNull());
+  EXPECT_TRUE(progress["cleared"].AsBool());
+  EXPECT_THAT(progress["claimedAchievementIds"].items().Select([](const Json& id) { return id.AsText(); }),
+              Contains("two_fences"));
 }
 
 TEST_F(FirstHourTest, AStartAfterTheFreeCallGoesOnWithTheHeroes) {

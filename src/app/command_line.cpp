@@ -23,6 +23,16 @@ Vec2Int ParseSize(const std::string& text) {
   return {sides[0], sides[1]};
 }
 
+std::array<int, 4> ParseInsets(const std::string& text) {
+  const List<int> sides =
+      Split(text, ",").Select([](const std::string& side) { return TryParseInt(side).value_or(-1); });
+  if (sides.count() != 4 || sides.Any([](int side) { return side < 0 || side > 2048; })) {
+    throw CLI::ValidationError("--safe-insets",
+                               "expected LEFT,RIGHT,TOP,BOTTOM in pixels such as 90,0,0,40, found " + text);
+  }
+  return {sides[0], sides[1], sides[2], sides[3]};
+}
+
 DateTime ParseNow(const std::string& text) {
   if (const std::optional<DateTime> now = DateTime::TryParse(text)) return *now;
   throw CLI::ValidationError("--now", "expected a time such as 2026-12-26T10:00:00Z, found " + text);
@@ -42,6 +52,10 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, char** argv) {
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { runtime.screenSize = ParseSize(text); }, "The window's size")
       ->type_name("WxH");
+  app.add_option_function<std::string>(
+         "--safe-insets", [&](const std::string& text) { runtime.screenInsets = ParseInsets(text); },
+         "Pixels that a phone's notch and bars take from the left, right, top and bottom edges")
+      ->type_name("L,R,T,B");
   app.add_flag("--headless", runtime.headless, "No window or sound; frames of 1/60 s as fast as they compute");
   app.add_option("--seed", runtime.seed, "Makes all chance repeatable")->type_name("N");
   app.add_option_function<std::string>(

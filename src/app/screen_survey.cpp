@@ -78,8 +78,11 @@ std::optional<Vec2> ScreenSurvey::FindText(const std::string& words) const {
 }
 
 std::optional<Vec2> ScreenSurvey::FindEntity(const std::string& rowId) const {
-  const int index = entities_.FindIndex([&](const Sighting& each) { return each.name == rowId; });
-  return index >= 0 ? std::optional(entities_[index].position) : std::nullopt;
+  const List<Sighting> named = entities_.Where([&](const Sighting& each) { return each.name == rowId; });
+  if (named.empty()) return std::nullopt;
+  // A finger finds one that the interface leaves uncovered, where there is such a one.
+  const int open = named.FindIndex([](const Sighting& each) { return EventSystem::RaycastAll(each.position).empty(); });
+  return named[std::max(open, 0)].position;
 }
 
 Json ScreenSurvey::ToJson() const {

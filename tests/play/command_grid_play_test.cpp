@@ -24,7 +24,7 @@ TEST_F(CommandGridPlayTest, APalisadeAndABaseUpgradeAreAllTaps) {
     tap entity forager
     wait 0.5
     dump
-    tap at 393 511
+    tap entity driftwood
     until text "Ten good logs in the store! Tap the fire and feed it before dark, and it keeps going all night." 120
     wait 2.5
     tap ui cut_scene_bubble(Clone)

@@ -350,8 +350,8 @@ TEST_F(MetaScreensPlayTest, VolumesAndGraphicsChosenInTheSettingsAreKeptAfterARe
     tap ui Settings
     until ui Low
     tap ui Low
-    tap ui Effects/Slider
-    tap ui Music/Slider
+    tap ui Effects/Volume/Slider
+    tap ui Music/Volume/Slider
     wait 1
     back
     wait 1

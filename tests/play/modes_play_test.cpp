@@ -28,9 +28,9 @@ constexpr const char* kPastTheDialogue = R"(
     wait 2.5
     tap ui cut_scene_bubble(Clone)
     wait 0.5
-    tap at 640 600
+    tap at 678 600
     wait 0.5
-    tap at 640 600
+    tap at 678 600
     wait 2
 )";
 
@@ -50,7 +50,8 @@ TEST_F(ModesPlayTest, TheLagoonAsksBeforeItTakesEnergyPaysWhatAHeroBroughtHomeAn
     dump
     tap ui Heroes/Hero_0
     wait 0.5
-    tap entity driftwood
+    # The driftwood on the open beach, by its end that the power saving button beside the command grid leaves free.
+    tap at 792 553
     wait 60
     tap ui IdleRecord
     until text "Leave and collect"

@@ -70,7 +70,12 @@ TEST_F(StageScreensPlayTest, GullCovesWorkshopAndKitchenTakeOrdersAndAHeroSpends
     wait 2
     tap ui Heroes/Hero_1
     wait 0.5
+    # The fish lies on the beach below the squad bar, until the view is drawn up.
+    drag at 640 400 to at 640 240
+    wait 0.5
     tap entity stranded_fish
+    wait 0.5
+    drag at 640 240 to at 640 400
     wait 0.5
 )" + std::string(kGullCoveTenLogs) + R"(
     # Time for the wood and the fish to reach the camp. The hero's bag leaves the camp's workbench and kitchen free.

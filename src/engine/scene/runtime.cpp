@@ -28,6 +28,8 @@ struct ScreenState {
   Vec2Int size{1280, 720};
   float dpi = 160;
   Rect safeArea{0, 0, 1280, 720};
+  /// Left, right, top, bottom.
+  std::array<int, 4> insets{};
   Event<> changed;
 };
 
@@ -44,6 +46,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   Log::SetEnabled(true);
   RunState<ClockState>().simulatedStart = options_.now;
   Random::SeedRun(options_.seed ? *options_.seed : uint64_t{std::random_device()()} << 32 | std::random_device()());
+  RunState<ScreenState>().insets = options_.screenInsets;
   Screen::Set(options_.screenSize);
   World::Get();
   // The packer runs without content, and needs no system.
@@ -137,7 +140,10 @@ Event<>& Changed() { return RunState<ScreenState>().changed; }
 
 void Set(Vec2Int size, float dpi, std::optional<Rect> safeArea) {
   ScreenState& screen = RunState<ScreenState>();
-  const Rect area = safeArea.value_or(Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+  const auto [left, right, top, bottom] = screen.insets;
+  const Rect area = safeArea.value_or(Rect{static_cast<float>(left), static_cast<float>(bottom),
+                                           static_cast<float>(std::max(size.x - left - right, 1)),
+                                           static_cast<float>(std::max(size.y - top - bottom, 1))});
   if (screen.size == size && screen.dpi == dpi && screen.safeArea == area) return;
   screen.size = size;
   screen.dpi = dpi;

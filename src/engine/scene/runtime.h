@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct RuntimeOptions {
   /// Also mounts the content that only tests use.
   bool testContent = false;
   Vec2Int screenSize{1280, 720};
+  /// Pixels that notches, rounded corners and gesture bars take from the left, right, top and bottom edges, as a
+  /// phone reports them; the safe area is the rest of the screen.
+  std::array<int, 4> screenInsets{};
   /// No window and no sound, and nothing depends on real time.
   bool headless = true;
   /// An input script plays in place of a person.
@@ -123,7 +127,7 @@ float dpi();
 /// The part that notches and rounded corners leave free.
 Rect safeArea();
 
-/// Called by the window, or by a test. Without a safe area it is the whole screen.
+/// Called by the window, or by a test. Without a safe area it is the screen less the run's insets.
 void Set(Vec2Int size, float dpi = 160, std::optional<Rect> safeArea = std::nullopt);
 Event<>& Changed();
 }  // namespace Screen

@@ -30,13 +30,25 @@ Handle<Canvas> SafeAreaHelper::GetCanvas(Handle<SceneObject> transform) {
 Handle<RectTransform> SafeAreaHelper::Target() const { return target ? target : GetComponent<RectTransform>(); }
 
 Vec2 SafeAreaHelper::CanvasUnitsPerPixel() const {
-  const Vec2 canvas = GetCanvas(Target()->object())->rectTransform()->size();
+  const Handle<Canvas> holder = GetCanvas(Target()->object());
+  // The screen may have changed since the canvas last fitted itself to it.
+  if (const Handle<Canvas> root = holder->rootCanvas()) root->FitToScreen();
+  const Vec2 canvas = holder->rectTransform()->size();
   return {canvas.x / ScreenSize().x, canvas.y / ScreenSize().y};
 }
 
 void SafeAreaHelper::OnFirstFrame() {
   ApplySafeArea();
   DeviceOrientationListener::Instance()->DeviceOrientationChanged.Add(this, &Self::OnDeviceOrientationChanged);
+  // A window that is resized, or a screen that reports a new safe area, moves the edges as a turn does.
+  Screen::Changed().Add(this, &Self::OnDeviceOrientationChanged);
+}
+
+void SafeAreaHelper::OnTeardown() {
+  Screen::Changed().RemoveAll(this);
+  if (DeviceOrientationListener::Exists())
+    DeviceOrientationListener::Instance()->DeviceOrientationChanged.RemoveAll(this);
+  Super::OnTeardown();
 }
 
 void SafeAreaHelper::OnDeviceOrientationChanged() {

@@ -33,6 +33,7 @@ class SafeAreaHelper : public Component {
 
  protected:
   void OnFirstFrame() override;
+  void OnTeardown() override;
   Vec2 CanvasUnitsPerPixel() const;
 };
 

@@ -183,12 +183,14 @@ void SettingsPopup::OnPanelTouch(Handle<SceneObject> touched) {
   if (touched) languageDropdown->Hide();
 }
 
-void SettingsPopup::OnSfxVolumeChanged(float value) {
-  AudioManager::Instance()->SetSFXVolume(value / sfxSlider->maxValue());
+// The slider's own value, not the one announced: a step control may have put a refused value back while this
+// announcement was still on its way.
+void SettingsPopup::OnSfxVolumeChanged(float) {
+  AudioManager::Instance()->SetSFXVolume(sfxSlider->value() / sfxSlider->maxValue());
 }
 
-void SettingsPopup::OnBgmVolumeChanged(float value) {
-  AudioManager::Instance()->SetBGMVolume(value / bgmSlider->maxValue());
+void SettingsPopup::OnBgmVolumeChanged(float) {
+  AudioManager::Instance()->SetBGMVolume(bgmSlider->value() / bgmSlider->maxValue());
 }
 
 void SettingsPopup::OnQualityChosen(int level) { PlayerSaveManager::Instance()->SetQualityLevel(level); }

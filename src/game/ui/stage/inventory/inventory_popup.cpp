@@ -59,13 +59,18 @@ void InventoryPopup::SetStorage(Handle<Unit> unit) {
 }
 
 void InventoryPopup::SetStorage(Handle<SurvivalItemStorage> value, const std::optional<Items>& itemTransfer) {
-  if (storage_) storage_->StorageItemQuantityChanged.RemoveAll(this);
+  if (storage_) {
+    storage_->StorageItemQuantityChanged.RemoveAll(this);
+    storage_->StorageItemChanged.RemoveAll(this);
+  }
   storage_ = value;
   if (!storage_) {
     inventory->SetStorage(nullptr, std::nullopt);
     return;
   }
   storage_->StorageItemQuantityChanged.Add(this, &Self::Inventory_StorageItemQuantityChanged);
+  // A whole stack that leaves, thrown away or moved to another storage, tells only this.
+  storage_->StorageItemChanged.Add(this, &Self::OnStorageItemChanged);
   std::optional<Items> marked = itemTransfer;
   if (!marked && storage_.Is<SurvivalMainCamp>()) {
     // What heroes are on their way to take out of the camp.
@@ -97,6 +102,8 @@ void InventoryPopup::Inventory_StorageItemQuantityChanged(SurvivalItemStorage&,
   RefreshCount();
 }
 
+void InventoryPopup::OnStorageItemChanged(SurvivalItemStorage&, const StorageItemChangedEventArgs&) { RefreshCount(); }
+
 void InventoryPopup::Hide() {
   inventory->SetStorage(nullptr, std::nullopt);
   Super::Hide();
@@ -112,6 +119,7 @@ void InventoryPopup::HandleOnVisibilityChanged() {
     inventory->CellButtonHeld.Add(this, &Self::ForwardCellHeld);
   } else if (storage_) {
     storage_->StorageItemQuantityChanged.Remove(this, &Self::Inventory_StorageItemQuantityChanged);
+    storage_->StorageItemChanged.Remove(this, &Self::OnStorageItemChanged);
   }
 }
 

@@ -11,6 +11,7 @@ class SurvivalItemData;
 class SurvivalItemStorage;
 class Text;
 class ToggleGroupListener;
+struct StorageItemChangedEventArgs;
 struct StorageItemQuantityChangedEventArgs;
 
 /// One storage in an inventory list, with its owner's name and, for a hero, the slots used. Every tap on a cell goes
@@ -48,6 +49,7 @@ class InventoryPopup : public EntityPopup {
  private:
   void ForwardCellClicked(int cellIndex, int buttonIndex);
   void ForwardCellHeld(int cellIndex, int buttonIndex);
+  void OnStorageItemChanged(SurvivalItemStorage& storage, const StorageItemChangedEventArgs& args);
 };
 
 class InventoryMainCampExchangePopupInfo : public PopupInfo {

@@ -661,6 +661,8 @@ TEST_F(MainMenuTest, TheMenusSettingsKeepWhatIsSetAndLeadBackToTheMainView) {
   EXPECT_EQ(menu().CurrentMode(), Setting);
   EXPECT_FALSE(settings.resetStageButton->object()->activeInHierarchy()) << "Only a stage can be restarted";
   EXPECT_FALSE(settings.exitButton->object()->activeInHierarchy());
+  // Down to its last step, and then to silence: the slider refuses a jump to nothing.
+  settings.bgmSlider->SetValue(1);
   settings.bgmSlider->SetValue(0);
   TapOn("Medium");
   EXPECT_EQ(AudioManager::Instance()->BGMVolume(), 0);

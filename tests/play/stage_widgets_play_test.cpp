@@ -1,0 +1,140 @@
+#include "support/runtime_test.h"
+#include "support/scripted_game.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// Takes the camp's axe into the first hero's bag and selects that hero, whose card shows the bag.
+constexpr const char* kAxeInTheBag = R"(
+    until ui Hero_0
+    wait 2
+    tap entity main_camp
+    until ui MainCamp 2
+    tap ui MainCamp
+    until text "Camp storage" 2
+    wait 1
+    tap ui Camp/Grid/Viewport/Content/axe
+    wait 1
+    back
+    wait 1
+    tap ui Heroes/Hero_0
+    wait 1
+)";
+
+/// The stage's small controls by touch: the bag's held cells, the zoom buttons and the stepped volume sliders.
+class StageWidgetsPlayTest : public testing::Test {
+ protected:
+  List<Json> Play(const std::string& script) {
+    return PlayScript(folder.path(), script, {.stage = "Stage003", .size = "1280x720"});
+  }
+
+  static Json Entity(const Json& dump, const std::string& id) {
+    for (const Json& each : dump["entities"].items()) {
+      if (each["id"].AsText() == id) return each;
+    }
+    return Json();
+  }
+
+  /// How far apart two entities stand on the screen, in pixels.
+  static float Spread(const Json& dump, const std::string& a, const std::string& b) {
+    const Json first = Entity(dump, a), second = Entity(dump, b);
+    return Distance({first["x"].AsFloat(), first["y"].AsFloat()}, {second["x"].AsFloat(), second["y"].AsFloat()});
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(StageWidgetsPlayTest, HoldingAStackInTheBagShowsItsNameAndItsButtonThrowsItAway) {
+  const List<Json> dumps = Play(std::string(kAxeInTheBag) + R"(
+    dump
+    hold ui Backpack/Viewport/Content/axe 1
+    wait 0.3
+    dump
+    tap ui Delete
+    wait 0.5
+    dump)");
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_TRUE(ShowsControl(dumps[0], "Backpack/Viewport/Content/axe"));
+  EXPECT_THAT(Words(dumps[0]), Not(Contains("Axe"))) << "the card's cells are too small for names";
+  EXPECT_FALSE(ShowsControl(dumps[0], "Delete"));
+  EXPECT_THAT(Words(dumps[0]), Contains("7.7")) << "the hero works with the axe in hand";
+
+  EXPECT_THAT(Words(dumps[1]), Contains("Axe"));
+  EXPECT_TRUE(ShowsControl(dumps[1], "Delete"));
+
+  EXPECT_FALSE(ShowsControl(dumps[2], "Backpack/Viewport/Content/axe")) << "the axe is gone from the bag";
+  EXPECT_FALSE(ShowsControl(dumps[2], "Delete")) << "and its bubble closed";
+  EXPECT_THAT(Words(dumps[2]), Contains("0/6"));
+  // The hero let go of the axe and holds their own weapon again.
+  EXPECT_THAT(Words(dumps[2]), Contains("13.2"));
+}
+
+TEST_F(StageWidgetsPlayTest, TheZoomButtonsStepTheViewNearerAndFartherUpToTheirLimits) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    dump
+    tap ui Zoom/In
+    wait 0.5
+    dump
+    tap ui Zoom/In
+    wait 0.3
+    tap ui Zoom/In
+    wait 0.3
+    tap ui Zoom/In
+    wait 0.5
+    dump
+    tap ui Zoom/Out
+    wait 0.3
+    tap ui Zoom/Out
+    wait 0.3
+    tap ui Zoom/Out
+    wait 0.3
+    tap ui Zoom/Out
+    wait 0.3
+    tap ui Zoom/Out
+    wait 0.3
+    tap ui Zoom/Out
+    wait 0.5
+    dump)");
+  ASSERT_EQ(dumps.count(), 4);
+  const List<float> spreads = dumps.Select([](const Json& dump) { return Spread(dump, "main_camp", "campfire"); });
+  EXPECT_GT(spreads[1], spreads[0] * 1.1f) << "one step nearer";
+  EXPECT_GE(spreads[2], spreads[1]);
+  EXPECT_LT(spreads[3], spreads[0] * 0.8f) << "farther than the stage opened";
+  EXPECT_GT(dumps[3]["entities"].items().count(), dumps[0]["entities"].items().count()) << "the wider view shows more";
+}
+
+TEST_F(StageWidgetsPlayTest, TheVolumeSlidersStepByTheirButtonsAndRefuseAJumpToSilence) {
+  PlayScript(folder.path(), R"(
+    until ui Hero_0
+    wait 2
+    tap ui Buttons/Setting
+    until ui Effects/Volume/More 3
+    wait 1
+    tap ui Effects/Volume/Less
+    wait 0.2
+    tap ui Effects/Volume/Less
+    wait 0.2
+    tap ui Effects/Volume/Less
+    wait 0.2
+    tap ui Effects/Volume/More
+    wait 0.2
+    # The middle of the music's track, then its far left, which would silence it at once.
+    tap ui Music/Volume/Slider
+    wait 0.2
+    tap at 614 273
+    wait 0.5
+    back
+    wait 1)",
+             {.stage = "Stage003", .size = "1280x720"});
+  const Json options = ReadSavedProfile(folder.path() + "/data")["gameOptionsData"];
+  EXPECT_FLOAT_EQ(options["sfxVolume"].AsFloat(), 0.8f);
+  EXPECT_FLOAT_EQ(options["bgmVolume"].AsFloat(), 0.5f);
+}
+
+}  // namespace
+}  // namespace tide

@@ -24,7 +24,8 @@ constexpr const char* kAxeInTheBag = R"(
     wait 1
 )";
 
-/// The stage's small controls by touch: the bag's held cells, the zoom buttons and the stepped volume sliders.
+/// The stage's small controls by touch: the bag's held cells, the camp's chest beside the bag, the zoom buttons and the
+/// stepped volume sliders.
 class StageWidgetsPlayTest : public testing::Test {
  protected:
   List<Json> Play(const std::string& script) {
@@ -70,6 +71,50 @@ TEST_F(StageWidgetsPlayTest, HoldingAStackInTheBagShowsItsNameAndItsButtonThrows
   EXPECT_THAT(Words(dumps[2]), Contains("0/6"));
   // The hero let go of the axe and holds their own weapon again.
   EXPECT_THAT(Words(dumps[2]), Contains("13.2"));
+}
+
+TEST_F(StageWidgetsPlayTest, TheCampsChestBesideTheBagMovesAStackAcrossAtATapEitherWay) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap ui Heroes/Hero_0
+    wait 1
+    tap ui Owner/Exchange
+    wait 1
+    dump
+    tap ui ExInventoryPopup/Frame/Body/Grid/Viewport/Content/axe
+    wait 1
+    dump
+    tap ui Backpack/Viewport/Content/axe
+    wait 1
+    dump
+    tap ui Owner/Exchange
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 4);
+  const auto stacks = [](const Json& dump, const std::string& list) {
+    List<std::string> found;
+    for (const Json& control : dump["controls"].items()) {
+      const std::string path = control["path"].AsText();
+      const size_t at = path.find(list + "/Viewport/Content/");
+      if (at != std::string::npos && !path.ends_with("EMPTY_CELL")) found.Add(path.substr(path.rfind('/') + 1));
+    }
+    return found;
+  };
+  EXPECT_THAT(Words(dumps[0]), Contains("Camp chest"));
+  EXPECT_THAT(stacks(dumps[0], "Body/Grid"), testing::UnorderedElementsAre("axe", "pickaxe"));
+  EXPECT_EQ(dumps[0]["timeScale"].AsFloat(), 1) << "the stage goes on beside the exchange";
+
+  EXPECT_EQ(stacks(dumps[1], "Body/Grid"), List<std::string>({"pickaxe"}));
+  EXPECT_EQ(stacks(dumps[1], "Backpack"), List<std::string>({"axe"}));
+  EXPECT_THAT(Words(dumps[1]), Contains("1/6"));
+
+  EXPECT_EQ(stacks(dumps[2], "Backpack"), List<std::string>());
+  EXPECT_THAT(stacks(dumps[2], "Body/Grid"), testing::UnorderedElementsAre("axe", "pickaxe"));
+  EXPECT_THAT(Words(dumps[2]), Contains("0/6"));
+
+  EXPECT_THAT(Words(dumps[3]), Not(Contains("Camp chest"))) << "its button closes it again";
+  EXPECT_TRUE(ShowsControl(dumps[3], "Owner/Exchange")) << "and the bag stays";
 }
 
 TEST_F(StageWidgetsPlayTest, TheZoomButtonsStepTheViewNearerAndFartherUpToTheirLimits) {

@@ -4,6 +4,7 @@
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_item_data.h"
+#include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
@@ -195,6 +196,22 @@ void EntityPanel::ExtraStorage_CellButtonClicked(InventoryPopup& popup, int cell
   if (!actor || !actor->inventory || actor->inventory->IsInventoryFull(item->itemConfigId, 1)) return;
   list->FlipPendingTransfer(cellIndex);
   SendCommandButtonOnClick(true);
+}
+
+void EntityPanel::ToggleCampExchange() {
+  PopupManager& popups = *PopupManager::Instance();
+  if (popups.IsPreloadPopupVisible(PopupManager::EXINVENTORY_POPUP_KEY)) {
+    popups.HidePopup(popups.GetPreloadPopup<UIPopup>(PopupManager::EXINVENTORY_POPUP_KEY));
+    return;
+  }
+  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  if (!camp || !activeUnit_) return;
+  const auto info = MakeRef<InventoryPopupInfo>();
+  info->entity = camp->entity();
+  info->storage = camp;
+  info->onCellClicked = {this, &Self::ExtraStorage_CellButtonClicked};
+  // Beside the hero's inventory rather than in its place, and closed with it when the heroes are let go.
+  InGameMenuControl::Instance()->ShowFacilityPopup(PopupManager::EXINVENTORY_POPUP_KEY, info);
 }
 
 void EntityPanel::SendCommandButtonOnClick(bool checkList) {

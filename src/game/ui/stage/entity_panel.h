@@ -31,6 +31,9 @@ class EntityPanel : public UIPanel {
   /// Exchanges the marked items between the active hero and the storage open beside it. With `checkList`, only if
   /// something is marked.
   void SendCommandButtonOnClick(bool checkList);
+  /// Opens the camp's storage beside the active hero's inventory, where a tap on a stack moves it to the other side
+  /// at once; closes it if it is open.
+  void ToggleCampExchange();
 
  protected:
   void OnWake() override;

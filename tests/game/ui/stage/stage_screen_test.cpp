@@ -8,6 +8,7 @@
 #include "game/data/general_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_completion_data.h"
+#include "game/presentation/materials/glow_object_cmd.h"
 #include "game/stage/stage_data.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/clock/day_time_mode.h"
@@ -266,6 +267,35 @@ TEST_F(StageScreenTest, TheIdleRecordCountsWholeUnitsAtTheirWorth) {
   EXPECT_EQ(record->GetCoinValue(), 36);
   EXPECT_EQ(record->GetGemValue(), 0);
   EXPECT_FALSE(record->GetGemTweener());
+}
+
+TEST_F(StageScreenTest, ASelectedHeroIsMarkedUntilItIsSentToAResourceWhichGlowsWhileItIsTheTarget) {
+  const Handle<Unit> hero = SpawnEntity<Unit>("forager", {2, 0, 0}, 0);
+  const Handle<Entity> oak = SpawnEntity("oak", {-4, 0, 3});
+  Advance(1);
+  const Handle<SceneObject> marker = hero->object()->Find("Marker");
+  const Handle<GlowObjectCmd> glow = oak->object()->Find("Model")->GetComponent<GlowObjectCmd>();
+  ASSERT_TRUE(marker && glow);
+  EXPECT_FALSE(marker->activeSelf());
+
+  SelectionManager& selection = *SelectionManager::Instance();
+  selection.SelectEntity(hero, true, true);
+  Advance(0.5);
+  EXPECT_TRUE(marker->activeSelf()) << "the selected hero's mark";
+  EXPECT_FALSE(glow->isGlow);
+
+  selection.SetTarget(oak, true);
+  Advance(0.5);
+  EXPECT_TRUE(glow->isGlow) << "the hero's target";
+  EXPECT_FALSE(marker->activeSelf()) << "the new target takes the mark from the hero";
+
+  selection.SetTarget(nullptr, false);
+  Advance(0.5);
+  EXPECT_FALSE(glow->isGlow) << "a target let go stops glowing";
+  selection.DeselectEntity(hero);
+  selection.SelectEntity(hero, true, true);
+  Advance(0.5);
+  EXPECT_TRUE(marker->activeSelf()) << "selected again";
 }
 
 TEST_F(StageScreenTest, TheBoxButtonsStandClearOfTheHerosBagAndTheCommandGrid) {

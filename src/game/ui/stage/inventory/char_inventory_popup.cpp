@@ -6,9 +6,12 @@
 #include "game/data/entities/entity_config.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/items/survival_actor_inventory.h"
+#include "game/survival/items/survival_main_camp.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/menus/characters/char_attribute.h"
+#include "game/ui/stage/entity_panel.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/world/units/unit.h"
@@ -59,6 +62,7 @@ REFLECT(CharInventoryPopup) {
   FIELD(prevButton);
   FIELD(charAttValues);
   FIELD(focusIndicator);
+  FIELD(exchangeButton);
   METHOD(NextButtonOnClick);
   METHOD(PrevButtonOnClick);
 }
@@ -77,6 +81,11 @@ void CharInventoryPopup::HandlePopupInfo(Ref<PopupInfo> info) {
     SetOwnerIcon(row ? row->entityIcon : "");
   }
   UpdateFocusIndicator(ownerUnit_ && ownerUnit_->focusing());
+}
+
+void CharInventoryPopup::ExchangeButtonOnClick() {
+  if (const Handle<EntityPanel> panel = UIPanelManager::Instance()->GetPanel<EntityPanel>())
+    panel->ToggleCampExchange();
 }
 
 void CharInventoryPopup::StepHero(int direction) {
@@ -171,12 +180,16 @@ void CharInventoryPopup::OnFocusingChanged(bool focusing) { UpdateFocusIndicator
 void CharInventoryPopup::AddListener() {
   if (nextButton) nextButton->onClick.Add(this, &Self::NextButtonOnClick);
   if (prevButton) prevButton->onClick.Add(this, &Self::PrevButtonOnClick);
+  if (exchangeButton) {
+    exchangeButton->object()->SetActive(static_cast<bool>(SurvivalMainCamp::Instance()));
+    exchangeButton->onClick.Add(this, &Self::ExchangeButtonOnClick);
+  }
   Super::AddListener();
 }
 
 void CharInventoryPopup::RemoveListener() {
-  for (const Handle<Button>& arrow : {nextButton, prevButton}) {
-    if (arrow) arrow->onClick.RemoveAll(this);
+  for (const Handle<Button>& button : {nextButton, prevButton, exchangeButton}) {
+    if (button) button->onClick.RemoveAll(this);
   }
   ReleaseOwner();
   ownerUnit_ = nullptr;

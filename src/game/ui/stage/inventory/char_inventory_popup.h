@@ -37,6 +37,8 @@ class CharInventoryPopup : public InventoryPopup {
   Handle<CharAttribute> charAttValues;
   /// Option 1 while the camera follows the hero.
   Handle<GraphicSwitch> focusIndicator;
+  /// Opens and closes the camp's storage beside the backpack; hidden where the stage has no camp.
+  Handle<Button> exchangeButton;
   Action<InventoryPopup&, int> OnArrowButtonClicked;
 
   Handle<Unit> ownerUnit() const { return ownerUnit_; }
@@ -47,6 +49,7 @@ class CharInventoryPopup : public InventoryPopup {
   void NextButtonOnClick() { StepHero(1); }
   void PrevButtonOnClick() { StepHero(-1); }
   void UpdateFocusIndicator(bool focusing);
+  void ExchangeButtonOnClick();
 
  protected:
   void AddListener() override;

@@ -151,6 +151,11 @@ TEST_F(KitTest, TheScoutsHoundComesAtHerWhistleFollowsHerAndGoesWhenItsTimeIsUp)
   Advance(6);
   EXPECT_GT(Distance(hound->object()->position(), start), 8) << "the hound stayed behind";
   EXPECT_LT(Gap(scout, hound), 6);
+
+  // Left alone a while, it heals.
+  Hit(hound, 30);
+  const float bitten = Hp(hound);
+  EXPECT_TRUE(AdvanceUntil([&] { return Hp(hound) > bitten; }, 8));
   EXPECT_TRUE(AdvanceUntil([&] { return !hound || hound->isDead(); }, 20)) << "the hound outstayed its time";
   EXPECT_TRUE(EntitiesOfRow("hound").All([](Handle<Entity> left) { return left->isDead(); }));
 }

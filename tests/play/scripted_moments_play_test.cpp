@@ -1,4 +1,5 @@
 #include "app/screen_survey.h"
+#include "engine/anim/animator.h"
 #include "engine/fog/fog_of_war.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
@@ -84,7 +85,8 @@ class ScriptedMoments : public GameTest, public StageDriver {
 
 class LongScriptedMomentsTest : public ScriptedMoments {};
 
-/// The Tidemaw comes ashore to its own music and holds the sun still until it falls, also across a save.
+/// The Tidemaw comes ashore to its own music through the coral gate and holds the sun still until it falls, also
+/// across a save.
 TEST_F(LongScriptedMomentsTest, TheTidemawBringsItsMusicAndStopsTheSunUntilItFalls) {
   Enter("Stage010");
   ScriptedPlayer::Style style;
@@ -92,10 +94,20 @@ TEST_F(LongScriptedMomentsTest, TheTidemawBringsItsMusicAndStopsTheSunUntilItFal
   {
     ScriptedPlayer player(*this, style);
     EXPECT_THAT(Music(), Not(Contains("boss")));
+    EXPECT_EQ(EntitiesOfRow("coral_bars").count(), 1);
     ASSERT_TRUE(PlayUntil(player, [] { return SwitchOn("risen"); })) << Diary(player);
     Advance(4);
   }
   EXPECT_THAT(Music(), Contains("boss"));
+  // It breaks through the coral gate, whose spires lean over and sink, at their own pace.
+  const auto gate = [] {
+    const Handle<Entity> broken = EntitiesOfRow("coral_bars_broken").ElementAtSafe(0);
+    return broken ? broken->object()->GetComponentInChildren<Animator>() : nullptr;
+  };
+  EXPECT_TRUE(EntitiesOfRow("coral_bars").empty());
+  ASSERT_TRUE(gate());
+  EXPECT_EQ(gate()->GetFloat("Speed"), 1);
+  EXPECT_LT(gate()->object()->localPosition().y, -2) << "sunk into the sand";
   const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
   EXPECT_TRUE(clock->DayTimePaused());
   const float noon = clock->DayTime();
@@ -107,6 +119,10 @@ TEST_F(LongScriptedMomentsTest, TheTidemawBringsItsMusicAndStopsTheSunUntilItFal
   EXPECT_THAT(Music(), Contains("boss")) << "the music comes back with the stage";
   EXPECT_TRUE(SurvivalTimeManager::Instance()->DayTimePaused());
   EXPECT_FALSE(EntitiesOfRow("tidemaw").empty());
+  EXPECT_TRUE(EntitiesOfRow("coral_bars").empty());
+  ASSERT_TRUE(gate());
+  EXPECT_GT(gate()->GetFloat("Speed"), 1) << "restored, the gate gives way at once";
+  EXPECT_LT(gate()->object()->localPosition().y, -2);
 
   ScriptedPlayer player(*this, style);
   ASSERT_EQ(player.Play(2000), GameState::Victory) << Diary(player);

@@ -18,10 +18,12 @@
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/survival/resources/survival_resource.h"
+#include "game/ui/framework/cells/icon_cell.h"
 #include "game/ui/framework/controls/toggle_groups.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/menus/characters/char_attribute.h"
 #include "game/ui/stage/building/upgrade_facility_info_view.h"
 #include "game/ui/stage/entities/resource_mat_cell_container.h"
 #include "game/ui/stage/filter/filter_popup.h"
@@ -39,6 +41,7 @@
 #include "game/world/units/unit.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
+#include "support/touch.h"
 
 namespace tide {
 namespace {
@@ -317,6 +320,18 @@ TEST_F(InventoryTest, TheHeroSideIsNamedAndAWeaponThatWouldPutAToolAwayAsksFirst
   TapOn("Hero/Grid/Viewport/Content/pickaxe/Content/Equip");
   EXPECT_FALSE(Shows("One thing in hand"));
   EXPECT_EQ(hero->survivalActor->equippedWeapon()->itemConfigId, "pickaxe");
+}
+
+TEST_F(InventoryTest, AHeldStatOfTheHeroSaysWhatItIs) {
+  Land("forager");
+  const Handle<MainCampPopup> camp = OpenCamp();
+  const Handle<SceneObject> health = camp->charAttValues->GetAttCell(0)->object();
+  Input::Press(0, MiddleOf(health));
+  Advance(0.8);
+  EXPECT_TRUE(Shows("Health"));
+  Input::Release(0);
+  RunFrames(2);
+  EXPECT_FALSE(Shows("Health"));
 }
 
 TEST_F(InventoryTest, AHerosMarksAndMaterialsShowAsMovingOnlyWhileTheHeroCarriesHome) {

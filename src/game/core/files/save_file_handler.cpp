@@ -4,8 +4,16 @@
 #include "engine/base/workers.h"
 #include "game/core/files/file_io.h"
 #include "game/core/game_json_serialization_settings.h"
+#include "game/ui/framework/popups/popup_manager.h"
 
 namespace tide {
+namespace {
+
+struct SaveFailureNotice {
+  bool told = false;
+};
+
+}  // namespace
 
 std::string SaveFileHandlerBase::saveFilePath() { return Runtime::Current().options().dataFolder + "/"; }
 
@@ -33,10 +41,28 @@ void SaveFileHandlerBase::Write(const std::string& name, const std::function<std
     FileIO::SaveDataToFile(path, text);
   };
   if (async) {
-    Workers::Post(std::move(write), nullptr, Workers::Lane::Files);
-  } else {
-    write();
+    Workers::Post(
+        std::move(write),
+        [](std::exception_ptr error) {
+          if (!error) return;
+          TellThatSavesFail();
+          std::rethrow_exception(error);
+        },
+        Workers::Lane::Files);
+    return;
   }
+  try {
+    write();
+  } catch (const FileError&) {
+    TellThatSavesFail();
+    throw;
+  }
+}
+
+void SaveFileHandlerBase::TellThatSavesFail() {
+  // Once a run: the game plays on, and each file keeps its last whole state, but what happens from now on may be lost.
+  if (std::exchange(RunState<SaveFailureNotice>().told, true) || !PopupManager::Exists()) return;
+  PopupManager::Instance()->ShowMessagePopup("save_failing_title", "save_failing_msg");
 }
 
 std::optional<std::string> SaveFileHandlerBase::Read(const std::string& name) const {

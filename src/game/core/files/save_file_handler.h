@@ -23,6 +23,10 @@ class SaveFileHandlerBase {
   void Write(const std::string& name, const std::function<std::string()>& serialize, bool async,
              const std::string& previousName = "") const;
   std::optional<std::string> Read(const std::string& name) const;
+
+ private:
+  /// A small notice that saving fails, once a run.
+  static void TellThatSavesFail();
 };
 
 /// Stores records of one class as JSON in save containers. What cannot be read gives a new record.

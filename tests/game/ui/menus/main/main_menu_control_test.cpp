@@ -177,6 +177,8 @@ TEST_F(MainMenuTest, OnAFullDiskStartingAnewStillOpensTheModeAndTheFilesKeepTheS
   Files::SetFaultInjector(nullptr);
   EXPECT_GT(TakeErrors("Cannot"), 0);
   EXPECT_THAT(responses, ElementsAre(Story)) << "the story map opens";
+  RunFrames();
+  EXPECT_TRUE(Shows("Saving fails")) << "the player is told, once";
   // The profile on the disk still names the stage, so its save point stays to carry on with.
   const Ref<PlayerSaveData> saved =
       SaveFileHandler<PlayerSaveData>().ReadSaveFile(PlayerSaveManager::GetSaveFileName());

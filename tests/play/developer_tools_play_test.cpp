@@ -46,7 +46,8 @@ class DeveloperToolsPlayTest : public testing::Test {
   /// The hit points and invincibility of each hero in a stage's save, by hero.
   Map<std::string, std::pair<float, bool>> HeroHitPoints(const std::string& stageId) const {
     Map<std::string, std::pair<float, bool>> heroes;
-    for (const Json::Member& member : StageSave(stageId)["EntityData"].members()) {
+    const Json save = StageSave(stageId);
+    for (const Json::Member& member : save["EntityData"].members()) {
       const Json* row = member.value.Find("entityConfigId");
       const std::string id = row && row->isText() ? row->AsText() : "";
       if (id != "forager" && id != "woodcutter" && id != "fisher" && id != "cook") continue;

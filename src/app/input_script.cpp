@@ -79,6 +79,13 @@ void InputScript::Run(Words& words) {
   } else if (command == "tap" || command == "hold") {
     const Vec2 position = ReadTarget(words).Locate();
     Hold(position, command == "tap" ? kTapSeconds : words.NextSeconds());
+  } else if (command == "press") {
+    // The finger stays down, so that what shows only while something is held can be looked at.
+    Input::Press(kFinger, ReadTarget(words).Locate());
+    Step();
+  } else if (command == "release") {
+    Input::Release(kFinger);
+    Step();
   } else if (command == "drag") {
     const Vec2 from = ReadTarget(words).Locate();
     if (words.Next() != "to") throw Error("expected: drag TARGET to TARGET");

@@ -5,6 +5,7 @@ namespace tide {
 namespace {
 
 using testing::Contains;
+using testing::IsSupersetOf;
 using testing::Not;
 
 // Takes the camp's axe into the first hero's bag and selects that hero, whose card shows the bag.
@@ -71,6 +72,25 @@ TEST_F(StageWidgetsPlayTest, HoldingAStackInTheBagShowsItsNameAndItsButtonThrows
   EXPECT_THAT(Words(dumps[2]), Contains("0/6"));
   // The hero let go of the axe and holds their own weapon again.
   EXPECT_THAT(Words(dumps[2]), Contains("13.2"));
+}
+
+TEST_F(StageWidgetsPlayTest, AHeldStatOnTheHerosCardSaysWhatItDoes) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap ui Heroes/Hero_0
+    wait 1
+    dump
+    press ui CharInventoryPopup/Frame/Body/Attributes/ATTRIBUTE_HP
+    wait 1
+    dump
+    release
+    wait 0.5
+    dump)");
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_THAT(Words(dumps[0]), Not(Contains("How much harm the hero takes before falling.")));
+  EXPECT_THAT(Words(dumps[1]), IsSupersetOf({"Health", "How much harm the hero takes before falling."}));
+  EXPECT_THAT(Words(dumps[2]), Not(Contains("How much harm the hero takes before falling."))) << "the finger lifted";
 }
 
 TEST_F(StageWidgetsPlayTest, TheCampsChestBesideTheBagMovesAStackAcrossAtATapEitherWay) {

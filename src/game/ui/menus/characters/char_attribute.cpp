@@ -138,7 +138,8 @@ void CharAttribute::SetChatAttribute(Unit& unit) {
 void CharAttribute::SetAttribute(CharAttributeIndex index, int row, Unit& unit) {
   const std::optional<AttributeRow> filled = RowOf(index, unit);
   if (!filled) return;
-  Set(row, filled->name, filled->icon, filled->value);
+  // Held, a row explains itself; a screen that asks for the explanation sets `showInfoDesc`.
+  Set(row, filled->name, filled->icon, filled->value, filled->name + "_DESC");
   if (index == CharAttributeIndex::UPKEEP) SetUpkeepValue(unit.upkeep());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/screen_survey.h"
 #include "engine/fog/fog_of_war.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -17,11 +18,14 @@
 #include "game/data/entities/command_button_config.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/survival/building_config.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/data/survival/crafting_config.h"
 #include "game/data/survival/facility_upgrade_config.h"
+#include "game/presentation/overlays/move_telegraph.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/stage_mission_data.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/building/building_mode_manager.h"
 #include "game/survival/building/facility_marker.h"
@@ -886,6 +890,72 @@ void ScriptedPlayer::Think() {
   Gather();
 }
 
+std::optional<ScriptedPlayer::GroundWarning> ScriptedPlayer::WarningOf(Handle<Entity> boss) {
+  for (const Handle<MoveTelegraph>& telegraph : boss->object()->GetComponentsInChildren<MoveTelegraph>()) {
+    if (!telegraph->showing() || !telegraph->marker) continue;
+    // What is drawn: a ring as wide as its particles, or a lane as long and wide as the box they fill.
+    const Handle<SceneObject> marker = telegraph->marker;
+    const List<Handle<ParticleSystem>> drawn = marker->GetComponentsInChildren<ParticleSystem>();
+    GroundWarning warning;
+    warning.from = PositionOf(boss);
+    warning.ahead = boss->object()->forward().WithY(0).normalized();
+    const Handle<ParticleSystem> box =
+        drawn.Find([](Handle<ParticleSystem> each) { return each->shape == EmitterShape::Box; });
+    if (box) {
+      warning.ring = false;
+      warning.reach = box->boxSize.z;
+      warning.width = box->boxSize.x;
+    } else {
+      for (const Handle<ParticleSystem>& each : drawn) warning.reach = std::max(warning.reach, each->startSize.max / 2);
+    }
+    return warning;
+  }
+  return std::nullopt;
+}
+
+bool ScriptedPlayer::Dodge(Handle<Unit> hero, const GroundWarning& warning) {
+  constexpr float kClear = 1.5f;
+  Vec3 offset = PositionOf(hero) - warning.from;
+  offset.y = 0;
+  if (warning.ring) {
+    if (offset.magnitude() >= warning.reach + kClear * 0.5f) return false;
+    const Vec3 away = offset.magnitude() > 0.01f ? offset.normalized() : Vec3(0, 0, -1);
+    if (IsBusyWith(hero, UnitCommandType::Move)) return true;
+    MoveTo(hero, warning.from + away * (warning.reach + kClear));
+    Note(hero->entityConfigId() + " steps out of the red ring");
+    return true;
+  }
+  const float along = Dot(offset, warning.ahead);
+  const Vec3 side = offset - warning.ahead * along;
+  if (along < -1 || along > warning.reach + 1 || side.magnitude() > warning.width / 2 + kClear * 0.5f) return false;
+  const Vec3 across = side.magnitude() > 0.01f ? side.normalized() : Vec3(warning.ahead.z, 0, -warning.ahead.x);
+  if (IsBusyWith(hero, UnitCommandType::Move)) return true;
+  MoveTo(hero, PositionOf(hero) + across * (warning.width + kClear));
+  Note(hero->entityConfigId() + " runs across the red lane");
+  return true;
+}
+
+List<std::string> ScriptedPlayer::BuildingsTheObjectivesName() const {
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  List<std::string> named;
+  for (const auto& [id, objective] : StageDataManager::Instance()->MissionData()->missionObjectives) {
+    if (objective->cleared) continue;
+    const std::string says = lower(LocalizationManager::Localize(objective->desc));
+    for (const Ref<BuildingConfig>& row : GameConfigManager::Instance()->buildingConfig.GetDict().Values()) {
+      // What the building list offers: its tabs leave out where the camp itself unpacks.
+      if (row->filter_type == BuildingFilterType::Transform || row->level > StageDataManager::Instance()->BaseLevel())
+        continue;
+      const std::string name = lower(LocalizationManager::Localize(row->displayName()));
+      if (!name.empty() && says.find(name) != std::string::npos && !named.Contains(row->metadataId))
+        named.Add(row->metadataId);
+    }
+  }
+  return named;
+}
+
 bool ScriptedPlayer::IsQuarry(Handle<Entity> enemy) const {
   return IsBoss(enemy) || style_.hunt.Contains(enemy->entityConfigId());
 }
@@ -919,10 +989,17 @@ void ScriptedPlayer::UpdateHunt() {
 
 void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
   const Handle<Entity> boss = threats.Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
-  const bool bossDefends = boss && boss->entityState().find("Defend") != std::string::npos;
+  // A newcomer sees only the warnings on the ground; the others know the boss's ways.
+  const std::optional<GroundWarning> warning = style_.newcomer && boss ? WarningOf(boss) : std::nullopt;
+  const bool bossDefends =
+      style_.newcomer ? warning && warning->ring : boss && boss->entityState().find("Defend") != std::string::npos;
   const List<Handle<Unit>> heroes = Heroes();
   const Vec3 base = PositionOf(EntityManager::Instance()->Base());
   for (const Handle<Unit>& hero : heroes) {
+    if (warning && !warning->ring) {
+      // A lane: whoever stands in it runs across it; the others fight on.
+      if (Dodge(hero, *warning)) continue;
+    }
     if (boss && Health(hero) < style_.retreatBelow && DistanceBetween(hero, boss) < style_.heroGuardRadius) {
       // Home to heal while the others hold the boss.
       if (!IsBusyWith(hero, UnitCommandType::Move)) MoveTo(hero, base + (base - PositionOf(boss)).normalized() * 4);
@@ -933,6 +1010,14 @@ void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
       continue;
     // A curled-up boss takes no harm and strikes back all round once it has been hit often enough: everyone steps
     // out of its reach, and those who shoot from afar then provoke it from there.
+    if (bossDefends && warning) {
+      // Out of the ring; and those whose weapons reach that far rouse it from there.
+      if (IsBusyWith(hero, UnitCommandType::Move)) continue;
+      if (Dodge(hero, *warning)) continue;
+      const bool reaches = hero->activeWeapon() && hero->activeWeapon()->weaponConfig->range >= warning->reach;
+      if (reaches && !IsBusyWith(hero, UnitCommandType::Attack)) Order(hero, boss);
+      continue;
+    }
     if (bossDefends) {
       if (IsBusyWith(hero, UnitCommandType::Move)) continue;
       if (DistanceBetween(hero, boss) < style_.stepBack * 0.9f) {
@@ -1022,7 +1107,7 @@ void ScriptedPlayer::Fortify() {
     if (works && !works->productionQueue().empty()) return;
   }
   // What the story asks for comes first, beside the camp.
-  for (const std::string& wanted : style_.build) {
+  for (const std::string& wanted : style_.newcomer ? BuildingsTheObjectivesName() : style_.build) {
     if (built_.Contains(wanted)) continue;
     const Ref<BuildingConfig> row = GameConfigManager::Instance()->buildingConfig.GetDict().Values().Find(
         [&](const Ref<BuildingConfig>& each) { return each->metadataId == wanted; });

@@ -60,6 +60,10 @@ class ScriptedPlayer {
     /// Wrecks, by entity row, that the story wants mended. The materials of their repairs are gathered first, and
     /// each is mended as soon as the camp can pay for it.
     List<std::string> repair;
+    /// A newcomer knows only what the screen shows and what the stage says: a boss's blows are read from the
+    /// warnings on the ground, never from its rules, and the buildings to raise are those of the building list
+    /// whose names the objectives give.
+    bool newcomer = false;
   };
 
   /// How its acts reach the game: as the calls that taps make, or as touches on the screen, which go through hit
@@ -109,6 +113,21 @@ class ScriptedPlayer {
   const List<std::string>& diary() const { return diary_; }
 
  private:
+  /// A warning on the ground that a boss shows before a blow lands: a ring of `reach` round it, or a lane of
+  /// `reach` ahead of it, `width` across.
+  struct GroundWarning {
+    bool ring = true;
+    Vec3 from;
+    Vec3 ahead;
+    float reach = 0;
+    float width = 0;
+  };
+  static std::optional<GroundWarning> WarningOf(Handle<Entity> boss);
+  /// Out of the warning's way, as the stage's words say: out of a ring, across a lane. Answers whether it moved.
+  bool Dodge(Handle<Unit> hero, const GroundWarning& warning);
+  /// The buildings, by entity row, whose names the objectives on show give.
+  List<std::string> BuildingsTheObjectivesName() const;
+
   void Think();
   /// Answers whether a dialogue stood in the way.
   bool ReadDialogue();

@@ -355,13 +355,16 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideoAndTheLostStageEnds
     tap text "OK"
     wait 0.1
     dump
-    # Nobody feeds the squad, so the stage is lost in the end: its banner, and then the hub.
+    # Nobody feeds the squad, so the stage is lost in the end: its banner, the defeat screen, and then the hub.
     until text "Defeat" 3000
     dump
+    until text "Try again" 30
+    dump
+    tap text "Leave"
     until scene recruitIslandScene 30
     wait 2
     dump)");
-  ASSERT_EQ(dumps.count(), 5);
+  ASSERT_EQ(dumps.count(), 6);
   EXPECT_GT(Count(dumps[0], "/Video"), 0);
   const List<Json> hearts = dumps[0]["controls"].items().Where(
       [](const Json& each) { return each["path"].AsText().ends_with("Actions/Revive"); });
@@ -376,8 +379,9 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideoAndTheLostStageEnds
   EXPECT_EQ(Count(dumps[2], "/Video"), Count(dumps[1], "/Video") - 1) << "the hero tapped is back on their feet";
 
   EXPECT_EQ(dumps[3]["scene"].AsText(), "Stage003");
-  EXPECT_EQ(dumps[4]["scene"].AsText(), "recruitIslandScene") << "a lost stage has no rewards to collect";
-  EXPECT_THAT(Words(dumps[4]), Not(Contains("Defeat")));
+  EXPECT_THAT(Words(dumps[4]), Contains("The whole squad has fallen.")) << "the defeat screen says why";
+  EXPECT_EQ(dumps[5]["scene"].AsText(), "recruitIslandScene") << "a lost stage has no rewards to collect";
+  EXPECT_THAT(Words(dumps[5]), Not(Contains("Defeat")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/data/survival/building_config.h"
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/persistence/player_save_manager.h"
+#include "game/persistence/stage_progress_data.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/building/building_mode_manager.h"
@@ -45,6 +46,7 @@ struct StoryStage {
   List<std::string> squad;
   double seconds = 3000;
   ScriptedPlayer::Style style;
+  ScriptedPlayer::Hands hands = ScriptedPlayer::Hands::Touches;
 };
 
 ScriptedPlayer::Style Journey(const std::string& to) {
@@ -155,6 +157,57 @@ TEST_F(LongTouchPlayTest, GullCoveIsWonAndItsRewardCollectedByTouchesAlone) {
   EXPECT_GE(after.coin - coins, 750);
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
+
+/// A newcomer's first season, by touches alone: the squad that a new profile has, nothing known but what the screen
+/// shows and the stage says, and at most three tries at each stage, a lost one played again from the defeat screen.
+class LongNewcomerPlayTest : public LongTouchPlayTest, public testing::WithParamInterface<StoryStage> {};
+
+TEST_P(LongNewcomerPlayTest, WinsWithinThreeTries) {
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  profile->playerSave()->recruitIslandUnlocked = GetParam().id == "Stage003";
+  const Ref<StageProgressData> progress = MakeRef<StageProgressData>(GetParam().id);
+  progress->revealed = progress->unlocked = true;
+  profile->stageProgressData()[GetParam().id] = progress;
+  List<std::string> squad = GetParam().squad;
+  if (squad.empty()) {
+    for (const Ref<CharacterConfig>& hero : GameConfigManager::Instance()->defaultAvailableCharacters())
+      squad.Add(hero->id);
+  }
+  profile->SetSelectedCharacters(squad);
+  Enter(GetParam().id, squad);
+  ScriptedPlayer::Style style = GetParam().style;
+  style.newcomer = true;
+  constexpr int kTries = 3;
+  for (int tries = 1;; ++tries) {
+    ScriptedPlayer player(*this, style, GetParam().hands);
+    const GameState end = player.Play(GetParam().seconds);
+    if (end == GameState::Victory) {
+      const auto heeded = [&](const char* words) {
+        return player.diary().Any([&](const std::string& line) { return line.find(words) != std::string::npos; });
+      };
+      if (GetParam().id == "Stage003") {
+        EXPECT_TRUE(heeded("out of the red ring") && heeded("across the red lane")) << Report(player);
+      }
+      break;
+    }
+    ASSERT_LT(tries, kTries) << "lost " << tries << " tries\n" << Report(player);
+    TapWhenShown("Try again", [] { return ScreenSurvey().FindText("Try again"); });
+    ASSERT_TRUE(AdvanceUntil(
+        [] {
+          return StageDataManager::Exists() && StageDataManager::Instance()->GetStageData() &&
+                 StageDataManager::Instance()->gameState() == GameState::Normal && CharacterControlManager::Exists() &&
+                 !CharacterControlManager::Instance()->aliveSurvivalCharacters.empty();
+        },
+        60))
+        << "another try";
+  }
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstSeason, LongNewcomerPlayTest,
+                         testing::Values(StoryStage{"Stage001", {"woodcutter"}},
+                                         StoryStage{"Stage002", {"woodcutter", "cook"}}, StoryStage{"Stage003"}),
+                         [](const auto& info) { return info.param.id; });
 
 /// The stages that want a wreck mended or the camp enlarged, played by touches alone.
 class LongTouchStoryPlayTest : public LongStoryPlayTest {};

@@ -1,9 +1,13 @@
 #include "game/stage/on_death_game_over.h"
 
+#include "game/core/global_var.h"
+#include "game/persistence/stage_event_args.h"
+#include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/world/entity/entity.h"
+#include "game/world/registry/entity_manager.h"
 
 namespace tide {
 namespace {
@@ -15,9 +19,44 @@ Routine GameOverRoutine(Vec3 position, float delay) {
   StageStateManager::Instance()->GameOver();
 }
 
+/// What stands in for an entity placed in the scene once a resumed save has made its own from its record: the camp
+/// wherever it now stands, or else the nearest of the same row.
+Handle<Entity> Successor(const Entity& placed) {
+  const Handle<EntityManager> entities = EntityManager::Instance();
+  if (placed.IsBaseStation()) return entities->Base();
+  Handle<Entity> nearest;
+  float best = kInfinity;
+  for (const Handle<Entity>& each : entities->GetAllEntities()) {
+    if (each.get() == &placed || each->entityConfigId() != placed.entityConfigId() || each->isDead()) continue;
+    const float distance = Distance(each->object()->position(), placed.object()->position());
+    if (distance < best) nearest = each, best = distance;
+  }
+  return nearest;
+}
+
 }  // namespace
 
 REFLECT(OnDeathGameOver) { FIELD(gameOverDelay); }
+
+void OnDeathGameOver::OnWake() {
+  Super::OnWake();
+  // A placed entity gives way on a resumed save to one made from its saved record, whose template knows nothing of
+  // this rule: the rule goes over to it, or the stage would go on without its camp.
+  if (const Handle<Entity> placed = GetComponent<Entity>(); placed && placed->debug_place_directly_in_scene) {
+    StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &OnDeathGameOver::OnRestore},
+                                                        GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
+  }
+}
+
+void OnDeathGameOver::OnRestore(const StageEventArgs& args) {
+  const Handle<Entity> placed = GetComponent<Entity>();
+  if (args.isNewSave || !placed || object()->activeSelf()) return;
+  const Handle<Entity> successor = Successor(*placed);
+  if (!successor || successor == placed || successor->GetComponent<OnDeathGameOver>()) return;
+  const Handle<OnDeathGameOver> rule = successor->object()->AddComponent<OnDeathGameOver>();
+  rule->gameOverDelay = gameOverDelay;
+  rule->OnEntityCreated();
+}
 
 void OnDeathGameOver::OnEntityCreated() { entity()->EntityDeath.AddOnce(this, &OnDeathGameOver::OnEntityDeath); }
 

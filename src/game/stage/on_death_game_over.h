@@ -5,6 +5,8 @@
 
 namespace tide {
 
+struct StageEventArgs;
+
 /// On an entity whose death loses the stage: the camera jumps to it, and the stage ends a moment later.
 class OnDeathGameOver : public RTSEntityBehavior, public IEntityCreatedListener {
   REFLECTED(OnDeathGameOver, RTSEntityBehavior)
@@ -15,8 +17,12 @@ class OnDeathGameOver : public RTSEntityBehavior, public IEntityCreatedListener 
   /// In scaled seconds.
   float gameOverDelay = 2;
 
+ protected:
+  void OnWake() override;
+
  private:
   void OnEntityDeath();
+  void OnRestore(const StageEventArgs& args);
 };
 
 }  // namespace tide

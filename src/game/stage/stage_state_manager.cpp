@@ -11,6 +11,7 @@
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/triggers/trigger_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
+#include "game/units/control/character_control_manager.h"
 
 namespace tide {
 namespace {
@@ -98,15 +99,20 @@ void StageStateManager::GameOver(bool instant) {
     TutorialManager::Instance()->HideTutorialUI();
     RewindTutorial(true);
   }
+  const bool squadLost =
+      CharacterControlManager::Exists() && CharacterControlManager::Instance()->aliveSurvivalCharacters.empty();
+  const StageLossReason reason = stage->gameState() == GameState::BaseDestroyed ? StageLossReason::BaseDestroyed
+                                 : squadLost                                    ? StageLossReason::SquadLost
+                                                                                : StageLossReason::Script;
   stage->SetGameState(GameState::GameOver);
   Guarded([&] { profile->GameOver(currentStage->id); });
-  Complete(instant);
+  Complete(instant, reason);
 }
 
-void StageStateManager::Complete(bool instant) {
+void StageStateManager::Complete(bool instant, StageLossReason lossReason) {
   StageSaveManager::Instance()->enableSaveLoad = false;
-  OnStageCompleted.SafeInvoke(*this,
-                              {PlayerSaveManager::Instance()->GetStageCompletionData(currentStage->id), instant});
+  OnStageCompleted.SafeInvoke(
+      *this, {PlayerSaveManager::Instance()->GetStageCompletionData(currentStage->id), instant, lossReason});
 }
 
 void StageStateManager::GoToRecruitIslandStage(bool forfeit) {

@@ -2,6 +2,7 @@
 
 #include "game/core/singleton.h"
 #include "game/stage/enter_stage_args.h"
+#include "game/stage/stage_loss_reason.h"
 
 namespace tide {
 
@@ -11,6 +12,7 @@ struct CompleteStageArgs {
   Ref<StageCompletionData> completionData;
   /// The result is to be shown at once.
   bool instant = false;
+  StageLossReason lossReason = StageLossReason::None;
 };
 
 /// Moves the game between stages: enters one, ends it as won or lost exactly once, restarts it or leaves for the hub.
@@ -52,7 +54,7 @@ class StageStateManager : public PlainSingleton<StageStateManager> {
   void OnPreviousSceneUnloaded();
   void OnSceneLoaded();
   void Win(bool instant);
-  void Complete(bool instant);
+  void Complete(bool instant, StageLossReason lossReason = StageLossReason::None);
 };
 
 }  // namespace tide

@@ -85,8 +85,10 @@ TEST_P(SeasonStageTest, LandsTheSquadAndBringsItsFirstNightsRaiders) {
 
   const bool raided = AdvanceUntil([] { return !EntitiesOfRow(GetParam().firstRaider).empty(); }, 600);
   EXPECT_TRUE(raided) << GetParam().firstRaider << " never came; it is day " << SurvivalTimeManager::Instance()->Day();
+  EXPECT_EQ(State(), StageData::GameState::Normal) << "the stage is still on when its raiders come";
+  // Nobody defends the camp, which may fall to them; nothing else ends the stage meanwhile.
   Advance(60);
-  EXPECT_EQ(State(), StageData::GameState::Normal);
+  EXPECT_NE(State(), StageData::GameState::Victory);
 }
 
 TEST_P(SeasonStageTest, FallsWithItsCamp) {

@@ -45,6 +45,7 @@
 #include "game/ui/stage/entity_panel.h"
 #include "game/ui/stage/game_info_panel.h"
 #include "game/ui/stage/mission_popup.h"
+#include "game/ui/stage/results/defeat_panel.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/ui/stage/results/result_panel.h"
 #include "game/ui/stage/results/victory_or_game_over_popup.h"
@@ -410,10 +411,11 @@ void InGameMenuControl::OnStageCompleted(StageStateManager& stage, const Complet
   if (const Handle<DialogBubblePanel> bubbles = Panels().GetPanel<DialogBubblePanel>()) bubbles->HideBubble();
   // A hero's bag or a workshop left open would stand over the result screen.
   ClearPopupList();
-  if (!showResultPopup_) showResultPopup_ = StartRoutine(ShowResult(args.completionData, args.instant));
+  if (!showResultPopup_)
+    showResultPopup_ = StartRoutine(ShowResult(args.completionData, args.instant, args.lossReason));
 }
 
-Routine InGameMenuControl::ShowResult(Ref<StageCompletionData> data, bool instant) {
+Routine InGameMenuControl::ShowResult(Ref<StageCompletionData> data, bool instant, StageLossReason lossReason) {
   if (!instant) co_await WaitRealSeconds(2);
   const Ref<StageConfig> stage = StageStateManager::Instance()->currentStage;
   if (stage->type == StageType::Idle) {
@@ -421,9 +423,8 @@ Routine InGameMenuControl::ShowResult(Ref<StageCompletionData> data, bool instan
     co_return;
   }
   if (!data->victory) {
-    const Handle<GameOverPopup> banner = Popups().ShowPopup<GameOverPopup>("GameOverPopup");
-    const Action<> after{nullptr, [] { LeaveOrRestart(false); }};
-    banner ? banner->OnPopupHide(after) : static_cast<void>(after.SafeInvoke());
+    co_await Popups().ShowPopup<GameOverPopup>("GameOverPopup");
+    ShowDefeat(lossReason);
     co_return;
   }
 
@@ -446,9 +447,39 @@ Routine InGameMenuControl::ShowResult(Ref<StageCompletionData> data, bool instan
 }
 
 void InGameMenuControl::OnResultPanelEvent(UIPanel& panel, UIPanelEventType type) {
-  if (type != UIPanelEventType::Close || !panel.object()->GetComponent<ResultPanel>()) return;
+  if (type != UIPanelEventType::Close) return;
+  if (!panel.object()->GetComponent<ResultPanel>() && !panel.object()->GetComponent<DefeatPanel>()) return;
   Panels().OnPanelTriggerEvent.Remove(this, &Self::OnResultPanelEvent);
+  // A defeat's close button shows only where the hub is open, so both lead there.
   LeaveOrRestart(resultWon_);
+}
+
+void InGameMenuControl::ShowDefeat(StageLossReason lossReason) {
+  const Ref<StageConfig> stage = StageStateManager::Instance()->currentStage;
+  const Handle<DefeatPanel> defeat = Panels().GetPanel<DefeatPanel>();
+  // Before the hub is open a lost stage is played again from its start, as it always was.
+  const bool canLeave = stage->skipRecruitIslandType == SkipRecruitIslandType::Never || RecruitIslandUnlocked();
+  if (!defeat) return LeaveOrRestart(false);
+  resultWon_ = false;
+  defeat->Init(*stage, lossReason, SurvivalTimeManager::Instance()->Day(), canLeave);
+  defeat->RetryChosen.RemoveAll(this);
+  defeat->RetryChosen.Add(this, &Self::OnDefeatRetry);
+  defeat->SetPanelVisible(true);
+  Panels().OnPanelTriggerEvent.Add(this, &Self::OnResultPanelEvent);
+  Panels().ShowPanel(defeat);
+}
+
+void InGameMenuControl::OnDefeatRetry(DefeatPanel& panel) {
+  const Handle<StageStateManager> states = StageStateManager::Instance();
+  const Ref<StageConfig> stage = states->currentStage;
+  const bool canLeave = stage->skipRecruitIslandType == SkipRecruitIslandType::Never || RecruitIslandUnlocked();
+  // Another try is paid as the first was, or offered for a video when the energy runs short; the screen stays until
+  // one of the ways on is taken.
+  if (canLeave && PlayerSaveManager::Instance()->Stamina() < stage->playCost) return OfferStamina(stage->id);
+  panel.RetryChosen.RemoveAll(this);
+  Panels().OnPanelTriggerEvent.Remove(this, &Self::OnResultPanelEvent);
+  if (!canLeave) return states->RestartAndDelete();
+  EnterNextStage(stage->id, true);
 }
 
 void InGameMenuControl::ShowIdleResultPopup() {

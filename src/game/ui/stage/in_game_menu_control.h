@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/stage/stage_loss_reason.h"
 #include "game/ui/framework/panels/ui_event_args.h"
 
 namespace tide {
@@ -10,6 +11,7 @@ class EntityPopupInfo;
 class GameInfoPanel;
 class PopupInfo;
 class PopupManager;
+class DefeatPanel;
 class StageCompletionData;
 class StageStateManager;
 class SurvivalItemStorage;
@@ -102,7 +104,9 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   static void OfferStamina(const std::string& stageId);
   static void EnterNextStage(const std::string& stageId, bool payStamina);
   void LevelUp(const std::string& characterId);
-  Routine ShowResult(Ref<StageCompletionData> data, bool instant);
+  Routine ShowResult(Ref<StageCompletionData> data, bool instant, StageLossReason lossReason);
+  void ShowDefeat(StageLossReason lossReason);
+  void OnDefeatRetry(DefeatPanel& panel);
   void OnResultPanelEvent(UIPanel& panel, UIPanelEventType type);
 
   Handle<UIPopup> activePopupInPanel_;

@@ -30,6 +30,7 @@
 #include "game/ui/menus/stages/stage_select_event_args.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
+#include "game/ui/stage/results/defeat_panel.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/ui/stage/results/result_panel.h"
 #include "game/ui/stage/results/victory_or_game_over_popup.h"
@@ -299,15 +300,18 @@ TEST_F(InGameMenuTest, AnEventsNextDifficultyDoublesItsRewardOnlyWhileItsGroupIs
   EXPECT_TRUE(info.stageInfoView->doubleRewardsGO->activeSelf());
 }
 
+// After the banner, the defeat screen: Leave goes to the hub where the hub is open to a lost stage; before that, the
+// only way on is another try, which plays the stage again from its start.
 TEST_F(InGameMenuTest, ADefeatLeavesForTheHubOrPlaysTheStageAgain) {
   struct Case {
     const char* stage;
     bool hubUnlocked;
+    const char* tap;
     const char* heading;
   };
-  for (const Case& each : {Case{"screen_story", false, StageStateManager::kRecruitIslandStageId},
-                           Case{"screen_last", true, StageStateManager::kRecruitIslandStageId},
-                           Case{"screen_last", false, "screen_last"}}) {
+  for (const Case& each : {Case{"screen_story", false, "Leave", StageStateManager::kRecruitIslandStageId},
+                           Case{"screen_last", true, "Leave", StageStateManager::kRecruitIslandStageId},
+                           Case{"screen_last", false, "Try again", "screen_last"}}) {
     Enter(each.stage);
     PlayerSaveManager::Instance()->playerSave()->recruitIslandUnlocked = each.hubUnlocked;
     state().GameOver(true);
@@ -315,7 +319,15 @@ TEST_F(InGameMenuTest, ADefeatLeavesForTheHubOrPlaysTheStageAgain) {
     ASSERT_TRUE(popups().FindActivePopup<GameOverPopup>()) << each.stage;
     Advance(2.5);
     EXPECT_FALSE(panels().IsPanelShowing<ResultPanel>());
+    ASSERT_TRUE(panels().IsPanelShowing<DefeatPanel>()) << each.stage;
+    EXPECT_EQ(Shows("Leave"), std::string(each.tap) == "Leave") << each.stage << " " << each.hubUnlocked;
+    EXPECT_EQ(Heading(), each.stage) << "nothing is left before a choice";
+    TapText(each.tap);
+    Advance(1);
     EXPECT_EQ(Heading(), each.heading) << each.stage << " " << each.hubUnlocked;
+    if (Heading() == each.stage) {
+      EXPECT_EQ(StageDataManager::Instance()->gameState(), StageData::GameState::Normal) << "played again";
+    }
   }
 }
 

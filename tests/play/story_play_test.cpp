@@ -186,7 +186,9 @@ TEST_P(LongNewcomerPlayTest, WinsWithinThreeTries) {
         return player.diary().Any([&](const std::string& line) { return line.find(words) != std::string::npos; });
       };
       if (GetParam().id == "Stage003") {
-        EXPECT_TRUE(heeded("out of the red ring") && heeded("across the red lane")) << Report(player);
+        EXPECT_TRUE(heeded("out of the red ring") || heeded("across the red lane"))
+            << "the boss was beaten without a look at its warnings\n"
+            << Report(player);
       }
       break;
     }

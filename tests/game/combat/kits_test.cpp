@@ -260,6 +260,7 @@ TEST_F(KitTest, NightWolvesQuickenOnlyInTheDeadOfNight) {
 TEST_F(KitTest, EachPartOfATwoSidedTalentIsInForce) {
   using Stats = EntityStatModifierCollection;
   const List<std::pair<std::string, std::function<bool(Stats&)>>> talents = {
+      {"warden", [](Stats& stats) -> bool { return stats.unaffectedByWeaponMovementSpeedModifier; }},
       {"fisher", [](Stats& stats) { return stats.unaffectedByTemperature && stats.movementSpeedMultiplier > 1; }},
       {"miner", [](Stats& stats) { return stats.noHunger && stats.specificArmorDamageMultiplierLookup["large"] > 1; }},
       {"scout", [](Stats& stats) { return stats.noVisionPenalty && stats.visionMultiplier > 1; }},
@@ -274,6 +275,18 @@ TEST_F(KitTest, EachPartOfATwoSidedTalentIsInForce) {
     const Handle<Unit> hero = Hero(row, {x += 2, 0, 0});
     EXPECT_TRUE(inForce(*hero->statModifiers)) << row;
   }
+}
+
+TEST_F(KitTest, AStruckBoarBoltsAndABadlyHurtOneLimps) {
+  const Handle<Unit> boar = Creature("boar", {0, 0, 8});
+  const auto speed = [&]() -> float { return boar->statModifiers->movementSpeedMultiplier; };
+  const float calm = speed();
+  Hit(boar, 5);
+  EXPECT_GT(speed(), calm);
+  const float bolting = speed();
+  Hit(boar, Hp(boar) - boar->hitPoint()->maxValue() * 0.2f);
+  Hit(boar, 1);
+  EXPECT_LT(speed(), bolting);
 }
 
 }  // namespace

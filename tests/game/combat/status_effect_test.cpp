@@ -360,7 +360,8 @@ TEST_F(StatusEffects, ReviveCatchesAsManyDeathsAsItsValue) {
 
 TEST_F(StatusEffects, EachHitReplacesTheSpeedBuffOfTheOneBefore) {
   Give(unit, "test_panic");
-  for (const float speed : {1.5f, 2.0f, 0.5f}) {
+  // Unhurt it runs, between the bounds it goes as usual, and badly hurt it limps.
+  for (const float speed : {1.5f, 1.0f, 0.5f}) {
     Hit(unit, 31);
     EXPECT_EQ(Speed(unit), speed);
   }

@@ -71,11 +71,12 @@ void FinishNearbyCrafting(const Args& args) {
       kInstantCraftingRadius, [](Handle<Entity> entity) { return entity->IsCraftingFacility(); }, {nullptr, finish});
 }
 
+/// Between the two bounds the speed is left as it is: the buffs add to a multiplier of 1, so a neutral one is 0.
 float SpeedBuffForHealth(const Args& args) {
   const auto parameters = args.GetParameters<StatusEffectConfig::MovementSpeedHungerParams>();
   const float health = args.entity->hitPoint()->NormalizedValue();
   if (health >= parameters->buffPercentage) return parameters->buff;
-  return health < parameters->debuffPercentage ? parameters->debuff : 1;
+  return health < parameters->debuffPercentage ? parameters->debuff : 0;
 }
 
 Undo ChangeSpeedWhenHit(const Args& args) {

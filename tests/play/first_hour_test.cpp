@@ -149,8 +149,10 @@ constexpr const char* kPointSecondPalisade = R"(
     wait 0.5
     tap ui Building_0
     wait 1
+    dump
     tap at 560 470
     wait 0.5
+    dump
     tap ui Confirm
     wait 1
     tap ui BuildingModePanel/Area/Exit
@@ -259,8 +261,18 @@ TEST_F(FirstHourTest, ANewcomerIsLedByTapsFromTheTitleToTheThirdStageAndResumesI
 }
 
 TEST_F(FirstHourTest, SmokePointsTwoPalisadesCanBeMetAfterTheTutorialHasMovedOn) {
-  Play(std::string(kTitle) + kSpit + kOnePage + kNextPage + kSpitPlay + kOnePage + kSpitFight + kOnePage + kSpitWon +
-       kPoint + kOnePage + kOnePage + kOnePage + kPointPlay + kPointSecondPalisade);
+  const List<Json> dumps =
+      Play(std::string(kTitle) + kSpit + kOnePage + kNextPage + kSpitPlay + kOnePage + kSpitFight + kOnePage +
+           kSpitWon + kPoint + kOnePage + kOnePage + kOnePage + kPointPlay + kPointSecondPalisade);
+  ASSERT_GE(dumps.count(), 2);
+  // The plan's tick follows the plan, which a tap on the ground moves, as the building hint says.
+  const Json before = FindControl(dumps[dumps.count() - 2], "EntityHudPanel//Confirm");
+  const Json after = FindControl(dumps[dumps.count() - 1], "EntityHudPanel//Confirm");
+  ASSERT_FALSE(before.isNull());
+  ASSERT_FALSE(after.isNull());
+  EXPECT_GT(
+      Distance(Vec2(before["x"].AsFloat(), before["y"].AsFloat()), Vec2(after["x"].AsFloat(), after["y"].AsFloat())),
+      20);
   const Json progress = ReadSavedProfile(folder.path() + "/data")["stageProgressData"]["Stage002"];
   ASSERT_FALSE(progress.isNull());
   EXPECT_TRUE(progress["cleared"].AsBool());

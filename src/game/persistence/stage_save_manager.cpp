@@ -1,5 +1,7 @@
 #include "game/persistence/stage_save_manager.h"
 
+#include "engine/base/files.h"
+#include "game/core/files/file_io.h"
 #include "game/core/files/save_file_handler.h"
 #include "game/core/global_var.h"
 #include "game/data/entities/entity_config.h"
@@ -100,7 +102,15 @@ Routine StageSaveManager::RestoreSavePointDataRoutine(int savePoint) {
 void StageSaveManager::ReadSavePoint(const std::string& fileName) {
   // Whatever fails here, the restore must go on: the loading screen waits for its end.
   saveFileData_ = MakeRef<StageSaveData>();
-  Guarded([&] { saveFileData_ = saveFileHandler.ReadSaveFile(fileName); });
+  Guarded([&] {
+    const std::string path = saveFileHandler.saveFilePath() + fileName;
+    const std::optional<std::string> text = Files::TryRead(path);
+    const std::optional<std::string> json = text ? FileIO::DecodeText(*text) : std::nullopt;
+    if (text && !text->empty() && !json) Log::Error("save serialization error");
+    if (json) saveFileData_ = saveFileHandler.DeserializeSaveFile(json);
+    // A damaged save point plays as a new stage; it is kept aside rather than written over by the first autosave.
+    if (text && !text->empty() && (!json || saveFileData_->empty())) FileIO::KeepAside(path);
+  });
   isNewSave_ = saveFileData_->empty();
   Log::Info("Stage file loaded");
   OnGeneralDataLoaded.SafeInvoke();

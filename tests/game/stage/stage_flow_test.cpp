@@ -1,4 +1,5 @@
 #include "engine/fog/fog_of_war.h"
+#include "game/core/files/file_io.h"
 #include "game/core/random_util.h"
 #include "game/core/scenes/scene_loading_manager.h"
 #include "game/core/startup/game_initialization.h"
@@ -103,6 +104,21 @@ TEST_F(StageFlowTest, TheEntityCounterOfADamagedSavePointNeverOverflows) {
   Resume();
   ExpectError("entityIdCounter -5 is below 0");
   EXPECT_GT(stage().NewEntityId(), 0);
+}
+
+TEST_F(StageFlowTest, ADamagedSavePointIsKeptAsideAndTheStagePlaysAnew) {
+  Start();
+  ASSERT_TRUE(AdvanceUntil([&] { return Files::Exists(SavePath()); }, 6));
+  Crash();
+  for (const std::string& damage : {std::string("not a container"), FileIO::EncodeContainer(R"({"entities": )")}) {
+    Files::Write(SavePath(), damage);
+    Resume();
+    EXPECT_TRUE(saves().isNewSave()) << damage;
+    EXPECT_EQ(Files::Read(SavePath() + ".damaged1"), damage) << "kept, not written over by the next autosave";
+    Files::Delete(SavePath() + ".damaged1");
+    TakeErrors("");
+    Crash();
+  }
 }
 
 TEST_F(StageFlowTest, TheSquadStartsOnACircleAndComesBackFromTheSave) {

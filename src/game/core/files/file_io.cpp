@@ -84,6 +84,14 @@ std::optional<std::string> DecodeText(std::string_view container) {
 template std::optional<std::string> LoadFileData(const std::string& path);
 template std::optional<Bytes> LoadFileData(const std::string& path);
 
+void KeepAside(const std::string& path) {
+  std::string aside;
+  for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
+    aside = fmt::format("{}.damaged{}", path, number);
+  Files::Move(path, aside);
+  Log::Warning("{} cannot be read and was kept as {}", Files::NameOf(path), aside);
+}
+
 bool Exists(const std::string& path) { return Files::Exists(path); }
 
 void DeleteFile(const std::string& path) {

@@ -20,6 +20,9 @@ std::optional<T> LoadFileData(const std::string& path);
 /// The text of a container; none for an empty, damaged or byte-array one. Logs nothing.
 std::optional<std::string> DecodeText(std::string_view container);
 
+/// Moves a file that cannot be read to the first free name of the form "PlayerSaveFile.sav.damaged1".
+void KeepAside(const std::string& path);
+
 bool Exists(const std::string& path);
 void DeleteFile(const std::string& path);
 void CreateMissingFolder(const std::string& path);

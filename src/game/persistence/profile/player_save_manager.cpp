@@ -18,15 +18,6 @@
 namespace tide {
 namespace {
 
-/// Moves the file to the first free name of the form "PlayerSaveFile.sav.damaged1".
-void KeepAside(const std::string& path) {
-  std::string aside;
-  for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
-    aside = fmt::format("{}.damaged{}", path, number);
-  Files::Move(path, aside);
-  Log::Warning("The player save cannot be read and was kept as {}", aside);
-}
-
 void RevealByDefault(PlayerSaveData& save, const StageConfig& stage) {
   Ref<StageProgressData>& progress = save.stageProgressData[stage.id];
   if (!progress) {
@@ -108,6 +99,8 @@ Ref<PlayerSaveData> PlayerSaveManager::ReadRecord() {
       return kept;
     return MakeRef<PlayerSaveData>();
   }
+  // Told as a warning: the profile is mended from the state before, and the player hears of it at the title.
+  if (!container) Log::Warning("save serialization error");
   Ref<PlayerSaveData> record = ParseWholeRecord(container);
   if (record && GameVersion(record->version) > GameVersion(playerSaveVersion)) {
     Log::Warning("The player save is of version {}, later than this game's {}; it is kept as it is", record->version,
@@ -117,7 +110,7 @@ Ref<PlayerSaveData> PlayerSaveManager::ReadRecord() {
   }
   if (record) return record;
 
-  KeepAside(path);
+  FileIO::KeepAside(path);
   if (const Ref<PlayerSaveData> kept = ParseWholeRecord(FileIO::DecodeText(Files::TryRead(previous).value_or("")))) {
     Log::Warning("The player save was replaced by the one before its last write");
     loadNotice_ = LoadNotice::RestoredPrevious;

@@ -20,6 +20,11 @@ class ReachedChime : public ReachedBell {
 };
 REFLECT(ReachedChime) {}
 
+class ReachedGong : public Component {
+  REFLECTED(ReachedGong, Component)
+};
+REFLECT(ReachedGong) {}
+
 /// Packs a small content folder with its own small game code, as the build packs the game.
 class ReachChecking : public testing::Test {
  protected:
@@ -77,6 +82,30 @@ TEST_F(ReachChecking, ContentAndCodeReachButTestsAndCommentsDoNot) {
 
   Write("code/game/bells_made.cpp", "object->AddComponent<ReachedChime>();\n");
   EXPECT_EQ(Mistakes(), "");
+}
+
+TEST_F(ReachChecking, CodeMakesAClassOnlyWhereThatCodeRuns) {
+  Write("code/game/bells.cpp", "REFLECT(ReachedBell) {}\n");
+  Write("code/game/chime.cpp",
+        "REFLECT(ReachedChime) {}\nvoid ReachedChime::OnWake() { AddComponent<ReachedGong>(); }\n");
+  Write("code/game/gong.h", "class ReachedGong { void Ring() { ReachedGong::Instance(); } };\n");
+  Write("code/game/gong.cpp", "REFLECT(ReachedGong) {}\nvoid ReachedGong::OnWake() { LoadScene(\"ReachedGong\"); }\n");
+  Write("code/game/ring.cpp", "LoadScene(\"bell\");\n");
+  Write("content/bell.yaml", "components: {ReachedBell: {}}\n");
+  // The chime that nothing places adds no gong, and the gong's own code, which names it, makes none.
+  EXPECT_THAT(Mistakes(), testing::AllOf(testing::HasSubstr("chime.cpp:1: Nothing reaches the component ReachedChime"),
+                                         testing::HasSubstr("gong.cpp:1: Nothing reaches the component ReachedGong")));
+
+  // Placed, the chime's code runs and adds one.
+  Write("content/bell.yaml", "components: {ReachedChime: {}}\n");
+  EXPECT_EQ(Mistakes(), "");
+
+  // A function of the gong's own makes one when other code calls it.
+  Write("content/bell.yaml", "components: {ReachedBell: {}}\n");
+  Write("code/game/ring.cpp", "LoadScene(\"bell\");\nvoid Tap() { gong->Ring(); }\n");
+  const std::string mistakes = Mistakes();
+  EXPECT_THAT(mistakes, testing::HasSubstr("Nothing reaches the component ReachedChime"));
+  EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("ReachedGong")));
 }
 
 TEST_F(ReachChecking, CodeGivesAKindWhereItMakesOneNotWhereItHandlesOne) {

@@ -106,6 +106,17 @@ bool IsAt(const List<Token>& tokens, int at, std::string_view text) {
 /// The last part of a `TypeInfo` name, which code may write without its outer class.
 std::string InnerName(const std::string& name) { return name.substr(name.rfind('+') + 1); }
 
+std::string PairOf(const std::string& file) { return Files::FolderOf(file) + "/" + Files::StemOf(file); }
+
+void AddOnce(List<std::string>& list, const std::string& item) {
+  if (!list.Contains(item)) list.Add(item);
+}
+
+void AddOnce(List<CodeScan::Maker>& makers, const std::string& file, const std::string& function = "") {
+  if (!makers.Any([&](const CodeScan::Maker& maker) { return maker.file == file && maker.function == function; }))
+    makers.Add({file, function});
+}
+
 bool CountsForTableWalks(const std::string& relative) {
   if (relative.starts_with("game/debug/")) return false;
   return !(relative.starts_with("game/data/") && Files::StemOf(relative).ends_with("_config"));
@@ -153,7 +164,12 @@ CodeScan::CodeScan(const std::string& root, const List<std::string>& folders) {
 
 void CodeScan::ScanFile(const std::string& relative, const std::string& text) {
   List<Token> tokens;
-  Lexer(text).Run(tokens, literals_);
+  Set<std::string> literals;
+  Lexer(text).Run(tokens, literals);
+  for (const std::string& literal : literals) {
+    literals_.Add(literal);
+    AddOnce(makers_[literal], relative);
+  }
   static const Set<std::string> kEnumMacros{"ENUM", "FLAGS", "MEMBER_ENUM", "MEMBER_FLAGS"};
   static const Set<std::string> kMakers{"AddComponent", "AddOrGetComponent", "MakeRef", "MakeObject"};
   // A screen shown by its class alone is the template of that name.
@@ -203,7 +219,10 @@ void CodeScan::ScanFile(const std::string& relative, const std::string& text) {
     if (token.text == "REFLECT" && IsAt(tokens, i + 1, "(")) {
       int at = i + 2;
       const std::string name = QualifiedName(tokens, at);
-      if (!name.empty() && IsAt(tokens, at, ")")) reflected_.TryAdd(name, {relative, token.line});
+      if (!name.empty() && IsAt(tokens, at, ")")) {
+        reflected_.TryAdd(name, {relative, token.line});
+        AddOnce(reflectedIn_[PairOf(relative)], name);
+      }
     } else if (kEnumMacros.Contains(token.text) && IsAt(tokens, i + 1, "(") && i + 2 < tokens.count() &&
                tokens[i + 2].isName) {
       enums_.TryAdd(tokens[i + 2].text, {relative, token.line});
@@ -211,14 +230,15 @@ void CodeScan::ScanFile(const std::string& relative, const std::string& text) {
       int at = i + 2;
       const std::string name = QualifiedName(tokens, at);
       if (!name.empty() && IsAt(tokens, at, ">")) {
-        created_.Add(name);
-        created_.Add(InnerName(name));
+        AddOnce(makers_[name], relative, currentFunction());
+        AddOnce(makers_[InnerName(name)], relative, currentFunction());
       }
     } else if (kShowers.Contains(token.text) && IsAt(tokens, i + 1, "<") && i + 2 < tokens.count() &&
                tokens[i + 2].isName && IsAt(tokens, i + 3, ">")) {
       literals_.Add(tokens[i + 2].text);
+      AddOnce(makers_[tokens[i + 2].text], relative);
     } else if (IsAt(tokens, i + 1, "::") && IsAt(tokens, i + 2, "Instance") && IsAt(tokens, i + 3, "(")) {
-      created_.Add(token.text);
+      AddOnce(makers_[token.text], relative, currentFunction());
     } else if (IsAt(tokens, i + 1, "::") && i + 2 < tokens.count() && tokens[i + 2].isName) {
       // A `case` label or a comparison handles a kind that something else has given.
       const bool handles = IsAt(tokens, i - 1, "case") ||
@@ -242,6 +262,21 @@ void CodeScan::ScanFile(const std::string& relative, const std::string& text) {
         tableFields_[tokens[name].text].Add(tokens[i + 2].text);
     }
   }
+}
+
+List<CodeScan::Maker> CodeScan::MakersOf(const std::string& className) const {
+  const List<Maker>* makers = makers_.Find(className);
+  return makers ? *makers : List<Maker>{};
+}
+
+bool CodeScan::CalledFromOutside(const std::string& file, const std::string& function) const {
+  const List<std::string>* callers = function.empty() ? nullptr : calls_.Find(function);
+  return callers && callers->Any([&](const std::string& caller) { return PairOf(caller) != PairOf(file); });
+}
+
+List<std::string> CodeScan::ClassesOf(const std::string& file) const {
+  const List<std::string>* classes = reflectedIn_.Find(PairOf(file));
+  return classes ? *classes : List<std::string>{};
 }
 
 bool CodeScan::FormatsTo(const std::string& id) const {

@@ -34,8 +34,19 @@ class CodeScan {
   const List<std::string>& prefixes() const { return prefixes_; }
   /// Whether code formats a text into `id`, as "cmd_activeskill{}" makes "cmd_activeskill2".
   bool FormatsTo(const std::string& id) const;
-  /// Classes that code adds as components, makes as records, or reaches as lazily made singletons.
-  bool Creates(const std::string& className) const { return created_.Contains(className); }
+  /// Code that adds the class as a component, makes it as a record, reaches it as a lazily made singleton, or
+  /// names it as a text.
+  struct Maker {
+    std::string file;
+    /// The function whose body makes it; none for a text.
+    std::string function;
+  };
+  List<Maker> MakersOf(const std::string& className) const;
+  /// The classes that a file's pair (`beacon.h` and `beacon.cpp`) opens with `REFLECT`: the code that runs only
+  /// where one of them is at work.
+  List<std::string> ClassesOf(const std::string& file) const;
+  /// Whether code outside the file's pair calls a function of that name, as others call `InvokeDelay::Invoke`.
+  bool CalledFromOutside(const std::string& file, const std::string& function) const;
   /// Whether code gives the kind `Enum::Member` (or names it through a `using` of the file) outside `homes`, the
   /// folders that carry the kinds out, or in a function there that code elsewhere calls. A `case` label or a
   /// comparison only handles a kind that something gave.
@@ -52,7 +63,10 @@ class CodeScan {
   Set<std::string> names_;
   Set<std::string> paths_;
   List<std::string> prefixes_;
-  Set<std::string> created_;
+  /// By class, the files that make it or name it.
+  Map<std::string, List<Maker>> makers_;
+  /// By a file's path without its extension, what it reflects.
+  Map<std::string, List<std::string>> reflectedIn_;
   struct Mention {
     std::string file;
     /// The function whose body it is in, if any.

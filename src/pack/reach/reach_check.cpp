@@ -148,11 +148,14 @@ SourceLocation ReachCheck::LocationIn(const std::string& file, int line) {
 }
 
 void ReachCheck::AddClasses(const CodeScan& scan, List<Candidate>& candidates) {
-  List<const TypeInfo*> made;
-  for (const auto& [name, place] : scan.reflected()) {
-    const TypeInfo* type = TypeInfo::Find(name);
-    if (type && (scan.Creates(name) || scan.HasLiteral(name))) made.Add(type);
-  }
+  struct Class {
+    std::string name;
+    const TypeInfo* type;
+    std::string group;
+    const CodeScan::Place* place;
+  };
+  List<Class> classes;
+  Map<std::string, const TypeInfo*> byName;
   for (const auto& [name, place] : scan.reflected()) {
     const TypeInfo* type = TypeInfo::Find(name);
     if (!type) continue;
@@ -166,10 +169,38 @@ void ReachCheck::AddClasses(const CodeScan& scan, List<Candidate>& candidates) {
     } else {
       continue;
     }
-    // A class is at work wherever one derived from it is.
+    classes.Add({name, type, group, &place});
+    byName[name] = type;
+  }
+  // A class is at work wherever one derived from it is.
+  const List<const TypeInfo*> placed = reached_.classes.ToList();
+  Set<const TypeInfo*> made;
+  const auto isReached = [&](const TypeInfo* type) {
     const auto derives = [&](const TypeInfo* other) { return other->IsA(*type); };
-    const bool reached = reached_.classes.ToList().Any(derives) || made.Any(derives);
-    candidates.Add({group, name, LocationIn(codeFolder_ + "/" + place.file, place.line), reached});
+    return placed.Any(derives) || made.ToList().Any(derives);
+  };
+  // Code makes a class only where that code runs: the code of a class that nothing reaches runs nowhere, and a
+  // class's own code makes it only in a function that other code calls.
+  const auto runs = [&](const CodeScan::Maker& maker, const TypeInfo* made) {
+    const List<std::string> owners =
+        scan.ClassesOf(maker.file).Where([&](const std::string& owner) { return byName.Contains(owner); });
+    return owners.empty() || owners.Any([&](const std::string& owner) {
+      const TypeInfo* type = byName.At(owner);
+      return type == made ? scan.CalledFromOutside(maker.file, maker.function) : isReached(type);
+    });
+  };
+  for (bool more = true; more;) {
+    more = false;
+    for (const Class& c : classes) {
+      if (made.Contains(c.type)) continue;
+      if (scan.MakersOf(c.name).Any([&](const CodeScan::Maker& maker) { return runs(maker, c.type); })) {
+        made.Add(c.type);
+        more = true;
+      }
+    }
+  }
+  for (const Class& c : classes) {
+    candidates.Add({c.group, c.name, LocationIn(codeFolder_ + "/" + c.place->file, c.place->line), isReached(c.type)});
   }
 }
 

@@ -93,6 +93,25 @@ TEST_F(StageWidgetsPlayTest, AHeldStatOnTheHerosCardSaysWhatItDoes) {
   EXPECT_THAT(Words(dumps[2]), Not(Contains("How much harm the hero takes before falling."))) << "the finger lifted";
 }
 
+TEST_F(StageWidgetsPlayTest, ATapOnTheObjectivesOpensTheStagesMissions) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    dump
+    tap text "Survive the nights: 0/2"
+    wait 1
+    dump
+    back
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_THAT(Words(dumps[0]), Not(Contains("Clear the wolves out of the woods")));
+  EXPECT_THAT(Words(dumps[1]), IsSupersetOf({"Missions", "Clear the wolves out of the woods"}));
+  EXPECT_EQ(dumps[1]["timeScale"].AsFloat(), 0);
+  EXPECT_THAT(Words(dumps[2]), Not(Contains("Clear the wolves out of the woods")));
+  EXPECT_EQ(dumps[2]["timeScale"].AsFloat(), 1);
+}
+
 TEST_F(StageWidgetsPlayTest, TheCampsChestBesideTheBagMovesAStackAcrossAtATapEitherWay) {
   const List<Json> dumps = Play(R"(
     until ui Hero_0

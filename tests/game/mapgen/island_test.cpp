@@ -1,7 +1,10 @@
 #include "engine/base/files.h"
 #include "engine/nav/navigation.h"
 #include "engine/nav/pathfinder.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/files/file_io.h"
+#include "game/core/global_var.h"
 #include "game/data/stages/random_map_config.h"
 #include "game/mapgen/builder/survival_dungeon_builder.h"
 #include "game/mapgen/emitters/marker_emitter_entity_point.h"
@@ -286,7 +289,7 @@ TEST_F(IslandTest, TheLagoonsWoodsAndQuarryGrowWithinTheirRegionsAndItsBlockersA
   EXPECT_EQ(EntitiesOfRow("rock").count(), 3);
   EXPECT_EQ(EntitiesOfRow("iron_ore").count(), 3);
   for (const Handle<Entity>& ore : EntitiesOfRow("iron_ore")) EXPECT_GT(ore->position().x, 20);
-  // The cliff behind the camp is a block with a band of padding blocks round it, and undergrowth round them.
+  // The scrap heap's hollow is a block with a band of padding blocks round it, and undergrowth round them.
   const Handle<SurvivalDungeon> layout = FindComponent<SurvivalDungeon>();
   EXPECT_GT(layout->Builder()->model()->cells.CountIf(
                 [](const auto& cell) { return cell->cellType == LayoutCellType::Block; }),
@@ -294,6 +297,22 @@ TEST_F(IslandTest, TheLagoonsWoodsAndQuarryGrowWithinTheirRegionsAndItsBlockersA
   EXPECT_TRUE(
       layout->Builder()->markers.Any([](const Marker& marker) { return marker.name == "EmtpySpaceDecoration"; }));
   EXPECT_FALSE(FindComponent<BlockDummy>());
+}
+
+TEST_F(IslandTest, TheLagoonsUndergrowthGrowsOnItsLand) {
+  Land("IdleMap", 0);
+  const Handle<SurvivalDungeon> layout = FindComponent<SurvivalDungeon>();
+  const auto provider = layout->GetComponent<SurvivalPooledDungeonSceneProvider>();
+  // The land's ground stops at the shore and under the cliffs; stones of the reef may stand in the shallows.
+  int placed = 0;
+  for (const Handle<SceneObject>& item : provider->itemParent->children()) {
+    if (item->name().starts_with("reef") || !item->GetComponentInChildren<MeshRenderer>(true)) continue;
+    ++placed;
+    const Ray down{item->position() + Vec3::up * 50, Vec3::down};
+    EXPECT_TRUE(Physics::Raycast(down, 100, GlobalVar::LayerMasks::floorLayer()))
+        << item->name() << " at " << fmt::format("{}", item->position());
+  }
+  EXPECT_GT(placed, 20);
 }
 
 TEST_F(IslandTest, TheRegionsOfAHandLaidIslandKeepToTheirLimits) {

@@ -126,6 +126,10 @@ TEST_F(LongScriptedMomentsTest, TheTidemawBringsItsMusicAndStopsTheSunUntilItFal
 
   ScriptedPlayer player(*this, style);
   ASSERT_EQ(player.Play(2000), GameState::Victory) << Diary(player);
+  for (const char* brood : {"blast_beetle", "reef_crab"}) {
+    EXPECT_FALSE(EntitiesOfRow(brood).Any([](const Handle<Entity>& each) { return !each->isDead(); }))
+        << brood << ": the brood falls with the Tidemaw";
+  }
   EXPECT_FALSE(SurvivalTimeManager::Instance()->DayTimePaused());
   EXPECT_THAT(StageDataManager::Instance()->GetStageData()->bgmOverride, IsEmpty());
   EXPECT_THAT(errors(), IsEmpty());

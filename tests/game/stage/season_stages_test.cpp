@@ -158,6 +158,8 @@ TEST_F(SeasonStoryTest, TheTidemawRisesOnTheSecondDayAndItsFallWinsTheSeason) {
             8)
       << "the camera stayed on the boss";
   const Handle<Entity> boss = EntitiesOfRow("tidemaw").front();
+  // Nothing strikes it while it rises.
+  ASSERT_TRUE(AdvanceUntil([&] { return !boss->hitPoint()->Invincible; }, 10));
   const int beetles = EntitiesOfRow("blast_beetle").count();
   Hit(boss, boss->hitPoint()->value() * 0.6f);
   ASSERT_TRUE(AdvanceUntil([&] { return EntitiesOfRow("blast_beetle").count() > beetles; }, 5)) << "no brood";

@@ -123,12 +123,15 @@ void Squad::Tap() { receiver->IssueAttack(); }
 bool Squad::Moving() { return shown == Kind::Move; }
 void Squad::Collect() { Give(Kind::Collect); }
 )");
+  // The code of a component that nothing reaches gives nothing.
+  Write("code/game/ui/gong.cpp",
+        "REFLECT(ReachedGong) {}\nvoid ReachedGong::Ring() { Give(UnitCommandType::Deploy); }\n");
   const std::string mistakes = Mistakes();
   for (const char* kind : {"Attack:", "Collect:"}) {
     EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr(std::string("the kind UnitCommandType.") + kind)));
   }
   // One that only a function nobody calls makes, or that is only handled, is not given.
-  for (const char* kind : {"AttackFollow:", "Move:", "CastSkill:"}) {
+  for (const char* kind : {"AttackFollow:", "Move:", "CastSkill:", "Deploy:"}) {
     EXPECT_THAT(mistakes, testing::HasSubstr(std::string("unit_command_type.h:1: Nothing reaches the kind "
                                                          "UnitCommandType.") +
                                              kind));

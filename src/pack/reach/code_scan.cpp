@@ -299,17 +299,18 @@ bool CodeScan::FormatsTo(const std::string& id) const {
   });
 }
 
-bool CodeScan::Gives(const std::string& enumName, const std::string& member, const List<std::string>& homes) const {
+bool CodeScan::Gives(const std::string& enumName, const std::string& member, const List<std::string>& homes,
+                     const std::function<bool(const std::string& file)>& runs) const {
   const auto atHome = [&](const std::string& file) {
     return homes.Any([&](const std::string& folder) { return file.starts_with(folder + "/"); });
   };
   const List<Mention>* mentions = enumMentions_.Find(enumName + "::" + member);
   return mentions && mentions->Any([&](const Mention& mention) {
-    if (mention.handles) return false;
+    if (mention.handles || !runs(mention.file)) return false;
     if (!atHome(mention.file)) return true;
     // At home, a function that gives the kind, such as `IssueAttackCommand`, gives it if code elsewhere calls it.
     const List<std::string>* callers = mention.function.empty() ? nullptr : calls_.Find(mention.function);
-    return callers && callers->Any([&](const std::string& file) { return !atHome(file); });
+    return callers && callers->Any([&](const std::string& file) { return !atHome(file) && runs(file); });
   });
 }
 

@@ -50,7 +50,9 @@ class CodeScan {
   /// Whether code gives the kind `Enum::Member` (or names it through a `using` of the file) outside `homes`, the
   /// folders that carry the kinds out, or in a function there that code elsewhere calls. A `case` label or a
   /// comparison only handles a kind that something gave.
-  bool Gives(const std::string& enumName, const std::string& member, const List<std::string>& homes) const;
+  /// Only code in the files for which `runs` holds counts.
+  bool Gives(const std::string& enumName, const std::string& member, const List<std::string>& homes,
+             const std::function<bool(const std::string& file)>& runs) const;
   /// Row classes whose whole table the game walks, to list or pick from every row.
   const Set<std::string>& walkedTables() const { return walkedTables_; }
 

@@ -200,11 +200,18 @@ void ReachCheck::AddClasses(const CodeScan& scan, List<Candidate>& candidates) {
     }
   }
   for (const Class& c : classes) {
+    classReached_[c.name] = isReached(c.type);
     candidates.Add({c.group, c.name, LocationIn(codeFolder_ + "/" + c.place->file, c.place->line), isReached(c.type)});
   }
 }
 
 void ReachCheck::AddKinds(const CodeScan& scan, List<Candidate>& candidates) {
+  // The code of a component, task or action that nothing reaches gives nothing.
+  const auto runs = [&](const std::string& file) {
+    const List<std::string> owners =
+        scan.ClassesOf(file).Where([&](const std::string& owner) { return classReached_.Contains(owner); });
+    return owners.empty() || owners.Any([&](const std::string& owner) { return classReached_.At(owner); });
+  };
   for (const KindEnum& kind : KindEnums()) {
     const std::string& name = kind.info->name;
     // Only the kinds of the code at hand: a packer's test brings code of its own.
@@ -216,7 +223,7 @@ void ReachCheck::AddKinds(const CodeScan& scan, List<Candidate>& candidates) {
       if (member.name == "None") continue;
       const bool reached = (held && held->Contains(member.value)) ||
                            (!kind.rows.empty() && reached_.names.Contains(kind.rows + "/" + member.name)) ||
-                           scan.Gives(name, member.name, kind.homes);
+                           scan.Gives(name, member.name, kind.homes, runs);
       candidates.Add({"kinds", name + "." + member.name, location, reached});
     }
   }

@@ -66,6 +66,8 @@ class ReachCheck {
   Pack& pack_;
   std::string codeFolder_;
   Map<std::string, Notes> notes_;
+  /// Whether each component, task and action is reached, once `AddClasses` has run.
+  Map<std::string, bool> classReached_;
   /// The notes of every asset that is reached.
   Notes reached_;
   /// The texts of `reached_` as asset keys (`Archive::KeyOf`), for paths.

@@ -42,6 +42,10 @@ TEST_F(CampStoragePlayTest, AToolGoesToTheHeroAndBackAndTheFilterNarrowsTheCamps
     wait 1
     dump
     tap ui Camp/Grid/Viewport/Content/axe
+    until text "One thing in hand" 2
+    wait 0.5
+    dump
+    tap text "Take it"
     wait 1
     dump
     tap ui Hero/Grid/Viewport/Content/axe
@@ -66,26 +70,30 @@ TEST_F(CampStoragePlayTest, AToolGoesToTheHeroAndBackAndTheFilterNarrowsTheCamps
     back
     wait 1
     dump)");
-  ASSERT_EQ(dumps.count(), 6);
+  ASSERT_EQ(dumps.count(), 7);
   EXPECT_EQ(Stacks(dumps[0], "Camp"), List<std::string>({"axe", "pickaxe"}));
   EXPECT_EQ(Stacks(dumps[0], "Hero"), List<std::string>());
 
-  EXPECT_EQ(Stacks(dumps[1], "Camp"), List<std::string>({"pickaxe"}));
-  EXPECT_EQ(Stacks(dumps[1], "Hero"), List<std::string>({"axe"}));
+  // The axe would be taken up in place of Pia's own weapon: she is asked before it moves.
+  EXPECT_THAT(Words(dumps[1]), testing::IsSupersetOf({"One thing in hand", "Take it", "Keep it"}));
+  EXPECT_THAT(Words(dumps[1]), Contains("13.2")) << "nothing changes before the answer";
 
-  EXPECT_EQ(Stacks(dumps[2], "Hero"), List<std::string>());
-  EXPECT_THAT(Stacks(dumps[2], "Camp"), testing::UnorderedElementsAre("axe", "pickaxe"));
+  EXPECT_EQ(Stacks(dumps[2], "Camp"), List<std::string>({"pickaxe"}));
+  EXPECT_EQ(Stacks(dumps[2], "Hero"), List<std::string>({"axe"}));
+
+  EXPECT_EQ(Stacks(dumps[3], "Hero"), List<std::string>());
+  EXPECT_THAT(Stacks(dumps[3], "Camp"), testing::UnorderedElementsAre("axe", "pickaxe"));
   // The hero put the axe down and took up their own weapon again.
-  EXPECT_THAT(Words(dumps[2]), Contains("13.2"));
-  EXPECT_THAT(Words(dumps[2]), Not(Contains("13.200001")));
+  EXPECT_THAT(Words(dumps[3]), Contains("13.2"));
+  EXPECT_THAT(Words(dumps[3]), Not(Contains("13.200001")));
 
-  EXPECT_EQ(Stacks(dumps[3], "Camp"), List<std::string>()) << "no placeable things in the camp";
-  EXPECT_THAT(Stacks(dumps[4], "Camp"), testing::UnorderedElementsAre("axe", "pickaxe")) << "the filter cleared";
+  EXPECT_EQ(Stacks(dumps[4], "Camp"), List<std::string>()) << "no placeable things in the camp";
+  EXPECT_THAT(Stacks(dumps[5], "Camp"), testing::UnorderedElementsAre("axe", "pickaxe")) << "the filter cleared";
 
   // The screen holds the stage still while it is open, and lets it go when closed.
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(dumps[i]["timeScale"].AsFloat(), 0) << i;
-  EXPECT_EQ(dumps[5]["timeScale"].AsFloat(), 1);
-  EXPECT_THAT(Words(dumps[5]), Not(Contains("Camp storage")));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(dumps[i]["timeScale"].AsFloat(), 0) << i;
+  EXPECT_EQ(dumps[6]["timeScale"].AsFloat(), 1);
+  EXPECT_THAT(Words(dumps[6]), Not(Contains("Camp storage")));
 }
 
 }  // namespace

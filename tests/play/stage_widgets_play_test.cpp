@@ -18,6 +18,8 @@ constexpr const char* kAxeInTheBag = R"(
     until text "Camp storage" 2
     wait 1
     tap ui Camp/Grid/Viewport/Content/axe
+    until text "Take it" 2
+    tap text "Take it"
     wait 1
     back
     wait 1

@@ -88,7 +88,16 @@ TEST_F(InventoryTest, ATapMovesAStackEachWayAndTheHerosMaterialsGoAlong) {
   ASSERT_TRUE(camp);
   EXPECT_EQ(camp->currentUnit, hero);
 
+  // The axe is taken up on arrival, in place of the hero's own weapon: that is asked first.
   TapOn("Camp/Grid/Viewport/Content/axe");
+  EXPECT_TRUE(
+      Shows("Pia holds one thing at a time: with the Axe in hand, Pia fights with the Axe instead of their "
+            "own weapon."));
+  TapText("Keep it");
+  EXPECT_TRUE(Holds(Camp(), "axe"));
+  EXPECT_FALSE(Holds(Backpack(hero), "axe"));
+  TapOn("Camp/Grid/Viewport/Content/axe");
+  TapText("Take it");
   EXPECT_TRUE(Holds(Backpack(hero), "axe"));
   EXPECT_FALSE(Holds(Camp(), "axe"));
   // The hero's new stacks are never seen away, so the hero's side marks none of them.

@@ -27,7 +27,10 @@ std::string NameOf(const SurvivalItemData& item) {
 
 void EquipAfterAsking(SurvivalActorBehaviour& hero, const Ref<SurvivalWeaponData>& item, Action<> equip) {
   const Ref<SurvivalWeaponData> held = hero.equippedWeapon();
-  if (!item || !held || held == item || IsTool(*held) == IsTool(*item)) {
+  // With nothing held the hero fights with their own weapon, which a tool puts aside as well.
+  const bool asks = item && held != item && hero.CanEquipWeapon(item, false) &&
+                    (held ? IsTool(*held) != IsTool(*item) : IsTool(*item));
+  if (!asks) {
     equip.SafeInvoke();
     return;
   }
@@ -35,7 +38,8 @@ void EquipAfterAsking(SurvivalActorBehaviour& hero, const Ref<SurvivalWeaponData
   const Ref<EntityConfig> row = hero.entity() ? hero.entity()->entityConfig() : nullptr;
   const std::string heroName = row ? texts.Get(row->displayName()) : "";
   const std::string message =
-      texts.Format(IsTool(*held) ? "msg_swap_tool" : "msg_swap_weapon", heroName, NameOf(*item), NameOf(*held));
+      held ? texts.Format(IsTool(*held) ? "msg_swap_tool" : "msg_swap_weapon", heroName, NameOf(*item), NameOf(*held))
+           : texts.Format("msg_swap_own_weapon", heroName, NameOf(*item));
   PopupManager::Instance()->ShowMessagePopup(
       "msg_swap_held_title", message, nullptr,
       {{equip, "msg_swap_take", nullptr, kMainButton}, {{nullptr, [] {}}, "msg_swap_keep", nullptr, kPlainButton}},

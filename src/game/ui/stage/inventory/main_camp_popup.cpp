@@ -6,6 +6,8 @@
 #include "game/data/combat/weapon_config.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/game_formula.h"
+#include "game/data/general_config.h"
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/data/survival/special_production_config.h"
 #include "game/data/survival/survival_item_config.h"
@@ -283,6 +285,18 @@ void MainCampPopup::MainCampCellContainer_CellButtonClicked(int cellIndex, int) 
   if (!currentUnit || IsATypeOf(item->itemConfig()->itemType, SurvivalItemType::Material)) return;
   const Handle<SurvivalActorInventory> heroInventory = characterStorage.As<SurvivalActorInventory>();
   if (!heroInventory || heroInventory->IsInventoryFull(item->itemConfigId, 1)) return;
+  // A hero takes up what arrives from the camp at once: when that puts aside what they hold, they are asked first.
+  const auto equipment = item.As<SurvivalWeaponData>();
+  if (!equipment || !GameFormula::generalConfig().autoEquipWeapon || !currentUnit->survivalActor) {
+    return GiveToHero(cellIndex);
+  }
+  EquipAfterAsking(*currentUnit->survivalActor, equipment, {this, [this, cellIndex, item] {
+                                                              if (inventory->GetItemData(cellIndex) == item)
+                                                                GiveToHero(cellIndex);
+                                                            }});
+}
+
+void MainCampPopup::GiveToHero(int cellIndex) {
   const Handle<InventoryCell> source = inventory->GetCell<InventoryCell>(cellIndex);
   const Ref<Sprite> icon = source ? source->GetIcon() : nullptr;
   inventory->FlipPendingTransfer(cellIndex);

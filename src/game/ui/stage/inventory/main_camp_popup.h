@@ -60,6 +60,7 @@ class MainCampPopup : public InventoryPopup {
 
   void TabCellContainer_CellButtonClicked(int cellIndex, int buttonIndex);
   void MainCampCellContainer_CellButtonClicked(int cellIndex, int buttonIndex);
+  void GiveToHero(int cellIndex);
   void MainCampCellContainer_CellButtonHeld(int /*cellIndex*/, int /*buttonIndex*/) {}
   void PlayerCharInventoryCellContainer_CellButtonClicked(int cellIndex, int buttonIndex);
 

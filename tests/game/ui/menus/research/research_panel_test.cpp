@@ -64,7 +64,7 @@ TEST_F(ResearchScreenTest, NodesStandInTheColumnOfTheFirstLayerThatReachesThemWi
   EXPECT_TRUE(Line("research_timber", 0) && Line("research_timber", 1) && !Line("research_timber", 2));
   EXPECT_TRUE(Line("research_towers", 0) && !Line("research_towers", 1));
   EXPECT_TRUE(Line("research_kitchen", 0) && !Line("research_kitchen", 1));
-  EXPECT_FALSE(Line("research_expansion", 0));
+  EXPECT_FALSE(Line("research_recipes", 0));
 
   const OptionCellContainer& tabs = *panel().optionCellContainer;
   EXPECT_EQ(tabs.GetOptionCellInfo(2)->text, "utility") << "A tab reads its page's name";

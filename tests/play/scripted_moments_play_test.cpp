@@ -11,6 +11,7 @@
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/clock/day_time_object_activator.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -263,6 +264,26 @@ TEST_F(LongScriptedMomentsTest, TheSeaCaveCarriesAHeroUnderThePassAndBack) {
   player.MoveTo(hero, north + Vec3(-2, 0, 1.2f));
   ASSERT_TRUE(AdvanceUntil([&] { return near(south); }, 60)) << "and back again";
   EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// The storm lanterns on the way to the cold rock's boat are lit at dusk and put out at dawn.
+TEST_F(LongScriptedMomentsTest, TheColdRocksLanternsBurnOnlyAtNight) {
+  Enter("Stage009", {"woodcutter", "fisher", "cook"});
+  const auto lit = [] {
+    return EntitiesOfRow("storm_lantern").CountIf([](const Handle<Entity>& lantern) {
+      return lantern->GetComponent<DayTimeObjectActivator>()->activeState();
+    });
+  };
+  ASSERT_EQ(EntitiesOfRow("storm_lantern").count(), 3);
+  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
+  ASSERT_LT(clock->DayTime(), 1140);
+  Advance(1);
+  EXPECT_EQ(lit(), 0) << "out by day";
+  ScriptedPlayer player(*this, ScriptedPlayer::Style());
+  ASSERT_TRUE(PlayUntil(player, [&] { return clock->DayTime() >= 1150; }, 600, 1));
+  EXPECT_EQ(lit(), 3) << "lit at dusk";
+  ASSERT_TRUE(PlayUntil(player, [&] { return clock->Day() == 1 && clock->DayTime() >= 370; }, 600, 1));
+  EXPECT_EQ(lit(), 0) << "out at dawn";
 }
 
 }  // namespace

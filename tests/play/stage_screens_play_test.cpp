@@ -355,7 +355,7 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideoAndTheLostStageEnds
     tap text "OK"
     wait 0.1
     dump
-    # Nobody feeds the squad, so the stage is lost in the end: its banner, the defeat screen, and then the hub.
+    # Nobody feeds or defends the squad, so the stage is lost in the end: its banner, the defeat screen, the hub.
     until text "Defeat" 3000
     dump
     until text "Try again" 30
@@ -379,7 +379,9 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideoAndTheLostStageEnds
   EXPECT_EQ(Count(dumps[2], "/Video"), Count(dumps[1], "/Video") - 1) << "the hero tapped is back on their feet";
 
   EXPECT_EQ(dumps[3]["scene"].AsText(), "Stage003");
-  EXPECT_THAT(Words(dumps[4]), Contains("The whole squad has fallen.")) << "the defeat screen says why";
+  // Left alone, the squad starves or its camp falls to the raids first.
+  EXPECT_THAT(Words(dumps[4]), Contains(testing::AnyOf("The whole squad has fallen.", "The camp was destroyed.")))
+      << "the defeat screen says why";
   EXPECT_EQ(dumps[5]["scene"].AsText(), "recruitIslandScene") << "a lost stage has no rewards to collect";
   EXPECT_THAT(Words(dumps[5]), Not(Contains("Defeat")));
 }

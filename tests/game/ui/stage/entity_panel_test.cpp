@@ -292,6 +292,11 @@ TEST_F(EntityPanelTest, TheHeroCardShowsSkillsAndTakesUpATappedWeapon) {
   }
   ASSERT_GE(axe, 0);
   card->inventory->CellButtonClicked.Invoke(axe, 0);
+  Settle();
+  // The axe would take the place of the cook's own weapon: asked first, and nothing changes before the answer.
+  EXPECT_TRUE(Shows(LocalizationManager::Localize("msg_swap_held_title")));
+  EXPECT_FALSE(actor.equippedWeapon());
+  TapText(LocalizationManager::Localize("msg_swap_take"));
   ASSERT_TRUE(actor.equippedWeapon());
   EXPECT_EQ(actor.equippedWeapon()->itemConfigId, "axe");
   EXPECT_TRUE(card->toolIconImage->enabled());

@@ -285,6 +285,8 @@ TEST_F(StageScreensPlayTest, ThePowerSaverSaysWhatItIsBeforeAndWhileTheScreenIsD
   EXPECT_TRUE(ShowsText(dumps[0], "The screen goes dark to save power in 2"));
   EXPECT_TRUE(ShowsText(dumps[0], hint));
   EXPECT_TRUE(ShowsText(dumps[1], hint)) << "the dark screen still says why";
+  EXPECT_TRUE(ShowsControl(dumps[2], "Opener/Area/Toggle"));
+  EXPECT_FALSE(ShowsControl(dumps[1], "Opener/Area/Toggle")) << "the map button goes dark with the rest";
   EXPECT_FALSE(ShowsText(dumps[2], hint)) << "a tap wakes it";
 }
 

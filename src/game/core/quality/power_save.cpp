@@ -13,6 +13,7 @@
 #include "game/presentation/audio/audio_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/ui/framework/text/localize_text.h"
+#include "game/ui/stage/minimap/minimap.h"
 
 namespace tide {
 
@@ -85,6 +86,11 @@ void PowerSave::SwitchOff() {
 
 void PowerSave::ShowOverlay(bool show) {
   StageSharedObjects::instance()->uiCanvas->object()->SetActive(!show);
+  // The map and its button have canvases of their own, which would stand alone on the dark screen.
+  if (const Handle<Minimap> map = Minimap::instance()) {
+    if (show && map->minimapShowing()) map->ShowMinimap(false);
+    if (map->opener) map->opener->SetActive(!show);
+  }
   if (powerSaveUI) powerSaveUI->EnablePowerSave(show);
   StageDataManager::Instance()->UpdateFog();
 }

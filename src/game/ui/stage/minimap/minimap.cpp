@@ -49,6 +49,7 @@ void MinimapFogLayer::CopyFrom(Handle<FogOfWar> source) {
 REFLECT(Minimap) {
   FIELD(minimapCam);
   FIELD(minimapUI);
+  FIELD(opener);
   FIELD(minimapSpriteRenderer);
   FIELD(fog);
   FIELD(minimapSize);

@@ -57,6 +57,8 @@ class Minimap : public Component {
   Handle<Camera> minimapCam;
   /// Holds the picture and the gestures.
   Handle<SceneObject> minimapUI;
+  /// The map button, which stands apart from the stage's panels; may be none.
+  Handle<SceneObject> opener;
   Handle<SpriteRenderer> minimapSpriteRenderer;
   Handle<MinimapFogLayer> fog;
   float minimapSize = 50;

@@ -238,6 +238,25 @@ TEST_F(KitTest, CreaturesLeaveTheirAilmentsOnTheHeroesTheyStrike) {
   }
 }
 
+TEST_F(KitTest, TheTidemawChillsWhoeverStandsAtItsJawsAndCallsCrabsOnWhoeverKeepsAway) {
+  const Handle<Unit> hero = Hero("woodcutter", {0, 0, 0});
+  hero->hitPoint()->SetMaxValue(100000);
+  hero->hitPoint()->Reset();
+  const float speed = hero->statModifiers->movementSpeedMultiplier;
+  const Handle<Unit> tidemaw = Creature("tidemaw", {0, 0, 2.5f});
+  tidemaw->hitPoint()->Invincible = true;
+  hero->commandReceiver->IssueAttackCommand(tidemaw);
+  ASSERT_TRUE(AdvanceUntil([&] { return Bears(hero, "chill"); }, 10)) << "the jaws never closed on a hero at them";
+  EXPECT_NEAR(hero->statModifiers->movementSpeedMultiplier, speed - 0.35f, 0.001f);
+  EXPECT_TRUE(EntitiesOfRow("crab").empty()) << "it glared at a hero at its jaws";
+
+  // Out of its reach the cold lets go, and its eye calls a crab.
+  hero->commandReceiver->IssueMoveCommand(Here() + Vec3{0, 0, -5});
+  EXPECT_TRUE(AdvanceUntil([&] { return !Bears(hero, "chill"); }, 6));
+  EXPECT_NEAR(hero->statModifiers->movementSpeedMultiplier, speed, 0.001f);
+  EXPECT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("crab").empty(); }, 15)) << "no crab came";
+}
+
 TEST_F(KitTest, AnEmberMiteStingsOnceAndBurnsOut) {
   const Handle<Unit> hero = Hero("warden", {0, 0, 0});
   const Handle<Unit> mite = Creature("ember_mite", {0, 0, 4});

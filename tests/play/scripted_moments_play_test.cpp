@@ -266,6 +266,29 @@ TEST_F(LongScriptedMomentsTest, TheSeaCaveCarriesAHeroUnderThePassAndBack) {
   EXPECT_THAT(errors(), IsEmpty());
 }
 
+/// The fen pays two iron for every second antidote brewed, again and again, and a lone brew waits across a save for
+/// its pair.
+TEST_F(LongScriptedMomentsTest, TheFenPaysIronForEverySecondAntidoteBrewed) {
+  Enter("Stage005");
+  const auto iron = [] { return SurvivalMainCamp::Instance()->GetItemQuantity("iron"); };
+  // What a kitchen or workshop counts as each antidote is done.
+  const auto brew = [] { StageDataManager::Instance()->IncrementItemCraftedCount("antidote", 1); };
+  const float before = iron();
+  brew();
+  Advance(1);
+  EXPECT_EQ(iron(), before) << "one antidote is not yet a pair";
+  SaveAndResume();
+  brew();
+  ASSERT_TRUE(AdvanceUntil([&] { return iron() == before + 2; }, 5)) << "the pair, with the brew before the save";
+  EXPECT_EQ(StageDataManager::Instance()->GetItemCraftedCount("antidote"), 0) << "the paid pair is counted off";
+  brew();
+  brew();
+  ASSERT_TRUE(AdvanceUntil([&] { return iron() == before + 4; }, 5)) << "the second pair pays too";
+  Advance(1);
+  EXPECT_EQ(iron(), before + 4) << "and only once";
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
 /// The storm lanterns on the way to the cold rock's boat are lit at dusk and put out at dawn.
 TEST_F(LongScriptedMomentsTest, TheColdRocksLanternsBurnOnlyAtNight) {
   Enter("Stage009", {"woodcutter", "fisher", "cook"});

@@ -188,6 +188,26 @@ TEST_F(SeasonStoryTest, PackRatsRobTheCampChest) {
   EXPECT_GT(rat->hitPoint()->value(), 0);
 }
 
+/// Every second pack rat that falls gives back a handful of the berries that rats carry off, pair after pair.
+TEST_F(SeasonStoryTest, EverySecondFallenPackRatGivesBerriesBack) {
+  Enter("Stage004");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  const auto berries = [] { return SurvivalMainCamp::Instance()->GetItemQuantity("berries"); };
+  const auto fall = [this] { SpawnEntity<Unit>("pack_rat", {-20, 0, 18}, GlobalVar::Team::EnemyTeam)->KillIt(); };
+  const float before = berries();
+  fall();
+  Advance(1);
+  EXPECT_EQ(berries(), before) << "one rat is not yet a pair";
+  fall();
+  ASSERT_TRUE(AdvanceUntil([&] { return berries() == before + 3; }, 5)) << "the first pair";
+  EXPECT_EQ(StageDataManager::Instance()->EnemyDeathCount().Get("pack_rat"), 0) << "the paid pair is counted off";
+  fall();
+  fall();
+  ASSERT_TRUE(AdvanceUntil([&] { return berries() == before + 6; }, 5)) << "the second pair";
+  Advance(1);
+  EXPECT_EQ(berries(), before + 6) << "and only once";
+}
+
 /// Ebb Flats from landing to victory, by a squad that mends the tower and holds the camp, and reads no dialogue.
 TEST_F(SeasonStoryTest, EbbFlatsIsWonThroughTwoNightsWithTheTowerMended) {
   Enter("Stage004");

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/runtime_test.h"
 #include "support/scripted_game.h"
 
@@ -5,6 +7,8 @@ namespace tide {
 namespace {
 
 using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
 /// Plays the hub's roster through the real program, on one data folder for all the runs of a test.
 class RosterPlayTest : public testing::Test {
@@ -44,6 +48,44 @@ TEST_F(RosterPlayTest, AHeroLeftOutOfTheSquadStaysOutAfterARestart) {
     dump)");
   ASSERT_EQ(again.count(), 1);
   EXPECT_THAT(again[0], Contains("Join"));
+}
+
+TEST_F(RosterPlayTest, TheCardsStandInWholeRowsAsManyAsTheScreenHoldsAndTheRestAreASwipeAway) {
+  const auto cards = [](const Json& dump) {
+    List<Json> found;
+    for (const Json& control : dump["controls"].items()) {
+      if (control["path"].AsText().find("Roster/Grid/Viewport/Content/") != std::string::npos) found.Add(control);
+    }
+    return found;
+  };
+  const auto rows = [](const List<Json>& shown) {
+    std::set<int> heights;
+    for (const Json& card : shown) heights.insert(card["y"].AsInt());
+    return heights.size();
+  };
+  const std::string open = std::string(kHubGifts) + R"(
+    tap ui Heroes
+    until ui fisher
+    wait 1
+    dump)";
+  // A wide screen: one row, never the top of a second one cut off, and the heroes past the edge come in sideways.
+  const List<Json> wide = PlayScript(folder.path(), open + R"(
+    drag ui herbalist to ui woodcutter
+    wait 1
+    dump)",
+                                     {.stage = "recruitIslandScene", .size = "1280x720"});
+  ASSERT_EQ(wide.count(), 2);
+  EXPECT_EQ(rows(cards(wide[0])), 1u);
+  EXPECT_THAT(Words(wide[0]), Not(Contains("Nerea")));
+  EXPECT_EQ(rows(cards(wide[1])), 1u);
+  EXPECT_THAT(Words(wide[1]), Contains("Nerea"));
+
+  // A squarer screen holds two whole rows: every hero at once.
+  const TemporaryFolder fresh;
+  const List<Json> square = PlayScript(fresh.path(), open, {.stage = "recruitIslandScene", .size = "1024x768"});
+  ASSERT_EQ(square.count(), 1);
+  EXPECT_EQ(rows(cards(square[0])), 2u);
+  EXPECT_THAT(Words(square[0]), IsSupersetOf({"Bram", "Nerea"}));
 }
 
 }  // namespace

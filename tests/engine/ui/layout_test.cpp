@@ -62,6 +62,23 @@ TEST_F(LayoutTest, AGridTakesItsColumnsFromItsWidthAndGrowsAtOnceWhenAsked) {
   EXPECT_EQ(AreaOf(cells[4]).min() - AreaOf(cells[0]).min(), Vec2(110, -120));
 }
 
+TEST_F(LayoutTest, ASidewaysGridTakesItsRowsFromItsHeightAndReadsRowByRow) {
+  // Cells of 100 with 10 between: a height of 150 holds one whole row and 230 two, never a row cut across.
+  for (const auto& [height, rows] : {std::pair(150.0f, 1), std::pair(209.0f, 1), std::pair(230.0f, 2)}) {
+    const Handle<GridLayoutGroup> grid = Add<GridLayoutGroup>(canvas, {0, height});
+    grid->SetSpacing({10, 10});
+    grid->SetConstraint(GridConstraint::FlexibleRows);
+    grid->object()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(FitMode::PreferredSize);
+    List<Handle<Image>> cells;
+    for (int i = 0; i < 5; ++i) cells.Add(Add<Image>(grid));
+    Layout::RebuildNow(grid->rectTransform());
+    const int columns = (5 + rows - 1) / rows;
+    EXPECT_EQ(grid->rectTransform()->size().x, columns * 100 + (columns - 1) * 10) << height;
+    EXPECT_EQ(AreaOf(cells[1]).min() - AreaOf(cells[0]).min(), Vec2(110, 0)) << "the second card beside the first";
+    EXPECT_EQ(AreaOf(cells[4]).min().y - AreaOf(cells[0]).min().y, rows == 1 ? 0 : -110) << height;
+  }
+}
+
 TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextAndThenCostsNothing) {
   const Handle<VerticalLayoutGroup> column = Add<VerticalLayoutGroup>(canvas, {240, 0});
   column->SetExpandWidth(true);

@@ -109,6 +109,10 @@ int GridLayoutGroup::CellsThatFit(int axis, float length) const {
 }
 
 std::array<int, 2> GridLayoutGroup::ShapeFor(int childCount) const {
+  if (constraint_ == GridConstraint::FlexibleRows) {
+    const int rows = std::min(CellsThatFit(1, rectTransform()->size().y), std::max(childCount, 1));
+    return {CeilToInt(static_cast<double>(childCount) / rows), std::min(rows, childCount)};
+  }
   const int fixed =
       constraint_ == GridConstraint::Flexible ? CellsThatFit(0, rectTransform()->size().x) : constraintCount_;
   const int other = CeilToInt(static_cast<double>(childCount) / fixed), filled = std::min(fixed, childCount);

@@ -89,7 +89,9 @@ class VerticalLayoutGroup : public LinearLayoutGroup {
   int mainAxis() const override { return 1; }
 };
 
-ENUM(GridConstraint, Flexible, FixedColumnCount, FixedRowCount);
+/// `Flexible` fits as many columns as the width holds; `FlexibleRows` as many rows as the height holds, for a grid
+/// that scrolls sideways, and fills them row by row.
+ENUM(GridConstraint, Flexible, FixedColumnCount, FixedRowCount, FlexibleRows);
 
 /// Children in cells of one size, row by row from the top left; with a fixed row count, column by column.
 class GridLayoutGroup : public LayoutGroup {

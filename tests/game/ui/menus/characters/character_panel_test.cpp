@@ -93,9 +93,9 @@ TEST_F(RosterTest, TapsOpenAnOwnedHerosButtonsAndReportTheChoice) {
   TapOn("fisher/Choices/Info");
   TapOn("fisher");
   TapOn("fisher/Choices/Team");
-  // The heroes not yet owned are in the second row, which a finger brings up.
+  // The heroes not yet owned stand past the edge of the row, which a finger brings in sideways.
   const Vec2 middle = MiddleOf(FindOnScreen("Roster/Grid"));
-  Drag(*this, middle, middle + Vec2(0, 300), 30);
+  Drag(*this, middle, middle - Vec2(600, 0), 30);
   Advance(1);
   TapOn("herbalist");
   EXPECT_THAT(responses, ElementsAre("LevelUp fisher", "AddToTeam fisher", "LevelUp herbalist"));

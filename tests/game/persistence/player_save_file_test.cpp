@@ -100,9 +100,14 @@ TEST_F(PlayerSaveFileTest, AnUnreadableFileWithoutAGenerationBeforeItIsKeptAside
 }
 
 TEST_F(PlayerSaveFileTest, AProfileThatDoesNotReadWholeGivesWayToTheStateBeforeItsLastWrite) {
-  const std::string damages[] = {"not a container", FileIO::EncodeContainer(R"({"coin": 5)"),
+  const std::string damages[] = {"not a container",
+                                 FileIO::EncodeContainer(R"({"coin": 5)"),
                                  FileIO::EncodeContainer(R"({"coin": "many", "gem": 3})"),
-                                 FileIO::EncodeContainer(R"({"coin": -5})")};
+                                 FileIO::EncodeContainer(R"({"coin": -5})"),
+                                 FileIO::EncodeContainer(R"({"coin": "100"})"),
+                                 FileIO::EncodeContainer(R"({"coin": true})"),
+                                 FileIO::EncodeContainer(R"({"isNewGame": "false", "coin": 2})"),
+                                 FileIO::EncodeContainer(R"({"coin": 13, "gem": 2, "coin": 900})")};
   for (const std::string& damage : damages) {
     Restart();
     profile().SetCoin(13);

@@ -1,6 +1,10 @@
 #include "game/persistence/player_save_manager.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/base/files.h"
+#include "engine/reflect/json.h"
 #include "engine/render/display.h"
 #include "game/core/files/file_io.h"
 #include "game/core/property_changing_notifier.h"
@@ -17,6 +21,37 @@
 
 namespace tide {
 namespace {
+
+/// What the lenient reading lets pass in a file the game wrote itself: a member named twice (the last would win
+/// unseen), or a text or a flag where the game writes a number, or a text where it writes a flag ("100" or true for
+/// the coins). `written` is the record as it reads, written out again. Empty when there is none.
+std::string ShapeFault(const Json& read, const Json& written, const std::string& where) {
+  if (read.isObject()) {
+    std::set<std::string_view> seen;
+    for (const Json::Member& member : read.members()) {
+      const std::string path = where.empty() ? member.key : where + "." + member.key;
+      if (!seen.insert(member.key).second) return path + " is named twice";
+      if (const Json* rewritten = written.isObject() ? written.Find(member.key) : nullptr) {
+        if (std::string fault = ShapeFault(member.value, *rewritten, path); !fault.empty()) return fault;
+      }
+    }
+    return "";
+  }
+  if (read.isArray()) {
+    if (!written.isArray()) return "";
+    for (size_t i = 0; i < std::min(read.items().size(), written.items().size()); ++i) {
+      if (std::string fault = ShapeFault(read.items()[i], written.items()[i], fmt::format("{}[{}]", where, i));
+          !fault.empty())
+        return fault;
+    }
+    return "";
+  }
+  const bool notANumber = written.isNumber() && (read.isText() || read.isBool());
+  const bool notAFlag = written.isBool() && read.isText();
+  return notANumber || notAFlag
+             ? fmt::format("{} is {}, not a {}", where, read.ToString(), notANumber ? "number" : "flag")
+             : "";
+}
 
 void RevealByDefault(PlayerSaveData& save, const StageConfig& stage) {
   Ref<StageProgressData>& progress = save.stageProgressData[stage.id];
@@ -70,6 +105,11 @@ Ref<PlayerSaveData> PlayerSaveManager::ParseWholeRecord(const std::optional<std:
     return nullptr;
   }
   if (!record) return nullptr;
+  if (const std::string fault = ShapeFault(Json::Parse(*text), Json::Parse(ToJson(record, strict)), "");
+      !fault.empty()) {
+    Log::Warning("The player save does not read whole: {}", fault);
+    return nullptr;
+  }
   const std::pair<const char*, int> balances[] = {{"coin", record->coin},
                                                   {"gem", record->gem},
                                                   {"stamina", record->stamina},

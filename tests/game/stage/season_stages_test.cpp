@@ -208,6 +208,35 @@ TEST_F(SeasonStoryTest, EverySecondFallenPackRatGivesBerriesBack) {
   EXPECT_EQ(berries(), before + 6) << "and only once";
 }
 
+/// In the fen every third toad that the squad slays is milked for one antidote more; a toad that falls to nobody counts
+/// for nothing.
+TEST_F(SeasonStoryTest, EveryThirdToadSlainInTheFenIsOneAntidoteMore) {
+  Enter("Stage005");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  const Handle<Entity> hero = Registry().Heroes().front();
+  const auto antidotes = [] { return SurvivalMainCamp::Instance()->GetItemQuantity("antidote"); };
+  const auto fall = [this](const Handle<Entity>& killer) {
+    const Handle<Unit> toad = SpawnEntity<Unit>("toad", {-20, 0, 18}, GlobalVar::Team::EnemyTeam);
+    toad->entityData->killedBy = killer;
+    toad->KillIt();
+  };
+  // The two that the squad lands with.
+  ASSERT_TRUE(AdvanceUntil([&] { return antidotes() == 2; }));
+  const float before = antidotes();
+  fall(hero);
+  fall(hero);
+  fall(nullptr);
+  Advance(1);
+  EXPECT_EQ(antidotes(), before) << "two slain are not yet three";
+  fall(hero);
+  ASSERT_TRUE(AdvanceUntil([&] { return antidotes() == before + 1; }, 5)) << "the third";
+  EXPECT_EQ(StageDataManager::Instance()->PlayerKillCount().Get("toad"), 0) << "the three are counted off";
+  for (int toad = 0; toad < 3; ++toad) fall(hero);
+  ASSERT_TRUE(AdvanceUntil([&] { return antidotes() == before + 2; }, 5)) << "the next three";
+  Advance(1);
+  EXPECT_EQ(antidotes(), before + 2) << "and only once";
+}
+
 /// Ebb Flats from landing to victory, by a squad that mends the tower and holds the camp, and reads no dialogue.
 TEST_F(SeasonStoryTest, EbbFlatsIsWonThroughTwoNightsWithTheTowerMended) {
   Enter("Stage004");

@@ -257,6 +257,29 @@ TEST_F(KitTest, TheTidemawChillsWhoeverStandsAtItsJawsAndCallsCrabsOnWhoeverKeep
   EXPECT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("crab").empty(); }, 15)) << "no crab came";
 }
 
+TEST_F(KitTest, TheTidemawsRisingRousesTheCreaturesAlreadyAboutUntilItFalls) {
+  const Handle<Unit> hero = Hero("woodcutter", {0, 0, 0});
+  const Handle<Unit> early = Creature("reef_crab", {14, 0, 0});
+  RunFrames(2);
+  const auto lift = [](Handle<Unit> unit) -> float { return unit->statModifiers->damageMultipliers; };
+  const float calm = lift(early);
+  const float heroLift = lift(hero);
+  const Handle<Unit> tidemaw = Creature("tidemaw", {-14, 0, 0});
+  RunFrames(2);
+  const Ref<StatusEffect> roar = tidemaw->effectHandler()->statusEffectList.Find(
+      [](const auto& effect) { return effect->statusEffectConfigId() == "tidemaw_roar"; });
+  ASSERT_TRUE(roar);
+  EXPECT_NEAR(lift(early), calm * 1.2f, 0.001f) << "far off, but on the island";
+  EXPECT_EQ(lift(hero), heroLift) << "not the squad";
+  const Handle<Unit> late = Creature("reef_crab", {14, 0, 2});
+  RunFrames(2);
+  EXPECT_EQ(lift(late), calm) << "only those already about";
+
+  tidemaw->KillIt();
+  RunFrames(2);
+  EXPECT_EQ(lift(early), calm);
+}
+
 TEST_F(KitTest, AnEmberMiteStingsOnceAndBurnsOut) {
   const Handle<Unit> hero = Hero("warden", {0, 0, 0});
   const Handle<Unit> mite = Creature("ember_mite", {0, 0, 4});

@@ -81,6 +81,7 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
   int killedWhileRunning = 0;
   bool stageSaved = false;
   int withSavePoint = 0;
+  int withPrevious = 0;
   for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
     SCOPED_TRACE(fmt::format("start {} of {}", kill + 1, kills));
     ChildProgram game(fmt::format(
@@ -99,6 +100,13 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
     }
     const int rounds = std::uniform_int_distribution(1, std::max(1, kRoundsForAllStarts / kills))(chance);
     for (int round = 0; round < rounds && (line = game.ReadLine(300)) && line->starts_with("{"); ++round) {
+      // A second start on the busy folder, in the middle of the saving, goes away at once and removes nothing.
+      if (round == rounds / 2) {
+        ChildProgram second(fmt::format("cd {} && exec timeout 60 tidecamp --headless --data-dir data --stage {}",
+                                        folder.path(), kStage));
+        EXPECT_NE(second.Finish(), 0);
+        EXPECT_THAT(second.output(), HasSubstr("already running with the data folder"));
+      }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 6000)(chance)));
     game.Kill();
@@ -107,6 +115,12 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
 
     const Ref<PlayerSaveData> profile = ExpectWhole<PlayerSaveData>(PlayerSaveManager::GetSaveFileName());
     if (!profile) break;
+    // The state before the profile's last write, kept beside it, is whole as well once there is one.
+    const std::string previous = PlayerSaveManager::GetSaveFileName() + PlayerSaveManager::kPreviousSuffix;
+    if (Files::Exists(PathOf(previous))) {
+      ExpectWhole<PlayerSaveData>(previous);
+      ++withPrevious;
+    }
     // The first autosave may not have come yet. Once there, a save point goes only with the end of the stage,
     // whose result the profile holds first.
     const bool ended = profile->stageCompletionDict.Contains(kStage) || profile->lastPlayingStageId != kStage;
@@ -123,6 +137,7 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
   // No start may end on its own: every kill must find the stage going on and a save point to read.
   EXPECT_EQ(killedWhileRunning, kills) << "a start ended before its kill";
   EXPECT_EQ(withSavePoint, kills) << "a kill found no save point to read";
+  EXPECT_GT(withPrevious, 0) << "the profile never kept the state before its last write";
 }
 
 }  // namespace

@@ -105,8 +105,15 @@ Ref<PlayerSaveData> PlayerSaveManager::ParseWholeRecord(const std::optional<std:
     return nullptr;
   }
   if (!record) return nullptr;
-  if (const std::string fault = ShapeFault(Json::Parse(*text), Json::Parse(ToJson(record, strict)), "");
-      !fault.empty()) {
+  const Json read = Json::Parse(*text), written = Json::Parse(ToJson(record, strict));
+  std::string fault = ShapeFault(read, written, "");
+  // This version writes every member it knows and no other, so in a file of its own an unknown name is a damaged
+  // one, and the member it stood for would silently fall back to nothing. Older files may hold members since dropped.
+  for (const Json::Member& member : read.members()) {
+    if (fault.empty() && record->version == playerSaveVersion && !written.Contains(member.key))
+      fault = member.key + " is no member of this version's profile";
+  }
+  if (!fault.empty()) {
     Log::Warning("The player save does not read whole: {}", fault);
     return nullptr;
   }

@@ -108,7 +108,8 @@ TEST_F(PlayerSaveFileTest, AProfileThatDoesNotReadWholeGivesWayToTheStateBeforeI
                                  FileIO::EncodeContainer(R"({"coin": true})"),
                                  FileIO::EncodeContainer(R"({"isNewGame": "false", "coin": 2})"),
                                  FileIO::EncodeContainer(R"({"coin": 13, "gem": 2, "coin": 900})"),
-                                 FileIO::EncodeContainer(R"({"version": "1.0.9", "coim": 13})")};
+                                 FileIO::EncodeContainer(R"({"version": "1.0.9", "coim": 13})"),
+                                 FileIO::EncodeContainer(R"({"version": "1/0.9", "coin": 2})")};
   for (const std::string& damage : damages) {
     Restart();
     profile().SetCoin(13);

@@ -113,6 +113,11 @@ Ref<PlayerSaveData> PlayerSaveManager::ParseWholeRecord(const std::optional<std:
     if (fault.empty() && record->version == playerSaveVersion && !written.Contains(member.key))
       fault = member.key + " is no member of this version's profile";
   }
+  // A version that is no dotted number would be taken for a later one, or an earlier one whose changes run again.
+  const bool versionWellFormed =
+      std::ranges::all_of(record->version, [](char c) { return c == '.' || (c >= '0' && c <= '9'); }) &&
+      !record->version.starts_with('.') && !record->version.ends_with('.') && !Contains(record->version, "..");
+  if (fault.empty() && !versionWellFormed) fault = fmt::format("version is {}, no version number", record->version);
   if (!fault.empty()) {
     Log::Warning("The player save does not read whole: {}", fault);
     return nullptr;

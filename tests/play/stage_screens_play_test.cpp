@@ -337,27 +337,16 @@ TEST_F(StageScreensPlayTest, AGameClosedWhileTheHubLoadsEndsCleanlyAndTheNextSta
   EXPECT_EQ(Profile()["gem"].AsInt() - before["gem"].AsInt(), 15) << "the clear is paid once";
 }
 
-// Release only: a squad left alone falls on the first night, a game day away.
+// Release only: a squad left alone loses its camp on the first night, a game day away.
 using LongStageScreensPlayTest = StageScreensPlayTest;
 
-TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideoAndTheLostStageEndsInDefeatAndTheHub) {
-  PlayedBefore("Stage003", false);
+// The heroes stand by the camp and fight for it, so no hero falls before it does: the video that brings a fallen
+// hero back is tried in the squad bar's tests.
+TEST_F(LongStageScreensPlayTest, ASquadLeftAloneLosesItsCampAndTheDefeatSaysWhyAndLeadsToTheHub) {
+  PlayedBefore("Stage003", true);
   const List<Json> dumps = Play("Stage003", R"(
     until ui Hero_0
-    wait 2
-    until ui Actions/Revive 2000
-    wait 0.5
     dump
-    tap ui Actions/Revive
-    until text "Watch video"
-    dump
-    tap text "Watch video"
-    until text "Your reward is on its way"
-    until text "Thanks for watching. Here is your reward!" 10
-    tap text "OK"
-    wait 0.1
-    dump
-    # Nobody feeds or defends the squad, so the stage is lost in the end: its banner, the defeat screen, the hub.
     until text "Defeat" 3000
     dump
     until text "Try again" 30
@@ -366,26 +355,12 @@ TEST_F(LongStageScreensPlayTest, AFallenHeroIsRevivedByAVideoAndTheLostStageEnds
     until scene recruitIslandScene 30
     wait 2
     dump)");
-  ASSERT_EQ(dumps.count(), 6);
-  EXPECT_GT(Count(dumps[0], "/Video"), 0);
-  const List<Json> hearts = dumps[0]["controls"].items().Where(
-      [](const Json& each) { return each["path"].AsText().ends_with("Actions/Revive"); });
-  for (int i = 0; i < hearts.count(); i++) {
-    for (int j = 0; j < i; j++) {
-      const float apart = std::hypot(hearts[i]["x"].AsFloat() - hearts[j]["x"].AsFloat(),
-                                     hearts[i]["y"].AsFloat() - hearts[j]["y"].AsFloat());
-      EXPECT_GT(apart, 48) << "two revive buttons over one hero";
-    }
-  }
-  // The offer holds the stage still, so nobody else falls meanwhile.
-  EXPECT_EQ(Count(dumps[2], "/Video"), Count(dumps[1], "/Video") - 1) << "the hero tapped is back on their feet";
-
-  EXPECT_EQ(dumps[3]["scene"].AsText(), "Stage003");
-  // Left alone, the squad starves or its camp falls to the raids first.
-  EXPECT_THAT(Words(dumps[4]), Contains(testing::AnyOf("The whole squad has fallen.", "The camp was destroyed.")))
-      << "the defeat screen says why";
-  EXPECT_EQ(dumps[5]["scene"].AsText(), "recruitIslandScene") << "a lost stage has no rewards to collect";
-  EXPECT_THAT(Words(dumps[5]), Not(Contains("Defeat")));
+  ASSERT_EQ(dumps.count(), 4);
+  EXPECT_EQ(dumps[1]["scene"].AsText(), "Stage003");
+  EXPECT_THAT(Words(dumps[2]), Contains("The camp was destroyed.")) << "the defeat screen says why";
+  EXPECT_THAT(Words(dumps[2]), Contains("Leave"));
+  EXPECT_EQ(dumps[3]["scene"].AsText(), "recruitIslandScene") << "a lost stage has no rewards to collect";
+  EXPECT_THAT(Words(dumps[3]), Not(Contains("Defeat")));
 }
 
 }  // namespace

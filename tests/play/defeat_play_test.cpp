@@ -3,6 +3,8 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_progress_data.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/triggers/params/flow_action_params.h"
+#include "game/stage/triggers/trigger_actions.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/units/commands/command_receiver.h"
@@ -125,6 +127,26 @@ TEST_F(DefeatPlayTest, TheCampFallingLosesTheStageAndTheDefeatScreenSaysWhyAndLe
   EXPECT_THAT(texts, testing::Contains(testing::StartsWith("The squad held out until day 0")));
   EXPECT_THAT(texts, testing::Contains(testing::HasSubstr("the 5 energy that this try cost")));
   EXPECT_EQ(Time::scale(), 0) << "the stage stands still behind it";
+  TapText("Leave");
+  EXPECT_TRUE(AdvanceUntil([] { return Scenes::active()->name() == "recruitIslandScene"; }, 60));
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
+TEST_F(DefeatPlayTest, ADialogueLeftUnreadAsTheCampFallsDoesNotHoldOffTheDefeat) {
+  SendSquadAway();
+  // A line of the story that stops the stage until it is read, begun just as the raid breaks the camp.
+  const auto dialogue = MakeRef<DialogActionParams>();
+  dialogue->msg = {"Hold the camp!"};
+  dialogue->pause = true;
+  TriggerActions::ShowDialogue(dialogue, {nullptr, [] {}}, false);
+  RunFrames(2);
+  ASSERT_EQ(Time::scale(), 0) << "the dialogue stops the stage";
+  Hit(base, base->hitPoint()->value() + 1);
+  RunFrames(3);
+  ASSERT_EQ(StageDataManager::Instance()->gameState(), GameState::BaseDestroyed);
+  EXPECT_TRUE(AdvanceUntil([] { return Shows("Try again"); }, 30)) << "the defeat comes without a tap";
+  EXPECT_TRUE(Shows("The camp was destroyed."));
+  EXPECT_FALSE(Shows("Hold the camp!"));
   TapText("Leave");
   EXPECT_TRUE(AdvanceUntil([] { return Scenes::active()->name() == "recruitIslandScene"; }, 60));
   EXPECT_THAT(errors(), testing::IsEmpty());

@@ -5,6 +5,7 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/ui/stage/in_game_menu_control.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/world/entity/entity.h"
 #include "game/world/registry/entity_manager.h"
@@ -65,6 +66,10 @@ void OnDeathGameOver::OnEntityDeath() {
   const Handle<StageDataManager> stage = StageDataManager::Instance();
   if (stage->gameState() != StageData::GameState::Normal) return;
   stage->SetGameState(StageData::GameState::BaseDestroyed);
+  // The story's words no longer matter once the camp is gone: a dialogue left unread would hold the stage still and
+  // keep the defeat from ever coming.
+  if (InGameMenuControl::Exists()) InGameMenuControl::Instance()->DropDialogue();
+  stage->SetGamePaused(false);
   CameraGestureControl::Instance()->StartRoutine(GameOverRoutine(position(), gameOverDelay));
 }
 

@@ -403,12 +403,17 @@ int InGameMenuControl::NewSelectIndex(int direction) const {
 
 // The end of the stage.
 
-void InGameMenuControl::OnStageCompleted(StageStateManager& stage, const CompleteStageArgs& args) {
-  if (!args.completionData) return stage.GoToRecruitIslandStage(true);
+void InGameMenuControl::DropDialogue() {
   // A dialogue shows its bubble without listing the bubble panel as shown, so that hiding the panel can pass it by:
-  // the bubble itself goes too, and a dialogue still open does not stand over the result.
+  // the bubble itself goes too.
   Panels().HidePanel<DialogBubblePanel>();
   if (const Handle<DialogBubblePanel> bubbles = Panels().GetPanel<DialogBubblePanel>()) bubbles->HideBubble();
+}
+
+void InGameMenuControl::OnStageCompleted(StageStateManager& stage, const CompleteStageArgs& args) {
+  if (!args.completionData) return stage.GoToRecruitIslandStage(true);
+  // A dialogue still open does not stand over the result.
+  DropDialogue();
   // A hero's bag or a workshop left open would stand over the result screen.
   ClearPopupList();
   if (!showResultPopup_)

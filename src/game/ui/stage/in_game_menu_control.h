@@ -47,6 +47,8 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   void ShowShopPanel();
   void ShowMissionPopup();
   void ShowIdleResultPopup();
+  /// A dialogue still open goes unread, without calling its trigger back: the stage is lost or over.
+  void DropDialogue();
   /// Counts an idle stage's earnings into the currency bar, then calls `callback`.
   void PlayProcessIdleRewardAnimation(Action<> callback);
 

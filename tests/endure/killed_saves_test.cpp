@@ -82,6 +82,7 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
   bool stageSaved = false;
   int withSavePoint = 0;
   int withPrevious = 0;
+  int withPreviousSavePoint = 0;
   for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
     SCOPED_TRACE(fmt::format("start {} of {}", kill + 1, kills));
     ChildProgram game(fmt::format(
@@ -128,6 +129,10 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
       ExpectWhole<StageSaveManager::StageSaveData>(savePoint);
       stageSaved = true;
       ++withSavePoint;
+      if (const std::string before = savePoint + SaveFileHandlerBase::kPreviousSuffix; Files::Exists(PathOf(before))) {
+        ExpectWhole<StageSaveManager::StageSaveData>(before);
+        ++withPreviousSavePoint;
+      }
     } else {
       EXPECT_FALSE(stageSaved && !ended) << "the save point is gone while the stage goes on";
       stageSaved = false;
@@ -138,6 +143,7 @@ TEST_F(KilledSavesTest, EachStartAfterAKillWhileSavingLoadsAWholeProfileAndSaveP
   EXPECT_EQ(killedWhileRunning, kills) << "a start ended before its kill";
   EXPECT_EQ(withSavePoint, kills) << "a kill found no save point to read";
   EXPECT_GT(withPrevious, 0) << "the profile never kept the state before its last write";
+  EXPECT_GT(withPreviousSavePoint, 0) << "the save point never kept the state before its last write";
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ class PlayerSaveManager : public Singleton<PlayerSaveManager> {
 
  public:
   static constexpr const char* playerSaveVersion = "1.0.9";
-  /// Beside the profile: the whole state it had before its last write.
-  static constexpr const char* kPreviousSuffix = ".previous";
+  static constexpr const char* kPreviousSuffix = SaveFileHandlerBase::kPreviousSuffix;
 
   /// What the player should hear of how the profile was found at start.
   enum class LoadNotice { None, RestoredPrevious, Repaired, StartedAfresh, NeedsUpdate };

@@ -44,7 +44,8 @@ void StageSaveManager::CreateSavePoint(int savePoint, bool async) {
   generalData().clear();
   SaveGameData.Invoke();
   SetSaveFileMetadata();
-  saveFileHandler.WriteSaveFile(GetSaveFileName(CurrentStage(), savePoint), saveFileData_, async);
+  const std::string name = GetSaveFileName(CurrentStage(), savePoint);
+  saveFileHandler.WriteSaveFile(name, saveFileData_, async, name + SaveFileHandlerBase::kPreviousSuffix);
 }
 
 void StageSaveManager::AutoSave() { CreateSavePoint(SavePoint::kRunning, true); }
@@ -108,8 +109,19 @@ void StageSaveManager::ReadSavePoint(const std::string& fileName) {
     const std::optional<std::string> json = text ? FileIO::DecodeText(*text) : std::nullopt;
     if (text && !text->empty() && !json) Log::Error("save serialization error");
     if (json) saveFileData_ = saveFileHandler.DeserializeSaveFile(json);
-    // A damaged save point plays as a new stage; it is kept aside rather than written over by the first autosave.
-    if (text && !text->empty() && (!json || saveFileData_->empty())) FileIO::KeepAside(path);
+    if (!text || text->empty() || (json && !saveFileData_->empty())) return;
+    // A damaged save point is kept aside rather than written over by the first autosave, and the stage goes on
+    // from the save point before it; only when that one does not read either does the stage play anew.
+    FileIO::KeepAside(path);
+    Guarded([&] {
+      const std::optional<std::string> kept =
+          FileIO::DecodeText(Files::TryRead(path + SaveFileHandlerBase::kPreviousSuffix).value_or(""));
+      if (!kept) return;
+      if (Ref<StageSaveData> before = saveFileHandler.DeserializeSaveFile(kept); !before->empty()) {
+        Log::Warning("{} goes on from the save point before its last write", fileName);
+        saveFileData_ = std::move(before);
+      }
+    });
   });
   isNewSave_ = saveFileData_->empty();
   Log::Info("Stage file loaded");
@@ -199,7 +211,10 @@ void StageSaveManager::DeleteSavePoint(int savePoint, const std::string& stageId
     Log::Error("Not a stage id: {}", ToJson(stageId));
     return;
   }
-  saveFileHandler.DeleteSaveFile(GetSaveFileName(stageId, savePoint));
+  const std::string name = GetSaveFileName(stageId, savePoint);
+  saveFileHandler.DeleteSaveFile(name);
+  // The generation before belongs to the stage that was played; a new one must never go on from it.
+  Guarded([&] { Files::Delete(saveFileHandler.saveFilePath() + name + SaveFileHandlerBase::kPreviousSuffix); });
 }
 
 }  // namespace tide

@@ -121,6 +121,30 @@ TEST_F(StageFlowTest, ADamagedSavePointIsKeptAsideAndTheStagePlaysAnew) {
   }
 }
 
+TEST_F(StageFlowTest, ADamagedSavePointGoesOnFromTheOneBeforeItAndANewStageNeverDoes) {
+  const std::string previous = SavePath() + SaveFileHandlerBase::kPreviousSuffix;
+  Start();
+  stage().SetFood(12);
+  ASSERT_TRUE(AdvanceUntil([&] { return Files::Exists(SavePath()); }, 6));
+  stage().SetFood(30);
+  ASSERT_TRUE(AdvanceUntil([&] { return Files::Exists(previous); }, 6)) << "the second autosave keeps the first";
+  Crash();
+
+  const std::string damage = FileIO::EncodeContainer(R"({"entities": )");
+  Files::Write(SavePath(), damage);
+  Resume();
+  EXPECT_FALSE(saves().isNewSave());
+  EXPECT_EQ(stage().Food(), 12) << "the state before the last write, not a new stage";
+  EXPECT_EQ(Files::Read(SavePath() + ".damaged1"), damage);
+  TakeErrors("");
+  Crash();
+
+  // A new stage deletes both generations, so that a damage of its first save point can never bring back the old run.
+  Start();
+  EXPECT_FALSE(Files::Exists(previous));
+  EXPECT_TRUE(saves().isNewSave());
+}
+
 TEST_F(StageFlowTest, TheSquadStartsOnACircleAndComesBackFromTheSave) {
   StageConfig& row = *tables().stageConfig[kStage];
   row.characterSlot = 2;

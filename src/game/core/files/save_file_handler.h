@@ -7,6 +7,9 @@ namespace tide {
 /// The part of `SaveFileHandler<T>` that does not depend on `T`. Names are relative to the data folder.
 class SaveFileHandlerBase {
  public:
+  /// Beside a record's file: the whole state it had before its last write.
+  static constexpr const char* kPreviousSuffix = ".previous";
+
   /// The data folder, followed by "/".
   static std::string saveFilePath();
   static const JsonSettings& serializeSettings();

@@ -1,3 +1,5 @@
+#include "engine/base/files.h"
+#include "engine/render/bitmap.h"
 #include "support/runtime_test.h"
 #include "support/scripted_game.h"
 
@@ -46,6 +48,19 @@ class StageWidgetsPlayTest : public testing::Test {
   static float Spread(const Json& dump, const std::string& a, const std::string& b) {
     const Json first = Entity(dump, a), second = Entity(dump, b);
     return Distance({first["x"].AsFloat(), first["y"].AsFloat()}, {second["x"].AsFloat(), second["y"].AsFloat()});
+  }
+
+  /// The share of the pixels in a part of a screenshot that are warmer than the interface's blues: skin, hair, cloth.
+  float WarmShare(const std::string& picture, Vec2Int from, Vec2Int size) const {
+    const Bitmap bitmap = Bitmap::Decode(Files::Read(folder.path() + "/" + picture));
+    int warm = 0;
+    for (int y = from.y; y < from.y + size.y; ++y) {
+      for (int x = from.x; x < from.x + size.x; ++x) {
+        const Color32 pixel = bitmap.At(x, bitmap.size.y - 1 - y);
+        if (pixel.r > pixel.b + 40) ++warm;
+      }
+    }
+    return warm / static_cast<float>(size.x * size.y);
   }
 
   TemporaryFolder folder;
@@ -220,6 +235,38 @@ TEST_F(StageWidgetsPlayTest, TheVolumeSlidersStepByTheirButtonsAndRefuseAJumpToS
   const Json options = ReadSavedProfile(folder.path() + "/data")["gameOptionsData"];
   EXPECT_FLOAT_EQ(options["sfxVolume"].AsFloat(), 0.8f);
   EXPECT_FLOAT_EQ(options["bgmVolume"].AsFloat(), 0.5f);
+}
+
+TEST_F(StageWidgetsPlayTest, HoldingThePortraitOnTheCardOpensTheHerosWholeCardWithTheHeroStandingInIt) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap ui Heroes/Hero_0
+    wait 1
+    hold ui Owner/Portrait 1
+    wait 0.5
+    screenshot card.png
+    dump
+    back
+    wait 0.5
+    dump
+    tap ui Owner/Portrait
+    wait 0.5
+    dump)");
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_THAT(Words(dumps[0]), IsSupersetOf({"Hero", "Cooking", "Crafting", "Combat"}));
+  EXPECT_EQ(dumps[0]["timeScale"].AsFloat(), 0) << "the stage waits while the card is open";
+  // The hero's model, drawn into the well on the card's left; before the card opened the same place showed the
+  // island's grass and paths, and no warm colours to speak of beyond what the card's own picture adds.
+  const Vec2Int picture{150, 200}, size{200, 380};
+  EXPECT_GT(WarmShare("card.png", picture, size), 0.08f) << "the hero stands in the picture";
+  EXPECT_LT(WarmShare("card.png", {900, 420}, {200, 150}), 0.01f) << "and the card's blue is not taken for one";
+
+  EXPECT_THAT(Words(dumps[1]), Not(Contains("Cooking")));
+  EXPECT_EQ(dumps[1]["timeScale"].AsFloat(), 1);
+  EXPECT_TRUE(ShowsControl(dumps[1], "Owner/Portrait")) << "the small card stays";
+
+  EXPECT_THAT(Words(dumps[2]), Not(Contains("Cooking"))) << "a tap on the portrait only follows the hero";
 }
 
 }  // namespace

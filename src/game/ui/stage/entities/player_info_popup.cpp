@@ -1,7 +1,14 @@
 #include "game/ui/stage/entities/player_info_popup.h"
 
+#include "engine/anim/clip_player.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/graphics/image.h"
+#include "game/data/bundles/asset_bundle_manager.h"
 #include "game/data/combat/weapon_config.h"
+#include "game/data/entities/entity_config.h"
+#include "game/meta/hub/figure.h"
 #include "game/persistence/character_save_data.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/actors/survival_actor_profile.h"
@@ -11,6 +18,7 @@
 #include "game/ui/stage/hud/ui_skill_value_bar.h"
 #include "game/ui/stage/inventory/held_item_swap.h"
 #include "game/ui/stage/inventory/inventory_cell_container.h"
+#include "game/world/units/unit.h"
 
 namespace tide {
 
@@ -18,6 +26,7 @@ namespace {
 
 constexpr float kStatScale = 5;
 constexpr float kCells = 100;
+constexpr Vec2Int kModelPictureSize{480, 720};
 
 Ref<Sprite> IconOf(const Ref<SurvivalWeaponData>& weapon) {
   const Ref<WeaponConfig> row = weapon ? weapon->weaponConfig() : nullptr;
@@ -37,6 +46,8 @@ REFLECT(PlayerInfoPopup) {
   FIELD(craftingValue);
   FIELD(combatValue);
   FIELD(charModelContainer);
+  FIELD(charModelCamera);
+  FIELD(charModelImage);
 }
 
 Ref<Sprite> PlayerInfoPopup::ToolIcon() const { return toolIconImage ? toolIconImage->sprite() : nullptr; }
@@ -67,13 +78,39 @@ void PlayerInfoPopup::HandlePopupInfo(Ref<PopupInfo> info) {
 void PlayerInfoPopup::SetupActorInfo(Handle<SurvivalActorBehaviour> survivalActor) {
   if (!survivalActor) return;
   SetToolIcon(IconOf(survivalActor->equippedWeapon()));
-  // The rows of heroes name no model of their own for the interface, so the container stays empty.
+  ShowModel(*survivalActor);
   const Ref<SurvivalActorProfile> profile = survivalActor->actorData ? survivalActor->actorData->actorProfile : nullptr;
   const Ref<CharacterSaveData> character = profile ? profile->characterData() : nullptr;
   if (!character) return;
   ShowStat(gatheringValue, character->cookingStat());
   ShowStat(craftingValue, character->craftingStat());
   ShowStat(combatValue, character->combatStat());
+}
+
+void PlayerInfoPopup::ShowModel(SurvivalActorBehaviour& survivalActor) {
+  DestroyNow(playerModelGO_);
+  const Handle<Unit> unit = survivalActor.unit();
+  const Ref<EntityConfig> row = unit ? unit->entityConfig() : nullptr;
+  if (!charModelContainer || !row) return;
+  const Handle<SceneObject> entityTemplate = AssetBundleManager::Instance()->LoadTemplate(row->templatePath);
+  if (!entityTemplate) return;
+  playerModelGO_ = Instantiate(FigureOf(entityTemplate), charModelContainer);
+  playerModelGO_->SetLocalPosition(Vec3::zero);
+  playerModelGO_->SetLocalRotation(Quat::identity);
+  const Ref<SurvivalWeaponData> weapon = survivalActor.equippedWeapon();
+  const Ref<WeaponConfig> weaponRow = weapon ? weapon->weaponConfig() : nullptr;
+  if (weaponRow) GiveWeaponModel(playerModelGO_, weaponRow->weaponModel);
+  // The island's camera does not reach this far; only the card's own camera sees the model.
+  playerModelGO_->SetLayerRecursively(Layers::IndexOf("UI"));
+  if (const Handle<ClipPlayer> clips = playerModelGO_->GetComponent<ClipPlayer>()) {
+    // The stage stands still behind the card, and the hero idles on.
+    clips->unscaledTime = true;
+    clips->Play("idle");
+  }
+  if (charModelCamera && charModelImage) {
+    if (!charModelCamera->targetTexture) charModelCamera->targetTexture = RenderTexture::Create(kModelPictureSize);
+    charModelImage->SetTexture(charModelCamera->targetTexture);
+  }
 }
 
 void PlayerInfoPopup::OnInventoryCellClicked(int cellIndex, int) {

@@ -4,7 +4,9 @@
 
 namespace tide {
 
+class Camera;
 class Image;
+class RawImage;
 class InventoryCellContainer;
 class Sprite;
 class SurvivalActorBehaviour;
@@ -26,6 +28,9 @@ class PlayerInfoPopup : public UIPopup {
   Handle<UISkillValueBar> craftingValue;
   Handle<UISkillValueBar> combatValue;
   Handle<SceneObject> charModelContainer;
+  /// Looks at the model under the container, far from the island, and draws it into the picture.
+  Handle<Camera> charModelCamera;
+  Handle<RawImage> charModelImage;
 
   Ref<Sprite> ToolIcon() const;
   /// The image shows only with a sprite.
@@ -35,6 +40,7 @@ class PlayerInfoPopup : public UIPopup {
 
  private:
   void OnInventoryCellClicked(int cellIndex, int buttonIndex);
+  void ShowModel(SurvivalActorBehaviour& survivalActor);
 
   Handle<SceneObject> playerModelGO_;
   Handle<SurvivalActorBehaviour> actorBehaviour_;

@@ -11,6 +11,7 @@
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/menus/characters/char_attribute.h"
+#include "game/ui/stage/entities/player_info_popup.h"
 #include "game/ui/stage/entity_panel.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/camera_gesture_control.h"
@@ -65,6 +66,7 @@ REFLECT(CharInventoryPopup) {
   FIELD(exchangeButton);
   METHOD(NextButtonOnClick);
   METHOD(PrevButtonOnClick);
+  METHOD(ShowHeroCard);
 }
 
 void CharInventoryPopup::HandlePopupInfo(Ref<PopupInfo> info) {
@@ -81,6 +83,13 @@ void CharInventoryPopup::HandlePopupInfo(Ref<PopupInfo> info) {
     SetOwnerIcon(row ? row->entityIcon : "");
   }
   UpdateFocusIndicator(ownerUnit_ && ownerUnit_->focusing());
+}
+
+void CharInventoryPopup::ShowHeroCard() {
+  if (!ownerUnit_ || !ownerUnit_->survivalActor) return;
+  const auto info = MakeRef<PlayerInfoPopupInfo>();
+  info->survivalActor = ownerUnit_->survivalActor;
+  PopupManager::Instance()->ShowPopup<PlayerInfoPopup>("PlayerInfoPopup", info);
 }
 
 void CharInventoryPopup::ExchangeButtonOnClick() {

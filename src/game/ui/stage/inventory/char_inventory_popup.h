@@ -50,6 +50,8 @@ class CharInventoryPopup : public InventoryPopup {
   void PrevButtonOnClick() { StepHero(-1); }
   void UpdateFocusIndicator(bool focusing);
   void ExchangeButtonOnClick();
+  /// The hero's whole card, with its model, skills and every material carried: the portrait opens it when held.
+  void ShowHeroCard();
 
  protected:
   void AddListener() override;

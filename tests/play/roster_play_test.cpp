@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/base/files.h"
+#include "engine/render/bitmap.h"
 #include "support/runtime_test.h"
 #include "support/scripted_game.h"
 
@@ -86,6 +88,45 @@ TEST_F(RosterPlayTest, TheCardsStandInWholeRowsAsManyAsTheScreenHoldsAndTheRestA
   ASSERT_EQ(square.count(), 1);
   EXPECT_EQ(rows(cards(square[0])), 2u);
   EXPECT_THAT(Words(square[0]), IsSupersetOf({"Bram", "Nerea"}));
+}
+
+TEST_F(RosterPlayTest, TheSkillsButtonOnAHerosPageShowsItsCookingCraftingAndCombatAsBars) {
+  const List<List<std::string>> shown = Words(PlayScript(folder.path(), std::string(kHubGifts) + R"(
+    tap ui Heroes
+    until ui fisher
+    tap ui fisher
+    wait 0.5
+    tap ui fisher/Choices/Info
+    wait 1.5
+    dump
+    tap ui Header/Skills
+    wait 1
+    screenshot skills.png
+    dump
+    tap ui CloseButton
+    wait 1
+    dump)",
+                                                         {.stage = "recruitIslandScene", .size = "1280x720"}));
+  ASSERT_EQ(shown.count(), 3);
+  EXPECT_THAT(shown[0], Not(Contains("Skills")));
+  EXPECT_THAT(shown[1], IsSupersetOf({"Skills", "Cooking", "Crafting", "Combat"}));
+  EXPECT_THAT(shown[2], Not(Contains("Skills")));
+  EXPECT_THAT(shown[2], Contains("Level")) << "back on the hero's page";
+
+  // Odo cooks 11, crafts 10 and fights 12, of 20 each: the lit part of each bar, in amber pixels along its middle.
+  const Bitmap bitmap = Bitmap::Decode(Files::Read(folder.path() + "/skills.png"));
+  const auto lit = [&](int y) {
+    int amber = 0;
+    for (int x = 560; x < 1000; ++x) {
+      const Color32 pixel = bitmap.At(x, bitmap.size.y - 1 - y);
+      if (pixel.r > 200 && pixel.g > 140 && pixel.b < 100) ++amber;
+    }
+    return static_cast<float>(amber);
+  };
+  const float cooking = lit(297), crafting = lit(380), combat = lit(463);
+  ASSERT_GT(combat, 100);
+  EXPECT_NEAR(cooking / combat, 11.0f / 12, 0.04f);
+  EXPECT_NEAR(crafting / combat, 10.0f / 12, 0.04f);
 }
 
 }  // namespace

@@ -16,10 +16,13 @@
 #include "game/meta/hub/draw_animation_stage.h"
 #include "game/persistence/character_save_data.h"
 #include "game/persistence/player_save_manager.h"
+#include "game/survival/actors/survival_actor_profile.h"
 #include "game/ui/framework/bubbles/text_foldout_box.h"
 #include "game/ui/framework/cells/icon_cell.h"
+#include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/menus/characters/upgrade_attribute_cell_container.h"
+#include "game/ui/stage/entities/actor_stat_popup.h"
 
 namespace tide {
 namespace {
@@ -49,6 +52,7 @@ REFLECT(CharUpgradeView) {
   FIELD(upgradeEffects);
   METHOD(HandleOnClickUpgradeAction);
   METHOD(HandleOnClickDisableAction);
+  METHOD(ShowActorStat);
 }
 
 void CharUpgradeView::OnWake() {
@@ -141,6 +145,16 @@ void CharUpgradeView::Reload(bool reloadModel) {
     weaponIconCellContainer->numberOfCell = weaponTypes.count();
     weaponIconCellContainer->ReloadCell();
   }
+}
+
+void CharUpgradeView::ShowActorStat() {
+  if (!characterSaveData_) return;
+  const auto info = MakeRef<ActorStatPopupInfo>();
+  info->actorProfile = SurvivalActorProfile::NewProfile(*characterSaveData_);
+  // A hero not yet in the roster shows what it brings at its first level, as the page does.
+  info->actorProfile->UseDummyUnlessOwned();
+  info->hideBackButton = false;
+  PopupManager::Instance()->ShowPopup<ActorStatPopup>("ActorStatPopup", info);
 }
 
 void CharUpgradeView::PlayUpgradeAnimation(int effectIdx, Action<> callback) {

@@ -50,6 +50,8 @@ class CharUpgradeView : public Component, public IDragHandler {
   /// Both show the next level's differences, once.
   void HandleOnClickUpgradeAction();
   void HandleOnClickDisableAction() { HandleOnClickUpgradeAction(); }
+  /// The hero's cooking, crafting and combat as bars, in a popup.
+  void ShowActorStat();
   void OnDrag(const PointerEvent& event) override;
 
  protected:

@@ -89,6 +89,7 @@ void CharInventoryPopup::ShowHeroCard() {
   if (!ownerUnit_ || !ownerUnit_->survivalActor) return;
   const auto info = MakeRef<PlayerInfoPopupInfo>();
   info->survivalActor = ownerUnit_->survivalActor;
+  info->hideBackButton = false;
   PopupManager::Instance()->ShowPopup<PlayerInfoPopup>("PlayerInfoPopup", info);
 }
 

@@ -83,6 +83,10 @@ TEST_F(StageWidgetsPlayTest, HoldingAStackInTheBagShowsItsNameAndItsButtonThrows
 
   EXPECT_THAT(Words(dumps[1]), Contains("Axe"));
   EXPECT_TRUE(ShowsControl(dumps[1], "Delete"));
+  // Under its name, the axe's figures from its row; it neither guards nor hastens, so those two rows stay hidden.
+  EXPECT_THAT(Words(dumps[1]), IsSupersetOf({"Damage", "7", "Recharge", "0.5s", "Reach", "Durability", "40"}));
+  EXPECT_THAT(Words(dumps[1]), Not(Contains("Defence")));
+  EXPECT_THAT(Words(dumps[1]), Not(Contains("Speed")));
 
   EXPECT_FALSE(ShowsControl(dumps[2], "Backpack/Viewport/Content/axe")) << "the axe is gone from the bag";
   EXPECT_FALSE(ShowsControl(dumps[2], "Delete")) << "and its bubble closed";

@@ -1,10 +1,13 @@
 #include "game/ui/stage/entity_panel.h"
 
+#include "game/data/combat/weapon_config.h"
 #include "game/data/survival/survival_item_config.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_item_data.h"
 #include "game/survival/items/survival_main_camp.h"
+#include "game/ui/framework/attributes/attribute_view.h"
+#include "game/ui/framework/bubbles/ui_bubble.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
@@ -142,6 +145,13 @@ void EntityPanel::Inventory_CellButtonHeld(InventoryPopup& popup, int cellIndex,
   if (!bubble) return;
   const Ref<SurvivalItemData> item = list->GetItemData(cellIndex);
   bubble->Show(item->itemConfig() ? item->itemConfig()->displayName() : item->id);
+  // Under its name, a weapon or a tool shows what it does in a hand.
+  if (const Handle<ItemAttributeView> stats = bubble->object()->GetComponentInChildren<ItemAttributeView>(true)) {
+    const Ref<SurvivalWeaponData> weapon = item.As<SurvivalWeaponData>();
+    const Ref<WeaponConfig> row = weapon ? weapon->weaponConfig() : nullptr;
+    stats->object()->SetActive(static_cast<bool>(row));
+    if (row) stats->SetValues(*row);
+  }
   // The stack and its storage as they were at the hold: the list or the hero may have changed since.
   const Handle<SurvivalItemStorage> storage = list->storage();
   const Handle<Unit> hero = activeUnit_;

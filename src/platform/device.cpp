@@ -13,6 +13,20 @@ bool Simulated() { return Runtime::Current().options().headless || Runtime::Curr
 
 }  // namespace
 
+std::string Device::ShortDateTime(DateTime time) const {
+  const std::string place = locale();
+  const std::string language = place.substr(0, place.find_first_of("-_"));
+  const std::string region = place.size() > language.size() ? place.substr(language.size() + 1) : "";
+  if (language == "en" && (region.empty() || region == "US")) {
+    return fmt::format("{}/{}/{} {}:{:02} {}", time.month(), time.day(), time.year(), (time.hour() + 11) % 12 + 1,
+                       time.minute(), time.hour() < 12 ? "AM" : "PM");
+  }
+  if (language == "ja" || language == "zh" || language == "ko") return time.ToString("yyyy/MM/dd H:mm");
+  static constexpr std::string_view kDotted[] = {"de", "ru", "pl", "cs", "fi", "nb", "da", "tr", "uk"};
+  if (std::ranges::find(kDotted, language) != std::end(kDotted)) return time.ToString("dd.MM.yyyy HH:mm");
+  return time.ToString("dd/MM/yyyy HH:mm");
+}
+
 Ref<Device> Device::MakeLocal() { return MakeRef<LocalDevice>(); }
 
 int LocalDevice::systemMemoryMegabytes() const { return Simulated() ? kSimulatedMemoryMegabytes : SDL_GetSystemRAM(); }

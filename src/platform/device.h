@@ -14,6 +14,8 @@ class Device : public Provider<Device> {
   virtual int64_t millisecondsSinceBoot() const = 0;
   /// The player's language and region, such as "es-MX" or "en".
   virtual std::string locale() const = 0;
+  /// A date and time in the short forms of the device's locale, such as "12/26/2026 4:05 PM" or "26/12/2026 16:05".
+  std::string ShortDateTime(DateTime time) const;
 
   /// Dotted numbers, such as "1.0.0".
   virtual std::string applicationVersion() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/provider.h"
+#include "platform/service_behaviour.h"
 
 namespace tide {
 
@@ -22,8 +23,8 @@ struct SavedGameDataPlatform {
   double modificationDate = 0;
 };
 
-/// The platform's games service with its cloud saved games. Every result arrives on the main thread, in a later frame;
-/// a result of none means that the request failed.
+/// The platform's games service with its cloud saved games. Results arrive in a later frame, on a thread of the
+/// service's own choosing; a result of none means that the request failed.
 class SavedGamesService : public Provider<SavedGamesService> {
  public:
   using MetadataCallback = Action<const std::optional<SavedGameMetadata>&>;
@@ -54,6 +55,9 @@ class LocalSavedGames : public SavedGamesService {
 
   explicit LocalSavedGames(std::string folder) : folder_(std::move(folder)) {}
 
+  /// Answers on the main thread unless a test says otherwise. The work is done at the request either way.
+  ServiceBehaviour behaviour;
+
   void SignIn(Action<SignInStatus> done) override;
   bool IsSignedIn() const override { return signedIn_; }
   void SignOut() override { signedIn_ = false; }
@@ -66,6 +70,8 @@ class LocalSavedGames : public SavedGamesService {
  private:
   template <class Work>
   auto Attempt(Work work) const -> std::optional<decltype(work())>;
+  template <class Callback, class... Results>
+  void Answer(Callback done, Results... results);
   std::string PathOf(const std::string& fileName) const;
 
   std::string folder_;

@@ -13,7 +13,7 @@ DeferredSynchronizeInvoke::AsyncResult DeferredSynchronizeInvoke::BeginInvoke(Me
     call();
   } else {
     const std::scoped_lock lock(mutex_);
-    toExecute_.push_back(std::move(call));
+    if (!abandoned_) toExecute_.push_back(std::move(call));
   }
   return result;
 }
@@ -31,6 +31,13 @@ void DeferredSynchronizeInvoke::ProcessQueue() {
     lock.unlock();
     call();
   }
+}
+
+void DeferredSynchronizeInvoke::Abandon() {
+  std::deque<std::packaged_task<std::any()>> dropped;
+  const std::scoped_lock lock(mutex_);
+  abandoned_ = true;
+  dropped.swap(toExecute_);
 }
 
 }  // namespace tide

@@ -79,7 +79,14 @@ void NotificationManager::CreateNotificationChannel(const std::string& channel_i
 
 void NotificationManager::ScheduleDailyNotification(double fireTime, const std::string& title, const std::string&,
                                                     const std::string& text, const std::string& channel_id) {
-  Send({channel_id, title, text, {}, ToDateTime(fireTime), TimeSpan::FromDays(1)});
+  // A profile that never claimed has its next claim at the epoch's refresh hour. A repeating notification is
+  // due at the same hour every day, so its first time in the past is moved on by whole days, or it would fire at once.
+  const TimeSpan day = TimeSpan::FromDays(1);
+  DateTime first = ToDateTime(fireTime);
+  if (const TimeSpan late = DeviceClock::UtcNow() - first; late.ticks >= 0) {
+    first = first + TimeSpan{day.ticks * (late.ticks / day.ticks + 1)};
+  }
+  Send({channel_id, title, text, {}, first, day});
 }
 
 void NotificationManager::ScheduleNotification(TimeSpan fireInterval, const std::string& title, const std::string&,

@@ -1,7 +1,9 @@
+#include "engine/base/workers.h"
 #include "engine/scene/preferences.h"
 #include "game/data/general_config.h"
 #include "game/persistence/cloud/cloud_save_manager.h"
 #include "support/profile_test.h"
+#include "support/real_time.h"
 
 namespace tide {
 namespace {
@@ -66,8 +68,68 @@ class CloudSaveTest : public ProfileTest {
     return succeeded;
   }
 
+  /// The folder-backed service, answering as a real one does: from its own thread, late, and each answer twice.
+  LocalSavedGames& AnswerFromAnotherThread() {
+    auto& service = SavedGamesService::Replace<LocalSavedGames>(account_.path());
+    service.behaviour = {.fromOtherThread = true, .delaySeconds = 0.01, .repeats = 1000};
+    return service;
+  }
+
+  /// None if the transfer does not end. Checks that it ends once, on the main thread.
+  std::optional<bool> TransferAnsweredElsewhere(PlayerSaveManager::CloudSyncDirection direction, double seconds = 10) {
+    int ends = 0;
+    bool succeeded = false, onMainThread = true;
+    profile().TransferCloudSave(direction, false,
+                                {this,
+                                 [&](bool result) {
+                                   ++ends;
+                                   succeeded = result;
+                                   onMainThread &= Workers::IsMainThread();
+                                 }},
+                                3);
+    if (!RunFramesUntil(*this, [&] { return ends > 0; }, seconds)) return std::nullopt;
+    RunFramesFor(*this, 0.1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(onMainThread);
+    return succeeded;
+  }
+
   TemporaryFolder account_, phone_, tablet_;
 };
+
+TEST_F(CloudSaveTest, AnswersFromTheServicesOwnThreadReachTheProfileOnceAndOnTheMainThread) {
+  AnswerFromAnotherThread();
+  profile().AddGem(70);
+  ASSERT_EQ(TransferAnsweredElsewhere(FORCE_PUSH), true);
+  List<CloudSaveInfo> listed;
+  CloudSaveManager::Instance()->FetchSaves(
+      {this, [&](const std::optional<List<CloudSaveInfo>>& saves, CloudSaveErrors, const std::string&) {
+         listed = saves.value_or(List<CloudSaveInfo>{});
+       }});
+  ASSERT_TRUE(RunFramesUntil(*this, [&] { return !listed.empty(); }));
+  EXPECT_THAT(listed[0].description, testing::MatchesRegex(R"(Saved at [0-9]+/[0-9]+/2026 [0-9]+:[0-9][0-9] [AP]M)"));
+
+  // Signed in, the next two listings fail and are tried again.
+  SwitchTo(tablet_);
+  LocalSavedGames& service = AnswerFromAnotherThread();
+  bool signedIn = false;
+  CloudSaveManager::Instance()->Init(
+      {this, [&](CloudSaveErrors error, const std::string&) { signedIn = error == CloudSaveErrors::NONE; }});
+  ASSERT_TRUE(RunFramesUntil(*this, [&] { return signedIn; }));
+  service.behaviour.failures = 2;
+  ASSERT_EQ(TransferAnsweredElsewhere(FORCE_PULL), true);
+  EXPECT_EQ(TakeErrors("[CloudSave] Sync Error: FETCH_FAILED"), 2);
+  EXPECT_EQ(TakeErrors("[CloudSave] Retrying..."), 2);
+  EXPECT_EQ(profile().Gem(), 70);
+  EXPECT_EQ(SavedProfile()->gem, 70);
+}
+
+TEST_F(CloudSaveTest, AServiceThatNeverAnswersChangesNothingAndLetsTheGameEnd) {
+  profile().AddGem(70);
+  AnswerFromAnotherThread().behaviour.silences = 1;
+  EXPECT_EQ(TransferAnsweredElsewhere(FORCE_PUSH, 1), std::nullopt);
+  EXPECT_FALSE(SavedProfile()->isLinkedToCloud);
+}
 
 TEST_F(CloudSaveTest, AProfileGoesUpFromOneDeviceAndDownIntoAnother) {
   profile().AddGem(70);

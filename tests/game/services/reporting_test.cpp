@@ -70,6 +70,9 @@ TEST_F(ReportingTest, LeavingTwiceKeepsOneNotificationOfEachKind) {
   const List<Notification> pending = schedule();
   ASSERT_EQ(pending.count(), 3);
   EXPECT_EQ(pending[0].repeatInterval, TimeSpan::FromDays(1));
+  // This profile has never claimed a daily reward: its reminder is at the next refresh hour, not at once.
+  EXPECT_GT(pending[0].fireTime, DeviceClock::UtcNow());
+  EXPECT_LE(pending[0].fireTime - DeviceClock::UtcNow(), TimeSpan::FromDays(1));
   EXPECT_NEAR((pending[2].fireTime - DeviceClock::UtcNow()).totalHours(), 24, 0.01);
 }
 

@@ -1,5 +1,9 @@
 #include "game/persistence/cloud/cloud_save_manager.h"
 
+#include "engine/base/workers.h"
+#include "game/core/deferred_synchronize_invoke.h"
+#include "platform/device.h"
+
 namespace tide {
 namespace {
 
@@ -11,12 +15,37 @@ CloudSaveInfo InfoOf(const SavedGameMetadata& game) {
 
 REFLECT(CloudSaveManager) {}
 
-void CloudSaveManager::SingletonInitialize() { SavedGamesService::Current(); }
+void CloudSaveManager::SingletonInitialize() {
+  SavedGamesService::Current();
+  dispatcher_ = std::make_shared<DeferredSynchronizeInvoke>();
+}
+
+void CloudSaveManager::OnFrame() { dispatcher_->ProcessQueue(); }
+
+void CloudSaveManager::OnTeardown() {
+  if (dispatcher_) dispatcher_->Abandon();
+}
+
+template <class... Args, class Handler>
+Action<Args...> CloudSaveManager::OnMainThread(Handler handler) {
+  const auto answered = std::make_shared<std::atomic<bool>>(false);
+  return {nullptr, [dispatcher = dispatcher_, answered, self = Handle<CloudSaveManager>(this), handler](Args... args) {
+            if (answered->exchange(true)) return;
+            try {
+              dispatcher->Invoke([self, handler, args...] {
+                if (self) Guarded([&] { handler(args...); });
+                return std::any();
+              });
+            } catch (const std::future_error&) {
+              // The run ended before the main thread took the answer.
+            }
+          }};
+}
 
 void CloudSaveManager::Init(ReadyCallback readyCallback) {
   Log::Info("[CloudSave] Init");
-  SavedGamesService::Current().SignIn(
-      {this, [this, readyCallback](SignInStatus status) { OnSignInAnswered(status, readyCallback); }});
+  SavedGamesService::Current().SignIn(OnMainThread<SignInStatus>(
+      [this, readyCallback](SignInStatus status) { OnSignInAnswered(status, readyCallback); }));
 }
 
 void CloudSaveManager::OnSignInAnswered(SignInStatus status, const ReadyCallback& readyCallback) {
@@ -45,7 +74,7 @@ void CloudSaveManager::FetchSaves(FetchCallback fetchCallback) {
       fetchCallback(std::nullopt, CloudSaveErrors::FETCH_FAILED, "Fetching all saved games failed.");
     }
   };
-  SavedGamesService::Current().FetchAll({this, onListed});
+  SavedGamesService::Current().FetchAll(OnMainThread<bool, const std::optional<List<SavedGameMetadata>>&>(onListed));
 }
 
 void CloudSaveManager::OnFetchGameSaveAndroid(const std::optional<List<SavedGameMetadata>>& listing,
@@ -75,7 +104,7 @@ void CloudSaveManager::WithOpenSave(const std::string& fileName, OpenCallback op
     if (game) androidReadySaves_[fileName] = *game;
     opened(game);
   };
-  SavedGamesService::Current().Open(fileName, {this, onOpened});
+  SavedGamesService::Current().Open(fileName, OnMainThread<const std::optional<SavedGameMetadata>&>(onOpened));
 }
 
 void CloudSaveManager::LoadSave(const CloudSaveInfo& save, LoadCallback saveDataCallback) {
@@ -87,9 +116,9 @@ void CloudSaveManager::LoadSave(const CloudSaveInfo& save, LoadCallback saveData
     return;
   }
   Log::Info("[CloudSave] LoadSave");
-  const auto read = [saveDataCallback](const std::optional<SavedGameMetadata>& game) {
+  const auto read = [this, saveDataCallback](const std::optional<SavedGameMetadata>& game) {
     if (game) {
-      SavedGamesService::Current().Read(*game, saveDataCallback);
+      SavedGamesService::Current().Read(*game, OnMainThread<const std::optional<Bytes>&>(saveDataCallback));
     } else {
       saveDataCallback(std::nullopt);
     }
@@ -119,8 +148,9 @@ void CloudSaveManager::Commit(const SavedGameMetadata& game, Bytes data, WriteCa
     if (committed) androidReadySaves_[committed->fileName] = *committed;
     completionCallback(committed ? std::optional(InfoOf(*committed)) : std::nullopt);
   };
-  const std::string description = "Saved at " + DeviceClock::UtcNow().ToLocalTime().ToString("yyyy-MM-dd HH:mm");
-  SavedGamesService::Current().Commit(game, description, std::move(data), {this, onCommitted});
+  const std::string description = "Saved at " + Device::Current().ShortDateTime(DeviceClock::UtcNow().ToLocalTime());
+  SavedGamesService::Current().Commit(game, description, std::move(data),
+                                      OnMainThread<const std::optional<SavedGameMetadata>&>(onCommitted));
 }
 
 }  // namespace tide

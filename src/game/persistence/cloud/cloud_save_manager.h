@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/core/singleton.h"
 #include "platform/saved_games.h"
 
@@ -17,7 +19,11 @@ struct CloudSaveInfo {
   double modificationDate = 0;
 };
 
-/// Signs the player in to the platform's games service, and lists, loads and writes its saved games.
+class DeferredSynchronizeInvoke;
+
+/// Signs the player in to the platform's games service, and lists, loads and writes its saved games. The service may
+/// answer from any thread; its answers reach the callers on the main thread, and only the first answer to each
+/// request counts.
 class CloudSaveManager : public Singleton<CloudSaveManager> {
   REFLECTED(CloudSaveManager, Singleton<CloudSaveManager>)
 
@@ -48,9 +54,15 @@ class CloudSaveManager : public Singleton<CloudSaveManager> {
 
  protected:
   void SingletonInitialize() override;
+  void OnFrame() override;
+  void OnTeardown() override;
 
  private:
   using OpenCallback = SavedGamesService::MetadataCallback;
+
+  /// A callback for the service that hands `handler` to the main thread.
+  template <class... Args, class Handler>
+  Action<Args...> OnMainThread(Handler handler);
 
   void OnFetchGameSaveAndroid(const std::optional<List<SavedGameMetadata>>& listing,
                               const FetchCallback& fetchCallback);
@@ -63,6 +75,8 @@ class CloudSaveManager : public Singleton<CloudSaveManager> {
   bool isReady_ = false;
   bool hasError_ = false;
   Map<std::string, SavedGameMetadata> androidReadySaves_;
+  /// Shared with the answers still on their way, which may outlive this component.
+  std::shared_ptr<DeferredSynchronizeInvoke> dispatcher_;
 };
 
 }  // namespace tide

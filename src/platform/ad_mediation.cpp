@@ -43,11 +43,15 @@ namespace {
 /// Always has a video, and never a banner or an interstitial.
 class LocalAdMediation : public AdMediation {
  public:
-  void Init(const std::string&) override { Later(&LocalAdMediation::ReportAvailability); }
+  void Init(const std::string&) override {
+    if (!behaviour.fromOtherThread) return Later(&LocalAdMediation::ReportAvailability);
+    behaviour.Deliver([target = listener.get()] { target->OnRewardedVideoAvailabilityChanged(true); });
+  }
   bool IsPlacementCapped(const std::string&) const override { return false; }
-  bool IsRewardedVideoAvailable() const override { return true; }
+  bool IsRewardedVideoAvailable() const override { return available_; }
 
   void ShowRewardedVideo(const std::string& placementName) override {
+    if (behaviour.fromOtherThread) return PlayElsewhere(placementName);
     const Handle<VideoCard> original = Assets::LoadTemplate<VideoCard>("services/VideoCard");
     if (!original || card_) return listener->OnRewardedVideoShowFailed(NoAd());
     card_ = Instantiate(original);
@@ -66,6 +70,22 @@ class LocalAdMediation : public AdMediation {
  private:
   static AdError NoAd() { return {1, "No ad to show"}; }
 
+  void PlayElsewhere(const std::string& placementName) {
+    const ServiceFate fate = behaviour.NextFate();
+    Listener* target = listener.get();
+    if (fate == ServiceFate::Silence) return;
+    if (fate == ServiceFate::Fail) return behaviour.Deliver([target] { target->OnRewardedVideoShowFailed(NoAd()); });
+    available_ = false;
+    behaviour.Deliver([this, target, placementName] {
+      target->OnRewardedVideoOpened();
+      target->OnRewardedVideoRewarded(placementName, "reward", 1);
+      target->OnRewardedVideoClosed();
+      // The service knows of its next video before it says so.
+      available_ = true;
+      target->OnRewardedVideoAvailabilityChanged(true);
+    });
+  }
+
   void Later(void (LocalAdMediation::*report)()) { CallAfter(NextFrame(), {this, report}); }
   void ReportAvailability() { listener->OnRewardedVideoAvailabilityChanged(true); }
 
@@ -76,6 +96,7 @@ class LocalAdMediation : public AdMediation {
   }
 
   Handle<VideoCard> card_;
+  std::atomic<bool> available_ = true;
 };
 
 }  // namespace

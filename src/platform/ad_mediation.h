@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/provider.h"
+#include "platform/service_behaviour.h"
 
 namespace tide {
 
@@ -12,8 +13,8 @@ struct AdError {
 /// The service that finds and shows ads.
 class AdMediation : public Provider<AdMediation> {
  public:
-  /// Called on the main thread. A video reports opened, rewarded and closed, in that order; availability is
-  /// reported after `Init` and again after each video.
+  /// Called on a thread of the service's choosing. A video reports opened, rewarded and closed, in that order;
+  /// availability is reported after `Init` and again after each video.
   class Listener {
    public:
     virtual ~Listener() = default;
@@ -38,9 +39,13 @@ class AdMediation : public Provider<AdMediation> {
     virtual void OnRewardedVideoShowFailed(const AdError& error) = 0;
   };
 
+  /// Always has a video, and shows a card of its own in its place. Tests may set its `behaviour`: it then shows no
+  /// card, and a video that is answered is watched to its end.
   static Ref<AdMediation> MakeLocal();
 
   Handle<Listener> listener;
+  /// How the local provider answers.
+  ServiceBehaviour behaviour;
 
   virtual void Init(const std::string& appKey) = 0;
   virtual bool IsPlacementCapped(const std::string& placementName) const = 0;

@@ -7,6 +7,7 @@
 #include "game/survival/resources/survival_resource.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "platform/network.h"
+#include "support/real_time.h"
 #include "support/screen_test.h"
 #include "support/stage_run.h"
 
@@ -62,6 +63,13 @@ class RewardedVideoTest : public ScreenTest, public StageDriver {
     EXPECT_FALSE(PopupManager::Instance()->CurrentPopup());
     EXPECT_FALSE(VideoRewardManager::Instance()->videoPlaying());
     return result;
+  }
+
+  /// The local service, answering as a real one does: from its own thread, late, and every answer twice.
+  static void AdsFromAnotherThread(int silences = 0) {
+    AdMediation::Current().behaviour = {
+        .fromOtherThread = true, .delaySeconds = 0.05, .silences = silences, .repeats = 1000};
+    MediationAPI::Initialize();
   }
 
   int paid = 0;
@@ -139,6 +147,62 @@ TEST_F(RewardedVideoTest, ALoadThatEndsAfterTheTimeoutStartsNothing) {
   RunFrames(5);
   EXPECT_EQ(ads.shows, 0);
   EXPECT_EQ(paid, 0);
+}
+
+TEST_F(RewardedVideoTest, AVideoAnsweredLateAndTwiceFromAnotherThreadPaysOnce) {
+  AdsFromAnotherThread();
+  int confirmations = 0;
+  MediationAPI::Instance()->DidConfirmReward.Add(this, [&](const MediationEventArgs&) { ++confirmations; });
+  const int start = Time::frameCount();
+  const Flow flow = Offer();
+  ASSERT_TRUE(RunFramesUntil(*this, [] { return !VideoRewardManager::Instance()->videoPlaying(); }));
+  EXPECT_LT(Time::frameCount() - start, 200) << "the local card would take five seconds of frames";
+  RunFramesFor(*this, 0.2);
+  EXPECT_EQ(Finish(flow), Result::Success);
+  EXPECT_EQ(confirmations, 1);
+  EXPECT_EQ(paid, 1);
+}
+
+TEST_F(RewardedVideoTest, AVideoThatNeverAnswersEndsInTheStartTimeout) {
+  AdsFromAnotherThread(1);
+  const Flow flow = Offer();
+  Advance(9.5);
+  EXPECT_FALSE(flow.done());
+  EXPECT_EQ(Await(flow, 1).result, Result::Timeout);
+  EXPECT_EQ(Finish(flow), Result::Timeout);
+  EXPECT_EQ(paid, 0);
+}
+
+TEST_F(RewardedVideoTest, ARewardedPreloadWaitsForTheAvailabilityLockAndForTheLayerToCatchUp) {
+  SilentAds& ads = AdMediation::Replace<SilentAds>();
+  MediationAPI::Initialize();
+  // The layer still believes in a video that the service no longer has: the preload is tried again until they agree.
+  ads.listener->OnRewardedVideoAvailabilityChanged(true);
+  ads.available = false;
+  MediationAPI::Preload("Revive");
+  RunFrames(3);
+  EXPECT_TRUE(Logged("Rewarded video availability not synchronized. Retrying..."));
+  ads.listener->OnRewardedVideoAvailabilityChanged(false);
+  RunFrames(2);
+  EXPECT_FALSE(MediationAPI::IsReady("Revive"));
+  ads.listener->OnRewardedVideoAvailabilityChanged(ads.available = true);
+  EXPECT_TRUE(MediationAPI::IsReady("Revive"));
+
+  // Held by another thread, the lock makes a preload give up after a second and try again in a later frame.
+  MediationAPI::availabilityLock.acquire();
+  std::thread holder([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    MediationAPI::availabilityLock.release();
+  });
+  MediationAPI::Preload("Missions");
+  RunFrames();
+  EXPECT_TRUE(Logged("Failed to aquire availabilityLock - retrying."));
+  EXPECT_FALSE(MediationAPI::IsReady("Missions"));
+  RunFrames(3);
+  holder.join();
+  EXPECT_TRUE(MediationAPI::IsReady("Missions"));
+  ASSERT_TRUE(MediationAPI::availabilityLock.try_acquire());
+  MediationAPI::availabilityLock.release();
 }
 
 TEST_F(RewardedVideoTest, AStoppedFlowGivesThePauseBack) {

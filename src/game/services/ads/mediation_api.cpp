@@ -1,5 +1,6 @@
 #include "game/services/ads/mediation_api.h"
 
+#include "engine/base/workers.h"
 #include "game/services/velkor_dispatcher.h"
 
 namespace tide {
@@ -10,6 +11,21 @@ using enum PlacementType;
 namespace {
 
 constexpr const char* kCapped = "Placement is capped.";
+constexpr std::chrono::milliseconds kPreloadLockWait{1000}, kCallbackLockWait{30000};
+
+/// Releases `MediationAPI::availabilityLock` once, at the latest when it ends.
+class HeldLock {
+ public:
+  HeldLock() = default;
+  HeldLock(const HeldLock&) = delete;
+  ~HeldLock() { Release(); }
+  void Release() {
+    if (std::exchange(held_, false)) MediationAPI::availabilityLock.release();
+  }
+
+ private:
+  bool held_ = true;
+};
 
 AdMediation& Service() { return AdMediation::Current(); }
 
@@ -88,10 +104,10 @@ void MediationAPI::PreloadPlacement(const Placement& placement) {
   if (placement->LoadingState != UNLOADED) {
     return Log::Warning("{} Placement {} ignored (already loading / loaded)", LOG_TAG, placement->Key);
   }
+  if (placement->type == REWARDEDVIDEO) return PreloadRewardedVideo(placement);
   Activate(placement);
   if (placement->type == BANNER) return PreloadBanner(placement);
-  if (RefuseIfCapped(placement)) return;
-  placement->type == INTERSTITIAL ? PreloadInterstitial(placement) : PreloadRewardedVideo(placement);
+  if (!RefuseIfCapped(placement)) PreloadInterstitial(placement);
 }
 
 bool MediationAPI::RefuseIfCapped(const Placement& placement) {
@@ -102,15 +118,27 @@ bool MediationAPI::RefuseIfCapped(const Placement& placement) {
 }
 
 void MediationAPI::PreloadRewardedVideo(const Placement& placement) {
-  if (Service().IsRewardedVideoAvailable()) {
+  if (!availabilityLock.try_acquire_for(kPreloadLockWait)) {
+    Log::Info("{} Failed to aquire availabilityLock - retrying.", LOG_TAG);
+    return PostPreload(placement);
+  }
+  HeldLock lock;
+  Activate(placement);
+  if (Service().IsPlacementCapped(placement->Key)) {
+    Unload(placement);
+    lock.Release();
+    DidFailToPreload.Invoke(*this, {placement->Key, kCapped});
+  } else if (Service().IsRewardedVideoAvailable()) {
     placement->LoadingState = READY;
     const bool show = std::exchange(placement->ShowOnLoad, false);
+    lock.Release();
     DidPreload.Invoke(*this, MediationEventArgs(placement->Key));
     if (show) Show(placement->Key);
   } else if (!rewardedVideoAvailable_) {
     placement->LoadingState = LOADING;
   } else {
     Log::Info("{} Rewarded video availability not synchronized. Retrying...", LOG_TAG);
+    lock.Release();
     PostPreload(placement);
   }
 }
@@ -171,6 +199,12 @@ void MediationAPI::HidePlacement(const Placement& placement, bool cacheForReuse)
 
 // What the service's callbacks share.
 
+bool MediationAPI::Elsewhere(std::function<void(MediationAPI&)> callback) {
+  if (Workers::IsMainThread()) return false;
+  VelkorDispatcher::RunOnMainThread([callback = std::move(callback)] { callback(*Instance()); });
+  return true;
+}
+
 void MediationAPI::FinishLoads(PlacementType type) {
   for (const Placement& placement : Active(type, LOADING)) FinishLoad(placement);
 }
@@ -214,20 +248,27 @@ void MediationAPI::FailShows(PlacementType type, const AdError& error) {
 // Banners.
 
 void MediationAPI::OnBannerLoaded() {
+  if (Elsewhere([](MediationAPI& api) { api.OnBannerLoaded(); })) return;
   bannerLoadState_ = READY;
   FinishLoads(BANNER);
 }
 
 void MediationAPI::OnBannerLoadFailed(const AdError& error) {
+  if (Elsewhere([error](MediationAPI& api) { api.OnBannerLoadFailed(error); })) return;
   bannerLoadState_ = UNLOADED;
   FailLoads(BANNER, error);
 }
 
-void MediationAPI::OnBannerClicked() { ReportClicks(BANNER); }
+void MediationAPI::OnBannerClicked() {
+  if (!Elsewhere([](MediationAPI& api) { api.OnBannerClicked(); })) ReportClicks(BANNER);
+}
 
-void MediationAPI::OnBannerScreenPresented() { MarkOpened(Active(BANNER, SHOWING)); }
+void MediationAPI::OnBannerScreenPresented() {
+  if (!Elsewhere([](MediationAPI& api) { api.OnBannerScreenPresented(); })) MarkOpened(Active(BANNER, SHOWING));
+}
 
 void MediationAPI::OnBannerScreenDismissed() {
+  if (Elsewhere([](MediationAPI& api) { api.OnBannerScreenDismissed(); })) return;
   for (const Placement& placement : Active(BANNER, CLOSING)) {
     placement->LoadingState = CLOSED;
     if (!placement->CacheForReuse) activePlacements_.Remove(placement->Key);
@@ -235,47 +276,71 @@ void MediationAPI::OnBannerScreenDismissed() {
   }
 }
 
-void MediationAPI::OnBannerLeftApplication() { Log::Info("{} OnBannerLeftApplication", LOG_TAG); }
+void MediationAPI::OnBannerLeftApplication() {
+  if (!Elsewhere([](MediationAPI& api) { api.OnBannerLeftApplication(); }))
+    Log::Info("{} OnBannerLeftApplication", LOG_TAG);
+}
 
 // Interstitials.
 
 void MediationAPI::OnInterstitialReady() {
+  if (Elsewhere([](MediationAPI& api) { api.OnInterstitialReady(); })) return;
   interstitialLoadState_ = READY;
   FinishLoads(INTERSTITIAL);
 }
 
 void MediationAPI::OnInterstitialLoadFailed(const AdError& error) {
+  if (Elsewhere([error](MediationAPI& api) { api.OnInterstitialLoadFailed(error); })) return;
   interstitialLoadState_ = UNLOADED;
   FailLoads(INTERSTITIAL, error);
 }
 
-void MediationAPI::OnInterstitialOpened() { MarkOpened(Active(INTERSTITIAL, SHOWING)); }
+void MediationAPI::OnInterstitialOpened() {
+  if (!Elsewhere([](MediationAPI& api) { api.OnInterstitialOpened(); })) MarkOpened(Active(INTERSTITIAL, SHOWING));
+}
 
-void MediationAPI::OnInterstitialClicked() { ReportClicks(INTERSTITIAL); }
+void MediationAPI::OnInterstitialClicked() {
+  if (!Elsewhere([](MediationAPI& api) { api.OnInterstitialClicked(); })) ReportClicks(INTERSTITIAL);
+}
 
-void MediationAPI::OnInterstitialClosed() { Close(Active(INTERSTITIAL, SHOWN)); }
+void MediationAPI::OnInterstitialClosed() {
+  if (!Elsewhere([](MediationAPI& api) { api.OnInterstitialClosed(); })) Close(Active(INTERSTITIAL, SHOWN));
+}
 
-void MediationAPI::OnInterstitialShowFailed(const AdError& error) { FailShows(INTERSTITIAL, error); }
+void MediationAPI::OnInterstitialShowFailed(const AdError& error) {
+  if (!Elsewhere([error](MediationAPI& api) { api.OnInterstitialShowFailed(error); })) FailShows(INTERSTITIAL, error);
+}
 
 // Rewarded videos.
 
 void MediationAPI::OnRewardedVideoAvailabilityChanged(bool available) {
-  Log::Info("{} OnRewardedVideoAvailabilityChanged {}", LOG_TAG, available);
-  rewardedVideoAvailable_ = available;
-  if (available) return FinishLoads(REWARDEDVIDEO);
-  for (const Placement& placement : Active(REWARDEDVIDEO, READY)) {
-    Log::Info("{} Cancelling {} due to availability change.", LOG_TAG, placement->Key);
-    Unload(placement);
+  if (Elsewhere([available](MediationAPI& api) { api.OnRewardedVideoAvailabilityChanged(available); })) return;
+  while (!availabilityLock.try_acquire_for(kCallbackLockWait)) {
   }
+  HeldLock lock;
+  Log::Info("{} OnRewardedVideoAvailabilityChanged {}", LOG_TAG, available);
+  if (available) {
+    FinishLoads(REWARDEDVIDEO);
+  } else {
+    for (const Placement& placement : Active(REWARDEDVIDEO, READY)) {
+      Log::Info("{} Cancelling {} due to availability change.", LOG_TAG, placement->Key);
+      Unload(placement);
+    }
+  }
+  rewardedVideoAvailable_ = available;
 }
 
 void MediationAPI::OnRewardedVideoOpened() {
+  if (Elsewhere([](MediationAPI& api) { api.OnRewardedVideoOpened(); })) return;
   Log::Info("{} OnRewardedVideoOpened", LOG_TAG);
-  MarkOpened(Active(REWARDEDVIDEO, SHOWING));
+  MarkOpened(placements_.Values().Where([](const Placement& placement) {
+    return placement->type == REWARDEDVIDEO && placement->LoadingState == SHOWING;
+  }));
 }
 
 void MediationAPI::OnRewardedVideoRewarded(const std::string& placementName, const std::string& rewardName,
                                            int amount) {
+  if (Elsewhere([=](MediationAPI& api) { api.OnRewardedVideoRewarded(placementName, rewardName, amount); })) return;
   Log::Info("{} OnRewardedVideoRewarded {} {} {}", LOG_TAG, placementName, rewardName, amount);
   const Placement placement = activePlacements_.Get(placementName);
   if (!placement || placement->type != REWARDEDVIDEO || placement->LoadingState != SHOWN) return;
@@ -286,12 +351,14 @@ void MediationAPI::OnRewardedVideoRewarded(const std::string& placementName, con
 }
 
 void MediationAPI::OnRewardedVideoClosed() {
+  if (Elsewhere([](MediationAPI& api) { api.OnRewardedVideoClosed(); })) return;
   Log::Info("{} OnRewardedVideoClosed", LOG_TAG);
   Close(Active(REWARDEDVIDEO, SHOWN));
   Close(Active(REWARDEDVIDEO, REWARDED));
 }
 
 void MediationAPI::OnRewardedVideoShowFailed(const AdError& error) {
+  if (Elsewhere([error](MediationAPI& api) { api.OnRewardedVideoShowFailed(error); })) return;
   Log::Info("{} OnRewardedVideoShowFailed {} {}", LOG_TAG, error.code, error.description);
   FailShows(REWARDEDVIDEO, error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <semaphore>
+
 #include "game/services/ads/mediation_events.h"
 #include "game/services/ads/mediation_settings.h"
 #include "platform/ad_mediation.h"
@@ -7,10 +9,14 @@
 namespace tide {
 
 /// The layer between the game and the ad mediation service. It keeps each placement's state for the whole run.
-/// Requests are carried out in the dispatcher's next frame, and the service calls back on the main thread.
+/// Requests are carried out in the dispatcher's next frame. The service may call back from any thread; its callbacks
+/// are handled on the main thread, those from elsewhere in the dispatcher's next frame.
 class MediationAPI : public Object, public AdMediation::Listener {
  public:
   static constexpr const char* LOG_TAG = "[Velkor][MediationAPI]";
+  /// Held by a rewarded preload and by the availability callback while they read and set the availability and the
+  /// load states of rewarded placements.
+  static inline std::binary_semaphore availabilityLock{1};
 
   MediationAPI();
   static Handle<MediationAPI> Instance() { return &RunState<MediationAPI>(); }
@@ -57,6 +63,8 @@ class MediationAPI : public Object, public AdMediation::Listener {
   void ShowPlacement(const Placement& placement);
   void HidePlacement(const Placement& placement, bool cacheForReuse);
 
+  /// False on the main thread. Elsewhere it hands `callback` to the main thread.
+  static bool Elsewhere(std::function<void(MediationAPI&)> callback);
   void FinishLoads(PlacementType type);
   void FailLoads(PlacementType type, const AdError& error);
   void MarkOpened(const List<Placement>& placements);

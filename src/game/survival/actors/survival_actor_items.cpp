@@ -3,6 +3,7 @@
 #include "game/core/random_util.h"
 #include "game/data/combat/status_effect_config.h"
 #include "game/data/entities/entity_config.h"
+#include "game/data/game_formula.h"
 #include "game/data/localization/localization_manager.h"
 #include "game/data/survival/survival_item_config.h"
 #include "game/persistence/stage_save_manager.h"
@@ -13,6 +14,7 @@
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/stage/alert_info_ui.h"
 #include "game/units/commands/command_receiver.h"
+#include "game/world/entity/hit_point.h"
 #include "game/world/registry/entity_factory.h"
 #include "game/world/stats/entity_stat_modifier_collection.h"
 #include "game/world/units/unit.h"
@@ -109,9 +111,17 @@ bool SurvivalActorBehaviour::ExecuteConsumableItemEffect(const Ref<SurvivalConsu
 void SurvivalActorBehaviour::ApplyStatusEffectOf(const Ref<SurvivalConsumableData>& item) {
   const auto params = item->itemConfig()->GetParameters<SurvivalItemConfig::ConsumableApplyingStatusEffectParams>();
   const Ref<StatusEffect> effect = MakeRef<StatusEffect>(params->statusEffect, entity());
-  entity()->effectHandler()->AddStatus(effect);
   const Ref<StatusEffectConfig> row = effect->statusEffectConfig();
-  if (row && row->effectType == StatusEffectType::RecoverHP) {
+  const bool heals = row && row->effectType == StatusEffectType::RecoverHP;
+  // The user's healing-item multiplier scales what the item restores.
+  if (heals && entity()->hitPoint()) {
+    const bool flat = row->value() > 0;
+    const float reference = flat ? row->value() : entity()->hitPoint()->maxValue();
+    effect->data->customData.customValue =
+        GameFormula::GetHealingItemValue(reference, flat ? 1.0f : row->percentage(), *entity()->statModifiers);
+  }
+  entity()->effectHandler()->AddStatus(effect);
+  if (heals) {
     HealingItemUsed.SafeInvoke(*this, {this, item, row->value(), row->percentage()});
   }
 }

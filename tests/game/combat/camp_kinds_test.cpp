@@ -4,12 +4,16 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
 #include "game/data/stages/stage_settings.h"
+#include "game/data/survival/crafting_config.h"
+#include "game/data/survival/survival_item_config.h"
 #include "game/meta/research_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_item_storage.h"
+#include "game/survival/items/survival_main_camp.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/registry/entity_manager.h"
@@ -94,6 +98,32 @@ TEST_F(CampKindsTest, AfterTheCratersBlastAFallenHeroGetsUpWithHalfHisHealth) {
     other->statModifiers->invincible.AddBuff();
   ASSERT_TRUE(AdvanceUntil([&] { return !fallen->isDead(); }, 200));
   EXPECT_NEAR(Share(fallen), 0.5f, 0.01f);
+}
+
+TEST_F(CampKindsTest, AMainspringLetGoByTheWorkbenchFinishesWhatItIsMaking) {
+  Enter("Stage001");
+  const Handle<Entity> bench = EntityManager::Instance()->CraftingFacility();
+  const auto production = bench->GetComponentInChildren<SurvivalProductionFacility>();
+  SurvivalMainCamp::Instance()->AddItem("wood", 4);
+  ASSERT_TRUE(production->AddRecipeToQueue(GameConfigManager::Instance()->craftingConfig["craft_club"],
+                                           SurvivalMainCamp::Instance()));
+  const Handle<Unit> hero = FirstHero();
+  const Handle<SurvivalItemStorage> bag = SurvivalItemStorage::Of(hero);
+  const auto useSpring = [&] {
+    bag->AddItem("mainspring", 1);
+    hero->survivalActor->UseItem(bag->GetItemData().back());
+  };
+
+  // Too far off, it does nothing.
+  hero->Teleport(bench->object()->position() + Vec3{9, 0, 0});
+  RunFrames(2);
+  useSpring();
+  EXPECT_LT(production->progress(), 0.5f);
+  EXPECT_EQ(bag->GetItemQuantity("mainspring"), 0) << "spent all the same";
+  hero->Teleport(bench->object()->position() + Vec3{2, 0, 0});
+  Advance(GameConfigManager::Instance()->itemConfig["mainspring"]->cooldown + 0.1);
+  useSpring();
+  EXPECT_GE(production->progress(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/items/survival_item_manager.h"
+#include "game/survival/items/survival_item_storage.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/movement/movement_ai.h"
 #include "game/world/entity/hit_point.h"
@@ -220,6 +222,32 @@ TEST_F(KitTest, WeaponBuffsChangeWhatEachBlowDeals) {
   Cast(captain, nullptr);
   ASSERT_TRUE(AdvanceUntil([&] { return Bears(woodcutter, "captain_skill_1"); }, 4));
   EXPECT_NEAR(nextBlow(), plain * 1.4f, 1);
+}
+
+TEST_F(KitTest, HalfOfTheWardensBlowsCostHerWeaponNoWear) {
+  const Handle<Unit> warden = Hero("warden", {0, 0, 0});
+  warden->statModifiers->invincible.AddBuff();
+  const Handle<Unit> golem = Creature("golem", {0, 0, 1.5f});
+  golem->hitPoint()->SetMaxValue(100000);
+  Hit(golem, -100000);
+  const Ref<SurvivalWeaponData> sword = SurvivalItemManager::Instance()->CreateItem<SurvivalWeaponData>("sword");
+  SurvivalItemStorage::Of(warden)->AddItem(sword);
+  warden->survivalActor->UseItem(sword);
+  ASSERT_EQ(warden->survivalActor->equippedWeapon(), sword);
+  const auto wearOfBlows = [&](int count) {
+    int blows = 0;
+    warden->activeWeapon()->DamageDealt.Add(this, [&](AttackerComponent&, const DamageEventArgs&) { ++blows; });
+    const float fresh = sword->durability();
+    EXPECT_TRUE(AdvanceUntil([&] { return blows >= count; }, 120));
+    warden->activeWeapon()->DamageDealt.RemoveAll(this);
+    return fresh - sword->durability();
+  };
+
+  const float spared = wearOfBlows(24);
+  warden->effectHandler()->RemoveStatusByConfigId("warden_talent_1");
+  const float plain = wearOfBlows(24);
+  EXPECT_GT(spared, 0);
+  EXPECT_LT(spared, plain * 0.75f) << "no blow was spared";
 }
 
 TEST_F(KitTest, CreaturesLeaveTheirAilmentsOnTheHeroesTheyStrike) {

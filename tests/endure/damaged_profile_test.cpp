@@ -1,6 +1,4 @@
 #include "engine/base/files.h"
-#include "engine/reflect/json.h"
-#include "game/core/files/file_io.h"
 #include "support/profile_test.h"
 
 namespace tide {
@@ -21,44 +19,29 @@ TEST_F(DamagedProfileTest, EveryOneByteDamageOfARealProfileLoadsAWholeState) {
   const std::string file = Files::Read(profilePath());
   const std::string previousPath = profilePath() + PlayerSaveManager::kPreviousSuffix;
   const std::string previous = Files::Read(previousPath);
+  // Every other file as the game wrote it: only the byte of the profile is damaged.
+  const std::string digests[] = {profilePath() + SaveFileHandlerBase::kDigestSuffix,
+                                 previousPath + SaveFileHandlerBase::kDigestSuffix};
+  const std::string digest = Files::Read(digests[0]), previousDigest = Files::Read(digests[1]);
   ASSERT_GT(file.size(), 1024u);
-  int restored = 0, takenAsWhole = 0;
   for (size_t offset = 0; offset < file.size(); offset += offset < 1024 ? 1 : 61) {
     std::string damaged = file;
     damaged[offset] ^= 0x01;
     Restart();
     Files::Write(profilePath(), damaged);
     Files::Write(previousPath, previous);
-    const PlayerSaveManager::LoadNotice notice = profile().loadNotice();
+    Files::Write(digests[0], digest);
+    Files::Write(digests[1], previousDigest);
     SCOPED_TRACE(fmt::format("byte {} of {}", offset, file.size()));
-    // Without a checksum a digit that became another digit reads as a real value (in the version, a later one: the
-    // file is then kept as it is); anything else is seen, and the state before the last write is loaded.
-    ASSERT_TRUE(notice == PlayerSaveManager::LoadNotice::RestoredPrevious ||
-                notice == PlayerSaveManager::LoadNotice::None || notice == PlayerSaveManager::LoadNotice::NeedsUpdate);
+    // A digit for another digit still reads as a profile: the digest written with the file tells it all the same.
+    // (One damage turns the new gem count back into the old one: the file is then the state before, byte for byte.)
+    if (damaged != previous) ASSERT_EQ(profile().loadNotice(), PlayerSaveManager::LoadNotice::RestoredPrevious);
     EXPECT_FALSE(save().isNewGame);
-    if (notice == PlayerSaveManager::LoadNotice::RestoredPrevious) {
-      EXPECT_EQ(profile().Gem(), gemBefore) << "the state before the last write";
-      EXPECT_EQ(profile().Coin(), 13);
-      ++restored;
-    } else {
-      ++takenAsWhole;
-    }
-    // Whatever breaks the container or the JSON can always be told, and then the state before is what loads.
-    bool broken = true;
-    if (const std::optional<std::string> text = FileIO::DecodeText(damaged)) {
-      try {
-        Json::Parse(*text);
-        broken = false;
-      } catch (const FormatError&) {
-      }
-    }
-    if (broken) EXPECT_EQ(notice, PlayerSaveManager::LoadNotice::RestoredPrevious);
+    EXPECT_EQ(profile().Gem(), gemBefore) << "the state before the last write";
+    EXPECT_EQ(profile().Coin(), 13);
     for (const std::string& aside : Files::Find(options.dataFolder, "*.damaged*")) Files::Delete(aside);
     TakeErrors("");
   }
-  EXPECT_GT(restored, 0);
-  RecordProperty("restored", restored);
-  RecordProperty("readAsTheyWere", takenAsWhole);
 }
 
 }  // namespace

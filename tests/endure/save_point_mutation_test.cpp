@@ -108,6 +108,8 @@ TEST_F(SavePointMutationTest, ASavePointWithOneValueChangedStillResumesIntoAPlay
     const Change change = static_cast<Change>(index % 3);
     SCOPED_TRACE(Describe(paths[index], change));
     FileIO::SaveDataToFile(SavePath(), Mutate(original, paths[index], change).ToString());
+    // Made by hand, so with no digest: the reader meets every value as it is.
+    Files::Delete(SavePath() + SaveFileHandlerBase::kDigestSuffix);
     ASSERT_NO_THROW(ResumeStage());
     // A record that cannot be read is logged, and the stage goes on without it.
     TakeErrors("");

@@ -25,6 +25,8 @@ class ProfileTest : public GameTest {
   void RestartWithProfile(std::string_view json) {
     Restart();
     FileIO::SaveDataToFile(profilePath(), json);
+    // Made by hand, so with no digest: the game takes it as it is.
+    Files::Delete(profilePath() + SaveFileHandlerBase::kDigestSuffix);
   }
 };
 

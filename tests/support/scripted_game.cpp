@@ -4,6 +4,7 @@
 
 #include "engine/base/files.h"
 #include "game/core/files/file_io.h"
+#include "game/core/files/save_file_handler.h"
 
 namespace tide {
 
@@ -59,6 +60,8 @@ void EditSavedProfile(const std::string& dataFolder, const std::function<void(Js
   Json profile = ReadSavedProfile(dataFolder);
   edit(profile);
   FileIO::SaveDataToFile(dataFolder + "/PlayerSaveFile.sav", profile.ToString());
+  // Made by hand, so with no digest: the game takes it as it is.
+  Files::Delete(dataFolder + "/PlayerSaveFile.sav" + SaveFileHandlerBase::kDigestSuffix);
 }
 
 }  // namespace tide

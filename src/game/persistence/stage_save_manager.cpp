@@ -106,7 +106,8 @@ void StageSaveManager::ReadSavePoint(const std::string& fileName) {
   Guarded([&] {
     const std::string path = saveFileHandler.saveFilePath() + fileName;
     const std::optional<std::string> text = Files::TryRead(path);
-    const std::optional<std::string> json = text ? FileIO::DecodeText(*text) : std::nullopt;
+    const std::optional<std::string> json =
+        text && SaveFileHandlerBase::IsIntact(path, *text) ? FileIO::DecodeText(*text) : std::nullopt;
     if (text && !text->empty() && !json) Log::Error("save serialization error");
     if (json) saveFileData_ = saveFileHandler.DeserializeSaveFile(json);
     if (!text || text->empty() || (json && !saveFileData_->empty())) return;
@@ -114,8 +115,10 @@ void StageSaveManager::ReadSavePoint(const std::string& fileName) {
     // from the save point before it; only when that one does not read either does the stage play anew.
     FileIO::KeepAside(path);
     Guarded([&] {
+      const std::string previous = path + SaveFileHandlerBase::kPreviousSuffix;
+      const std::string bytes = Files::TryRead(previous).value_or("");
       const std::optional<std::string> kept =
-          FileIO::DecodeText(Files::TryRead(path + SaveFileHandlerBase::kPreviousSuffix).value_or(""));
+          SaveFileHandlerBase::IsIntact(previous, bytes) ? FileIO::DecodeText(bytes) : std::nullopt;
       if (!kept) return;
       if (Ref<StageSaveData> before = saveFileHandler.DeserializeSaveFile(kept); !before->empty()) {
         Log::Warning("{} goes on from the save point before its last write", fileName);
@@ -212,9 +215,8 @@ void StageSaveManager::DeleteSavePoint(int savePoint, const std::string& stageId
     return;
   }
   const std::string name = GetSaveFileName(stageId, savePoint);
-  saveFileHandler.DeleteSaveFile(name);
   // The generation before belongs to the stage that was played; a new one must never go on from it.
-  Guarded([&] { Files::Delete(saveFileHandler.saveFilePath() + name + SaveFileHandlerBase::kPreviousSuffix); });
+  saveFileHandler.DeleteSaveFileWithGenerations(name);
 }
 
 }  // namespace tide

@@ -100,16 +100,16 @@ TEST_F(PlayerSaveFileTest, AnUnreadableFileWithoutAGenerationBeforeItIsKeptAside
 }
 
 TEST_F(PlayerSaveFileTest, AProfileThatDoesNotReadWholeGivesWayToTheStateBeforeItsLastWrite) {
-  const std::string damages[] = {"not a container",
-                                 FileIO::EncodeContainer(R"({"coin": 5)"),
-                                 FileIO::EncodeContainer(R"({"coin": "many", "gem": 3})"),
-                                 FileIO::EncodeContainer(R"({"coin": -5})"),
-                                 FileIO::EncodeContainer(R"({"coin": "100"})"),
-                                 FileIO::EncodeContainer(R"({"coin": true})"),
-                                 FileIO::EncodeContainer(R"({"isNewGame": "false", "coin": 2})"),
-                                 FileIO::EncodeContainer(R"({"coin": 13, "gem": 2, "coin": 900})"),
-                                 FileIO::EncodeContainer(R"({"version": "1.0.9", "coim": 13})"),
-                                 FileIO::EncodeContainer(R"({"version": "1/0.9", "coin": 2})")};
+  const std::string damages[] = {
+      "not a container", FileIO::EncodeContainer(R"({"coin": 5)"),
+      FileIO::EncodeContainer(R"({"coin": "many", "gem": 3})"), FileIO::EncodeContainer(R"({"coin": -5})"),
+      FileIO::EncodeContainer(R"({"coin": "100"})"), FileIO::EncodeContainer(R"({"coin": true})"),
+      FileIO::EncodeContainer(R"({"isNewGame": "false", "coin": 2})"),
+      FileIO::EncodeContainer(R"({"coin": 13, "gem": 2, "coin": 900})"),
+      FileIO::EncodeContainer(R"({"version": "1.0.9", "coim": 13})"),
+      FileIO::EncodeContainer(R"({"version": "1/0.9", "coin": 2})"),
+      // Whole, but not what the game wrote: its digest tells.
+      FileIO::EncodeContainer(R"({"version": "1.0.9", "isNewGame": false, "coin": 93})")};
   for (const std::string& damage : damages) {
     Restart();
     profile().SetCoin(13);

@@ -23,6 +23,24 @@ const JsonSettings& SaveFileHandlerBase::serializeSettings() {
 
 void SaveFileHandlerBase::DeleteSaveFile(const std::string& name) const { FileIO::DeleteFile(saveFilePath() + name); }
 
+void SaveFileHandlerBase::DeleteSaveFileWithGenerations(const std::string& name) const {
+  DeleteSaveFile(name);
+  const std::string path = saveFilePath() + name;
+  for (const std::string& kept : {path + kDigestSuffix, path + kPreviousSuffix, path + kPreviousSuffix + kDigestSuffix})
+    Files::Delete(kept);
+}
+
+bool SaveFileHandlerBase::IsIntact(const std::string& path, std::string_view bytes) {
+  const std::optional<std::string> digest = Files::TryRead(path + kDigestSuffix, 64);
+  const std::string actual = Md5Hex(bytes);
+  if (!digest || *digest == actual) return true;
+  // A write stopped between the new digest and the new file leaves the file as it was, which the digest kept with
+  // the state before names: whole, only not the newest.
+  if (Files::TryRead(path + kPreviousSuffix + kDigestSuffix, 64) == actual) return true;
+  Log::Warning("{} does not match the digest written with it", Files::NameOf(path));
+  return false;
+}
+
 bool SaveFileHandlerBase::IsSaveFileExists(const std::string& name) const {
   return FileIO::Exists(saveFilePath() + name);
 }
@@ -37,8 +55,18 @@ void SaveFileHandlerBase::Write(const std::string& name, const std::function<std
   if (!Guarded([&] { text = serialize(); })) return;
   auto write = [path = saveFilePath() + name, previous = previousName.empty() ? "" : saveFilePath() + previousName,
                 text = std::move(text)] {
-    if (!previous.empty()) Files::KeepAs(path, previous);
-    FileIO::SaveDataToFile(path, text);
+    if (previous.empty()) return FileIO::SaveDataToFile(path, text);
+    // Each step leaves a file and its digest that agree, or a file that disagrees with its digest while the one
+    // before it agrees with its own: a kill anywhere loads a whole state.
+    // A file set aside as damaged leaves the state before it, and its digest, as they are.
+    if (Files::Exists(path)) {
+      Files::KeepAs(path, previous);
+      Files::Delete(previous + kDigestSuffix);
+      Files::KeepAs(path + kDigestSuffix, previous + kDigestSuffix);
+    }
+    const std::string container = FileIO::EncodeContainer(text);
+    Files::Write(path + kDigestSuffix, Md5Hex(container));
+    Files::Write(path, container);
   };
   if (async) {
     Workers::Post(

@@ -9,6 +9,13 @@ class SaveFileHandlerBase {
  public:
   /// Beside a record's file: the whole state it had before its last write.
   static constexpr const char* kPreviousSuffix = ".previous";
+  /// Beside a record's file and its previous state: a digest of what was written, so that a damage that still
+  /// reads as a record (a digit for another) is told from the real thing.
+  static constexpr const char* kDigestSuffix = ".sum";
+
+  /// Whether `bytes`, read from the file at `path`, are what was last written there. A file with no digest beside
+  /// it (written before digests were kept, or by hand) is taken as it is.
+  static bool IsIntact(const std::string& path, std::string_view bytes);
 
   /// The data folder, followed by "/".
   static std::string saveFilePath();
@@ -17,12 +24,14 @@ class SaveFileHandlerBase {
   static JsonReader jsonObjectDeserializer() { return JsonReader(serializeSettings()); }
 
   void DeleteSaveFile(const std::string& name) const;
+  /// The file with its previous state and their digests.
+  void DeleteSaveFileWithGenerations(const std::string& name) const;
   bool IsSaveFileExists(const std::string& name) const;
   /// Whole seconds since 1970.
   int64_t GetSaveFileModifiedDate(const std::string& name) const;
 
  protected:
-  /// With `previousName`, what the file held so far is kept under that name first.
+  /// With `previousName`, what the file held so far is kept under that name first, each with its digest.
   void Write(const std::string& name, const std::function<std::string()>& serialize, bool async,
              const std::string& previousName = "") const;
   std::optional<std::string> Read(const std::string& name) const;

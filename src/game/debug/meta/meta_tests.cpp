@@ -144,7 +144,8 @@ void DeleteSave::Init() { AddOnGUIButton({nullptr, &DeleteAll}, "Sure?"); }
 void DeleteSave::DeleteAll() {
   PlayerSaveManager::Instance()->DestroyInstance();
   if (StageSaveManager::Exists()) StageSaveManager::Instance()->DestroyInstance();
-  for (const std::string& path : Files::Find(SaveFileHandlerBase::saveFilePath(), "*.sav", true)) {
+  // Each record with the state before its last write and the digests, or the next start would load those.
+  for (const std::string& path : Files::Find(SaveFileHandlerBase::saveFilePath(), "*.sav*", true)) {
     Files::Delete(path);
     Log::Info("Deleted " + path);
   }

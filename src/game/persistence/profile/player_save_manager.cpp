@@ -144,11 +144,16 @@ Ref<PlayerSaveData> PlayerSaveManager::ReadRecord() {
   const std::string path = saveFileHandler_.saveFilePath() + GetSaveFileName();
   const std::string previous = path + kPreviousSuffix;
   const std::optional<std::string> text = Files::TryRead(path);
-  const std::optional<std::string> container = text ? FileIO::DecodeText(*text) : std::nullopt;
+  const std::optional<std::string> decoded = text ? FileIO::DecodeText(*text) : std::nullopt;
+  const std::optional<std::string> container =
+      text && SaveFileHandlerBase::IsIntact(path, *text) ? decoded : std::nullopt;
+  const auto readPrevious = [&previous]() -> Ref<PlayerSaveData> {
+    const std::string kept = Files::TryRead(previous).value_or("");
+    return SaveFileHandlerBase::IsIntact(previous, kept) ? ParseWholeRecord(FileIO::DecodeText(kept)) : nullptr;
+  };
   if (!text || text->empty()) {
     // The first start, or a write that never got going: the generation before it, if there is one, is the profile.
-    if (const Ref<PlayerSaveData> kept = ParseWholeRecord(FileIO::DecodeText(Files::TryRead(previous).value_or(""))))
-      return kept;
+    if (const Ref<PlayerSaveData> kept = readPrevious()) return kept;
     return MakeRef<PlayerSaveData>();
   }
   // Told as a warning: the profile is mended from the state before, and the player hears of it at the title.
@@ -163,13 +168,13 @@ Ref<PlayerSaveData> PlayerSaveManager::ReadRecord() {
   if (record) return record;
 
   FileIO::KeepAside(path);
-  if (const Ref<PlayerSaveData> kept = ParseWholeRecord(FileIO::DecodeText(Files::TryRead(previous).value_or("")))) {
+  if (const Ref<PlayerSaveData> kept = readPrevious()) {
     Log::Warning("The player save was replaced by the one before its last write");
     loadNotice_ = LoadNotice::RestoredPrevious;
     return kept;
   }
   // No whole generation: what can be read of the profile, member by member, rather than nothing at all.
-  Guarded([&] { record = ParseRecord(container.value_or("")); });
+  Guarded([&] { record = ParseRecord(decoded.value_or("")); });
   loadNotice_ = record ? LoadNotice::Repaired : LoadNotice::StartedAfresh;
   return record ? record : MakeRef<PlayerSaveData>();
 }
@@ -241,12 +246,13 @@ void PlayerSaveManager::SaveAfter(const std::function<void()>& work) {
 void PlayerSaveManager::SaveFileMetadata() { playerSave_->version = playerSaveVersion; }
 
 void PlayerSaveManager::DeletePlayerSave() {
-  saveFileHandler_.DeleteSaveFile(GetSaveFileName());
+  saveFileHandler_.DeleteSaveFileWithGenerations(GetSaveFileName());
   SetPlayerSave(MakeRef<PlayerSaveData>());
 }
 
 void PlayerSaveManager::DeleteAllStageSaveFiles() {
-  const std::string pattern = fmt::format("{}*.sav", StageSaveManager::StageSaveFilePrefix);
+  // With each save point the state before its last write and the digests.
+  const std::string pattern = fmt::format("{}*.sav*", StageSaveManager::StageSaveFilePrefix);
   for (const std::string& path : Files::Find(SaveFileHandlerBase::saveFilePath(), pattern, true)) {
     Files::Delete(path);
     Log::Info("Deleted {}", path);

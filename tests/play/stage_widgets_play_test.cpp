@@ -63,6 +63,27 @@ class StageWidgetsPlayTest : public testing::Test {
     return warm / static_cast<float>(size.x * size.y);
   }
 
+  /// The share of amber pixels in a box of a screenshot around a point.
+  float AmberShare(const std::string& picture, const Json& at) const {
+    const Bitmap bitmap = Bitmap::Decode(Files::Read(folder.path() + "/" + picture));
+    const int cx = at["x"].AsInt(), cy = at["y"].AsInt();
+    int amber = 0, all = 0;
+    for (int y = cy - 12; y <= cy + 12; ++y) {
+      for (int x = cx - 50; x <= cx + 50; ++x, ++all) {
+        const Color32 pixel = bitmap.At(x, bitmap.size.y - 1 - y);
+        if (pixel.r > 200 && pixel.g > 120 && pixel.b < 90) ++amber;
+      }
+    }
+    return amber / static_cast<float>(all);
+  }
+
+  static Json Control(const Json& dump, const std::string& pathEnd) {
+    for (const Json& each : dump["controls"].items()) {
+      if (each["path"].AsText().ends_with(pathEnd)) return each;
+    }
+    return Json();
+  }
+
   TemporaryFolder folder;
 };
 
@@ -271,6 +292,31 @@ TEST_F(StageWidgetsPlayTest, HoldingThePortraitOnTheCardOpensTheHerosWholeCardWi
   EXPECT_TRUE(ShowsControl(dumps[1], "Owner/Portrait")) << "the small card stays";
 
   EXPECT_THAT(Words(dumps[2]), Not(Contains("Cooking"))) << "a tap on the portrait only follows the hero";
+}
+
+TEST_F(StageWidgetsPlayTest, TheChosenQualityTabTurnsAmberAndTheOneBeforeItGoesBackToBlue) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap ui Buttons/Setting
+    until ui Levels/Low 3
+    wait 1
+    screenshot before.png
+    dump
+    tap ui Levels/Low
+    wait 0.5
+    screenshot after.png
+    dump
+    back
+    wait 0.5)");
+  ASSERT_EQ(dumps.count(), 2);
+  const Json low = Control(dumps[0], "Levels/Low"), high = Control(dumps[0], "Levels/High");
+  ASSERT_FALSE(low.isNull());
+  ASSERT_FALSE(high.isNull());
+  EXPECT_GT(AmberShare("before.png", high), 0.3f) << "a new profile plays on high";
+  EXPECT_LT(AmberShare("before.png", low), 0.05f);
+  EXPECT_GT(AmberShare("after.png", low), 0.3f);
+  EXPECT_LT(AmberShare("after.png", high), 0.05f);
 }
 
 }  // namespace

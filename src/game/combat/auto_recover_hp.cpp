@@ -33,7 +33,7 @@ void AutoRecoverHp::Recover() {
   const Entity& owner = *entity();
   if (!SurvivalUpkeep::Instance()->canRecoverHP() || !HasRestedSince(owner.lastDamageReceivedTime())) return;
   const float multiplier = owner.statModifiers->hpRecoveryMultiplier;
-  owner.hitPoint()->Add(recoverAmount * owner.hitPoint()->maxValue() * multiplier, kSource);
+  owner.hitPoint()->Add(recoverAmount * multiplier, kSource);
 }
 
 }  // namespace tide

@@ -19,7 +19,7 @@ class AutoRecoverHp : public RTSEntityBehavior, public IEntityCreatedListener, p
   void OnEntityCreated() override;
   void OnEntityDisappearing() override;
 
-  /// A share of the maximum, each second.
+  /// Hit points, each second: the same figure by which a hero heals.
   float recoverAmount = 0;
 
  private:

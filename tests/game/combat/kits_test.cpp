@@ -2,6 +2,8 @@
 #include "game/combat/attacker_component.h"
 #include "game/combat/status_effects/status_effect.h"
 #include "game/combat/status_effects/status_effect_handler.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/general_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/survival_time_manager.h"
@@ -248,6 +250,19 @@ TEST_F(KitTest, HalfOfTheWardensBlowsCostHerWeaponNoWear) {
   const float plain = wearOfBlows(24);
   EXPECT_GT(spared, 0);
   EXPECT_LT(spared, plain * 0.75f) << "no blow was spared";
+}
+
+TEST_F(KitTest, AWoundedBeastLeftAloneLicksItsWoundsButStoneDoesNotMend) {
+  const Handle<Unit> wolf = Creature("wolf", {12, 0, 0});
+  const Handle<Unit> golem = Creature("golem", {-12, 0, 0});
+  for (const Handle<Unit>& hurt : {wolf, golem}) Hit(hurt, 20);
+  const float wounded = Hp(wolf);
+  Advance(4);
+  EXPECT_EQ(Hp(wolf), wounded) << "it heals only once left alone for five seconds";
+  Advance(6);
+  const float perSecond = GameConfigManager::Instance()->generalConfig()->autoHpRecovery;
+  EXPECT_NEAR(Hp(wolf), wounded + 5 * perSecond, perSecond);
+  EXPECT_EQ(Hp(golem), golem->hitPoint()->maxValue() - 20);
 }
 
 TEST_F(KitTest, CreaturesLeaveTheirAilmentsOnTheHeroesTheyStrike) {

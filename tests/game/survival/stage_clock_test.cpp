@@ -1,6 +1,8 @@
 #include "actor_test.h"
 #include "engine/render/light.h"
 #include "game/combat/auto_recover_hp.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/general_config.h"
 #include "game/data/survival/temperature_effect_config.h"
 #include "game/survival/actors/survival_consumption_behaviour.h"
 #include "game/survival/clock/day_time_object_activator.h"
@@ -209,7 +211,7 @@ TEST_F(StageClockTest, WhatMendsItselfWaitsForPeaceAndFood) {
   EXPECT_EQ(hut->hitPoint()->value(), 40);
   stage().SetFood(100);
   Tick(10);
-  EXPECT_EQ(hut->hitPoint()->value(), 65);
+  EXPECT_EQ(hut->hitPoint()->value(), 40 + GameConfigManager::Instance()->generalConfig()->autoHpRecovery);
 }
 
 using EmptyStageTest = StageTest;

@@ -252,17 +252,19 @@ TEST_F(KitTest, HalfOfTheWardensBlowsCostHerWeaponNoWear) {
   EXPECT_LT(spared, plain * 0.75f) << "no blow was spared";
 }
 
-TEST_F(KitTest, AWoundedBeastLeftAloneLicksItsWoundsButStoneDoesNotMend) {
-  const Handle<Unit> wolf = Creature("wolf", {12, 0, 0});
-  const Handle<Unit> golem = Creature("golem", {-12, 0, 0});
-  for (const Handle<Unit>& hurt : {wolf, golem}) Hit(hurt, 20);
-  const float wounded = Hp(wolf);
+TEST_F(KitTest, TheCampAndItsTowersMendWhenLeftInPeaceButCreaturesDoNot) {
+  const Handle<Entity> base = EntityManager::Instance()->BaseStation();
+  const Handle<Entity> tower = SpawnEntity("bolt_tower", Here() + Vec3{-6, 0, 6}, 0);
+  const Handle<Unit> wolf = Creature("wolf", {14, 0, 0});
+  for (const Handle<Entity>& hurt : {base, tower, Handle<Entity>(wolf)}) Hit(hurt, 20);
+  const List<float> wounded{Hp(base), Hp(tower), Hp(wolf)};
   Advance(4);
-  EXPECT_EQ(Hp(wolf), wounded) << "it heals only once left alone for five seconds";
+  EXPECT_EQ(Hp(base), wounded[0]) << "it mends only once left alone for five seconds";
   Advance(6);
   const float perSecond = GameConfigManager::Instance()->generalConfig()->autoHpRecovery;
-  EXPECT_NEAR(Hp(wolf), wounded + 5 * perSecond, perSecond);
-  EXPECT_EQ(Hp(golem), golem->hitPoint()->maxValue() - 20);
+  EXPECT_NEAR(Hp(base), wounded[0] + 5 * perSecond, perSecond);
+  EXPECT_NEAR(Hp(tower), wounded[1] + 5 * perSecond, perSecond);
+  EXPECT_EQ(Hp(wolf), wounded[2]);
 }
 
 TEST_F(KitTest, CreaturesLeaveTheirAilmentsOnTheHeroesTheyStrike) {

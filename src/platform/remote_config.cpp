@@ -9,32 +9,56 @@ namespace {
 class LocalRemoteConfig : public RemoteConfig {
  public:
   void SetEnvironment(const std::string&) override {}
-  void Fetch(const AppAttributes&) override { CallAfter(NextFrame(), {this, &LocalRemoteConfig::Answer}); }
-  const std::optional<Json>& appConfig() const override { return appConfig_; }
+  void Fetch(const AppAttributes&) override {
+    if (!behaviour.fromOtherThread) {
+      CallAfter(NextFrame(), {this, &LocalRemoteConfig::Answer});
+      return;
+    }
+    // Elsewhere the file is read at once, and the answer comes later.
+    const ServiceFate fate = behaviour.NextFate();
+    if (fate == ServiceFate::Silence) return;
+    std::optional<Json> values;
+    if (fate == ServiceFate::Answer) Guarded([&] { values = ReadFile(); });
+    behaviour.Deliver([this, values = std::move(values)] { Report(values); });
+  }
+  std::optional<Json> appConfig() const override {
+    const std::scoped_lock lock(mutex_);
+    return appConfig_;
+  }
 
  private:
   void Answer() {
-    bool succeeded = false;
-    Guarded([&] { succeeded = ReadFile(); });
-    FetchCompleted.SafeInvoke(succeeded ? ConfigResponse{ConfigOrigin::Remote, ConfigRequestStatus::Success}
-                                        : ConfigResponse{ConfigOrigin::Default, ConfigRequestStatus::Failed});
+    std::optional<Json> values;
+    Guarded([&] { values = ReadFile(); });
+    Report(values);
   }
 
-  bool ReadFile() {
+  /// From any thread. None is a failed fetch.
+  void Report(const std::optional<Json>& values) {
+    if (values) {
+      const std::scoped_lock lock(mutex_);
+      appConfig_ = values;
+    }
+    FetchCompleted.SafeInvoke(values ? ConfigResponse{ConfigOrigin::Remote, ConfigRequestStatus::Success}
+                                     : ConfigResponse{ConfigOrigin::Default, ConfigRequestStatus::Failed});
+  }
+
+  std::optional<Json> ReadFile() {
     const std::string path = Runtime::Current().options().dataFolder + "/remote_config.json";
     const std::string text = Files::TryRead(path).value_or("{}");
     // A failed fetch is tried again and again, and one error line is enough.
-    if (text == damagedText_) return false;
+    if (text == damagedText_) return std::nullopt;
     Map<std::string, Json> values;
     if (!PopulateFromJson(text, values)) {
       damagedText_ = text;
-      return false;
+      return std::nullopt;
     }
-    appConfig_ = Json::MakeObject();
-    for (const auto& [key, value] : values) appConfig_->Set(key, value);
-    return true;
+    Json config = Json::MakeObject();
+    for (const auto& [key, value] : values) config.Set(key, value);
+    return config;
   }
 
+  mutable std::mutex mutex_;
   std::optional<Json> appConfig_;
   std::optional<std::string> damagedText_;
 };

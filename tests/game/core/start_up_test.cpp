@@ -13,7 +13,10 @@
 #include "game/services/analytics/analytics_api.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
+#include "game/ui/framework/popups/popup_manager.h"
+#include "platform/remote_config.h"
 #include "support/game_test.h"
+#include "support/real_time.h"
 
 namespace tide {
 namespace {
@@ -51,6 +54,20 @@ TEST_F(StartUpTest, ReachesTheTitleAndPicksTheQualityOnlyOnce) {
   Device::Replace<FakeDevice>().memory = 8000;
   Start();
   EXPECT_EQ(PlayerSaveManager::Instance()->QualityLevel(), static_cast<int>(GameQuantityLevel::Medium));
+}
+
+TEST_F(StartUpTest, ARemoteConfigurationThatArrivesWhileTheTitleWaitsStillApplies) {
+  Files::Write(options.dataFolder + "/remote_config.json", R"({"defaultMaxStamina": 77})");
+  // The first answer is a failure, and the fetch is tried again a second later.
+  RemoteConfig::Current().behaviour = {.fromOtherThread = true, .delaySeconds = 2, .failures = 1};
+  Start();
+  ASSERT_FALSE(RemoteConfigManager::Instance()->RemoteConfigFetched()) << "the title is up first";
+  EXPECT_TRUE(PopupManager::Instance()->CurrentPopup());
+  ASSERT_TRUE(RunFramesUntil(*this, [] { return RemoteConfigManager::Instance()->RemoteConfigFetched(); }, 9));
+  EXPECT_EQ(GameConfigManager::Instance()->generalConfig()->defaultMaxStamina, 77);
+  EXPECT_TRUE(Logged("Fetch Remote Config fail"));
+  RunFrames(2);
+  EXPECT_FALSE(PopupManager::Instance()->CurrentPopup()) << "the title goes on";
 }
 
 TEST_F(StartUpTest, TheAdLayersReadinessIsNotedFromTheFirstFrameOnAndNarrowsAnalytics) {

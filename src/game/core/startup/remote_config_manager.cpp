@@ -1,6 +1,7 @@
 #include "game/core/startup/remote_config_manager.h"
 
 #include "engine/assets/asset.h"
+#include "engine/base/workers.h"
 #include "engine/reflect/serializer.h"
 #include "game/core/game_json_serialization_settings.h"
 #include "game/core/scenes/scene_loading_manager.h"
@@ -45,7 +46,14 @@ REFLECT(RemoteConfigManager) {
 
 void RemoteConfigManager::SingletonInitialize() {
   Scenes::MakePersistent(object());
-  RemoteConfig::Current().FetchCompleted.Add(this, &RemoteConfigManager::OnFetchCompleted);
+  // The service may answer from another thread, where no handle may be looked at; the answer is taken on the main one.
+  RemoteConfig::Current().FetchCompleted.Add(
+      Action<const ConfigResponse&>{nullptr, [self = Handle<RemoteConfigManager>(this)](const ConfigResponse& response) {
+                                      const auto take = [self, response] {
+                                        if (self) self->OnFetchCompleted(response);
+                                      };
+                                      Workers::IsMainThread() ? take() : Workers::PostToMainThread(take);
+                                    }});
 }
 
 void RemoteConfigManager::FetchRemoteConfig(float delay) {
@@ -87,7 +95,7 @@ void RemoteConfigManager::RetryLater() {
 
 void RemoteConfigManager::ApplyRemoteConfig() {
   if (std::exchange(applied_, true)) return;
-  const std::optional<Json>& values = RemoteConfig::Current().appConfig();
+  const std::optional<Json> values = RemoteConfig::Current().appConfig();
   if (!values) return;
   GeneralConfig& settings = *GameConfigManager::Instance()->generalConfig();
   const Ref<Object> shipped = CloneObject(settings);
@@ -103,7 +111,7 @@ void RemoteConfigManager::ApplyRemoteConfig() {
 }
 
 void RemoteConfigManager::CheckAppVersion() {
-  const std::optional<Json>& values = RemoteConfig::Current().appConfig();
+  const std::optional<Json> values = RemoteConfig::Current().appConfig();
   if (!values) return;
   const Json& minimum = (*values)["appVersion"];
   const GameVersion required(minimum.isText() || minimum.isNumber() ? minimum.AsText() : "");

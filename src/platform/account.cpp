@@ -1,6 +1,8 @@
 #include "platform/account.h"
 
+#include "engine/base/workers.h"
 #include "engine/input/input.h"
+#include "engine/scene/preferences.h"
 
 namespace tide {
 
@@ -8,6 +10,13 @@ REFLECT(AccountSettings) {
   FIELD(host);
   FIELD(appId);
   FIELD(trustedCertificates);
+  FIELD(requestTimeoutSeconds);
+}
+
+std::string AccountSettings::hostInUse() const { return Preferences::GetString(kHostPreference, host); }
+
+std::string AccountSettings::trustedCertificatesInUse() const {
+  return Preferences::GetString(kCertificatesPreference, trustedCertificates);
 }
 
 namespace {
@@ -20,7 +29,18 @@ class LocalAccount : public Account {
     callbacks_->onInitSuccess(kSuccess, "ready", "local");
   }
 
-  void Login(const std::string&) override { CallAfter(NextFrame(), {this, &LocalAccount::FinishLogin}); }
+  void Login(const std::string&) override {
+    if (!behaviour.fromOtherThread) {
+      CallAfter(NextFrame(), {this, &LocalAccount::FinishLogin});
+      return;
+    }
+    const ServiceFate fate = behaviour.NextFate();
+    if (fate == ServiceFate::Silence) return;
+    // From the service's thread its bridge hands the answer to the main thread.
+    behaviour.Deliver([this, succeeded = fate == ServiceFate::Answer] {
+      Workers::PostToMainThread([this, succeeded] { succeeded ? FinishLogin() : FailLogin(); });
+    });
+  }
 
   std::string appId() const override {
     const Ref<AccountSettings> settings = AccountSettings::Load();
@@ -32,6 +52,9 @@ class LocalAccount : public Account {
 
   void FinishLogin() {
     if (callbacks_) callbacks_->onLoginSuccess(kSuccess, "guest-" + Random::NewGuid());
+  }
+  void FailLogin() {
+    if (callbacks_) callbacks_->onLoginFail(503, "The account service is busy", "local");
   }
 
   Ref<Callbacks> callbacks_;

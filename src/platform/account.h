@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/provider.h"
+#include "platform/service_behaviour.h"
 
 namespace tide {
 
@@ -9,7 +10,7 @@ class Account : public Provider<Account> {
  public:
   static constexpr int kSuccess = 200;
 
-  /// Called on the main thread.
+  /// Called on the main thread: the service's own bridge brings its answers there.
   class Callbacks {
    public:
     virtual ~Callbacks() = default;
@@ -29,6 +30,9 @@ class Account : public Provider<Account> {
   /// Logs in as a guest, and watches the back key.
   static Ref<Account> MakeLocal();
 
+  /// How the local provider answers a login.
+  ServiceBehaviour behaviour;
+
   virtual void RegisterCallbacks(Ref<Callbacks> callbacks) = 0;
   virtual void Login(const std::string& customParameter) = 0;
   /// Empty if the service has none.
@@ -42,11 +46,21 @@ class AccountSettings : public Asset {
  public:
   static Ref<AccountSettings> Load() { return Assets::Load<AccountSettings>("services/AccountSettings"); }
 
+  /// Preferences that point a build at another server; they take the place of `host` and `trustedCertificates`.
+  static constexpr const char* kHostPreference = "AccountHost";
+  static constexpr const char* kCertificatesPreference = "AccountCertificates";
+
   /// With a port if it needs one. While it is empty, no login is verified.
   std::string host;
   std::string appId;
   /// A file of certificates to trust in place of the system's.
   std::string trustedCertificates;
+  /// For the server's whole answer.
+  float requestTimeoutSeconds = 10;
+
+  /// These two with the preferences over them.
+  std::string hostInUse() const;
+  std::string trustedCertificatesInUse() const;
 };
 
 }  // namespace tide

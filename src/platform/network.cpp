@@ -10,7 +10,6 @@ namespace tide {
 
 namespace {
 
-constexpr long kTimeoutSeconds = 10;
 constexpr size_t kMaxBodyBytes = 1 << 20;
 
 size_t AppendToBody(char* data, size_t, size_t length, std::string* body) {
@@ -19,7 +18,7 @@ size_t AppendToBody(char* data, size_t, size_t length, std::string* body) {
   return length;
 }
 
-Network::Response Fetch(const std::string& address, const std::string& trustedCertificates) {
+Network::Response Fetch(const std::string& address, const std::string& trustedCertificates, double timeoutSeconds) {
   const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl_easy_init(), curl_easy_cleanup);
   CURL* request = owner.get();
   if (!request) throw NetworkError("Cannot start a request");
@@ -30,7 +29,7 @@ Network::Response Fetch(const std::string& address, const std::string& trustedCe
   curl_easy_setopt(request, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(request, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!trustedCertificates.empty()) curl_easy_setopt(request, CURLOPT_CAINFO, trustedCertificates.c_str());
-  curl_easy_setopt(request, CURLOPT_TIMEOUT, kTimeoutSeconds);
+  curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, std::max(ToInt64(timeoutSeconds * 1000), int64_t{1}));
   curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, AppendToBody);
   curl_easy_setopt(request, CURLOPT_WRITEDATA, &response.body);
@@ -62,8 +61,10 @@ std::string Network::EncodeQueryValue(std::string_view text) {
   return encoded;
 }
 
-Future<Network::Response> LocalNetwork::Get(const std::string& address, const std::string& trustedCertificates) {
-  return RunOnWorker([address, trustedCertificates] { return Fetch(address, trustedCertificates); });
+Future<Network::Response> LocalNetwork::Get(const std::string& address, const std::string& trustedCertificates,
+                                            double timeoutSeconds) {
+  return RunOnWorker(
+      [address, trustedCertificates, timeoutSeconds] { return Fetch(address, trustedCertificates, timeoutSeconds); });
 }
 
 }  // namespace tide

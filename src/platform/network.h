@@ -24,16 +24,19 @@ class Network : public Provider<Network> {
   static std::string EncodeQueryValue(std::string_view text);
 
   virtual bool isReachable() const = 0;
-  /// HTTPS only, off the main thread. Fails with a `NetworkError`, which does not repeat the address.
-  /// `trustedCertificates` names a file to trust in place of the system's.
-  virtual Future<Response> Get(const std::string& address, const std::string& trustedCertificates) = 0;
+  /// HTTPS only, off the main thread. Fails with a `NetworkError`, which does not repeat the address, also when the
+  /// whole answer takes longer than `timeoutSeconds`. `trustedCertificates` names a file to trust in place of the
+  /// system's.
+  virtual Future<Response> Get(const std::string& address, const std::string& trustedCertificates,
+                               double timeoutSeconds) = 0;
 };
 
 /// Always reachable, since every other local provider works offline.
 class LocalNetwork : public Network {
  public:
   bool isReachable() const override { return true; }
-  Future<Response> Get(const std::string& address, const std::string& trustedCertificates) override;
+  Future<Response> Get(const std::string& address, const std::string& trustedCertificates,
+                       double timeoutSeconds) override;
 };
 
 }  // namespace tide

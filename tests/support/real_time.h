@@ -11,7 +11,8 @@ namespace tide {
 [[nodiscard]] inline bool RunFramesUntil(TestRun& run, const std::function<bool()>& condition, double seconds = 10) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Runtime::kHeadlessFrame));
+  const auto frame =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Runtime::kHeadlessFrame));
   for (int frames = 0; !condition(); ++frames) {
     if (Clock::now() - start > std::chrono::duration<double>(seconds)) return false;
     std::this_thread::sleep_until(start + frame * frames);
@@ -21,6 +22,8 @@ namespace tide {
 }
 
 /// Runs frames for that many seconds of real time, for answers that should not come.
-inline void RunFramesFor(TestRun& run, double seconds) { (void)RunFramesUntil(run, [] { return false; }, seconds); }
+inline void RunFramesFor(TestRun& run, double seconds) {
+  (void)RunFramesUntil(run, [] { return false; }, seconds);
+}
 
 }  // namespace tide

@@ -36,6 +36,8 @@ void KeepForRun(void** slot, void (*destroy)(void*)) { KeptValues().push_back({s
 
 void KeepForRunEndingFirst(void** slot, void (*destroy)(void*)) { FirstToGo().push_back({slot, destroy}); }
 
+void EndRunStateEndingFirst() { DeleteNewestFirst(FirstToGo()); }
+
 void EndRunState() {
   DeleteNewestFirst(FirstToGo());
   DeleteNewestFirst(KeptValues());

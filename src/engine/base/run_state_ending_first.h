@@ -6,6 +6,9 @@ namespace tide {
 
 namespace detail {
 void KeepForRunEndingFirst(void** slot, void (*destroy)(void*));
+/// Deletes those values, newest first. The run does so once its scenes are gone and before its workers stop, so that
+/// their threads have ended before anything they might still post could be dropped or run in another run.
+void EndRunStateEndingFirst();
 }  // namespace detail
 
 /// `RunState`, deleted before every other value of the run: for one that owns threads, which may still reach the

@@ -7,6 +7,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/run_state_ending_first.h"
 #include "engine/base/workers.h"
 #include "engine/scene/world.h"
 
@@ -72,6 +73,7 @@ void Runtime::Shutdown() {
   Scheduler::StopAll();
   World::Get().Clear();
   Scheduler::StopAll();
+  detail::EndRunStateEndingFirst();
   Workers::Stop();
   RunState<AssetStore>().Clear();
   detail::EndRunState();

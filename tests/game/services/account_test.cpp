@@ -1,6 +1,7 @@
 #include "game/services/account/tessivo_manager.h"
 #include "game/services/tls_server.h"
 #include "support/game_test.h"
+#include "support/real_time.h"
 
 namespace tide {
 
@@ -19,9 +20,9 @@ class AccountTest : public GameTest {
 
   static TessivoManager& account() { return *TessivoManager::Instance(); }
 
-  void Serve(List<TlsServer::Answer> answers, const char* hostName = "localhost") {
+  void Serve(List<TlsServer::Answer> answers, const char* hostName = "localhost", int port = 0) {
     settings->trustedCertificates = options.dataFolder + "/server.pem";
-    server.emplace(hostName, settings->trustedCertificates, std::move(answers));
+    server.emplace(hostName, settings->trustedCertificates, std::move(answers), port);
     settings->host = fmt::format("localhost:{}", server->port);
   }
 
@@ -60,6 +61,40 @@ TEST_F(AccountTest, RetriesThreeTimesAtDoublingDelays) {
   EXPECT_EQ(verdict, false);
   Serve({kBusy, kVerified});
   EXPECT_EQ(LogIn(2.5), true);
+}
+
+TEST_F(AccountTest, AServerThatIsDownIsNotAskedAgainUntilTheNextLogin) {
+  Serve({kVerified});
+  const int port = server->port;
+  server.reset();
+  EXPECT_EQ(LogIn(9), std::nullopt);
+  EXPECT_EQ(TakeErrors("No response"), 1);
+  Serve({kVerified}, "localhost", port);
+  EXPECT_EQ(LogIn(), true);
+  EXPECT_EQ(server->requests().count(), 1);
+}
+
+TEST_F(AccountTest, AnAnswerSlowerThanTheTimeOutIsNoAnswer) {
+  settings->requestTimeoutSeconds = 0.3f;
+  Serve({{200, kVerified.body, 1.5}, kVerified});
+  EXPECT_EQ(LogIn(3), std::nullopt);
+  EXPECT_EQ(TakeErrors("No response"), 1);
+  EXPECT_FALSE(account().isLoggedIn());
+  settings->requestTimeoutSeconds = 10;
+  EXPECT_EQ(LogIn(), true);
+}
+
+TEST_F(AccountTest, ALoginAnsweredLateFromTheServicesThreadIsVerifiedOnlyWhenItSucceeded) {
+  Serve({kVerified});
+  Account::Current().behaviour = {.fromOtherThread = true, .delaySeconds = 0.05, .silences = 1, .failures = 1};
+  for (const std::optional<bool> expected : {std::optional<bool>(), std::optional(false), std::optional(true)}) {
+    verdict.reset();
+    account().login("guest", {this, [this](bool verified) { verdict = verified; }});
+    (void)RunFramesUntil(*this, [this] { return verdict.has_value(); }, 1);
+    EXPECT_EQ(verdict, expected);
+  }
+  EXPECT_EQ(server->requests().count(), 1);
+  EXPECT_TRUE(account().isLoggedIn());
 }
 
 TEST_F(AccountTest, SendsNothingToAServerWithAWrongCertificate) {

@@ -20,15 +20,20 @@ class TlsServer {
   struct Answer {
     int status;
     std::string body;
+    /// Before the answer goes.
+    double delaySeconds = 0;
   };
 
-  /// Writes its new, self-signed certificate for `hostName` to `certificateFile`.
-  TlsServer(const char* hostName, const std::string& certificateFile, List<Answer> answers)
+  /// Writes its new, self-signed certificate for `hostName` to `certificateFile`. Without a `port`, on any free one.
+  TlsServer(const char* hostName, const std::string& certificateFile, List<Answer> answers, int fixedPort = 0)
       : answers_(std::move(answers)) {
     std::signal(SIGPIPE, SIG_IGN);
     Certify(hostName, certificateFile);
+    const int reuse = 1;
+    setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
     sockaddr_in address{};
     address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(fixedPort));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -81,9 +86,11 @@ class TlsServer {
     char request[4096];
     const int length = SSL_accept(tls.get()) == 1 ? SSL_read(tls.get(), request, sizeof(request)) : 0;
     if (length <= 0) return;
-    const std::lock_guard lock(mutex_);
-    const Answer& answer = answers_[std::min(requests_.count(), answers_.count() - 1)];
+    std::unique_lock lock(mutex_);
+    const Answer answer = answers_[std::min(requests_.count(), answers_.count() - 1)];
     requests_.Add(std::string(request, length));
+    lock.unlock();
+    std::this_thread::sleep_for(std::chrono::duration<double>(answer.delaySeconds));
     const std::string reply =
         fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\n\r\n{}", answer.status, answer.body.size(), answer.body);
     SSL_write(tls.get(), reply.data(), static_cast<int>(reply.size()));

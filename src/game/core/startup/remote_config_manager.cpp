@@ -47,13 +47,13 @@ REFLECT(RemoteConfigManager) {
 void RemoteConfigManager::SingletonInitialize() {
   Scenes::MakePersistent(object());
   // The service may answer from another thread, where no handle may be looked at; the answer is taken on the main one.
-  RemoteConfig::Current().FetchCompleted.Add(
-      Action<const ConfigResponse&>{nullptr, [self = Handle<RemoteConfigManager>(this)](const ConfigResponse& response) {
-                                      const auto take = [self, response] {
-                                        if (self) self->OnFetchCompleted(response);
-                                      };
-                                      Workers::IsMainThread() ? take() : Workers::PostToMainThread(take);
-                                    }});
+  RemoteConfig::Current().FetchCompleted.Add(Action<const ConfigResponse&>{
+      nullptr, [self = Handle<RemoteConfigManager>(this)](const ConfigResponse& response) {
+        const auto take = [self, response] {
+          if (self) self->OnFetchCompleted(response);
+        };
+        Workers::IsMainThread() ? take() : Workers::PostToMainThread(take);
+      }});
 }
 
 void RemoteConfigManager::FetchRemoteConfig(float delay) {

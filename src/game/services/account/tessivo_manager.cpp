@@ -28,7 +28,8 @@ std::string TextOf(const Json& value) { return value.isText() || value.isNumber(
 
 std::string TessivoManager::VERIFY_SESSION_URL() {
   const Ref<AccountSettings> settings = AccountSettings::Load();
-  return settings && !settings->host.empty() ? fmt::format("https://{}/account/verify-session/", settings->host) : "";
+  const std::string host = settings ? settings->hostInUse() : "";
+  return host.empty() ? "" : fmt::format("https://{}/account/verify-session/", host);
 }
 
 void TessivoManager::SingletonInitialize() { receiver_ = MakeRef<TessivoCallbackImpl>(); }
@@ -61,7 +62,9 @@ Routine TessivoManager::Verify(std::string authInfo) {
                                           now.minute(), now.second(), Network::EncodeQueryValue(authInfo));
   Network::Response response;
   try {
-    response = co_await Network::Current().Get(address, AccountSettings::Load()->trustedCertificates);
+    const Ref<AccountSettings> settings = AccountSettings::Load();
+    response =
+        co_await Network::Current().Get(address, settings->trustedCertificatesInUse(), settings->requestTimeoutSeconds);
   } catch (const NetworkError& error) {
     Log::Error("[{}] No response to the session check: {}", LOG_TAG, error.what());
     co_return;

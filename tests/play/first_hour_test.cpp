@@ -117,6 +117,9 @@ constexpr const char* kPointPlay = R"(
     tap ui CloseButton(Tutorial)
     wait 1
     tap entity cooking_facility1
+    until text "By day the squad gathers. At night creatures come for the camp: keep the heroes by the fence." 5
+    wait 1
+    tap at 640 360
     until text "Cook a berry mash in the kitchen" 5
     wait 20
 )";
@@ -324,6 +327,45 @@ TEST_F(FirstHourTest, SmokePointsSupperLessonHoldsTheBuildButtonAndFlagsTheKitch
   EXPECT_EQ(flags(dumps[0]), 1) << "the flag over the camp and its kitchen";
   EXPECT_THAT(Words(dumps[0]), Contains(HasSubstr("the food at the top runs down every hour")));
   EXPECT_EQ(flags(dumps[1]), 0) << "supper is cooking: the flag is down";
+}
+
+/// While the cook goes to supper, Smoke Point's night lesson shows its page with the point standing still. Left with
+/// the page open and taken up again, the stage shows the same page, and a tap lets the point go on.
+TEST_F(FirstHourTest, SmokePointsNightLessonHoldsThePointStillAndComesBackWithTheStage) {
+  constexpr const char* kLesson =
+      "By day the squad gathers. At night creatures come for the camp: keep the heroes by the fence.";
+  const std::string pages = std::string(kOnePage) + kOnePage + kOnePage;
+  std::string play = kPointPlay;
+  play = play.substr(0, play.find("    wait 1\n    tap at 640 360")) + "    wait 2\n    dump\n    wait 3\n    dump\n";
+  const List<Json> left =
+      PlayScript(folder.path(), std::string(kPoint) + pages + play, {.stage = "Stage002", .size = "1280x720"});
+  ASSERT_EQ(left.count(), 2);
+  for (const Json& dump : left) {
+    EXPECT_TRUE(ShowsText(dump, kLesson));
+    EXPECT_TRUE(ShowsText(dump, "Tap anywhere to go on")) << "under the page";
+    EXPECT_EQ(dump["timeScale"].AsFloat(), 0) << "the point stands still";
+  }
+  EXPECT_NEAR(CookToBase(left[1]), CookToBase(left[0]), 2) << "the cook waits with it";
+
+  const List<Json> resumed = PlayScript(folder.path(),
+                                        fmt::format(R"(
+    until text "{}" 60
+    wait 2
+    dump
+    tap at 640 360
+    wait 4
+    dump
+)",
+                                                    kLesson),
+                                        {.stage = "Stage002", .size = "1280x720"});
+  ASSERT_EQ(resumed.count(), 2);
+  EXPECT_TRUE(ShowsText(resumed[0], "Tap anywhere to go on")) << "the lesson comes back where it was left";
+  EXPECT_EQ(resumed[0]["timeScale"].AsFloat(), 0);
+  EXPECT_NEAR(CookToBase(resumed[0]), CookToBase(left[1]), 20) << "with the stage as it was";
+  EXPECT_FALSE(ShowsText(resumed[1], "Tap anywhere to go on"));
+  EXPECT_FALSE(ShowsText(resumed[1], kLesson));
+  EXPECT_GT(resumed[1]["timeScale"].AsFloat(), 0) << "a tap lets the point go on";
+  EXPECT_THAT(Words(resumed[1]), Contains(HasSubstr("Cook a berry mash in the kitchen")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/screen_survey.h"
 #include "engine/anim/animator.h"
 #include "engine/fog/fog_of_war.h"
+#include "engine/render/screenshot.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
@@ -8,6 +9,7 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/presentation/audio/audio_manager.h"
 #include "game/presentation/audio/audio_object.h"
+#include "game/presentation/overlays/fortress_visual_settings.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
@@ -136,6 +138,128 @@ TEST_F(LongScriptedMomentsTest, TheTidemawBringsItsMusicAndStopsTheSunUntilItFal
   EXPECT_THAT(errors(), IsEmpty());
 }
 
+/// Flint in the ridge's stone: every ten stone the squad digs give the camp an iron nodule, and the count that is
+/// paid off is gone, also across a save.
+TEST_F(LongScriptedMomentsTest, EveryTenStoneDugOnTheRidgeGiveAnIronNodule) {
+  Enter("Stage004");
+  ScriptedPlayer::Style style;
+  style.repair = {"ruined_tower"};
+  const Handle<StageDataManager> stage = StageDataManager::Instance();
+  const auto dug = [&] { return stage->GetResourceGatheredCount("stone"); };
+  const auto iron = [] { return SurvivalMainCamp::Instance()->GetItemQuantity("iron"); };
+  float ironBefore = iron();
+  ScriptedPlayer player(*this, style);
+  // Iron the squad digs or spends itself is told apart by watching each change as it comes.
+  int nodules = 0;
+  float lastDug = dug();
+  ASSERT_TRUE(PlayUntil(
+      player,
+      [&] {
+        if (dug() < lastDug) {
+          ++nodules;
+          EXPECT_GE(iron(), ironBefore + 1) << "the ten stone paid one iron";
+        }
+        lastDug = dug();
+        ironBefore = iron();
+        return nodules >= 1;
+      },
+      2000, 0.1))
+      << Diary(player);
+  EXPECT_LT(dug(), 10) << "the ten paid for are counted off";
+
+  const float carried = dug();
+  SaveAndResume();
+  EXPECT_EQ(StageDataManager::Instance()->GetResourceGatheredCount("stone"), carried) << "the stone since is kept";
+  ScriptedPlayer after(*this, style);
+  lastDug = carried;
+  ironBefore = iron();
+  ASSERT_TRUE(PlayUntil(
+      after,
+      [&] {
+        const float now = StageDataManager::Instance()->GetResourceGatheredCount("stone");
+        if (now < lastDug) {
+          ++nodules;
+          EXPECT_GE(iron(), ironBefore + 1);
+        }
+        lastDug = now;
+        ironBefore = iron();
+        return nodules >= 2;
+      },
+      2000, 0.1))
+      << Diary(after);
+  EXPECT_EQ(after.Play(3000), GameState::Victory) << Diary(after);
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// Stonewatch's last wave: everything stands still while the camera shows the golem at the pass; then the mist shuts
+/// out the sky, the keep's braziers alone light the saddle, and no hour goes by until the last enemy falls, also
+/// across a save.
+class LongStonewatchTest : public ScriptedMoments {
+ protected:
+  LongStonewatchTest() {
+    options.screenshots = true;
+    options.screenSize = {1280, 720};
+    Restart();
+  }
+
+  /// How bright the view is on the whole, from 0 to 255.
+  static double Brightness(const std::string& name) {
+    const Bitmap shot = Screenshot::Capture();
+    Screenshot::Save(BuildFolder() + "/" + name + ".png");
+    double sum = 0;
+    for (const Color32& pixel : shot.pixels) sum += (pixel.r + pixel.g + pixel.b) / 3.0;
+    return sum / std::max<double>(1, static_cast<double>(shot.pixels.size()));
+  }
+};
+
+TEST_F(LongStonewatchTest, TheLastWaveIsFoughtByBrazierLightAfterTheWorldHoldsStillForTheGolem) {
+  Enter("Stage006");
+  ScriptedPlayer::Style style;
+  style.repair = {"ruined_tower"};
+  const auto stage = [] { return StageDataManager::Instance(); };
+  const auto look = [] { return FortressVisualSettings::instance(); };
+  ASSERT_TRUE(look());
+  EXPECT_FALSE(look()->applied());
+  Advance(1);
+  const double daylight = Brightness("stonewatch_day");
+  {
+    ScriptedPlayer player(*this, style);
+    ASSERT_TRUE(PlayUntil(player, [&] { return stage()->GamePaused(); }, 2000, 0.1)) << Diary(player);
+  }
+  EXPECT_TRUE(Logged("Stonewatch: the last wave comes by all three ways"));
+  EXPECT_TRUE(look()->applied()) << "the mist is down as the wave comes";
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("golem").empty(); }, 3));
+  const Handle<Entity> golem = EntitiesOfRow("golem")[0];
+  const Vec3 where = golem->position();
+  Advance(0.5);
+  EXPECT_TRUE(stage()->GamePaused());
+  EXPECT_EQ(golem->position(), where) << "nothing moves while the camera finds it";
+
+  // It strides out while the squad's clock waits; a save in the middle comes back to the same moment.
+  ASSERT_TRUE(AdvanceUntil([&] { return !stage()->GamePaused() && stage()->GameTimePaused(); }, 5));
+  const float hour = SurvivalTimeManager::Instance()->ElapsedGameTime();
+  SaveAndResume();
+  EXPECT_TRUE(stage()->GameTimePaused());
+  EXPECT_FALSE(stage()->GamePaused());
+  ASSERT_TRUE(look());
+  EXPECT_TRUE(look()->applied()) << "the mist comes back with the stage";
+  const Handle<Entity> striding = EntitiesOfRow("golem")[0];
+  const Vec3 out = striding->position();
+  Advance(0.5);
+  EXPECT_EQ(SurvivalTimeManager::Instance()->ElapsedGameTime(), hour) << "no minute goes by while it is watched";
+  EXPECT_NE(striding->position(), out) << "while it walks";
+  ASSERT_TRUE(AdvanceUntil([&] { return !stage()->GameTimePaused(); }, 6))
+      << "the clock goes on when the camera is back";
+  EXPECT_TRUE(AdvanceUntil([&] { return SurvivalTimeManager::Instance()->ElapsedGameTime() > hour; }, 2));
+  const double mist = Brightness("stonewatch_mist");
+  EXPECT_LT(mist, daylight * 0.75) << "only the braziers light the saddle";
+
+  ScriptedPlayer player(*this, style);
+  ASSERT_EQ(player.Play(2000), GameState::Victory) << Diary(player);
+  EXPECT_FALSE(look()->applied()) << "the mist lifts with the last of them";
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
 /// The crater's blast locks the heroes' skills on the command grid for a while, and brings the night early.
 TEST_F(LongScriptedMomentsTest, TheCratersAshLocksTheSkillsAndBringsTheNightEarly) {
   Enter("Stage008");
@@ -154,7 +278,18 @@ TEST_F(LongScriptedMomentsTest, TheCratersAshLocksTheSkillsAndBringsTheNightEarl
       << Diary(player);
   const float before = clock->DayTime();
   EXPECT_LT(before, 1000) << "the blast comes before noon";
+  // What the squad has seen of the island, as a share of points on a grid over it.
+  const auto seen = [] {
+    int open = 0, all = 0;
+    for (float x = -40; x <= 40; x += 2) {
+      for (float z = -40; z <= 40; z += 2, ++all) open += !GameUtils::GetFogOfWar()->IsInCompleteFog({x, 0, z});
+    }
+    return static_cast<float>(open) / static_cast<float>(all);
+  };
+  const float seenBefore = seen();
   ASSERT_TRUE(AdvanceUntil([&] { return clock->DayTime() > before + 150; }, 10)) << "the ash hides the sun at once";
+  const float seenAfter = seen();
+  EXPECT_LT(seenAfter, seenBefore * 0.6f) << "and buries what the squad had seen";
 
   const Handle<Unit> hero = CharacterControlManager::Instance()->aliveSurvivalCharacters[0];
   player.Select(hero);
@@ -163,6 +298,7 @@ TEST_F(LongScriptedMomentsTest, TheCratersAshLocksTheSkillsAndBringsTheNightEarl
 
   SaveAndResume();
   EXPECT_FALSE(StageDataManager::Instance()->IsCommandAvailable("cmd_activeskill1")) << "the lock is kept";
+  EXPECT_LT(seen(), seenBefore * 0.6f) << "the ash lies where it fell";
   ScriptedPlayer after(*this, patient);
   ASSERT_TRUE(PlayUntil(
       after, [] { return StageDataManager::Instance()->IsCommandAvailable("cmd_activeskill1"); }, 120))

@@ -35,8 +35,8 @@ void FortressVisualSettings::SwitchLighting(bool fortress) {
   const Handle<StageSharedObjects> shared = StageSharedObjects::instance();
   if (shared && shared->directionalLight) shared->directionalLight->SetEnabled(!fortress);
   if (fortressLightingParent) fortressLightingParent->SetActive(fortress);
-  if (fortress) ambientColor_ = Ambient::color();
-  Ambient::SetColor(fortress ? Color::black : ambientColor_);
+  if (fortress) ambientColor = Ambient::color();
+  Ambient::SetColor(fortress ? Color::black : ambientColor);
 }
 
 }  // namespace tide

@@ -17,6 +17,8 @@ class FortressVisualSettings : public Component {
   bool applied() const { return applied_; }
 
   Handle<SceneObject> fortressLightingParent;
+  /// The sky's ambient light, given back when the look is removed; the clock's phases change it meanwhile.
+  Color ambientColor;
 
  protected:
   void OnWake() override;
@@ -27,7 +29,6 @@ class FortressVisualSettings : public Component {
   void SwitchCamera(bool fortress);
   void SwitchLighting(bool fortress);
 
-  Color ambientColor_;
   bool applied_ = false;
 };
 

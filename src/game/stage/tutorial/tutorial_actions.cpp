@@ -330,6 +330,7 @@ void StepRun::DisplayHelpPage(const TutorialActionDisplayHelpPageParams& params)
   TutorialUI& overlay = Overlay();
   overlay.SetHelpPage(AssetBundleManager::Instance()->LoadAsset<Sprite>(params.imagePath));
   overlay.EnableDefaultButton(true);
+  overlay.ShowTapAnywhere();
   outcome = Outcome::Waiting;
 }
 

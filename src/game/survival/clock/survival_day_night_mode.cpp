@@ -7,6 +7,7 @@
 #include "game/core/timing/animated_value.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_formula.h"
+#include "game/presentation/overlays/fortress_visual_settings.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/world/entity/entity.h"
 
@@ -18,6 +19,21 @@ Handle<Entity> NightBlindOwner(Handle<FogOfWarUnit> eyes) {
   const Handle<Entity> owner = eyes ? eyes->GetComponentInParent<Entity>() : nullptr;
   if (!owner || owner->initializeState != Entity::EntityInitializeState::Initialized) return nullptr;
   return owner->entityConfig()->visionAffectedByNight && owner->fogUnit() == eyes ? owner : nullptr;
+}
+
+/// Inside a fortress the sky does not light the scene; its changes wait for the look to be removed.
+Color SkyAmbient() {
+  const Handle<FortressVisualSettings> fortress = FortressVisualSettings::instance();
+  return fortress && fortress->applied() ? fortress->ambientColor : Ambient::color();
+}
+
+void SetSkyAmbient(Color color) {
+  const Handle<FortressVisualSettings> fortress = FortressVisualSettings::instance();
+  if (fortress && fortress->applied()) {
+    fortress->ambientColor = color;
+  } else {
+    Ambient::SetColor(color);
+  }
 }
 
 }  // namespace
@@ -67,8 +83,7 @@ void SurvivalDayNightMode::FadeLight(const DayTimeMode& mode, float duration) {
                     light->intensity = Lerp(fromIntensity, toIntensity, t);
                   }});
   if (!mode.ambientColor) return;
-  Fade(duration,
-       {this, [from = Ambient::color(), to = *mode.ambientColor](float t) { Ambient::SetColor(Lerp(from, to, t)); }});
+  Fade(duration, {this, [from = SkyAmbient(), to = *mode.ambientColor](float t) { SetSkyAmbient(Lerp(from, to, t)); }});
 }
 
 void SurvivalDayNightMode::FadeVision(float duration) {

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "game/core/global_var.h"
 #include "game/persistence/stage_save_manager.h"
+#include "game/presentation/overlays/fortress_visual_settings.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/units/control/camera_gesture_control.h"
@@ -106,7 +107,11 @@ void Minimap::ExitMinimapTextureCaptureMode() {
 void Minimap::SetCapturing(bool capturing) {
   fog->object()->SetActive(!capturing);
   minimapCam->object()->SetActive(capturing || minimapShowing_);
-  if (globalLight_) globalLight_->SetEnabled(!capturing);
+  if (globalLight_) {
+    // A fortress's look, which may have come in while the picture was taken, keeps the sun out.
+    const Handle<FortressVisualSettings> fortress = FortressVisualSettings::instance();
+    globalLight_->SetEnabled(!capturing && !(fortress && fortress->applied()));
+  }
   minimapCam->GetComponentInChildren<Light>(true)->SetEnabled(capturing);
 
   const Handle<Terrain> terrain = FindComponent<Terrain>();

@@ -80,6 +80,8 @@ constexpr const char* kGiveUp = R"(
     tap ui cut_scene_bubble(Clone)
     wait 2
     tap ui cut_scene_bubble(Clone)
+    wait 2
+    tap ui cut_scene_bubble(Clone)
     wait 3
     back
     until ui Leaving/Exit

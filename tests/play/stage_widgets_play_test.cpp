@@ -319,5 +319,35 @@ TEST_F(StageWidgetsPlayTest, TheChosenQualityTabTurnsAmberAndTheOneBeforeItGoesB
   EXPECT_LT(AmberShare("after.png", high), 0.05f);
 }
 
+TEST_F(StageWidgetsPlayTest, HoldingTheFollowButtonOpensTheHeroesRingAndADragOntoOneFollowsThatHero) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    hold ui Follow 1
+    wait 0.5
+    dump
+    tap at 150 300
+    wait 0.5
+    dump
+    hold ui Follow 1
+    wait 0.5
+    # From the middle of the ring to the hero on its right, the second of the squad.
+    drag at 640 360 to at 807 360
+    wait 2
+    dump)");
+  ASSERT_EQ(dumps.count(), 3);
+  EXPECT_TRUE(ShowsControl(dumps[0], "Views/Root/CircleMenu(Clone)"));
+  EXPECT_THAT(Words(dumps[0]), Contains("Drag to a hero to follow them"));
+  const Vec2 cookBefore{Entity(dumps[0], "cook")["x"].AsFloat(), Entity(dumps[0], "cook")["y"].AsFloat()};
+
+  EXPECT_FALSE(ShowsControl(dumps[1], "Views/Root/CircleMenu(Clone)")) << "a tap beside the ring closes it";
+  EXPECT_EQ(cookBefore, Vec2(Entity(dumps[1], "cook")["x"].AsFloat(), Entity(dumps[1], "cook")["y"].AsFloat()))
+      << "and the view stays where it was";
+
+  EXPECT_FALSE(ShowsControl(dumps[2], "Views/Root/CircleMenu(Clone)"));
+  const Json woodcutter = Entity(dumps[2], "woodcutter");
+  EXPECT_LT(Distance({woodcutter["x"].AsFloat(), woodcutter["y"].AsFloat()}, {640, 360}), 40) << "the camera follows";
+}
+
 }  // namespace
 }  // namespace tide

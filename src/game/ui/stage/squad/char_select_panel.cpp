@@ -1,9 +1,13 @@
 #include "game/ui/stage/squad/char_select_panel.h"
 
 #include "engine/ui/controls/button.h"
+#include "game/data/entities/entity_config.h"
 #include "game/data/game_control_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
+#include "game/ui/framework/ui_resource_manager.h"
+#include "game/ui/framework/views/ui_circle_menu.h"
+#include "game/ui/framework/views/ui_view_manager.h"
 #include "game/ui/stage/squad/char_status_cells.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
@@ -19,6 +23,7 @@ Handle<Entity> FindMainCamp() { return EntityManager::Instance()->Base(); }
 }  // namespace
 
 REFLECT(CharSelectPanel) {
+  METHOD(ShowCharacterMenu);
   FIELD(cellContainer);
   FIELD(deselectButton);
   FIELD(deselectIconSwitch);
@@ -193,6 +198,48 @@ void CharSelectPanel::OnDeselectButtonClicked() {
 }
 
 void CharSelectPanel::OnCamFollowButtonClicked() { onClickCameraFollow.SafeInvoke(); }
+
+// The character menu.
+
+namespace {
+
+constexpr const char* kCharacterMenu = "CircleMenu";
+
+Ref<Sprite> PortraitOf(const Handle<Unit>& hero) {
+  const Ref<EntityConfig> row = hero ? hero->entityConfig() : nullptr;
+  if (!row) return nullptr;
+  UIResourceManager& icons = *UIResourceManager::Instance();
+  const Ref<Sprite> portrait = icons.GetPlayerPortrait(row->entityIcon);
+  return portrait ? portrait : icons.GetPlayerIcon(row->entityIcon);
+}
+
+}  // namespace
+
+void CharSelectPanel::ShowCharacterMenu() {
+  if (CharacterControlManager::Instance()->aliveSurvivalCharacters.empty()) return;
+  UIViewManager::Instance()->AddView(kCharacterMenu, {this, &Self::OnCharacterMenuState});
+}
+
+void CharSelectPanel::OnCharacterMenuState(Handle<UIView> view, UIView::ViewState state) {
+  const Handle<UICircleMenu> menu = view.As<UICircleMenu>();
+  if (state != UIView::ViewState::OnTop || !menu) return;
+  menu->SetupItems(CharacterControlManager::Instance()->aliveSurvivalCharacters.Select(PortraitOf));
+  menu->OnButtonTriggered.RemoveAll(this);
+  menu->OnButtonTriggered.Add(this, &Self::OnCharacterMenuChosen);
+  // A tap beside the heroes, or a drag that ends beside them, closes the menu.
+  if (const Handle<Button> dismiss = menu->GetComponent<Button>()) {
+    dismiss->onClick.RemoveAll(this);
+    dismiss->onClick.Add(this, &Self::OnCharacterMenuDismissed);
+  }
+}
+
+void CharSelectPanel::OnCharacterMenuChosen(int index) {
+  CharacterControlManager& squad = *CharacterControlManager::Instance();
+  squad.FocusCharacter(index);
+  squad.HideCharacterMenu();
+}
+
+void CharSelectPanel::OnCharacterMenuDismissed() { CharacterControlManager::Instance()->HideCharacterMenu(); }
 
 void CharSelectPanel::OnEntitySelected(SelectionManager& sender, const EntitySelectionEventArgs&) {
   deselectIconSwitch->Switch(sender.IsAnyEntitySelected() ? 1 : 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/framework/panels/ui_panel.h"
+#include "game/ui/framework/views/ui_view.h"
 
 namespace tide {
 
@@ -46,6 +47,9 @@ class CharSelectPanel : public UIPanel {
   Vec3 GetStatusCelPos(int actorIndex) const;
   Handle<SceneObject> GetStatusCellTransform(int actorIndex) const;
   void HideContent() override { Super::HideContent(); }
+  /// The living heroes on a ring in the middle of the screen; a drag that ends on one follows that hero. The follow
+  /// button opens it when held.
+  void ShowCharacterMenu();
   void ShowContent() override { Super::ShowContent(); }
 
  protected:
@@ -61,6 +65,9 @@ class CharSelectPanel : public UIPanel {
 
   void OnDeselectButtonClicked();
   void OnCamFollowButtonClicked();
+  void OnCharacterMenuState(Handle<UIView> view, UIView::ViewState state);
+  void OnCharacterMenuChosen(int index);
+  void OnCharacterMenuDismissed();
   void OnCellPressed(int cellIndex, int buttonIndex);
   void OnCellReleased(int cellIndex, int buttonIndex);
   void OnCellDragEntered(int cellIndex, int buttonIndex);

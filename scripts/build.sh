@@ -17,5 +17,11 @@ if ((${#missing[@]})); then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+if [[ $preset == arm64 ]]; then
+  # The Arm build packs its content with the host's packer, against a sysroot of the Arm libraries.
+  scripts/arm64_sysroot.sh >/dev/null
+  [[ -f build/release/build.ninja ]] || cmake --preset release
+  cmake --build --preset release --target tidecamp_pack
+fi
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
 cmake --build --preset "$preset" --target "${@:-all}"

@@ -15,7 +15,7 @@ namespace tide {
 ChildProgram::ChildProgram(const std::string& command) {
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw Error("Cannot make pipes");
-  const std::string line = fmt::format("PATH='{}':$PATH; exec 2>&1; {}", BuildFolder(), command);
+  const std::string line = fmt::format("PATH='{}':$PATH; exec 2>&1; {}", ProgramPath(), command);
   pid_ = fork();
   if (pid_ < 0) throw Error("Cannot start " + command);
   if (pid_ == 0) {

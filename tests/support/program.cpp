@@ -7,7 +7,7 @@
 namespace tide {
 
 ProgramResult RunProgram(const std::string& command) {
-  FILE* pipe = popen(fmt::format("cd / && PATH='{}':$PATH && ({}) 2>&1", BuildFolder(), command).c_str(), "r");
+  FILE* pipe = popen(fmt::format("cd / && PATH='{}':$PATH && ({}) 2>&1", ProgramPath(), command).c_str(), "r");
   if (!pipe) throw Error("Cannot run " + command);
   ProgramResult result;
   for (int letter; (letter = std::fgetc(pipe)) != EOF;) result.output += static_cast<char>(letter);

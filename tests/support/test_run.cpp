@@ -17,6 +17,8 @@ TemporaryFolder::~TemporaryFolder() {
 
 std::string BuildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
+std::string ProgramPath() { return fmt::format("{0}/emulated:{0}", BuildFolder()); }
+
 std::string SourceFolder() { return Files::FolderOf(Files::FolderOf(BuildFolder())); }
 
 TestRun::TestRun() {

@@ -22,6 +22,9 @@ class TemporaryFolder {
 /// Where the programs and the packed content are, and the root of the repository.
 std::string BuildFolder();
 std::string SourceFolder();
+/// The shell's search path for the built programs. A build for another processor puts first the stand-ins that start
+/// them under its emulator.
+std::string ProgramPath();
 
 /// A headless `Runtime` with the packed content on a temporary folder, a fixed seed and a set clock.
 /// It starts in an empty scene. Also an owner for listeners.

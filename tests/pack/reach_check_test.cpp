@@ -20,6 +20,14 @@ class ReachedChime : public ReachedBell {
 };
 REFLECT(ReachedChime) {}
 
+class ReachedHorn : public Component {
+  REFLECTED(ReachedHorn, Component)
+
+ public:
+  std::string call;
+};
+REFLECT(ReachedHorn) { FIELD(call); }
+
 class ReachedGong : public Component {
   REFLECTED(ReachedGong, Component)
 };
@@ -82,6 +90,17 @@ TEST_F(ReachChecking, ContentAndCodeReachButTestsAndCommentsDoNot) {
 
   Write("code/game/bells_made.cpp", "object->AddComponent<ReachedChime>();\n");
   EXPECT_EQ(Mistakes(), "");
+}
+
+TEST_F(ReachChecking, ANameFromContentThatCodeEndsWithItsOwnTextReachesThatScene) {
+  Write("code/game/start.cpp", "LoadScene(\"Start\");\nLoadScene(row->sceneName + \"_res\");\n");
+  Write("content/Start.yaml", "kind: scene\nchildren: {Hall: {components: {ReachedHorn: {call: Cove}}}}\n");
+  Write("content/Cove_res.yaml", "kind: scene\nchildren: {Hall: {components: {ReachedChime: {}}}}\n");
+  Write("content/Reef_res.yaml", "kind: scene\nchildren: {}\n");
+  const std::string mistakes = Mistakes();
+  EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("Cove_res")));
+  EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr("ReachedChime"))) << "what the reached scene holds";
+  EXPECT_THAT(mistakes, testing::HasSubstr("Nothing reaches the template Reef_res")) << "no name in content before it";
 }
 
 TEST_F(ReachChecking, CodeMakesAClassOnlyWhereThatCodeRuns) {

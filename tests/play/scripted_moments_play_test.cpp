@@ -2,6 +2,7 @@
 #include "engine/anim/animator.h"
 #include "engine/fog/fog_of_war.h"
 #include "engine/render/screenshot.h"
+#include "game/core/global_var.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
@@ -15,6 +16,7 @@
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/day_time_object_activator.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/clock/survival_upkeep.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/units/control/character_control_manager.h"
@@ -257,6 +259,135 @@ TEST_F(LongStonewatchTest, TheLastWaveIsFoughtByBrazierLightAfterTheWorldHoldsSt
   ScriptedPlayer player(*this, style);
   ASSERT_EQ(player.Play(2000), GameState::Victory) << Diary(player);
   EXPECT_FALSE(look()->applied()) << "the mist lifts with the last of them";
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// On the long road the wolves run one more to a pack, and the squad on the march eats four fifths of what the same
+/// squad eats on the flats.
+TEST_F(LongScriptedMomentsTest, TheLongRoadsWolvesRunInBiggerPacksWhileTheRationsStretch) {
+  const List<std::string> squad = {"woodcutter", "fisher", "cook"};
+  Enter("Stage004", squad);
+  ASSERT_TRUE(AdvanceUntil([] { return SurvivalUpkeep::Instance()->upkeepConsumption() > 0; }));
+  const float onTheFlats = SurvivalUpkeep::Instance()->upkeepConsumption();
+
+  Restart();
+  Enter("Stage007", squad);
+  ASSERT_TRUE(AdvanceUntil([] { return SurvivalUpkeep::Instance()->upkeepConsumption() > 0; }));
+  EXPECT_FLOAT_EQ(SurvivalUpkeep::Instance()->upkeepConsumption(), onTheFlats * 0.8f);
+
+  ScriptedPlayer::Style style;
+  style.journeyTo = "Harbour";
+  ScriptedPlayer player(*this, style);
+  const auto wolves = [] {
+    return EntitiesOfRow("wolf").CountIf([](const Handle<Entity>& wolf) { return !wolf->isDead(); });
+  };
+  // The ford's pack comes out of the trees all at once, apart from what the den sends one by one.
+  int before = wolves(), pack = 0;
+  ASSERT_TRUE(PlayUntil(
+      player,
+      [&] {
+        const int now = wolves();
+        if (now - before >= 2) pack = now - before;
+        before = now;
+        return pack > 0;
+      },
+      2000, 0.1))
+      << Diary(player);
+  EXPECT_EQ(pack, 4) << "three, and one more for the road";
+  SaveAndResume();
+  EXPECT_FLOAT_EQ(SurvivalUpkeep::Instance()->upkeepConsumption(), onTheFlats * 0.8f) << "also when taken up again";
+  ScriptedPlayer after(*this, style);
+  EXPECT_EQ(after.Play(3000), GameState::Victory) << Diary(after);
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// The heart of Stonewatch's western bog is for boglings only: a hero sent into it stops at its edge, a bogling walks
+/// out of it, and the marking holds when the stage is taken up again.
+TEST_F(LongScriptedMomentsTest, StonewatchsDeepBogHoldsBoglingsButNotHeroes) {
+  Enter("Stage006");
+  const Vec3 heart{-32, 0, 16};
+  const auto hero = [] { return CharacterControlManager::Instance()->aliveSurvivalCharacters[0]; };
+  ScriptedPlayer player(*this);
+  const auto tryToWadeIn = [&] {
+    player.MoveTo(hero(), heart);
+    Advance(40);
+    return Distance(hero()->position().xz(), heart.xz());
+  };
+  EXPECT_GT(tryToWadeIn(), 3) << "the hero stops at the edge of the mire";
+  SaveAndResume();
+  ScriptedPlayer after(*this);
+  after.MoveTo(hero(), heart);
+  Advance(40);
+  EXPECT_GT(Distance(hero()->position().xz(), heart.xz()), 3) << "also when taken up again";
+
+  // The first boglings rise in the bog and come for the camp.
+  ASSERT_TRUE(PlayUntil(after, [] { return !EntitiesOfRow("bogling").empty(); }, 400, 1)) << Diary(after);
+  const Handle<Entity> bogling = EntitiesOfRow("bogling")[0];
+  EXPECT_LT(Distance(bogling->position().xz(), heart.xz()), 6) << "out of the bog's heart";
+  const Vec3 camp = MapLocationManager::Instance()->GetLocation(0)->position();
+  const float start = Distance(bogling->position().xz(), camp.xz());
+  Advance(4);
+  EXPECT_LT(Distance(bogling->position().xz(), camp.xz()), start - 2) << "it wades out towards the camp";
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// The pack rats carry off the stores: every second rat that the squad brings down gives three berries back.
+TEST_F(LongScriptedMomentsTest, EverySecondPackRatTheSquadBringsDownGivesBerriesBack) {
+  Enter("Stage004");
+  ScriptedPlayer::Style style;
+  style.repair = {"ruined_tower"};
+  ScriptedPlayer player(*this, style);
+  const Handle<StageDataManager> stage = StageDataManager::Instance();
+  const auto fallen = [&] { return stage->DeathCountTable()[GlobalVar::Team::EnemyTeam].Get("pack_rat"); };
+  const auto berries = [] { return SurvivalMainCamp::Instance()->GetItemQuantity("berries"); };
+  const auto caught = [&] { return stage->KillCountTable()[GlobalVar::Team::PlayerTeam].Get("pack_rat"); };
+  float lastBerries = berries(), lastFallen = fallen();
+  int paid = 0;
+  ASSERT_TRUE(PlayUntil(
+      player,
+      [&] {
+        if (fallen() < lastFallen) {
+          ++paid;
+          EXPECT_GE(berries(), lastBerries + 3) << "the pair gave its berries";
+        }
+        lastFallen = fallen();
+        lastBerries = berries();
+        return paid > 0;
+      },
+      3000, 0.1))
+      << Diary(player);
+  EXPECT_LT(fallen(), 2) << "the pair paid for is counted off";
+  EXPECT_GE(caught(), 2) << "brought down by the squad and its tower";
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// Stonewatch's trees, stone and pickings stand in a scene of their own, added to a new game only: taken up again, the
+/// stage makes what is left of them from its save, and nothing stands twice.
+TEST_F(LongScriptedMomentsTest, StonewatchsResourcesComeFromTheirOwnSceneForANewGameOnly) {
+  Enter("Stage006");
+  EXPECT_TRUE(Scenes::Find("Stage006_res"));
+  const auto stock = [] {
+    List<std::string> rows;
+    for (const char* row : {"pine", "oak", "rock", "iron_ore", "berry_bush"}) {
+      rows.Add(fmt::format("{} {}", row, EntitiesOfRow(row).CountIf([](const Handle<Entity>& each) {
+        return each->object()->activeInHierarchy() && !each->isDead();
+      })));
+    }
+    return rows;
+  };
+  EXPECT_GE(EntitiesOfRow("pine").count(), 4) << "the bog's pines are there";
+  ScriptedPlayer::Style style;
+  style.repair = {"ruined_tower"};
+  {
+    ScriptedPlayer player(*this, style);
+    ASSERT_EQ(player.Play(120), GameState::Normal) << Diary(player);
+  }
+  const List<std::string> before = stock();
+  SaveAndResume();
+  EXPECT_FALSE(Scenes::Find("Stage006_res")) << "a stage taken up again makes them from its save";
+  EXPECT_EQ(stock(), before);
+  ScriptedPlayer after(*this, style);
+  EXPECT_EQ(after.Play(3000), GameState::Victory) << Diary(after);
   EXPECT_THAT(errors(), IsEmpty());
 }
 

@@ -135,6 +135,8 @@ CodeScan::CodeScan(const std::string& root, const List<std::string>& folders) {
     paths_.Add(Archive::KeyOf(literal));
     if (literal.find('/') != std::string::npos && (literal.ends_with('/') || literal.ends_with('_')))
       prefixes_.Add(literal);
+    if (literal.size() > 1 && literal.starts_with('_') && literal.find_first_of("/ {") == std::string::npos)
+      suffixes_.Add(literal);
   }
   // A text that code formats into a name: "cmd_activeskill{}".
   for (const std::string& literal : literals_) {

@@ -32,6 +32,8 @@ class CodeScan {
   const Set<std::string>& paths() const { return paths_; }
   /// Texts that start a path for code to complete with a name: "BehaviorTree/BT_" + name.
   const List<std::string>& prefixes() const { return prefixes_; }
+  /// Texts that end a name that code makes from a name in content: sceneName + "_res".
+  const List<std::string>& suffixes() const { return suffixes_; }
   /// Whether code formats a text into `id`, as "cmd_activeskill{}" makes "cmd_activeskill2".
   bool FormatsTo(const std::string& id) const;
   /// Code that adds the class as a component, makes it as a record, reaches it as a lazily made singleton, or
@@ -65,6 +67,7 @@ class CodeScan {
   Set<std::string> names_;
   Set<std::string> paths_;
   List<std::string> prefixes_;
+  List<std::string> suffixes_;
   /// By class, the files that make it or name it.
   Map<std::string, List<Maker>> makers_;
   /// By a file's path without its extension, what it reflects.

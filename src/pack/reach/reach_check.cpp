@@ -251,6 +251,12 @@ bool ReachCheck::IsTemplateReached(const CodeScan& scan, const std::string& key,
   for (size_t slash = key.find('/'); slash != key.rfind('/'); slash = key.find('/', slash + 1)) {
     if (scan.paths().Contains(key.substr(slash + 1))) return true;
   }
+  // A name from content that code completes with an ending of its own, as a stage scene's resource scene.
+  if (scan.suffixes().Any([&](const std::string& suffix) {
+        return name.size() > suffix.size() && name.ends_with(suffix) &&
+               reached_.texts.Contains(name.substr(0, name.size() - suffix.size()));
+      }))
+    return true;
   // A folder and the start of a name that code completes with a name from content, which is taken as written.
   const std::string folder = Archive::KeyOf(Files::FolderOf(path) + "/");
   return scan.paths().Contains(key) || scan.prefixes().Any([&](const std::string& prefix) {

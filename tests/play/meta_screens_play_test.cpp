@@ -367,5 +367,25 @@ TEST_F(MetaScreensPlayTest, VolumesAndGraphicsChosenInTheSettingsAreKeptAfterARe
   EXPECT_NEAR(kept["bgmVolume"].AsFloat(), 0.5, 0.1);
 }
 
+TEST_F(MetaScreensPlayTest, AResearchNodeSaysWhatItsNextLevelChangesAndShowsTheNextStepOnceImproved) {
+  const List<List<std::string>> shown = Play(std::string(kHubGifts) + R"(
+    tap ui Research
+    until text "Heroes deal 4% more damage."
+    tap text "Heroes deal 4% more damage."
+    until ui Window/Confirm
+    wait 1
+    dump
+    tap ui Window/Confirm
+    until text "Improve"
+    wait 1.5
+    dump)");
+  ASSERT_EQ(shown.count(), 2);
+  // Not yet researched: nothing now, 4 (per cent more damage) after it.
+  EXPECT_THAT(shown[0], IsSupersetOf({"Effect", "--", "4"}));
+  EXPECT_THAT(shown[0], Not(Contains("8")));
+  EXPECT_THAT(shown[1], IsSupersetOf({"Effect", "4", "8"}));
+  EXPECT_THAT(shown[1], Not(Contains("--")));
+}
+
 }  // namespace
 }  // namespace tide

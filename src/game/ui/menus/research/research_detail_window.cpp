@@ -12,6 +12,7 @@
 #include "game/meta/research_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
+#include "game/ui/framework/attributes/attribute_view.h"
 #include "game/ui/framework/cells/icon_array_cell.h"
 #include "game/ui/framework/switches/graphic_switch.h"
 #include "game/ui/framework/text/localize_text.h"
@@ -46,6 +47,7 @@ REFLECT(ResearchDetailWindow) {
   FIELD(tweenTransform);
   FIELD(levelMaxedSwitch);
   FIELD(bigIconSwitch);
+  FIELD(upgradeView);
 }
 
 void ResearchDetailWindow::OnEnable() {
@@ -87,6 +89,17 @@ void ResearchDetailWindow::Show(Ref<ResearchConfig> researchConfig, Ref<Research
   LocalizedTextExtensions::SetParameters(levelText, {level > 0 ? std::to_string(level) : std::string("--")});
   if (const std::optional<float> value = EffectValue(node, level)) {
     LocalizedTextExtensions::SetParameters(detailText, {*value});
+  }
+  if (upgradeView) {
+    const std::optional<float> now = level > 0 ? EffectValue(node, level) : std::nullopt;
+    const std::optional<float> next = maxed ? std::nullopt : EffectValue(node, level + 1);
+    upgradeView->object()->SetActive(next.has_value());
+    if (next) {
+      upgradeView->Init(1);
+      upgradeView->SetAttDisplayName(0, "research_effect");
+      upgradeView->SetValue(0, now ? fmt::format("{}", *now) : "--");
+      upgradeView->SetNewValue(0, fmt::format("{}", *next));
+    }
   }
 
   confirmButtom->onClick.Clear();

@@ -12,6 +12,7 @@ class ResearchConfig;
 class ResearchCostConfig;
 class Text;
 class UIElementCellContainer;
+class UpgradeAttributeView;
 
 /// The side window of one research node: what it does at its level and, below its maximum, what the next level
 /// costs, with the button that asks for it. It slides in from the right.
@@ -41,6 +42,8 @@ class ResearchDetailWindow : public Component {
   Handle<RectTransform> tweenTransform;
   Handle<GraphicSwitch> levelMaxedSwitch;
   Handle<GraphicSwitch> bigIconSwitch;
+  /// The effect now and after the next level; hidden once the node is maxed.
+  Handle<UpgradeAttributeView> upgradeView;
   Ref<ResearchCostConfig> researchCostConfig;
   bool isShowing = false;
 

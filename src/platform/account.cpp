@@ -30,15 +30,16 @@ class LocalAccount : public Account {
   }
 
   void Login(const std::string&) override {
-    if (!behaviour.fromOtherThread) {
+    const ServiceFate fate = behaviour.NextFate();
+    if (fate == ServiceFate::Silence) return;
+    if (fate == ServiceFate::Answer && !behaviour.fromOtherThread) {
       CallAfter(NextFrame(), {this, &LocalAccount::FinishLogin});
       return;
     }
-    const ServiceFate fate = behaviour.NextFate();
-    if (fate == ServiceFate::Silence) return;
     // From the service's thread its bridge hands the answer to the main thread.
     behaviour.Deliver([this, succeeded = fate == ServiceFate::Answer] {
-      Workers::PostToMainThread([this, succeeded] { succeeded ? FinishLogin() : FailLogin(); });
+      const auto answer = [this, succeeded] { succeeded ? FinishLogin() : FailLogin(); };
+      Workers::IsMainThread() ? answer() : Workers::PostToMainThread(answer);
     });
   }
 

@@ -51,6 +51,10 @@ class LocalAdMediation : public AdMediation {
   bool IsRewardedVideoAvailable() const override { return available_; }
 
   void ShowRewardedVideo(const std::string& placementName) override {
+    const ServiceFate fate = behaviour.NextFate();
+    Listener* target = listener.get();
+    if (fate == ServiceFate::Silence) return;
+    if (fate == ServiceFate::Fail) return behaviour.Deliver([target] { target->OnRewardedVideoShowFailed(NoAd()); });
     if (behaviour.fromOtherThread) return PlayElsewhere(placementName);
     const Handle<VideoCard> original = Assets::LoadTemplate<VideoCard>("services/VideoCard");
     if (!original || card_) return listener->OnRewardedVideoShowFailed(NoAd());
@@ -71,10 +75,7 @@ class LocalAdMediation : public AdMediation {
   static AdError NoAd() { return {1, "No ad to show"}; }
 
   void PlayElsewhere(const std::string& placementName) {
-    const ServiceFate fate = behaviour.NextFate();
     Listener* target = listener.get();
-    if (fate == ServiceFate::Silence) return;
-    if (fate == ServiceFate::Fail) return behaviour.Deliver([target] { target->OnRewardedVideoShowFailed(NoAd()); });
     available_ = false;
     behaviour.Deliver([this, target, placementName] {
       target->OnRewardedVideoOpened();

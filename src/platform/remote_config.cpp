@@ -10,13 +10,13 @@ class LocalRemoteConfig : public RemoteConfig {
  public:
   void SetEnvironment(const std::string&) override {}
   void Fetch(const AppAttributes&) override {
-    if (!behaviour.fromOtherThread) {
+    const ServiceFate fate = behaviour.NextFate();
+    if (fate == ServiceFate::Silence) return;
+    if (fate == ServiceFate::Answer && !behaviour.fromOtherThread) {
       CallAfter(NextFrame(), {this, &LocalRemoteConfig::Answer});
       return;
     }
-    // Elsewhere the file is read at once, and the answer comes later.
-    const ServiceFate fate = behaviour.NextFate();
-    if (fate == ServiceFate::Silence) return;
+    // Otherwise the file is read at once, and the answer comes later.
     std::optional<Json> values;
     if (fate == ServiceFate::Answer) Guarded([&] { values = ReadFile(); });
     behaviour.Deliver([this, values = std::move(values)] { Report(values); });

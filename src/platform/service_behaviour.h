@@ -15,7 +15,8 @@ struct ServiceBehaviour {
   /// Answers come from another thread, `delaySeconds` of real time after the request.
   bool fromOtherThread = false;
   double delaySeconds = 0;
-  /// Each counts down over the requests that follow: that many are never answered, that many then fail.
+  /// Each counts down over the requests that follow, on either thread: that many are never answered, that many then
+  /// fail.
   int silences = 0;
   int failures = 0;
   /// That many answers come twice.

@@ -163,14 +163,23 @@ TEST_F(RewardedVideoTest, AVideoAnsweredLateAndTwiceFromAnotherThreadPaysOnce) {
   EXPECT_EQ(paid, 1);
 }
 
-TEST_F(RewardedVideoTest, AVideoThatNeverAnswersEndsInTheStartTimeout) {
-  AdsFromAnotherThread(1);
-  const Flow flow = Offer();
-  Advance(9.5);
-  EXPECT_FALSE(flow.done());
-  EXPECT_EQ(Await(flow, 1).result, Result::Timeout);
-  EXPECT_EQ(Finish(flow), Result::Timeout);
-  EXPECT_EQ(paid, 0);
+TEST_F(RewardedVideoTest, AVideoThatNeverAnswersEndsInTheStartTimeoutAndOneThatFailsInAFailure) {
+  for (const bool elsewhere : {false, true}) {
+    SCOPED_TRACE(elsewhere);
+    AdMediation::Current().behaviour = {.fromOtherThread = elsewhere, .silences = 1, .failures = 1};
+    const Flow silent = Offer();
+    Advance(9.5);
+    EXPECT_FALSE(silent.done());
+    EXPECT_EQ(Await(silent, 1).result, Result::Timeout);
+    EXPECT_EQ(Finish(silent), Result::Timeout);
+    // The layer still holds the silent video as showing; the next is tried on another placement.
+    const Flow failed = VideoRewardManager::Instance()->StartRewardedVideoAdFlow(
+        elsewhere ? "Missions" : "Revive", Action<>{this, [this] { ++paid; }}, false, true, "", "");
+    ASSERT_TRUE(VideoRewardManager::Instance()->videoPlaying());
+    ASSERT_TRUE(RunFramesUntil(*this, [] { return !VideoRewardManager::Instance()->videoPlaying(); }, 5));
+    EXPECT_EQ(Finish(failed), Result::FailToStart);
+    EXPECT_EQ(paid, 0);
+  }
 }
 
 TEST_F(RewardedVideoTest, ARewardedPreloadWaitsForTheAvailabilityLockAndForTheLayerToCatchUp) {

@@ -25,8 +25,6 @@ namespace {
 constexpr float kUnlitCampfireRadius = 3;
 constexpr int kUnbreakable = -1;
 
-StageDataManager& Stage() { return *StageDataManager::Instance(); }
-
 float TimeFactorOf(float speed) { return speed <= 0 ? std::numeric_limits<float>::max() : 1 / speed; }
 
 float TeamTimeFactor(const List<Handle<Unit>>& team, int (CharacterSaveData::*stat)() const, float statFactor,
@@ -51,12 +49,13 @@ float CalculateTimeNeedWithModifier(float originalTime, float modifier) {
 }
 
 float GetConstructionTime(const BuildingConfig& buildingConfig) {
-  if (Stage().DebugInstantConstruction) return 0;
-  return CalculateTimeNeedWithModifier(buildingConfig.time_cost, Stage().statModifiers.constructionTimeMulitplier);
+  if (StageDataManager::Instance()->DebugInstantConstruction) return 0;
+  return CalculateTimeNeedWithModifier(buildingConfig.time_cost,
+                                       StageDataManager::Instance()->statModifiers.constructionTimeMulitplier);
 }
 
 float GetFaciltiyUpgradeTime(float recipeTime) {
-  return CalculateTimeNeedWithModifier(recipeTime, Stage().statModifiers.upgradeTimeMulitplier);
+  return CalculateTimeNeedWithModifier(recipeTime, StageDataManager::Instance()->statModifiers.upgradeTimeMulitplier);
 }
 
 Map<std::string, float> GetRecipeIngredients(const ProductionConfig& recipe) {
@@ -65,7 +64,7 @@ Map<std::string, float> GetRecipeIngredients(const ProductionConfig& recipe) {
 }
 
 Map<std::string, float> GetCraftingIngredients(const Map<std::string, float>& recipeIngredients) {
-  const int discount = Stage().StageGlobalBuff().craftingRecipeIngredientsQuantityDiscount;
+  const int discount = StageDataManager::Instance()->StageGlobalBuff().craftingRecipeIngredientsQuantityDiscount;
   Map<std::string, float> discounted;
   for (const auto& [itemId, amount] : recipeIngredients) discounted[itemId] = std::max(amount + discount, 0.0f);
   return discounted;
@@ -77,16 +76,16 @@ float GetCollectingTimeModifier(EntityStatModifierCollection& buffData) {
 
 float GetTeamCraftingTimeModifier(const List<Handle<Unit>>& team) {
   return TeamTimeFactor(team, &CharacterSaveData::craftingStat, generalConfig().charCraftStatFactor,
-                        Stage().statModifiers.craftingSpeedMultiplier);
+                        StageDataManager::Instance()->statModifiers.craftingSpeedMultiplier);
 }
 
 float GetTeamCookingTimeModifier(const List<Handle<Unit>>& team) {
   return TeamTimeFactor(team, &CharacterSaveData::cookingStat, generalConfig().charCookStatFactor,
-                        Stage().statModifiers.cookingSpeedMultiplier);
+                        StageDataManager::Instance()->statModifiers.cookingSpeedMultiplier);
 }
 
 float GetCharCookingFoodQuantity(float recipeFoodValue) {
-  return Stage().statModifiers.cookingFoodQuantityMultiplier * recipeFoodValue;
+  return StageDataManager::Instance()->statModifiers.cookingFoodQuantityMultiplier * recipeFoodValue;
 }
 
 float GetCharRepairTimeModifier(const CharacterSaveData& characterData) {
@@ -173,7 +172,8 @@ float GetWeaponAttackCooldown(AttackerComponent& weapon) {
 
 int GetWeaponInitialDurability(const WeaponConfig& weaponConfig) {
   if (weaponConfig.durability == kUnbreakable) return kUnbreakable;
-  return CeilToInt(weaponConfig.durability * (Stage().StageGlobalBuff().weaponDurabilityModifier + 1));
+  return CeilToInt(weaponConfig.durability *
+                   (StageDataManager::Instance()->StageGlobalBuff().weaponDurabilityModifier + 1));
 }
 
 float GetWeaponRange(AttackerComponent& weapon) {

@@ -8,6 +8,7 @@
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/world/entity/entity.h"
+#include "game/world/game_utils.h"
 #include "game/world/registry/entity_manager.h"
 
 namespace tide {
@@ -25,14 +26,10 @@ Routine GameOverRoutine(Vec3 position, float delay) {
 Handle<Entity> Successor(const Entity& placed) {
   const Handle<EntityManager> entities = EntityManager::Instance();
   if (placed.IsBaseStation()) return entities->Base();
-  Handle<Entity> nearest;
-  float best = kInfinity;
-  for (const Handle<Entity>& each : entities->GetAllEntities()) {
-    if (each.get() == &placed || each->entityConfigId() != placed.entityConfigId() || each->isDead()) continue;
-    const float distance = Distance(each->object()->position(), placed.object()->position());
-    if (distance < best) nearest = each, best = distance;
-  }
-  return nearest;
+  const List<Handle<Entity>> sameRow = entities->GetAllEntities().Where([&placed](Handle<Entity> each) {
+    return each.get() != &placed && each->entityConfigId() == placed.entityConfigId() && !each->isDead();
+  });
+  return GameUtils::Nearest(sameRow, placed.object()->position());
 }
 
 }  // namespace

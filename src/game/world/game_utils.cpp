@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/combat/attackable_component.h"
 #include "game/combat/status_effects/status_effect.h"
+#include "game/core/extensions.h"
 #include "game/core/geometry/math_util.h"
 #include "game/core/global_var.h"
 #include "game/core/quality/stage_shared_objects.h"
@@ -154,6 +155,11 @@ List<Handle<Collider>> InsideMapLocation(Handle<Entity> entity) {
   const auto found =
       OverlapSphere(entity->position(), entity->Radius(), GlobalVar::LayerMasks::mapLocationLayer(), buffer);
   return {found.begin(), found.end()};
+}
+
+Handle<Entity> Nearest(const List<Handle<Entity>>& entities, Vec3 point) {
+  return MinByOrDefault(entities,
+                        [point](Handle<Entity> entity) { return Distance(entity->object()->position(), point); });
 }
 
 bool IsCampfireNearby(Handle<Entity> entity) {

@@ -45,6 +45,8 @@ List<Handle<Entity>> GetOverlappedEntities(Handle<Entity> origin);
 /// The map-location colliders within the entity's radius.
 List<Handle<Collider>> InsideMapLocation(Handle<Entity> entity);
 bool IsCampfireNearby(Handle<Entity> entity);
+/// The first of the entities that stands nearest to `point`; none for none.
+Handle<Entity> Nearest(const List<Handle<Entity>>& entities, Vec3 point);
 bool IsCampfireNearby(Handle<Entity> entity, Handle<SurvivalCampfire>& campfire);
 
 // Fog of war.

@@ -191,6 +191,25 @@ TEST_F(StagePopupTest, EachOpenPopupHoldsOnePause) {
   }
 }
 
+TEST_F(StagePopupTest, APopupClosedTwiceGivesBackOnlyItsOwnPause) {
+  const SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();
+  const auto first = popups().ShowGameRewardPopup("shop", "", {});
+  const Handle<MessagePopup> second = popups().ShowMessagePopup("shop", "");
+  second->Show();
+  Settle();
+  ASSERT_EQ(clock.UIGamePauseCount(), 2);
+  first->HideThroughManager();
+  first->HideThroughManager();
+  first->Hide();
+  Settle();
+  EXPECT_EQ(clock.UIGamePauseCount(), 1);
+  EXPECT_EQ(Time::scale(), 0) << "the other popup still holds the stage";
+  second->HideThroughManager();
+  Settle();
+  EXPECT_EQ(clock.UIGamePauseCount(), 0);
+  EXPECT_EQ(Time::scale(), 1);
+}
+
 TEST_F(StagePopupTest, ALoadingPopupTimesOutWhileItHoldsTheStage) {
   int lateCalls = 0;
   const auto loading = popups().ShowLoadingPopup({this, [&lateCalls] { ++lateCalls; }}, "", 1);

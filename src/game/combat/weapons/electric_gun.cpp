@@ -8,6 +8,7 @@
 #include "game/presentation/particles/particle_beam.h"
 #include "game/world/entity/entity.h"
 #include "game/world/entity/rts_extensions.h"
+#include "game/world/game_utils.h"
 
 namespace tide {
 namespace {
@@ -100,8 +101,7 @@ Handle<Entity> ElectricGun::FindBounceTarget() const {
       EntitiesInSphere(previousChainPosition_, bounceRadius_).Where([this](Handle<Entity> other) {
         return !chosen_.Contains(other) && CanAffectEntity(other);
       });
-  return MinByOrDefault(inReach,
-                        [this](Handle<Entity> other) { return Distance(other->position(), previousChainPosition_); });
+  return GameUtils::Nearest(inReach, previousChainPosition_);
 }
 
 void ElectricGun::ChooseJump() {

@@ -6,7 +6,7 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/presentation/audio/global_bgm.h"
 #include "game/stage/stage_state_manager.h"
-#include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/clock/stage_pause.h"
 #include "game/ui/framework/loading_scene.h"
 
 namespace tide {
@@ -47,11 +47,6 @@ Handle<LoadingScene> FindLoadingScreen(Handle<Scene> scene) {
     if (const Handle<LoadingScene> screen = root->GetComponentInChildren<LoadingScene>()) return screen;
   }
   return nullptr;
-}
-
-void ChangePauseCount(int change) {
-  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
-  if (clock) clock->SetUIGamePauseCount(clock->UIGamePauseCount() + change);
 }
 
 bool StageRestored() {
@@ -102,7 +97,8 @@ Routine SceneLoadingManager::Transition() {
   co_await EnterTargetScene();
 
   StageLoaded.SafeInvoke(*this, {sceneName_});
-  ChangePauseCount(1);
+  StagePause pause;
+  pause.Take();
   if (screen) {
     screen->FadeOutLoading();
     co_await RoutineUtil::WaitForRealSeconds(screen->fadeOutDuration);
@@ -113,7 +109,7 @@ Routine SceneLoadingManager::Transition() {
   if (sceneUnloading()) co_return;
   Input::SetGesturesEnabled(true);
   Assets::ReleaseUnused();
-  ChangePauseCount(-1);
+  pause.Release();
   RunState<Progress>().sceneLoaded = true;
 }
 
@@ -129,14 +125,15 @@ Routine SceneLoadingManager::UnloadScenesExcept(Handle<Scene> kept) {
 
 Routine SceneLoadingManager::EnterTargetScene() {
   const Handle<Scene> scene = co_await LoadAndActivate(sceneName_);
-  ChangePauseCount(1);
+  StagePause pause;
+  pause.Take();
   Input::SetGesturesEnabled(false);
   Log::Info("OnSceneLoaded:{}", LastPartOf(sceneName_));
   OnSceneLoaded(scene);
   if (GlobalBGM::instance()) Guarded([] { GlobalBGM::instance()->HandleExitLoading(); });
   // Nothing would ever end the restore of a stage that has no scene.
   if (scene) co_await WaitUntil([] { return sceneUnloading() || StageRestored(); });
-  ChangePauseCount(-1);
+  pause.Release();
   co_await NextFrame();
 }
 

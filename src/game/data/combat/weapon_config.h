@@ -59,6 +59,8 @@ class WeaponConfig : public StaticGameConfig {
   };
 
   void Validate() const override;
+  /// None for an empty attack type or one that names none.
+  std::optional<AttackType> ParsedAttackType() const { return TryParseTo<AttackType>(attackType); }
 
   std::string weaponTemplate;
   std::string weaponModel;

@@ -41,18 +41,15 @@ int OrderByName(const StaticGameConfig& x, const StaticGameConfig& y) {
 
 bool IsEquipable(const SurvivalItemConfig& item) { return IsATypeOf(item.itemType, SurvivalItemType::Equipable); }
 bool IsWeapon(const Ref<SurvivalItemConfig>& item) { return item && item->itemType == SurvivalItemType::Weapon; }
-const WeaponConfig& WeaponOf(const SurvivalItemConfig& item) {
-  return *GameConfigManager::Instance()->weaponConfig[item.metadataId];
-}
 
 int CompareAsEquipment(const SurvivalItemConfig& x, const SurvivalItemConfig& y, SortingEnum sorting, bool ascending) {
   if (IsEquipable(x) != IsEquipable(y)) return Prefer(IsEquipable(x), IsEquipable(y));
   if (!IsEquipable(x)) return Signed(OrderByName(x, y), ascending);
-  return SurvivalItemConfigCompareUtils::CompareWeaponConfig(WeaponOf(x), WeaponOf(y), sorting, ascending);
+  return SurvivalItemConfigCompareUtils::CompareWeaponConfig(*x.weapon(), *y.weapon(), sorting, ascending);
 }
 
 bool SquadCanUse(const Ref<SurvivalItemConfig>& item) {
-  const std::string weaponType = IsWeapon(item) ? WeaponOf(*item).weaponType : "";
+  const std::string weaponType = IsWeapon(item) ? item->weapon()->weaponType : "";
   if (weaponType.empty()) return true;
   const Handle<GameConfigManager> tables = GameConfigManager::Instance();
   if (const Ref<WeaponTypeConfig> type = tables->weaponTypeConfig[weaponType]; type && type->isWildCard) return true;

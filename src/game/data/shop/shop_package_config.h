@@ -41,6 +41,16 @@ class ShopPackageConfig : public StaticGameConfig {
     std::string passId;
   };
 
+  /// One thing that a package grants, as a card shows it: the package itself for a currency or a draw, the character
+  /// whose fragments it gives, or a power-up.
+  struct Grant {
+    Ref<StaticGameConfig> config;
+    int amount = 0;
+  };
+  /// What `count` of the package grant, in order, a bundle's contents in place of the bundle; rows that are not there
+  /// are left out.
+  static List<Grant> GrantsOf(const Ref<ShopPackageConfig>& package, int count = 1);
+
   void CheckContent(ContentCheck& check) const override;
   std::string ToString() const override { return "ShopPackageConfig:" + id; }
 

@@ -1,5 +1,8 @@
 #include "game/data/survival/survival_item_config.h"
 
+#include "game/data/combat/weapon_config.h"
+#include "game/data/game_config_manager.h"
+
 namespace tide {
 
 REFLECT(SurvivalItemConfig::FoodItemParams) { FIELD(foodValue); }
@@ -39,6 +42,8 @@ void SurvivalItemConfig::CheckContent(ContentCheck& check) const {
   if (IsATypeOf(itemType, SurvivalItemType::Equipable)) check.Require("WeaponConfig", metadataId);
   if (IsATypeOf(itemType, SurvivalItemType::Deployable)) check.Require("EntityConfig", metadataId);
 }
+
+Ref<WeaponConfig> SurvivalItemConfig::weapon() const { return GameConfigManager::Instance()->weaponConfig[metadataId]; }
 
 float SurvivalItemConfig::foodValue() const { return ParameterOrZero(&FoodItemParams::foodValue); }
 float SurvivalItemConfig::deployTime() const { return ParameterOrZero(&DeployableParams::deployTime); }

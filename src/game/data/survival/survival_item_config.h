@@ -7,6 +7,8 @@
 
 namespace tide {
 
+class WeaponConfig;
+
 /// A kind of item.
 class SurvivalItemConfig : public StaticGameConfig {
   REFLECTED(SurvivalItemConfig, StaticGameConfig)
@@ -48,6 +50,8 @@ class SurvivalItemConfig : public StaticGameConfig {
   float foodValue() const;
   float deployTime() const;
   SurvivalConsumableFunctionalType functionalType() const;
+  /// The row of the weapon it is: none without a `metadataId`, and with an error line for one that names no weapon.
+  Ref<WeaponConfig> weapon() const;
 
   std::string itemIcon;
   SurvivalItemType itemType = SurvivalItemType::None;

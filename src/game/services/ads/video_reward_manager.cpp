@@ -3,7 +3,7 @@
 #include "engine/render/sprite.h"
 #include "game/presentation/audio/audio_manager.h"
 #include "game/services/analytics/ostrel_utils.h"
-#include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/clock/stage_pause.h"
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "platform/network.h"
@@ -124,16 +124,12 @@ Task<Outcome> VideoRewardManager::RunFlow(std::string placementId, Routine rewar
     co_return Refuse(Result::NoInternetConnection);
   }
 
-  if (pauseGame) PauseGame(true);
-  Outcome outcome{Result::UserDeclined};
-  try {
-    const bool accepted = co_await Confirm(confirmation);
-    outcome = accepted ? co_await PlayAndReward(placementId, std::move(rewardAction)) : Refuse(Result::UserDeclined);
-  } catch (const std::exception&) {
-    if (pauseGame) PauseGame(false);
-    throw;
-  }
-  if (pauseGame) PauseGame(false);
+  StagePause pause;
+  if (pauseGame) pause.Take();
+  const bool accepted = co_await Confirm(confirmation);
+  const Outcome outcome =
+      accepted ? co_await PlayAndReward(placementId, std::move(rewardAction)) : Refuse(Result::UserDeclined);
+  pause.Release();
   Log::Info(GetName(outcome.result));
   co_return outcome;
 }
@@ -198,12 +194,6 @@ void VideoRewardManager::CancelWaits() {
   for (const Handle<VideoWait> wait : std::exchange(waits_, {})) {
     if (wait) Future<Outcome>(wait->decided).Cancel();
   }
-}
-
-void VideoRewardManager::PauseGame(bool pause) {
-  if (!SurvivalTimeManager::Exists() || SceneTeardown::InProgress()) return;
-  SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();
-  clock.SetUIGamePauseCount(clock.UIGamePauseCount() + (pause ? 1 : -1));
 }
 
 }  // namespace tide

@@ -66,7 +66,6 @@ class VideoRewardManager : public Singleton<VideoRewardManager> {
   /// A flow that is waiting for its video ends cancelled.
   void StopRewardVideoAd(const std::string& placementId);
   /// Does nothing outside a stage.
-  void PauseGame(bool pause);
 
  protected:
   void OnTeardown() override { CancelWaits(); }

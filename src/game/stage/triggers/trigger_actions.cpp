@@ -9,8 +9,6 @@ namespace {
 
 using Kind = TriggerActionType;
 
-SurvivalTimeManager& Clock() { return *SurvivalTimeManager::Instance(); }
-
 /// The value that the running action noted under `key`; at its first start, `now`.
 template <class T>
 T Remembered(TriggerData& trigger, const std::string& key, T now) {
@@ -19,8 +17,9 @@ T Remembered(TriggerData& trigger, const std::string& key, T now) {
 }
 
 Routine WaitOnClock(Ref<TriggerData> trigger, FloatVar time, float (SurvivalTimeManager::*reading)() const) {
-  const float end = Remembered(*trigger, "startingTime", (Clock().*reading)()) + time.Evaluate();
-  co_await WaitUntil([=] { return (Clock().*reading)() >= end; });
+  const float end =
+      Remembered(*trigger, "startingTime", ((*SurvivalTimeManager::Instance()).*reading)()) + time.Evaluate();
+  co_await WaitUntil([=] { return ((*SurvivalTimeManager::Instance()).*reading)() >= end; });
 }
 
 template <class Result, class Params>
@@ -64,10 +63,13 @@ void RunInstantAction(const TriggerActionConfig& action, const TriggerData& trig
     case Kind::SetPlayerSaveSwitch: return Run(SetPlayerSave, action);
     case Kind::ResetGameData: return Run(ResetGameData, action);
     case Kind::IncrementGameTime: return Run(IncrementGameTime, action);
-    case Kind::PauseGame: return Clock().SetGamePaused(action.GetParameters<PauseGameActionParams>()->pause);
+    case Kind::PauseGame:
+      return SurvivalTimeManager::Instance()->SetGamePaused(action.GetParameters<PauseGameActionParams>()->pause);
     case Kind::PauseGameTime:
-      return Clock().SetGameTimePaused(action.GetParameters<PauseGameTimeActionParams>()->pause);
-    case Kind::PauseDayTime: return Clock().SetDayTimePaused(action.GetParameters<PauseDayTimeActionParams>()->pause);
+      return SurvivalTimeManager::Instance()->SetGameTimePaused(
+          action.GetParameters<PauseGameTimeActionParams>()->pause);
+    case Kind::PauseDayTime:
+      return SurvivalTimeManager::Instance()->SetDayTimePaused(action.GetParameters<PauseDayTimeActionParams>()->pause);
     case Kind::MoveLocation: return Run(MoveLocation, action);
     case Kind::PlayVFX: return Run(PlayVFX, action);
     case Kind::PlayAnim: return Run(PlayAnim, action);
@@ -111,17 +113,18 @@ Routine WaitGameTime(Ref<TriggerData> trigger, Ref<WaitActionParams> params) {
 
 Routine WaitTillDayTime(Ref<WaitActionParams> params) {
   const float target = params->time.Evaluate();
-  co_await WaitUntil([target] { return Clock().DayTime() >= target; });
+  co_await WaitUntil([target] { return SurvivalTimeManager::Instance()->DayTime() >= target; });
 }
 
 Routine WaitTillNextDay(Ref<TriggerData> trigger, Ref<WaitTillNextDayActionParams> params) {
-  const int day = SaturatedSum(Remembered(*trigger, "startingDay", Clock().Day()), params->days);
-  co_await WaitUntil([day] { return Clock().Day() >= day; });
+  const int day =
+      SaturatedSum(Remembered(*trigger, "startingDay", SurvivalTimeManager::Instance()->Day()), params->days);
+  co_await WaitUntil([day] { return SurvivalTimeManager::Instance()->Day() >= day; });
 }
 
 void IncrementGameTime(const IncrementGameTimeActionParams& params) {
-  Clock().IncrementGameTime(params.value, true);
-  Clock().IncrementDayTime(params.value);
+  SurvivalTimeManager::Instance()->IncrementGameTime(params.value, true);
+  SurvivalTimeManager::Instance()->IncrementDayTime(params.value);
 }
 
 }  // namespace tide::TriggerActions

@@ -29,8 +29,8 @@ void SetFortressEffect(const SetFortressEffectActionParams& params) {
 }
 
 void PlayVFX(const PlayVFXActionParams& params) {
-  const Handle<MapLocation> location = MapLocationManager::Instance()->GetLocation(params.location);
-  if (!location) return Log::Error("Map Location not found: {}", params.location);
+  const Handle<MapLocation> location = MapLocationManager::Instance()->RequireLocation(params.location);
+  if (!location) return;
   VFXPlayer::CreateIndependentEffect(params.vfxId, {.position = location->position()});
 }
 

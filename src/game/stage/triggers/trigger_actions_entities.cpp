@@ -23,7 +23,8 @@ constexpr float kAnimFadeTime = 0.3f;
 
 using Entities = List<Handle<Entity>>;
 
-Handle<MapLocation> FindLocation(int id) { return MapLocationManager::Instance()->GetLocation(id); }
+/// Logs a location that is not there.
+Handle<MapLocation> FindLocation(int id) { return MapLocationManager::Instance()->RequireLocation(id); }
 
 Entities Select(const EntityQuery& query) { return EntityManager::Instance()->GetEntities(query); }
 
@@ -68,7 +69,6 @@ Entities SelectForRemoval(const EntityRemovalParams& params) {
 std::optional<Vec3> NewPositionOf(const MoveLocationActionParams& params) {
   if (params.isLocationMode()) {
     if (const Handle<MapLocation> target = FindLocation(params.target)) return target->position();
-    Log::Error("Location not found{}", params.target);
     return std::nullopt;
   }
   if (params.isEntityMode()) {
@@ -80,7 +80,8 @@ std::optional<Vec3> NewPositionOf(const MoveLocationActionParams& params) {
 }
 
 void Turn(const PlayAnimParams& params, SceneObject& body) {
-  const Handle<MapLocation> faced = params.faceLocation ? FindLocation(params.faceLocationId) : nullptr;
+  const Handle<MapLocation> faced =
+      params.faceLocation ? MapLocationManager::Instance()->GetLocation(params.faceLocationId) : nullptr;
   if (faced) {
     body.LookAt(faced->position().WithY(body.position().y), body.up());
   } else if (params.setRotation) {
@@ -92,10 +93,7 @@ void Turn(const PlayAnimParams& params, SceneObject& body) {
 
 Entities SpawnEntity(const SpawnActionParams& params, float quantityModifier) {
   const Handle<MapLocation> location = FindLocation(params.location);
-  if (!location) {
-    Log::Error("Map Location not found: {}", params.location);
-    return {};
-  }
+  if (!location) return {};
   const int count = SpawnCount(params, quantityModifier);
   const Ref<EntityConfig> row = GameConfigManager::Instance()->entityConfig[params.entityId];
   if (!row) return {};
@@ -141,7 +139,7 @@ void AddCharacter(const AddCharacterActionParams& params) {
   const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
   if (!profile->characterData().Contains(params.charId)) profile->AddCharacterFragment(params.charId, 1);
   const Handle<MapLocation> location = FindLocation(params.location);
-  if (!location) return Log::Error("Map Location not found: {}", params.location);
+  if (!location) return;
   EntityFactory::Default()->CreatePlayerCharacter(params.charId, location->position(), false, false);
 }
 
@@ -178,7 +176,7 @@ void SetEntityProperty(const SetEntityPropetyActionParams& params, Entity& targe
 
 void MoveLocation(const MoveLocationActionParams& params) {
   const Handle<MapLocation> location = FindLocation(params.location);
-  if (!location) return Log::Error("Location not found{}", params.location);
+  if (!location) return;
   const std::optional<Vec3> position = NewPositionOf(params);
   if (!position) return;
   location->object()->SetPosition(*position);

@@ -30,16 +30,12 @@ Handle<Entity> NearestPlayerTarget(int area) {
   if (area == GlobalVar::anyLocation)
     return registry->Heroes().Find([](Handle<Entity> hero) { return !hero->isDead(); });
 
-  const Handle<MapLocation> location = MapLocationManager::Instance()->GetLocation(area);
-  if (!location) {
-    Log::Error("Map location not found");
-    return nullptr;
-  }
+  const Handle<MapLocation> location = MapLocationManager::Instance()->RequireLocation(area);
+  if (!location) return nullptr;
   const auto candidates = registry->GetEntities({.team = GlobalVar::Team::PlayerTeam}).Where([](Handle<Entity> entity) {
     return entity->attackable() && entity->attackable()->isAttackable;
   });
-  const auto distance = [](Vec3 point, Handle<Entity> entity) { return Distance(point, entity->object()->position()); };
-  return candidates.ElementAtSafe(MathUtil::GetNearest(location->position(), candidates, distance));
+  return GameUtils::Nearest(candidates, location->position());
 }
 
 void Attack(const Units& units, Handle<Entity> target) {

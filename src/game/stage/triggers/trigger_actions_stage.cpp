@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kDefaultObjective = "DefaultMissionObjectiveId";
 constexpr int kAllTeams = -1;
 
-StageDataManager& Stage() { return *StageDataManager::Instance(); }
-
 float Combine(float target, VariableAssignmentMode mode, float value) {
   switch (mode) {
     case VariableAssignmentMode::SetTo: return value;
@@ -52,36 +50,38 @@ float SetValue(float target, VariableAssignmentMode mode, float value) {
 
 void SetFood(const SetFoodActionParams& params) {
   const auto food = static_cast<float>(params.quantity);
-  if (!params.initialize) return Stage().SetFood(food);
-  Stage().GetStageData()->food = food;
-  PropertyChangingNotifier::Instance()->NotifyPropertyChanging<float>(&Stage(), "Food", food, food);
+  if (!params.initialize) return StageDataManager::Instance()->SetFood(food);
+  StageDataManager::Instance()->GetStageData()->food = food;
+  PropertyChangingNotifier::Instance()->NotifyPropertyChanging<float>(StageDataManager::Instance(), "Food", food, food);
 }
 
 void SetKillCount(const SetKillCountActionParams& params) {
-  SetCount(Stage().KillCountTable()[params.team], params.killCountEntityId, params.mode, params.value);
+  SetCount(StageDataManager::Instance()->KillCountTable()[params.team], params.killCountEntityId, params.mode,
+           params.value);
 }
 
 void SetDeathCount(const SetDeathCountActionParams& params) {
-  SetCount(Stage().DeathCountTable()[params.team], params.deathCountEntityId, params.mode, params.value);
+  SetCount(StageDataManager::Instance()->DeathCountTable()[params.team], params.deathCountEntityId, params.mode,
+           params.value);
 }
 
 void SetGatherCount(const SetGatherCountActionParams& params) {
-  SetCount(Stage().ResourceGatheredCount(), params.resId, params.mode, params.value);
+  SetCount(StageDataManager::Instance()->ResourceGatheredCount(), params.resId, params.mode, params.value);
 }
 
 void SetCraftCount(const SetCraftCountActionParams& params) {
-  SetCount(Stage().ItemCraftedCount(), params.itemId, params.mode, params.value);
+  SetCount(StageDataManager::Instance()->ItemCraftedCount(), params.itemId, params.mode, params.value);
 }
 
 void SetStageModifier(const SetStageModifierActionParams& params) {
-  Stage().StageGlobalBuff().upkeepConsumptionModifier = params.upkeepConsumption.Evaluate();
+  StageDataManager::Instance()->StageGlobalBuff().upkeepConsumptionModifier = params.upkeepConsumption.Evaluate();
   SurvivalUpkeep::Instance()->UpdateUpkeepConsumption();
-  Stage().StageGlobalBuff().weaponDurabilityModifier = params.weaponDurability.Evaluate();
+  StageDataManager::Instance()->StageGlobalBuff().weaponDurabilityModifier = params.weaponDurability.Evaluate();
 }
 
 void SetStageReward(const SetStageRewardActionParams& params) {
   const GameReward& added = params.addGameReward;
-  List<GameReward>& rewards = *Stage().GetStageData()->bonusReward;
+  List<GameReward>& rewards = *StageDataManager::Instance()->GetStageData()->bonusReward;
   const int index = rewards.FindIndex([&](const GameReward& reward) { return reward.IsSimilar(added); });
   if (index < 0) return rewards.Add(added);
   GameReward& similar = rewards[index];
@@ -90,7 +90,7 @@ void SetStageReward(const SetStageRewardActionParams& params) {
 }
 
 void SetStageRewardMultipier(const SetStageRewardMultiplierActionParams& params) {
-  Stage().GetStageData()->stageRewardMultiplier = params.rewardMultiplier.Evaluate();
+  StageDataManager::Instance()->GetStageData()->stageRewardMultiplier = params.rewardMultiplier.Evaluate();
 }
 
 void SetCountdownTimer(const SetCountdownTimerActionParams& params) {
@@ -103,20 +103,24 @@ void SetCountdownTimer(const SetCountdownTimerActionParams& params) {
   }
 }
 
-void SetSwitch(const SetSwitchActionParams& params) { Stage().SetSwitch(params.switchIndex, params.value); }
+void SetSwitch(const SetSwitchActionParams& params) {
+  StageDataManager::Instance()->SetSwitch(params.switchIndex, params.value);
+}
 
 void SetVariable(const SetVariableActionParams& params) {
-  const float value = SetValue(Stage().Variables().Get(params.variableId), params.mode, params.value.Evaluate());
-  Stage().Variables()[params.variableId] = value;
+  const float value =
+      SetValue(StageDataManager::Instance()->Variables().Get(params.variableId), params.mode, params.value.Evaluate());
+  StageDataManager::Instance()->Variables()[params.variableId] = value;
   const Handle<TriggerManager> triggers = TriggerManager::Instance();
   if (!triggers->debugLog) return;
-  const std::string name = Stage().enterStageArgs()->stage()->stageSettings->variableNames.Get(params.variableId);
+  const std::string name =
+      StageDataManager::Instance()->enterStageArgs()->stage()->stageSettings->variableNames.Get(params.variableId);
   triggers->DebugLog(fmt::format("Set variable:{} to {}", name, value));
 }
 
 void SetMissionObjective(const SetMissionObjectiveActionParams& params) {
   const std::string key = params.id.empty() ? kDefaultObjective : params.id;
-  Ref<StageMissionObjectiveData> objective = Stage().MissionData()->missionObjectives.Get(key);
+  Ref<StageMissionObjectiveData> objective = StageDataManager::Instance()->MissionData()->missionObjectives.Get(key);
   if (!objective) objective = MakeRef<StageMissionObjectiveData>();
   objective->id = key;
   objective->cleared = params.cleared;
@@ -126,17 +130,19 @@ void SetMissionObjective(const SetMissionObjectiveActionParams& params) {
     objective->variables = {params.variable1, params.variable2, params.variable3};
     objective->variables.RemoveAll([](int index) { return index < 0; });
   }
-  Stage().UpdateMissionObjective(key, objective);
+  StageDataManager::Instance()->UpdateMissionObjective(key, objective);
 }
 
-void SetAchievementCleared(const SetAchievementActionParams& params) { Stage().SetAchievementCleared(params.id); }
+void SetAchievementCleared(const SetAchievementActionParams& params) {
+  StageDataManager::Instance()->SetAchievementCleared(params.id);
+}
 
 void SetPlayerSave(const SetPlayerSaveSwitchActionParams& params) {
   PlayerSaveManager::Instance()->playerSave()->triggerData[params.key] = params.value;
 }
 
 void ResetGameData(const ResetGameDataActionParams& params) {
-  StageData& data = *Stage().GetStageData();
+  StageData& data = *StageDataManager::Instance()->GetStageData();
   if (params.killCount) ResetTeamCounts(data.killCountTable, params.killCountTeam);
   if (params.deathCount) ResetTeamCounts(data.deathCountTable, params.deathCountTeam);
   if (params.gatherCount) data.resourceGatheredCount.reset();
@@ -148,7 +154,8 @@ void ResetGameData(const ResetGameDataActionParams& params) {
 }
 
 void SetCommandAvailability(const SetCommandAvailabilityActionParams& params) {
-  for (const std::string& command : params.commands) Stage().SetCommandAvailiblity(command, params.enable);
+  for (const std::string& command : params.commands)
+    StageDataManager::Instance()->SetCommandAvailiblity(command, params.enable);
 }
 
 }  // namespace tide::TriggerActions

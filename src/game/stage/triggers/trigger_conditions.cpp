@@ -18,9 +18,6 @@
 namespace tide::TriggerConditions {
 namespace {
 
-StageDataManager& Stage() { return *StageDataManager::Instance(); }
-SurvivalTimeManager& Clock() { return *SurvivalTimeManager::Instance(); }
-
 bool Compare(ValueComparisonMode mode, double measured, double configured, double total = 0) {
   return HandleValueComparsionMode(mode, static_cast<float>(measured), static_cast<float>(configured),
                                    static_cast<float>(total));
@@ -37,15 +34,16 @@ bool ArriveLocation(const ArriveLocationConditionParams& params) {
 }
 
 bool Gather(const GatherConditionParams& params) {
-  return Compare(params.comparison, Stage().GetResourceGatheredCount(params.itemId), params.quantity);
+  return Compare(params.comparison, StageDataManager::Instance()->GetResourceGatheredCount(params.itemId),
+                 params.quantity);
 }
 
 bool Craft(const CraftConditionParams& params) {
-  return Compare(params.comparison, Stage().GetItemCraftedCount(params.itemId), params.quantity);
+  return Compare(params.comparison, StageDataManager::Instance()->GetItemCraftedCount(params.itemId), params.quantity);
 }
 
 bool Cook(const CookConditionParams& params) {
-  return Compare(params.comparison, Stage().FoodProduced(), params.juice);
+  return Compare(params.comparison, StageDataManager::Instance()->FoodProduced(), params.juice);
 }
 
 bool Inventory(const InventoryConditionParams& params) {
@@ -81,25 +79,27 @@ int CountCasualties(const CasualtyConditionParams& params, const StageData::Enti
 }
 
 bool DeathCount(const DeathCountConditionParams& params) {
-  return Compare(params.comparison, CountCasualties(params, Stage().DeathCountTable().Get(params.team)),
+  return Compare(params.comparison,
+                 CountCasualties(params, StageDataManager::Instance()->DeathCountTable().Get(params.team)),
                  params.quantity);
 }
 
 bool KillCount(const KillCountConditionParams& params) {
-  return Compare(params.comparison, CountCasualties(params, Stage().KillCountTable().Get(params.team)),
+  return Compare(params.comparison,
+                 CountCasualties(params, StageDataManager::Instance()->KillCountTable().Get(params.team)),
                  params.quantity);
 }
 
 bool RealTime(const TimeConditionParams& params) {
-  return Compare(params.comparison, Clock().ElapsedRealTime(), params.value);
+  return Compare(params.comparison, SurvivalTimeManager::Instance()->ElapsedRealTime(), params.value);
 }
 
 bool ElapsedTime(const ElapsedTimeConditionParams& params) {
-  return Compare(params.comparison, Clock().ElapsedGameTime(), params.value);
+  return Compare(params.comparison, SurvivalTimeManager::Instance()->ElapsedGameTime(), params.value);
 }
 
 bool DayTime(const DayTimeConditionParams& params) {
-  return Compare(params.comparison, Clock().DayTime(), params.value);
+  return Compare(params.comparison, SurvivalTimeManager::Instance()->DayTime(), params.value);
 }
 
 bool CountdownTimer(const CountdownTimerConditionParams& params) {
@@ -107,10 +107,13 @@ bool CountdownTimer(const CountdownTimerConditionParams& params) {
   return timer && Compare(params.comparison, timer->remainingTime(), params.value);
 }
 
-bool Switch(const SwitchConditionParams& params) { return Stage().Switches().Get(params.switchIndex) == params.value; }
+bool Switch(const SwitchConditionParams& params) {
+  return StageDataManager::Instance()->Switches().Get(params.switchIndex) == params.value;
+}
 
 bool Variable(const VariableConditionParams& params) {
-  return Compare(params.comparsion, Stage().Variables().Get(params.variableIndex), params.value.Evaluate());
+  return Compare(params.comparsion, StageDataManager::Instance()->Variables().Get(params.variableIndex),
+                 params.value.Evaluate());
 }
 
 bool TargetHPInRange(const TargetHPInRangeConditionParams& params) {
@@ -125,7 +128,8 @@ bool TargetHPInRange(const TargetHPInRangeConditionParams& params) {
 }
 
 bool MissionObjective(const MissionObjectiveConditionParams& params) {
-  const Ref<StageMissionObjectiveData> objective = Stage().MissionData()->missionObjectives.Get(params.id);
+  const Ref<StageMissionObjectiveData> objective =
+      StageDataManager::Instance()->MissionData()->missionObjectives.Get(params.id);
   return (objective && objective->cleared) == params.cleared;
 }
 

@@ -18,6 +18,7 @@
 #include "game/stage/tutorial/tutorial_config.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/stage/tutorial/tutorial_ui.h"
+#include "game/survival/clock/stage_pause.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
@@ -171,9 +172,9 @@ void StepRun::Run(const TutorialActionConfig& action) {
 
 void StepRun::PauseUntilFinished() {
   if (!SurvivalTimeManager::Exists()) return;
-  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
-  clock->SetUIGamePauseCount(clock->UIGamePauseCount() + 1);
-  undo_.Add(clock, [clock] { clock->SetUIGamePauseCount(clock->UIGamePauseCount() - 1); });
+  const auto pause = std::make_shared<StagePause>();
+  pause->Take();
+  undo_.Add(SurvivalTimeManager::Instance(), [pause] { pause->Release(); });
 }
 
 TutorialUI& StepRun::Overlay() {
@@ -355,8 +356,8 @@ void StepRun::AdvanceCheckpoint() {
 
 void StepRun::AwaitCameraDrag(const TutorialActionDragCameraParams& params) {
   const Handle<TutorialUI> overlay = &Overlay();
-  const Handle<MapLocation> location = MapLocationManager::Instance()->GetLocation(params.locationId);
-  if (!location) return Log::Error("Map Location not found: {}", params.locationId);
+  const Handle<MapLocation> location = MapLocationManager::Instance()->RequireLocation(params.locationId);
+  if (!location) return;
   if (!CutHole(location->position(), params.size)) return;
 
   const Handle<CameraGestureControl> camera = CameraGestureControl::Instance();

@@ -12,7 +12,6 @@
 #include "game/stage/triggers/trigger_manager.h"
 #include "game/survival/building/facility_marker.h"
 #include "game/survival/building/nav_mesh_collider_cut.h"
-#include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/construction.h"
 #include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
@@ -41,11 +40,6 @@ void Tell(const std::string& messageKey) { PopupManager::Instance()->ShowMessage
 
 void Ask(const std::string& messageKey, MessagePopupInfo::Buttons buttons) {
   PopupManager::Instance()->ShowMessagePopup("", messageKey, nullptr, std::move(buttons), nullptr, false);
-}
-
-void ChangePauseCount(int change) {
-  SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();
-  clock.SetUIGamePauseCount(clock.UIGamePauseCount() + change);
 }
 
 template <class Panel>
@@ -119,7 +113,7 @@ void BuildingModeManager::EnterBuildMode(BuildingMode mode, Ref<BuildingConfig> 
   ExitBuildMode();
   on_ = true;
   buildingMode_ = mode;
-  ChangePauseCount(1);
+  pause_.Take();
   TriggerManager::Instance()->Stop();
 
   SelectionManager& selection = *SelectionManager::Instance();
@@ -145,7 +139,7 @@ void BuildingModeManager::ExitBuildMode() {
   ResetPointCache();
   HideInterface();
   SelectionManager::Instance()->SetSelectionMode(SelectionMode::Normal);
-  ChangePauseCount(-1);
+  pause_.Release();
   TriggerManager::Instance()->Restart();
 
   CameraGestureControl& gestures = *CameraGestureControl::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/survival/clock/stage_pause.h"
 #include "game/ui/framework/panels/ui_event_args.h"
 #include "game/units/control/gesture_type.h"
 
@@ -131,6 +132,8 @@ class BuildingModeManager : public Singleton<BuildingModeManager> {
   List<Handle<Entity>> selectedEntitiesTargetBeforeBuild_;
   /// By the bits of the exact position.
   Map<Vec3Int, bool> validPosition_;
+  /// Held while the mode is on.
+  StagePause pause_;
 };
 
 }  // namespace tide

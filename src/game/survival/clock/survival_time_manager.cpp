@@ -5,11 +5,6 @@
 #include "game/stage/stage_data_manager.h"
 
 namespace tide {
-namespace {
-
-StageDataManager& Stage() { return *StageDataManager::Instance(); }
-
-}  // namespace
 
 REFLECT(SurvivalTimeManager) {
   FIELD(enableDayNight);
@@ -35,32 +30,36 @@ void SurvivalTimeManager::OnSaveRestore() {
   lastTickRealTime_ = ElapsedRealTime();
   lastTickGameTime_ = ElapsedGameTime();
   timeScale_ = minutesPerDay / realTimeDayLengthInMinutes;
-  if (Stage().isNewGame()) SetDayTime(InitialDayTime());
+  if (StageDataManager::Instance()->isNewGame()) SetDayTime(InitialDayTime());
   StartRoutine(DayRoutine());
   StartRoutine(UnscaledTimeRoutine());
 }
 
-float SurvivalTimeManager::ElapsedGameTime() const { return Stage().ElapsedGameTime(); }
-float SurvivalTimeManager::ElapsedRealTime() const { return Stage().ElapsedRealTime(); }
-float SurvivalTimeManager::ElapsedUnscaledRealTime() const { return Stage().ElapsedUnscaledRealTime(); }
-float SurvivalTimeManager::InitialDayTime() const { return Stage().InitialDayTime(); }
-float SurvivalTimeManager::DayTime() const { return Stage().DayTime(); }
-int SurvivalTimeManager::Day() const { return Stage().DayCount(); }
+float SurvivalTimeManager::ElapsedGameTime() const { return StageDataManager::Instance()->ElapsedGameTime(); }
+float SurvivalTimeManager::ElapsedRealTime() const { return StageDataManager::Instance()->ElapsedRealTime(); }
+float SurvivalTimeManager::ElapsedUnscaledRealTime() const {
+  return StageDataManager::Instance()->ElapsedUnscaledRealTime();
+}
+float SurvivalTimeManager::InitialDayTime() const { return StageDataManager::Instance()->InitialDayTime(); }
+float SurvivalTimeManager::DayTime() const { return StageDataManager::Instance()->DayTime(); }
+int SurvivalTimeManager::Day() const { return StageDataManager::Instance()->DayCount(); }
 
 void SurvivalTimeManager::SetDayTime(float minutes) {
-  if (minutes >= minutesPerDay) Stage().SetDayCount(Day() + FloorToInt(minutes / minutesPerDay));
-  Stage().SetDayTime(std::fmod(minutes, minutesPerDay));
+  if (minutes >= minutesPerDay) StageDataManager::Instance()->SetDayCount(Day() + FloorToInt(minutes / minutesPerDay));
+  StageDataManager::Instance()->SetDayTime(std::fmod(minutes, minutesPerDay));
 }
 
 void SurvivalTimeManager::IncrementGameTime(float amount, bool jump) {
-  Stage().SetElapsedGameTime(ElapsedGameTime() + amount);
+  StageDataManager::Instance()->SetElapsedGameTime(ElapsedGameTime() + amount);
   if (jump) GameTimeJumped.SafeInvoke(*this, Reading(amount));
 }
 
-void SurvivalTimeManager::IncrementRealTime(float amount) { Stage().SetElapsedRealTime(ElapsedRealTime() + amount); }
+void SurvivalTimeManager::IncrementRealTime(float amount) {
+  StageDataManager::Instance()->SetElapsedRealTime(ElapsedRealTime() + amount);
+}
 
 void SurvivalTimeManager::IncrementUnscaledRealTime(float amount) {
-  Stage().SetElapsedUnscaledRealTime(ElapsedUnscaledRealTime() + amount);
+  StageDataManager::Instance()->SetElapsedUnscaledRealTime(ElapsedUnscaledRealTime() + amount);
 }
 
 SurvivalTimeEventArgs SurvivalTimeManager::Reading(float deltaGameTime, float deltaRealTime) const {

@@ -24,7 +24,8 @@ void SurvivalTimeManager::SetDayTimePaused(bool paused) { StageDataManager::Inst
 
 void SurvivalTimeManager::SetUIGamePauseCount(int count) {
   uiGamePauseCount_ = std::max(0, count);
-  StageDataManager::Instance()->SetRuntimeGamePaused(uiGamePauseCount_ > 0);
+  if (const Handle<StageDataManager> stage = StageDataManager::Instance())
+    stage->SetRuntimeGamePaused(uiGamePauseCount_ > 0);
 }
 
 void SurvivalTimeManager::SetDefaultTimeScale(float scale) {

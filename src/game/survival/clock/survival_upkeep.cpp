@@ -63,13 +63,17 @@ void SurvivalUpkeep::OnEaterChanged(Entity& entity, bool present) {
                                                                 {this, &SurvivalUpkeep::OnUpkeepChanged}, present);
 }
 
+float SurvivalUpkeep::Scaled(float upkeep) {
+  if (GameBalanceHelper::Exists()) upkeep *= GameBalanceHelper::Instance()->upkeepConsumptionMultiplier;
+  return upkeep * (1 + StageDataManager::Instance()->StageGlobalBuff().upkeepConsumptionModifier);
+}
+
 void SurvivalUpkeep::UpdateUpkeepConsumption() {
   float sum = 0;
   for (const Handle<Entity>& entity : EntityManager::Instance()->GetAllEntities()) {
     if (entity->IsPlayerTeam() && !entity->isDead()) sum += entity->upkeep();
   }
-  if (GameBalanceHelper::Exists()) sum *= GameBalanceHelper::Instance()->upkeepConsumptionMultiplier;
-  sum *= 1 + StageDataManager::Instance()->StageGlobalBuff().upkeepConsumptionModifier;
+  sum = Scaled(sum);
   if (Approximately(sum, upkeepConsumption_)) return;
   PropertyChangingNotifier::Instance()->NotifyPropertyChanging<float>(this, "upkeepConsumption", upkeepConsumption_,
                                                                       sum);

@@ -26,6 +26,9 @@ class SurvivalUpkeep : public Singleton<SurvivalUpkeep> {
   bool canRecoverHP() const { return upkeepValue() > 0; }
   bool willLoseHP() const { return upkeepValue() <= 0; }
 
+  /// What eaters whose upkeep adds up to `upkeep` take in one consumption, after the balance and the stage's buff.
+  static float Scaled(float upkeep);
+
   void UpdateUpkeepConsumption();
   void ConsumeUpkeep();
 

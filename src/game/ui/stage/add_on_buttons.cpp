@@ -8,7 +8,6 @@
 #include "game/stage/stage_state_manager.h"
 #include "game/stage/triggers/trigger_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
-#include "game/survival/clock/survival_time_manager.h"
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
 
@@ -34,14 +33,12 @@ void AddOnButtons::OnWake() {
 }
 
 void AddOnButtons::Pause() {
-  SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();
-  clock.SetUIGamePauseCount(clock.UIGamePauseCount() + 1);
+  pause_.Take();
   TriggerManager::Instance()->Stop();
 }
 
 void AddOnButtons::Unpause() {
-  SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();
-  clock.SetUIGamePauseCount(clock.UIGamePauseCount() - 1);
+  pause_.Release();
   TriggerManager::Instance()->Restart();
 }
 
@@ -49,7 +46,7 @@ void AddOnButtons::HandleClickSkipTutorialButton() {
   Pause();
   const PopupManager::Buttons buttons = {
       {{this, &Self::ConfirmSkip}, "btn_skip_tutorial", nullptr, 1},
-      {{this, [] { Unpause(); }}, "NO", nullptr, 1},
+      {{this, &Self::Unpause}, "NO", nullptr, 1},
   };
   const Handle<MessagePopup> dialog = PopupManager::Instance()->ShowMessagePopup(
       "title_skip_tutorial", "msg_skip_tutorial", nullptr, buttons, nullptr, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "game/survival/clock/stage_pause.h"
 
 namespace tide {
 
@@ -23,9 +24,12 @@ class AddOnButtons : public Component {
   void OnWake() override;
 
  private:
-  static void Pause();
-  static void Unpause();
+  void Pause();
+  void Unpause();
   void ConfirmSkip();
+
+  /// Held while the player is asked whether to skip.
+  StagePause pause_;
 };
 
 }  // namespace tide

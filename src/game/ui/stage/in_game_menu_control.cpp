@@ -61,8 +61,6 @@ namespace tide {
 namespace {
 
 constexpr char kCanvas[] = "Canvas";
-constexpr int kPlainButton = 0;
-constexpr int kMainButton = 1;
 
 UIPanelManager& Panels() { return *UIPanelManager::Instance(); }
 PopupManager& Popups() { return *PopupManager::Instance(); }
@@ -160,7 +158,7 @@ void InGameMenuControl::OnTeardown() {
   if (StageSaveManager::Exists()) StageSaveManager::Instance()->RemoveSaveRestoreRoutine({this, &Self::OnSaveRestored});
   StageStateManager::Instance()->OnStageCompleted.Remove(this, &Self::OnStageCompleted);
   if (PopupManager::Exists()) Popups().onHidePopup.Remove(this, &Self::OnPopupHidden);
-  HoldShopPause(false);
+  shopPause_.Release();
   Super::OnTeardown();
 }
 
@@ -214,12 +212,12 @@ void InGameMenuControl::ConfirmExit() {
       return {nullptr, [forfeit] { StageStateManager::Instance()->GoToRecruitIslandStage(forfeit); }};
     };
     ShowMessage("msg_confirm_exit_stage_title", "msg_confirm_save_exit_stage",
-                {{leave(false), "btn_confirm_save_exit", nullptr, kMainButton},
-                 {leave(true), "btn_confirm_quit", nullptr, kPlainButton}});
+                {{leave(false), "btn_confirm_save_exit", nullptr, MessagePopupInfo::kMainButton},
+                 {leave(true), "btn_confirm_quit", nullptr, MessagePopupInfo::kPlainButton}});
   } else if (stage.type != StageType::Idle) {
     const Action<> win{nullptr, [] { StageStateManager::Instance()->Victory(true); }};
     ShowMessage("msg_confirm_exit_stage_title", "msg_confirm_exit_stage",
-                {{win, "btn_confirm_exit", nullptr, kMainButton}});
+                {{win, "btn_confirm_exit", nullptr, MessagePopupInfo::kMainButton}});
   } else {
     ShowIdleResultPopup();
   }
@@ -243,13 +241,7 @@ void InGameMenuControl::ShowSettingsPopup() {
 }
 
 void InGameMenuControl::ShowShopPanel() {
-  if (Panels().ShowPanel<ShopPanel>()) HoldShopPause(true);
-}
-
-void InGameMenuControl::HoldShopPause(bool hold) {
-  if (std::exchange(holdsShopPause_, hold) == hold || !SurvivalTimeManager::Exists()) return;
-  SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();
-  clock.SetUIGamePauseCount(clock.UIGamePauseCount() + (hold ? 1 : -1));
+  if (Panels().ShowPanel<ShopPanel>()) shopPause_.Take();
 }
 
 void InGameMenuControl::ShowMissionPopup() {
@@ -272,7 +264,7 @@ void InGameMenuControl::OnPanelEvent(UIPanel& panel, UIPanelEventType type) {
   if (type != UIPanelEventType::Show && type != UIPanelEventType::Close) return;
   const bool shown = type == UIPanelEventType::Show;
   if (name == TypeOf<ShopPanel>().name) {
-    HoldShopPause(shown);
+    shopPause_.Hold(shown);
     CoverPopupInPanel(shown);
     shown ? Panels().ShowPanel<CurrencyInfoPanel>() : Panels().HidePanel<CurrencyInfoPanel>();
   } else if (name == TypeOf<CharacterPanel>().name || name == TypeOf<CharacterInfoPanel>().name) {
@@ -572,9 +564,10 @@ void InGameMenuControl::OnStageInfoResponded(UIPanel&, const UIEventArgs& args) 
   const Action<> close{nullptr, [] {}};
   if (stage->type != StageType::Normal) {
     ShowMessage("msg_stage_locked_difficulty_title", "msg_stage_locked_difficulty",
-                {{close, "msg_confirm", nullptr, kMainButton}});
+                {{close, "msg_confirm", nullptr, MessagePopupInfo::kMainButton}});
   } else {
-    ShowMessage("msg_not_enough_tokens_title", "msg_not_enough_tokens", {{close, "msg_confirm", nullptr, kMainButton}});
+    ShowMessage("msg_not_enough_tokens_title", "msg_not_enough_tokens",
+                {{close, "msg_confirm", nullptr, MessagePopupInfo::kMainButton}});
   }
 }
 
@@ -588,7 +581,8 @@ void InGameMenuControl::OfferStamina(const std::string& stageId) {
                        }};
   const Action<> buy{nullptr, [] { Panels().ProcessUILink("ShopPanel/Featured/Stamina"); }};
   ShowMessage("msg_not_enough_stamina_title", "msg_not_enough_stamina",
-              {{watch, "watch_ad", nullptr, kMainButton}, {buy, "msg_buy_stamina", nullptr, kPlainButton}});
+              {{watch, "watch_ad", nullptr, MessagePopupInfo::kMainButton},
+               {buy, "msg_buy_stamina", nullptr, MessagePopupInfo::kPlainButton}});
 }
 
 void InGameMenuControl::EnterNextStage(const std::string& stageId, bool payStamina) {
@@ -656,7 +650,7 @@ void InGameMenuControl::LevelUp(const std::string& characterId) {
   const Action<> toShop{this, &Self::ShowShopPanel};
   if (profile->CharacterExp() < record->GetLevelupExpNeededAtLevel(1)) {
     Popups().ShowMessagePopup("msg_not_enough_char_fragments_title", "msg_not_enough_char_fragments", nullptr,
-                              {{toShop, "go_to_shop_button", nullptr, kMainButton}}, nullptr, true);
+                              {{toShop, "go_to_shop_button", nullptr, MessagePopupInfo::kMainButton}}, nullptr, true);
     details->PlayCancelAnimation();
   } else if (profile->Coin() < record->GetLevelupCoinsNeededAtLevel(1)) {
     details->PlayCancelAnimation();

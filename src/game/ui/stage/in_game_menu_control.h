@@ -2,6 +2,7 @@
 
 #include "game/core/singleton.h"
 #include "game/stage/stage_loss_reason.h"
+#include "game/survival/clock/stage_pause.h"
 #include "game/ui/framework/panels/ui_event_args.h"
 
 namespace tide {
@@ -99,7 +100,6 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   void OnPopupHidden(PopupManager& manager, const PopupEventArgs& e);
   void OnStageCompleted(StageStateManager& stage, const CompleteStageArgs& args);
 
-  void HoldShopPause(bool hold);
   void ConfirmExit();
   void LeaveIdleStage();
   void ShowSelectionBlock();
@@ -117,7 +117,7 @@ class InGameMenuControl : public Singleton<InGameMenuControl> {
   /// Whether the result on show is a victory's.
   bool resultWon_ = false;
   /// The shop holds one pause while it is open, however it was opened.
-  bool holdsShopPause_ = false;
+  StagePause shopPause_;
   /// The in-panel popup that a screen over the stage hid, to be shown again when that screen goes.
   Handle<UIPopup> coveredPopupInPanel_;
 };

@@ -39,12 +39,6 @@ bool IsFreeFor(const SurvivalResource& resource, const Unit& unit) {
   return !resource.occupant || resource.occupant == unit.object();
 }
 
-Handle<Entity> NearestTo(const Unit& unit, const List<Handle<Entity>>& entities) {
-  return MinByOrDefault(entities, [&](Handle<Entity> entity) {
-    return Distance(entity->object()->position(), unit.object()->position());
-  });
-}
-
 bool HoldsToolFor(const SurvivalItemStorage& storage, const SurvivalResource& resource) {
   bool found = false;
   storage.FindSuitableTool(resource.requireEquipmentIds(), found);
@@ -194,9 +188,10 @@ class SetItemStorageAsTarget : public BaseConditional {
  protected:
   bool Holds() override {
     if (!unit->survivalActor->inventory->ContainsAnyResource()) return false;
-    const Handle<Entity> storage = mode == ReturnResourceMode::Master
-                                       ? unit->entityData->master.Value()
-                                       : NearestTo(*unit, EntityManager::Instance()->ItemStorages());
+    const Handle<Entity> storage =
+        mode == ReturnResourceMode::Master
+            ? unit->entityData->master.Value()
+            : GameUtils::Nearest(EntityManager::Instance()->ItemStorages(), unit->object()->position());
     if (storage) unit->behaviourTarget->SetValue(storage);
     return static_cast<bool>(storage);
   }
@@ -230,7 +225,8 @@ REFLECT(FindAnotherResource) {
 TaskStatus FindAnotherResource::OnUpdate() {
   const auto command = unit->currentCommand().As<CollectCommandArgs>();
   if (!command || (!ignoreOccupied && !TakeSearchTurn())) return TaskStatus::Failure;
-  const Handle<Entity> next = NearestTo(*unit, unit->IsHero() ? CandidatesForHero(*command) : CandidatesForWorker());
+  const Handle<Entity> next = GameUtils::Nearest(unit->IsHero() ? CandidatesForHero(*command) : CandidatesForWorker(),
+                                                 unit->object()->position());
   if (!next) return TaskStatus::Failure;
   unit->commandReceiver->UpdateCurrentTargetEntity(next);
   return TaskStatus::Success;

@@ -15,6 +15,8 @@ class MapLocationManager : public Singleton<MapLocationManager> {
   void AddLocation(Handle<IMapLocation> location) { lookup_[location->id()] = location; }
   Handle<MapLocation> GetLocation(int locationId) const { return lookup_.Get(locationId).As<MapLocation>(); }
   Handle<MapLocation> GetLocation(const std::string& locationName) const;
+  /// As `GetLocation`, with an error line when it is not there.
+  Handle<MapLocation> RequireLocation(int locationId) const;
 
   /// The handler hears of entities that enter. False, with an error line, for an unknown location.
   bool SubscribeToLocationTrigger(int locationId, const MapLocation::Handler& handler);
@@ -28,7 +30,6 @@ class MapLocationManager : public Singleton<MapLocationManager> {
   void OnWake() override;
 
  private:
-  Handle<MapLocation> RequireLocation(int locationId) const;
   void OnSaveRestore();
 
   Map<int, Handle<IMapLocation>> lookup_;

@@ -11,6 +11,9 @@ class UICell : public Component {
   REFLECTED(UICell, Component)
 
  public:
+  /// The name of a cell that stands for no row.
+  static constexpr const char* kEmptyCellName = "EMPTY_CELL";
+
   virtual void Initialize(Handle<UICellContainer> container, int index) = 0;
   /// Clears what an earlier row left on it.
   virtual void Reset() = 0;

@@ -99,7 +99,7 @@ void MessagePopup::SetButtonActions(const MessagePopupInfo::Buttons& actions) {
 void MessagePopup::PopupButtonCellContainer_OnCellButtonClicked(int cellIdx, int) {
   clickedButtonCellIndex_ = cellIdx;
   const MessagePopupInfo::MessageButtonInfo button = ButtonAt(cellIdx);
-  if (button.hidePopupOnClick) H();
+  if (button.hidePopupOnClick) HideThroughManager();
   button.action();
 }
 
@@ -134,7 +134,7 @@ void MessagePopup::StartTimeoutCountdown(float timeout, Action<> timeoutCallback
 Routine MessagePopup::CountDown(float timeout, Action<> timeoutCallback) {
   co_await WaitRealSeconds(timeout);
   timeoutCountdown_ = {};
-  H();
+  HideThroughManager();
   timeoutCallback.SafeInvoke();
 }
 

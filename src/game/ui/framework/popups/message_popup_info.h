@@ -15,6 +15,10 @@ struct PopupButtonInfo {
 /// What a message popup shows. The texts are keys.
 class MessagePopupInfo : public PopupInfo {
  public:
+  /// The two options of a button's colour.
+  static constexpr int kPlainButton = 0;
+  static constexpr int kMainButton = 1;
+
   struct MessageButtonInfo : PopupButtonInfo {
     MessageButtonInfo(Action<> action, std::string desc, Ref<Sprite> icon = nullptr, int color = 0,
                       bool hidePopup = true)
@@ -22,7 +26,7 @@ class MessagePopupInfo : public PopupInfo {
 
     /// Before its action runs.
     bool hidePopupOnClick;
-    /// The option of the button's colour switches: 0 or 1.
+    /// The option of the button's colour switches: `kPlainButton` or `kMainButton`.
     int colorType;
   };
   using Buttons = List<MessageButtonInfo>;

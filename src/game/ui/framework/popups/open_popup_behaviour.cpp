@@ -37,7 +37,7 @@ void OpenPopupBehaviour::OpenPopup() {
 }
 
 void OpenPopupBehaviour::ClosePopup() {
-  if (popupIntance_ && popupIntance_->Visibility()) std::exchange(popupIntance_, nullptr)->H();
+  if (popupIntance_ && popupIntance_->Visibility()) std::exchange(popupIntance_, nullptr)->HideThroughManager();
 }
 
 }  // namespace tide

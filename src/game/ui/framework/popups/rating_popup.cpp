@@ -32,7 +32,7 @@ void RatingPopup::RatingButtonOnClick(bool oneToFourStar) {
   if (!oneToFourStar) ApplicationController::Instance()->ShowAppReviewPage();
   PopupManager::Instance()->ShowMessagePopup(
       "", oneToFourStar ? "msg_thankyou_for_rating_non_five_star" : "msg_thankyou_for_rating_five_star");
-  H();
+  HideThroughManager();
 }
 
 }  // namespace tide

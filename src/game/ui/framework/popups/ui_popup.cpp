@@ -6,7 +6,6 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
-#include "game/survival/clock/survival_time_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/tweens/ui_tween_utils.h"
 
@@ -19,11 +18,6 @@ constexpr float kAutoSaveAfterSeconds = 10;
 bool StageCanPause() {
   const Handle<StageStateManager> stages = StageStateManager::Instance();
   return stages && stages->currentStage && stages->currentStage->type != StageType::RecruitIsland;
-}
-
-void ChangePauseCount(int change) {
-  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
-  if (clock) clock->SetUIGamePauseCount(clock->UIGamePauseCount() + change);
 }
 
 void AutoSaveIfStale() {
@@ -62,7 +56,7 @@ REFLECT(UIPopup) {
   FIELD(captureBG);
   FIELD(CanCloseByBackButton);
   METHOD(CloseButtonOnClick);
-  METHOD(H);
+  METHOD(HideThroughManager);
 }
 
 Handle<Canvas> UIPopup::PopupCanvas() const {
@@ -88,7 +82,7 @@ void UIPopup::HandlePopupInfo(Ref<PopupInfo> info) {
 void UIPopup::Show() {
   if (listenerAdded_) RemoveListener();
   AddListener();
-  if (PauseGameOnPopup && !pauseGame_) TakePause();
+  if (PauseGameOnPopup) TakePause();
   close_ = false;
   SetVisibility(true);
   HandlePopupInfo(popupInfo);
@@ -102,15 +96,14 @@ void UIPopup::Hide() {
 }
 
 void UIPopup::TakePause() {
-  pauseGame_ = true;
-  if (!StageCanPause()) return;
-  ChangePauseCount(1);
+  if (pause_.held() || !StageCanPause()) return;
+  pause_.Take();
   AutoSaveIfStale();
 }
 
 void UIPopup::ReleaseShowing() {
   if (listenerAdded_) RemoveListener();
-  if (std::exchange(pauseGame_, false) && StageCanPause()) ChangePauseCount(-1);
+  pause_.Release();
 }
 
 void UIPopup::Animate(bool opening) {
@@ -174,19 +167,19 @@ void UIPopup::RemoveListener() {
   listenerAdded_ = false;
 }
 
-void UIPopup::H() { PopupManager::Instance()->HidePopup(this); }
+void UIPopup::HideThroughManager() { PopupManager::Instance()->HidePopup(this); }
 
 void UIPopup::CloseButtonOnClick() {
   const Event<> callbacks = std::exchange(onClickBack, {});
   const Ref<PopupInfo> info = popupInfo;
-  H();
+  HideThroughManager();
   callbacks.SafeInvoke();
   if (info) info->onClose.SafeInvoke();
 }
 
 bool UIPopup::HandleBackButtonClose() {
   if (CanBeClicked(backButton) || CanBeClicked(bgCloseButton)) {
-    H();
+    HideThroughManager();
     return true;
   }
   return (popupInfo && popupInfo->hideBackButton) || !CanCloseByBackButton;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween/tween.h"
+#include "game/survival/clock/stage_pause.h"
 
 namespace tide {
 
@@ -66,7 +67,7 @@ class UIPopup : public Component {
   /// Answers whether the back key was used.
   virtual bool HandleBackButtonClose();
   /// Asks the manager to hide it.
-  void H();
+  void HideThroughManager();
 
   void OnPopupShow(const Action<>& callback) { onPopupShow.Add(callback); }
   void OnPopupHide(const Action<>& callback) { onPopupHide.Add(callback); }
@@ -95,8 +96,7 @@ class UIPopup : public Component {
   bool listenerAdded_ = false;
   /// The running animation is a closing one.
   bool close_ = false;
-  /// It holds a stage pause.
-  bool pauseGame_ = false;
+  StagePause pause_;
 
  private:
   void TakePause();

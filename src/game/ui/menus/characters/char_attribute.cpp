@@ -35,19 +35,17 @@ std::string UpkeepText(float upkeep) {
   return shown == 0 ? "0" : std::to_string(-shown);
 }
 
-/// The attack type of a weapon row, which may be empty.
-std::optional<AttackType> AttackTypeOf(const AttackerComponent& weapon) {
-  if (!weapon.weaponConfig) return std::nullopt;
-  return TryParseTo<AttackType>(weapon.weaponConfig->attackType);
+std::optional<AttackType> AttackTypeOf(const AttackerComponent* weapon) {
+  return weapon && weapon->weaponConfig ? weapon->weaponConfig->ParsedAttackType() : std::nullopt;
 }
 
 std::string AttackName(const AttackerComponent* weapon) {
-  const std::optional<AttackType> type = weapon ? AttackTypeOf(*weapon) : std::nullopt;
+  const std::optional<AttackType> type = AttackTypeOf(weapon);
   return type ? "ATTRIBUTE_ATTACKTYPE_" + ToUpper(GetName(*type)) : "ATTRIBUTE_ATK";
 }
 
 Ref<Sprite> AttackIcon(const AttackerComponent* weapon) {
-  const std::optional<AttackType> type = weapon ? AttackTypeOf(*weapon) : std::nullopt;
+  const std::optional<AttackType> type = AttackTypeOf(weapon);
   return type ? UIResourceManager::Instance()->GetAttackTypeIcon(*type)
               : UIResourceManager::Instance()->GetCharacterAttributeIcon(Index::ATK);
 }

@@ -30,11 +30,8 @@ struct AttributeEntry {
   std::string title;
 };
 
-/// The attack type of a weapon row, which may be empty.
-std::optional<AttackType> AttackTypeOf(const WeaponConfig& weapon) { return TryParseTo<AttackType>(weapon.attackType); }
-
 Ref<Sprite> AttackIcon(const WeaponConfig& weapon) {
-  const std::optional<AttackType> type = AttackTypeOf(weapon);
+  const std::optional<AttackType> type = weapon.ParsedAttackType();
   return type ? UIResourceManager::Instance()->GetAttackTypeIcon(*type)
               : UIResourceManager::Instance()->GetUnitAttributeIcon(UnitIndex::ATK);
 }
@@ -182,7 +179,7 @@ void ItemInfoView::SetEquipableValues(IconCellContainer& container, const Weapon
   const auto entry = [&](WeaponIndex index, std::string value) -> std::optional<AttributeEntry> {
     return AttributeEntry{icons.GetWeaponAttributeIcon(index), std::move(value), Title(GetName(index))};
   };
-  const std::optional<AttackType> type = AttackTypeOf(weapon);
+  const std::optional<AttackType> type = weapon.ParsedAttackType();
   const float defence = 1 - weapon.damageMultiplier;
   const float speed = weapon.speedMultiplier - 1;
   Fill(container,
@@ -202,7 +199,7 @@ void ItemInfoView::SetEntityValues(IconCellContainer& container, const EntityCon
   const Ref<WeaponConfig> weapon =
       entity.weaponIds.count() == 1 ? GameConfigManager::Instance()->weaponConfig[entity.weaponIds[0]] : nullptr;
   if (weapon) {
-    const std::optional<AttackType> type = AttackTypeOf(*weapon);
+    const std::optional<AttackType> type = weapon->ParsedAttackType();
     Fill(container, {hp,
                      AttributeEntry{AttackIcon(*weapon), Format("{0}", weapon->damage),
                                     Title(type ? GetName(*type) : GetName(UnitIndex::ATK))},

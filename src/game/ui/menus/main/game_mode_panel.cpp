@@ -19,11 +19,6 @@
 namespace tide {
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 Ref<StageConfig> FirstStageOf(const std::string& groupId) {
   return GameConfigManager::Instance()->GetStagesWithGroupId(groupId).ElementAtSafe(0);
 }
@@ -100,7 +95,7 @@ void GameModeCell::SetInfo(const GameModeInfo& info) {
   if (!buttons.empty()) buttons[0]->SetInteractable(info.active);
   if (scheduleLockSwitch) scheduleLockSwitch->Switch(info.active);
   if (!info.active) {
-    if (scheduleLockText) scheduleLockText->SetText(Lower(GetName(info.type)) + "_schedule_lock");
+    if (scheduleLockText) scheduleLockText->SetText(ToLower(GetName(info.type)) + "_schedule_lock");
   } else if (!info.feature.empty() && featureLockUI) {
     featureLockUI->feature = info.feature;
     featureLockUI->UpdateUI();
@@ -146,7 +141,7 @@ void GameModePanel::OnTeardown() {
   Super::OnTeardown();
 }
 
-std::string GameModePanel::GetStageTypeTitleKey(StageType type) { return Lower(GetName(type)) + "_title"; }
+std::string GameModePanel::GetStageTypeTitleKey(StageType type) { return ToLower(GetName(type)) + "_title"; }
 
 void GameModePanel::SetGameModeList(List<Ref<DailyEventStageData>> list, GameModePanelType panelType) {
   gameModePanelType = panelType;

@@ -40,8 +40,6 @@ using enum MainMenuOptionEnum;
 constexpr float kCameraMoveTime = 0.5f;
 constexpr const char* kEndlessStage = "EndlessMap001";
 constexpr const char* kIdleStage = "IdleMap";
-constexpr int kPlainButton = 0;
-constexpr int kMainButton = 1;
 
 PlayerSaveManager& Player() { return *PlayerSaveManager::Instance(); }
 UIPanelManager& Panels() { return *UIPanelManager::Instance(); }
@@ -117,6 +115,15 @@ void MainMenuControl::OnMediationInitialized(MediationAPI&, const MediationInitE
   // Only the first readiness starts the menu.
   MediationAPI::Instance()->DidInit.RemoveAll(this);
   Initialize();
+}
+
+void MainMenuControl::Say(const std::string& title, const std::string& message) {
+  PopupManager::Instance()->ShowMessagePopup(title, message, nullptr, nullptr, true);
+}
+
+void MainMenuControl::Offer(const std::string& title, const std::string& message, const std::string& button,
+                            Action<> action) {
+  PopupManager::Instance()->ShowMessagePopup(title, message, nullptr, button, action);
 }
 
 void MainMenuControl::Initialize() {
@@ -268,11 +275,12 @@ void MainMenuControl::AskToEnter(Ref<StageConfig> stage) {
   }
   const Action<> sail{this, [this, stage] { EnterStage(*stage, true); }};
   const Action<> stay{this, [this] { SetCurrentMode(MainMenu); }};
-  popups.ShowMessagePopup(
-      stage->displayName(), Format(LocalizationManager::Localize("msg_mode_takes_energy"), stage->playCost), nullptr,
-      {{sail, "mode_sail", UIResourceManager::Instance()->GetCurrencyIcon(CurrencyType::Stamina), kMainButton},
-       {stay, "msg_not_now", nullptr, kPlainButton}},
-      stay, false);
+  popups.ShowMessagePopup(stage->displayName(),
+                          Format(LocalizationManager::Localize("msg_mode_takes_energy"), stage->playCost), nullptr,
+                          {{sail, "mode_sail", UIResourceManager::Instance()->GetCurrencyIcon(CurrencyType::Stamina),
+                            MessagePopupInfo::kMainButton},
+                           {stay, "msg_not_now", nullptr, MessagePopupInfo::kPlainButton}},
+                          stay, false);
 }
 
 void MainMenuControl::ShowSettingsPopup() {

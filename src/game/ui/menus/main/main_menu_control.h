@@ -91,6 +91,11 @@ class MainMenuControl : public Singleton<MainMenuControl> {
   void OnTeardown() override;
 
  private:
+  /// Title and message only: no buttons, a tap beside it closes it.
+  static void Say(const std::string& title, const std::string& message);
+  /// One button that closes it and then acts.
+  static void Offer(const std::string& title, const std::string& message, const std::string& button, Action<> action);
+
   void Initialize();
   void OnMediationInitialized(MediationAPI& sender, const MediationInitEventArgs& args);
   Routine MainMenuPopupRoutine();

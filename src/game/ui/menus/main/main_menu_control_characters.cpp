@@ -23,10 +23,6 @@ using ButtonIdx = CharacterUIEventArgs::ButtonIdx;
 PlayerSaveManager& Player() { return *PlayerSaveManager::Instance(); }
 UIPanelManager& Panels() { return *UIPanelManager::Instance(); }
 
-void Say(const std::string& title, const std::string& message) {
-  PopupManager::Instance()->ShowMessagePopup(title, message, nullptr, nullptr, true);
-}
-
 /// What sets one upgrade apart from the other two.
 struct Upgrade {
   int materialNeeded;

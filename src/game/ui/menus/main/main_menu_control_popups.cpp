@@ -24,7 +24,6 @@ namespace {
 using enum MainMenuOptionEnum;
 
 constexpr const char* kEventDailyRewardFeature = "EventDailyReward";
-constexpr int kMainButton = 1;
 
 PlayerSaveManager& Player() { return *PlayerSaveManager::Instance(); }
 UIPanelManager& Panels() { return *UIPanelManager::Instance(); }
@@ -225,7 +224,8 @@ void MainMenuControl::OnDailyRewardClaimed(const List<GameReward>& rewards, bool
   if (rewards.empty()) return;
   if (isGacha) return ShowGachaRewards(rewards);
   PopupManager::Instance()->ShowGameRewardPopup("msgpopup_daily_reward_title", "msgpopup_daily_reward", rewards,
-                                                {{{nullptr, [] {}}, "OK", nullptr, kMainButton}}, true);
+                                                {{{nullptr, [] {}}, "OK", nullptr, MessagePopupInfo::kMainButton}},
+                                                true);
 }
 
 void MainMenuControl::ShowGachaRewards(List<GameReward> rewards) {

@@ -32,22 +32,9 @@ namespace {
 
 using enum MainMenuOptionEnum;
 
-constexpr int kPlainButton = 0;
-constexpr int kMainButton = 1;
-
 PlayerSaveManager& Player() { return *PlayerSaveManager::Instance(); }
 UIPanelManager& Panels() { return *UIPanelManager::Instance(); }
 StageInfoPanel* StageInfo() { return Panels().GetPanel<StageInfoPanel>().get(); }
-
-/// Title and message only: no buttons, a tap beside it closes it.
-void Say(const std::string& title, const std::string& message) {
-  PopupManager::Instance()->ShowMessagePopup(title, message, nullptr, nullptr, true);
-}
-
-/// One button that closes it and then acts.
-void Offer(const std::string& title, const std::string& message, const std::string& button, Action<> action) {
-  PopupManager::Instance()->ShowMessagePopup(title, message, nullptr, button, action);
-}
 
 /// The order of the first stage, in table order, that unlocks the feature; 0 if none does.
 int UnlockingStageOrder(const std::string& feature) {
@@ -67,7 +54,8 @@ void MainMenuControl::HandleOnMainOptionPanelResponded(UIPanel&, const UIEventAr
     const std::string message =
         Format(LocalizationManager::Localize("msg_research_locked"), UnlockingStageOrder("research"));
     PopupManager::Instance()->ShowMessagePopup("msg_research_locked_title", message, nullptr,
-                                               {{{nullptr, [] {}}, "OK", nullptr, kPlainButton}}, nullptr, true);
+                                               {{{nullptr, [] {}}, "OK", nullptr, MessagePopupInfo::kPlainButton}},
+                                               nullptr, true);
     return;
   }
   if (choice.option == Featured) return ShowFeatruedPackages(choice.intData);
@@ -153,9 +141,10 @@ void MainMenuControl::HandleOnStageInfoPanelResponded(UIPanel&, const UIEventArg
                                Action<>{this, [this, stage] { EnterStage(*stage, false); }});
                          }};
     const Action<> buy{nullptr, [] { UIPanelManager::Instance()->ProcessUILink("ShopPanel/Featured/Stamina"); }};
-    PopupManager::Instance()->ShowMessagePopup(
-        "msg_not_enough_stamina_title", "msg_not_enough_stamina", nullptr,
-        {{watch, "watch_ad", nullptr, kMainButton}, {buy, "msg_buy_stamina", nullptr, kPlainButton}}, nullptr, true);
+    PopupManager::Instance()->ShowMessagePopup("msg_not_enough_stamina_title", "msg_not_enough_stamina", nullptr,
+                                               {{watch, "watch_ad", nullptr, MessagePopupInfo::kMainButton},
+                                                {buy, "msg_buy_stamina", nullptr, MessagePopupInfo::kPlainButton}},
+                                               nullptr, true);
     return;
   }
   if (Player().UnlockStage(stage->id)) {

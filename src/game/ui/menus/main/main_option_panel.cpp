@@ -20,9 +20,6 @@ namespace {
 
 using enum MainMenuOptionEnum;
 
-constexpr int kPlainButton = 0;
-constexpr int kMainButton = 1;
-
 bool ImageOn(const Handle<Image>& image) { return image && image->enabled(); }
 void SetImageOn(const Handle<Image>& image, bool on) {
   if (image) image->SetEnabled(on);
@@ -197,10 +194,10 @@ void MainOptionPanel::HandleContinueLastStage(Action<> stageSelectAction, StageC
                            PlayerSaveManager::Instance()->DeleteStageSave(stageId);
                            stageSelectAction.SafeInvoke();
                          }};
-  PopupManager::Instance()->ShowMessagePopup(
-      "msg_continue_last_stage_title", message, nullptr,
-      {{resume, "msg_continue_btn", nullptr, kMainButton}, {forfeit, "msg_forfeit_btn", nullptr, kPlainButton}},
-      nullptr, true);
+  PopupManager::Instance()->ShowMessagePopup("msg_continue_last_stage_title", message, nullptr,
+                                             {{resume, "msg_continue_btn", nullptr, MessagePopupInfo::kMainButton},
+                                              {forfeit, "msg_forfeit_btn", nullptr, MessagePopupInfo::kPlainButton}},
+                                             nullptr, true);
 }
 
 }  // namespace tide

@@ -22,29 +22,22 @@
 namespace tide {
 namespace {
 
-using Counts = Map<std::string, int>;
-
-Counts CountsOf(const ShopPackageConfig& package) {
-  const Ref<Counts> counts = package.GetParameters<Counts>();
-  return counts ? *counts : Counts();
-}
-
-Ref<Sprite> ShopIcon(const ShopPackageConfig& package) {
-  return UIResourceManager::Instance()->GetShopItemIcon(package.packageIcon);
-}
-
-Ref<Sprite> FragmentIcon(const std::string& characterId) {
-  const Ref<CharacterConfig> character = GameConfigManager::Instance()->characterConfig.GetDict().Get(characterId);
-  return character ? UIResourceManager::Instance()->GetIcon(character->fragmentIcon()) : nullptr;
-}
-
-Ref<Sprite> PowerupIcon(const std::string& powerupId) {
-  const Ref<PowerupConfig> powerup = GameConfigManager::Instance()->powerupConfig.GetDict().Get(powerupId);
-  return powerup ? UIResourceManager::Instance()->GetIcon(powerup->itemIcon) : nullptr;
-}
-
 Ref<ShopPackageConfig> Package(const std::string& id) {
   return GameConfigManager::Instance()->shopPackageConfig.GetDict().Get(id);
+}
+
+Ref<Sprite> IconOf(const ShopPackageConfig::Grant& grant) {
+  UIResourceManager& pictures = *UIResourceManager::Instance();
+  if (const auto package = grant.config.As<ShopPackageConfig>()) return pictures.GetShopItemIcon(package->packageIcon);
+  if (const auto character = grant.config.As<CharacterConfig>()) return pictures.GetIcon(character->fragmentIcon());
+  if (const auto powerup = grant.config.As<PowerupConfig>()) return pictures.GetIcon(powerup->itemIcon);
+  return nullptr;
+}
+
+/// A draw shows no count.
+std::string AmountOf(const ShopPackageConfig::Grant& grant) {
+  const auto package = grant.config.As<ShopPackageConfig>();
+  return package && package->type == CurrencyType::Gacha ? "" : std::to_string(grant.amount);
 }
 
 const List<Ref<DailyMissionMilestoneRewardData>>& Milestones() {
@@ -59,30 +52,10 @@ int TargetOf(int milestone) {
 
 }  // namespace
 
-void SetRewardConfig(const ShopPackageConfig& package, int count, RewardIcons& into) {
-  if (package.bundle) {
-    for (const auto& [id, parts] : CountsOf(package)) {
-      if (const Ref<ShopPackageConfig> part = Package(id)) SetRewardConfig(*part, parts, into);
-    }
-    return;
-  }
-  // What a bundle holds several of shows as what it grants, as the card of a package does.
-  if (ShopPackageConfig::CurrencyPackageParams::IsApplicable(package)) {
-    const auto params = package.GetParameters<ShopPackageConfig::CurrencyPackageParams>();
-    into.icons.Add(ShopIcon(package));
-    into.amounts.Add(std::to_string(count * (params ? params->amount + params->bonus : 0)));
-  } else if (package.type == CurrencyType::CharacterPoint) {
-    const auto params = package.GetParameters<ShopPackageConfig::CharacterPointPackageParams>();
-    into.icons.Add(params ? FragmentIcon(params->charid) : nullptr);
-    into.amounts.Add(std::to_string(count * (params ? params->quantity : 0)));
-  } else if (package.type == CurrencyType::Powerup) {
-    for (const auto& [id, quantity] : CountsOf(package)) {
-      into.icons.Add(PowerupIcon(id));
-      into.amounts.Add(std::to_string(count * quantity));
-    }
-  } else if (package.type == CurrencyType::Gacha) {
-    into.icons.Add(ShopIcon(package));
-    into.amounts.Add("");
+void SetRewardConfig(const Ref<ShopPackageConfig>& package, int count, RewardIcons& into) {
+  for (const ShopPackageConfig::Grant& grant : ShopPackageConfig::GrantsOf(package, count)) {
+    into.icons.Add(IconOf(grant));
+    into.amounts.Add(AmountOf(grant));
   }
 }
 
@@ -147,7 +120,7 @@ void DailyMissionCell::Initialize(Handle<UICellContainer> container, int index) 
   LocalizedTextExtensions::SetParameters(amountText, {progress, config->amount});
 
   RewardIcons rewards;
-  if (const Ref<ShopPackageConfig> package = list.GetDailyMissionReward(index)) SetRewardConfig(*package, 1, rewards);
+  if (const Ref<ShopPackageConfig> package = list.GetDailyMissionReward(index)) SetRewardConfig(package, 1, rewards);
   rewardItems->numberOfCell = rewards.icons.count();
   rewardItems->iconSprites = rewards.icons;
   rewardItems->valueTexts = rewards.amounts;
@@ -231,7 +204,7 @@ void WeeklyMissionCell::Initialize(Handle<UICellContainer> container, int index)
   rewardContent->SetActive(index > 0);
   progressContent->SetActive(!last);
   if (index > 0) {
-    if (const Ref<ShopPackageConfig> reward = track.GetMissionReward(index)) SetRewardConfig(*reward);
+    if (const Ref<ShopPackageConfig> reward = track.GetMissionReward(index)) SetRewardConfig(reward);
     statusSwitch->Switch(static_cast<int>(track.GetMissionDataStatus(index)));
   }
   if (last) return;
@@ -252,26 +225,12 @@ void WeeklyMissionCell::Initialize(Handle<UICellContainer> container, int index)
   progressSlider->SetValue(value + (partly ? 1 : 0));
 }
 
-void WeeklyMissionCell::SetRewardConfig(const ShopPackageConfig& config) {
-  if (ShopPackageConfig::CurrencyPackageParams::IsApplicable(config)) {
-    const auto params = config.GetParameters<ShopPackageConfig::CurrencyPackageParams>();
-    amountText->SetText(std::to_string(params ? params->amount + params->bonus : 0));
-    rewardIconImage->SetSprite(ShopIcon(config));
-  } else if (config.type == CurrencyType::CharacterPoint) {
-    const auto params = config.GetParameters<ShopPackageConfig::CharacterPointPackageParams>();
-    amountText->SetText(std::to_string(params ? params->quantity : 0));
-    rewardIconImage->SetSprite(params ? FragmentIcon(params->charid) : nullptr);
-  } else if (config.type == CurrencyType::Powerup) {
-    const Counts counts = CountsOf(config);
-    if (counts.count() != 1) return;
-    for (const auto& [id, quantity] : counts) {
-      amountText->SetText(std::to_string(quantity));
-      rewardIconImage->SetSprite(PowerupIcon(id));
-    }
-  } else if (config.type == CurrencyType::Gacha) {
-    amountText->SetText("");
-    rewardIconImage->SetSprite(ShopIcon(config));
-  }
+void WeeklyMissionCell::SetRewardConfig(const Ref<ShopPackageConfig>& config) {
+  // A milestone has room for one thing.
+  const List<ShopPackageConfig::Grant> grants = ShopPackageConfig::GrantsOf(config);
+  if (grants.count() != 1) return;
+  amountText->SetText(AmountOf(grants[0]));
+  rewardIconImage->SetSprite(IconOf(grants[0]));
 }
 
 void WeeklyMissionCell::Reset() {

@@ -20,7 +20,7 @@ struct RewardIcons {
 };
 
 /// Adds what `count` of the package grant; a bundle adds its contents.
-void SetRewardConfig(const ShopPackageConfig& package, int count, RewardIcons& into);
+void SetRewardConfig(const Ref<ShopPackageConfig>& package, int count, RewardIcons& into);
 
 /// Today's missions.
 class DailyMissionCellContainer : public ButtonUICellContainer {
@@ -91,7 +91,7 @@ class WeeklyMissionCell : public ButtonUICell {
   Vec3 GetPointPosition() const;
   void Initialize(Handle<UICellContainer> container, int index) override;
   void Reset() override;
-  void SetRewardConfig(const ShopPackageConfig& config);
+  void SetRewardConfig(const Ref<ShopPackageConfig>& config);
 };
 
 }  // namespace tide

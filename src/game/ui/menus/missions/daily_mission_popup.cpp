@@ -16,9 +16,6 @@
 namespace tide {
 namespace {
 
-constexpr int kPlainButton = 0;
-constexpr int kMainButton = 1;
-
 /// What the video gives: the same again. It is granted even if the popup is gone by then.
 void DoubleByVideo(List<GameReward> rewards) {
   OstrelUtils::LogEvent("Rewarded Video Daily Mission", {{"item id", rewards.empty() ? "" : rewards[0].itemId}});
@@ -100,11 +97,14 @@ void DailyMissionPopup::OnDailyMissionClicked(int cellIndex, int /*buttonIndex*/
   if (!mission || mission->missionStatus != MissionStatus::MissionCompleted) return;
   const List<GameReward> rewards = DailyMissionManager::Instance()->ClaimDailyMissionReward(cellIndex);
   const Ref<Sprite> noCurrency = UIResourceManager::Instance()->GetCurrencyIcon(CurrencyType::None);
-  const Handle<GameRewardPopup> popup = PopupManager::Instance()->ShowGameRewardPopup(
-      "msgpopup_daily_reward_title", "msgpopup_daily_reward", rewards,
-      {{{nullptr, [rewards] { DoubleByVideo(rewards); }}, "double_rewards_btn", noCurrency, kMainButton},
-       {{nullptr, [] {}}, "OK", nullptr, kPlainButton}},
-      false);
+  const Handle<GameRewardPopup> popup =
+      PopupManager::Instance()->ShowGameRewardPopup("msgpopup_daily_reward_title", "msgpopup_daily_reward", rewards,
+                                                    {{{nullptr, [rewards] { DoubleByVideo(rewards); }},
+                                                      "double_rewards_btn",
+                                                      noCurrency,
+                                                      MessagePopupInfo::kMainButton},
+                                                     {{nullptr, [] {}}, "OK", nullptr, MessagePopupInfo::kPlainButton}},
+                                                    false);
   if (popup) popup->OnPopupHide({this, &Self::Rebuild});
 }
 

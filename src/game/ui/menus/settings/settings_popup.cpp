@@ -33,8 +33,6 @@ using Buttons = MessagePopupInfo::Buttons;
 
 constexpr int64_t kBuildNumberBase = 2021000000;
 constexpr int kCloudRetries = 3;
-constexpr int kPlainButton = 0;
-constexpr int kMainButton = 1;
 
 Handle<MessagePopup> ShowChoice(const std::string& title, const std::string& message, Buttons buttons) {
   return PopupManager::Instance()->ShowMessagePopup(title, message, nullptr, std::move(buttons), nullptr, true);
@@ -45,8 +43,8 @@ void ConfirmSaveAndExit() {
     return {nullptr, [forfeit] { StageStateManager::Instance()->GoToRecruitIslandStage(forfeit); }};
   };
   ShowChoice("msg_confirm_exit_stage_title", "msg_confirm_save_exit_stage",
-             {{leave(false), "btn_confirm_save_exit", nullptr, kMainButton},
-              {leave(true), "btn_confirm_quit", nullptr, kPlainButton}});
+             {{leave(false), "btn_confirm_save_exit", nullptr, MessagePopupInfo::kMainButton},
+              {leave(true), "btn_confirm_quit", nullptr, MessagePopupInfo::kPlainButton}});
 }
 
 bool RestartStage(const Ref<EnterStageArgs>& args, bool needStamina) {
@@ -74,7 +72,8 @@ void OfferStamina(Handle<UIPopup> settings, const Ref<EnterStageArgs>& args) {
                        InGameMenuControl::Instance()->ShowShopPanel();
                      }};
   ShowChoice("msg_not_enough_stamina_title", "msg_not_enough_stamina",
-             {{watch, "watch_ad", nullptr, kMainButton}, {buy, "msg_buy_stamina", nullptr, kPlainButton}});
+             {{watch, "watch_ad", nullptr, MessagePopupInfo::kMainButton},
+              {buy, "msg_buy_stamina", nullptr, MessagePopupInfo::kPlainButton}});
 }
 
 void LogRestart(const Ref<EnterStageArgs>& args) {
@@ -230,8 +229,8 @@ void SettingsPopup::OnResetClicked() {
 void SettingsPopup::OnCloudSaveClicked() {
   const auto transfer = [](bool upload) -> Action<> { return {nullptr, [upload] { TransferCloudSave(upload); }}; };
   ShowChoice("", "cloudsave_msg",
-             {{transfer(true), "cloudsave_upload_btn", nullptr, kPlainButton, false},
-              {transfer(false), "cloudsave_download_btn", nullptr, kPlainButton, false}});
+             {{transfer(true), "cloudsave_upload_btn", nullptr, MessagePopupInfo::kPlainButton, false},
+              {transfer(false), "cloudsave_download_btn", nullptr, MessagePopupInfo::kPlainButton, false}});
 }
 
 }  // namespace tide

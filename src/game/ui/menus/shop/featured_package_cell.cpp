@@ -128,53 +128,12 @@ void FeaturedPackageCell::SwitchBG(int packageBG) {
 }
 
 void FeaturedPackageCell::SetConfigContent(const Ref<ShopPackageConfig>& config) {
-  List<int> values;
-  List<Ref<StaticGameConfig>> configs;
-  if (config->bundle) {
-    if (const Ref<Counts> entries = CountsOf(*config)) {
-      for (const auto& [id, count] : *entries) {
-        const Ref<ShopPackageConfig> package = GameConfigManager::Instance()->shopPackageConfig[id];
-        if (package) GetDisplayValueAndConfigs(package, count, values, configs);
-      }
-    }
-  } else {
-    GetDisplayValueAndConfigs(config, 1, values, configs);
-  }
-  SetItems(values, configs);
+  SetItems(ShopPackageConfig::GrantsOf(config));
 }
 
-void FeaturedPackageCell::GetDisplayValueAndConfigs(const Ref<ShopPackageConfig>& package, int count, List<int>& values,
-                                                    List<Ref<StaticGameConfig>>& configs) {
-  GameConfigManager& tables = *GameConfigManager::Instance();
-  if (ShopPackageConfig::CurrencyPackageParams::IsApplicable(*package)) {
-    const auto parameters = package->GetParameters<ShopPackageConfig::CurrencyPackageParams>();
-    values.Add(count * (parameters ? parameters->amount + parameters->bonus : 0));
-    configs.Add(package);
-  } else if (package->type == CurrencyType::CharacterPoint) {
-    const auto parameters = package->GetParameters<ShopPackageConfig::CharacterPointPackageParams>();
-    if (!parameters) return;
-    const Ref<CharacterConfig> character = tables.characterConfig[parameters->charid];
-    if (!character) return;
-    values.Add(count * parameters->quantity);
-    configs.Add(character);
-  } else if (package->type == CurrencyType::Powerup) {
-    const Ref<Counts> entries = CountsOf(*package);
-    if (!entries) return;
-    for (const auto& [id, quantity] : *entries) {
-      const Ref<PowerupConfig> powerup = tables.powerupConfig[id];
-      if (!powerup) continue;
-      values.Add(count * quantity);
-      configs.Add(powerup);
-    }
-  } else if (package->type == CurrencyType::Gacha) {
-    values.Add(count);
-    configs.Add(package);
-  }
-}
-
-void FeaturedPackageCell::SetItems(const List<int>& values, const List<Ref<StaticGameConfig>>& configs) {
-  if (configs.empty() || !itemsContainer) return;
-  const int n = configs.count();
+void FeaturedPackageCell::SetItems(const List<ShopPackageConfig::Grant>& grants) {
+  if (grants.empty() || !itemsContainer) return;
+  const int n = grants.count();
   const Vec2 size(n > 2 ? 195 : 370, n == 1 ? 320 : 162);
   // A grid lays its cells out at one size, which then follows the count as the cells' own preferred size does.
   if (const auto grid = itemsContainer->ContainerTransform()->GetComponent<GridLayoutGroup>()) grid->SetCellSize(size);
@@ -187,7 +146,7 @@ void FeaturedPackageCell::SetItems(const List<int>& values, const List<Ref<Stati
       layout->SetPreferredHeight(size.y);
       layout->SetPreferredWidth(size.x);
     }
-    SetItemCell(*cell, configs[i], values[i]);
+    SetItemCell(*cell, grants[i].config, grants[i].amount);
   }
   if (group2Go) group2Go->SetActive(n > 1);
 }

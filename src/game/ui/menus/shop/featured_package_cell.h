@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "game/data/shop/shop_package_config.h"
 #include "game/ui/framework/cells/button_ui_cell_container.h"
 
 namespace tide {
@@ -9,7 +10,6 @@ class GraphicSwitch;
 class IconArrayCell;
 class Image;
 class IconArrayCellContainer;
-class ShopPackageConfig;
 class StaticGameConfig;
 class Text;
 
@@ -42,9 +42,7 @@ class FeaturedPackageCell : public ButtonUICell {
   void SetShopPackageConfig(Ref<ShopPackageConfig> config);
   void SwitchBG(int packageBG);
   void SetConfigContent(const Ref<ShopPackageConfig>& config);
-  static void GetDisplayValueAndConfigs(const Ref<ShopPackageConfig>& package, int count, List<int>& values,
-                                        List<Ref<StaticGameConfig>>& configs);
-  void SetItems(const List<int>& values, const List<Ref<StaticGameConfig>>& configs);
+  void SetItems(const List<ShopPackageConfig::Grant>& grants);
   static void SetItemCell(IconArrayCell& cell, const Ref<StaticGameConfig>& config, int qty);
   static List<Ref<Sprite>> GetIcons(const std::string& packageIcon);
 

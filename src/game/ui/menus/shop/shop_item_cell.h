@@ -57,8 +57,6 @@ class ShopItemCell : public SelectableCell {
   REFLECTED(ShopItemCell, SelectableCell)
 
  public:
-  static constexpr const char* kEmptyCellName = "EMPTY_CELL";
-
   Handle<Image> iconImage;
   /// 0 normal, 1 selected, and the page type + 1 for an empty cell.
   Handle<SpriteSwitch> bgImageSwitch;

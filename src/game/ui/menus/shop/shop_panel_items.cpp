@@ -37,10 +37,6 @@ using Powerups = List<Ref<PowerupConfig>>;
 
 bool BitOf(int bits, int index) { return index >= 0 && index < 31 && (bits >> index & 1) != 0; }
 
-Ref<WeaponConfig> WeaponOf(const SurvivalItemConfig& item) {
-  return GameConfigManager::Instance()->weaponConfig.GetDict().Get(item.metadataId);
-}
-
 /// The stage's heroes, then its main camp.
 List<Handle<Entity>> Receivers() {
   List<Handle<Entity>> targets;
@@ -80,7 +76,7 @@ Powerups ShopPanel::ApplyFilter(const Powerups& list, const FilterData& filter) 
     const Set<WeaponType> types = filter.GetWeaponTypeHash();
     FilterPowerupItems(kept, [&](const SurvivalItemConfig& item) {
       if (!HasAnyFlag(item.itemType, SurvivalItemType::Equipable)) return false;
-      const Ref<WeaponConfig> weapon = WeaponOf(item);
+      const Ref<WeaponConfig> weapon = item.weapon();
       if (!weapon || weapon->weaponType.empty() || weapon->weaponType == "all") return true;
       const std::optional<WeaponType> type = TryParseTo<WeaponType>(ToUpper(weapon->weaponType));
       return type && types.Contains(*type);
@@ -90,10 +86,10 @@ Powerups ShopPanel::ApplyFilter(const Powerups& list, const FilterData& filter) 
     const Set<AttackType> types = filter.GetAttackTypeHash();
     FilterPowerupItems(kept, [&](const SurvivalItemConfig& item) {
       if (!HasAnyFlag(item.itemType, SurvivalItemType::Equipable)) return false;
-      const Ref<WeaponConfig> weapon = WeaponOf(item);
+      const Ref<WeaponConfig> weapon = item.weapon();
       // An empty attack type passes; so does one that is no attack type at all, as the filter cannot name it.
       if (!weapon || weapon->attackType.empty()) return true;
-      const std::optional<AttackType> type = TryParseTo<AttackType>(weapon->attackType);
+      const std::optional<AttackType> type = weapon->ParsedAttackType();
       return type && types.Contains(*type);
     });
   }
@@ -217,7 +213,7 @@ void ShopPanel::ShowIconList(const PowerupConfig& row) {
     if (itemInfoView) itemInfoView->SetItemConfig(row);
     if (iconListText) iconListText->SetText("shop_contains");
   } else if (const Ref<SurvivalItemConfig> item = row.firstItem()) {
-    const Ref<WeaponConfig> weapon = HasAnyFlag(item->itemType, SurvivalItemType::Weapon) ? WeaponOf(*item) : nullptr;
+    const Ref<WeaponConfig> weapon = HasAnyFlag(item->itemType, SurvivalItemType::Weapon) ? item->weapon() : nullptr;
     const std::string userType = weapon ? weapon->weaponType : ToLower(GetName(item->itemType));
     for (const std::string& id : ShopManager::Instance()->GetItemUseableCharIds(userType)) {
       if (id == "ALL") {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kPlacement = OstrelMediationManager::PlacementID::INGAME_LOOTBOX_UI;
 
-StageData& Stage() { return *StageDataManager::Instance()->GetStageData(); }
 const GeneralConfig& General() { return *GameConfigManager::Instance()->generalConfig(); }
 
 }  // namespace
@@ -88,7 +87,7 @@ void UIVideoAdBoxButton::CooldownEnded() {
 
 REFLECT(UILootBoxButton) {}
 
-Ref<Timer>& UILootBoxButton::cdTimer() const { return Stage().uiLootBoxCDTimer; }
+Ref<Timer>& UILootBoxButton::cdTimer() const { return StageDataManager::Instance()->GetStageData()->uiLootBoxCDTimer; }
 
 bool UILootBoxButton::shouldEnableButton() const { return StageDataManager::Instance()->HasLootBox(); }
 
@@ -100,7 +99,9 @@ float UILootBoxButton::buttonCooldown() const { return General().uiLootBoxButton
 
 REFLECT(UIResourceBoxButton) {}
 
-Ref<Timer>& UIResourceBoxButton::cdTimer() const { return Stage().uiResourceBoxCDTimer; }
+Ref<Timer>& UIResourceBoxButton::cdTimer() const {
+  return StageDataManager::Instance()->GetStageData()->uiResourceBoxCDTimer;
+}
 
 bool UIResourceBoxButton::shouldEnableButton() const { return StageDataManager::Instance()->HasResourceBox(); }
 

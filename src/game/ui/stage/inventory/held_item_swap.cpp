@@ -12,9 +12,6 @@
 namespace tide {
 namespace {
 
-constexpr int kPlainButton = 0;
-constexpr int kMainButton = 1;
-
 bool IsTool(const SurvivalItemData& item) {
   return item.itemConfig() && HasAnyFlag(item.itemConfig()->itemType, SurvivalItemType::Tool);
 }
@@ -42,7 +39,8 @@ void EquipAfterAsking(SurvivalActorBehaviour& hero, const Ref<SurvivalWeaponData
            : texts.Format("msg_swap_own_weapon", heroName, NameOf(*item));
   PopupManager::Instance()->ShowMessagePopup(
       "msg_swap_held_title", message, nullptr,
-      {{equip, "msg_swap_take", nullptr, kMainButton}, {{nullptr, [] {}}, "msg_swap_keep", nullptr, kPlainButton}},
+      {{equip, "msg_swap_take", nullptr, MessagePopupInfo::kMainButton},
+       {{nullptr, [] {}}, "msg_swap_keep", nullptr, MessagePopupInfo::kPlainButton}},
       nullptr, false);
 }
 

@@ -27,25 +27,20 @@ namespace {
 
 constexpr float kFlyInTime = 0.5f;
 constexpr int kEmptyBackground = 2;
-constexpr char kEmptyCellName[] = "EMPTY_CELL";
 
 bool IsExactly(SurvivalItemType type, SurvivalItemType kind) { return type == kind; }
-
-Ref<WeaponConfig> WeaponOf(const SurvivalItemConfig& item) {
-  return GameConfigManager::Instance()->weaponConfig[item.metadataId];
-}
 
 /// An empty weapon type, "all", or one of the wanted types. A type that names none is a fault of the table.
 bool PassesWeaponTypes(const SurvivalItemConfig& item, const Set<WeaponType>& wanted) {
   if (!IsATypeOf(item.itemType, SurvivalItemType::Equipable)) return false;
-  const Ref<WeaponConfig> weapon = WeaponOf(item);
+  const Ref<WeaponConfig> weapon = item.weapon();
   if (!weapon || weapon->weaponType.empty() || ToLower(weapon->weaponType) == "all") return true;
   return wanted.Contains(ParseTo<WeaponType>(ToUpper(weapon->weaponType)));
 }
 
 bool PassesAttackTypes(const SurvivalItemConfig& item, const Set<AttackType>& wanted) {
   if (!IsATypeOf(item.itemType, SurvivalItemType::Equipable)) return false;
-  const Ref<WeaponConfig> weapon = WeaponOf(item);
+  const Ref<WeaponConfig> weapon = item.weapon();
   if (!weapon || weapon->attackType.empty()) return true;
   return wanted.Contains(ParseTo<AttackType>(weapon->attackType));
 }
@@ -384,7 +379,7 @@ void InventoryCell::UpdateIcon() {
   const bool material = IsExactly(row.itemType, SurvivalItemType::Material);
   iconImage->SetSprite(material ? icons.GetResourceIcon(row.itemIcon) : icons.GetIcon(row.itemIcon));
   if (IsATypeOf(row.itemType, SurvivalItemType::Equipable)) {
-    const Ref<WeaponConfig> weapon = WeaponOf(row);
+    const Ref<WeaponConfig> weapon = row.weapon();
     const auto stack = item_.As<SurvivalWeaponData>();
     const float share = weapon && stack && weapon->durability != 0 ? stack->durability() / weapon->durability : 0;
     quantityText->SetText(Format("{0:P0}", share));

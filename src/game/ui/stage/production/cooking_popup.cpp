@@ -5,7 +5,6 @@
 #include "game/data/game_formula.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/survival/facilities/survival_production_facility.h"
-#include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/text/localize_text.h"
@@ -18,17 +17,11 @@ namespace tide {
 
 namespace {
 
-constexpr char kEmptyCellName[] = "EMPTY_CELL";
 constexpr int kNormal = 0;
 constexpr int kSelected = 1;
 constexpr int kEmpty = 2;
 /// The order switch's options stand for these keys, in order.
 constexpr int kFirstCookingSortKey = static_cast<int>(SortingEnum::foodValue);
-
-bool IngredientsHeld(const ProductionConfig& recipe) {
-  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
-  return camp && camp->IsIngredientsEnough(recipe);
-}
 
 }  // namespace
 

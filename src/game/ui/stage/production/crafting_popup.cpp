@@ -15,7 +15,6 @@
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/actors/survival_actor_profile.h"
 #include "game/survival/facilities/survival_production_facility.h"
-#include "game/survival/items/survival_main_camp.h"
 #include "game/ui/framework/controls/toggle_groups.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switches.h"
@@ -31,7 +30,6 @@ namespace tide {
 
 namespace {
 
-constexpr char kEmptyCellName[] = "EMPTY_CELL";
 constexpr Color kCannotUseTint{0.5f, 0.5f, 0.5f, 1};
 
 const List<Handle<Unit>>& Squad() { return CharacterControlManager::Instance()->survivalCharacters; }
@@ -39,10 +37,6 @@ const List<Handle<Unit>>& Squad() { return CharacterControlManager::Instance()->
 Ref<CharacterConfig> CharacterOf(const Handle<Unit>& unit) {
   const Ref<SurvivalActorProfile> profile = unit && unit->survivalActor ? unit->survivalActor->actorProfile() : nullptr;
   return profile ? GameConfigManager::Instance()->characterConfig[profile->characterId] : nullptr;
-}
-
-Ref<WeaponConfig> WeaponOf(const SurvivalItemConfig& item) {
-  return GameConfigManager::Instance()->weaponConfig[item.metadataId];
 }
 
 bool IsWildCard(const std::string& weaponType) {
@@ -53,11 +47,6 @@ bool IsWildCard(const std::string& weaponType) {
 bool Uses(const Handle<Unit>& hero, const std::string& weaponType) {
   const Ref<CharacterConfig> character = CharacterOf(hero);
   return character && character->weaponType.Contains(weaponType);
-}
-
-bool IngredientsHeld(const ProductionConfig& recipe) {
-  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
-  return camp && camp->IsIngredientsEnough(recipe);
 }
 
 std::optional<WeaponType> ParseWeaponType(const std::string& text) { return TryParseTo<WeaponType>(ToUpper(text)); }
@@ -80,7 +69,7 @@ CraftingCellContainer::Recipes CraftingCellContainer::ApplyFilter(const Recipes&
   if (filter.charIndexs != 0) {
     keep([&](const SurvivalItemConfig& item) {
       if (!IsATypeOf(item.itemType, SurvivalItemType::Equipable)) return true;
-      const Ref<WeaponConfig> weapon = WeaponOf(item);
+      const Ref<WeaponConfig> weapon = item.weapon();
       if (!weapon || IsWildCard(weapon->weaponType)) return true;
       const List<Handle<Unit>>& squad = Squad();
       for (int i = 0; i < squad.count(); ++i) {
@@ -97,7 +86,7 @@ CraftingCellContainer::Recipes CraftingCellContainer::ApplyFilter(const Recipes&
     const Set<WeaponType> types = filter.GetWeaponTypeHash();
     keep([&](const SurvivalItemConfig& item) {
       if (!IsATypeOf(item.itemType, SurvivalItemType::Equipable)) return false;
-      const Ref<WeaponConfig> weapon = WeaponOf(item);
+      const Ref<WeaponConfig> weapon = item.weapon();
       if (!weapon || weapon->weaponType.empty() || ToLower(weapon->weaponType) == "all") return true;
       return types.Contains(ParseTo<WeaponType>(ToUpper(weapon->weaponType)));
     });
@@ -106,7 +95,7 @@ CraftingCellContainer::Recipes CraftingCellContainer::ApplyFilter(const Recipes&
     const Set<AttackType> types = filter.GetAttackTypeHash();
     keep([&](const SurvivalItemConfig& item) {
       if (!IsATypeOf(item.itemType, SurvivalItemType::Equipable)) return false;
-      const Ref<WeaponConfig> weapon = WeaponOf(item);
+      const Ref<WeaponConfig> weapon = item.weapon();
       return !weapon || weapon->attackType.empty() || types.Contains(ParseTo<AttackType>(weapon->attackType));
     });
   }
@@ -156,7 +145,7 @@ void CraftingCell::Initialize(Handle<UICellContainer> container, int index) {
 void CraftingCell::ShowWeaponBadge(const SurvivalItemConfig& item) {
   weaponTypeGO->SetActive(false);
   if (item.itemType != SurvivalItemType::Weapon) return;
-  const Ref<WeaponConfig> weapon = WeaponOf(item);
+  const Ref<WeaponConfig> weapon = item.weapon();
   const std::optional<WeaponType> type = weapon ? ParseWeaponType(weapon->weaponType) : std::nullopt;
   if (!type || *type == WeaponType::MELEE || *type == WeaponType::COMMON_RANGE || *type == WeaponType::DEFAULT) return;
   weaponTypeGO->SetActive(true);
@@ -336,7 +325,7 @@ void CraftingPopup::CellButtonClicked(int cellIndex, int buttonIndex) {
   if (!RecipeSelected) return;
   const auto crafting = RecipeSelected.As<CraftingConfig>();
   const Ref<SurvivalItemConfig> result = crafting ? crafting->ResultItem() : nullptr;
-  const Ref<WeaponConfig> weapon = result && result->itemType == SurvivalItemType::Weapon ? WeaponOf(*result) : nullptr;
+  const Ref<WeaponConfig> weapon = result && result->itemType == SurvivalItemType::Weapon ? result->weapon() : nullptr;
   const List<Handle<Unit>>& squad = Squad();
   for (int i = 0; i < squad.count(); ++i) {
     const Handle<CharFilterCell> cell = HeroCell(i);
@@ -351,7 +340,7 @@ bool CraftingPopup::CheckRecipe(const Ref<ProductionConfig>& recipe) {
   const auto crafting = recipe.As<CraftingConfig>();
   const Ref<SurvivalItemConfig> result = crafting ? crafting->ResultItem() : nullptr;
   if (!result || result->itemType != SurvivalItemType::Weapon) return true;
-  const Ref<WeaponConfig> weapon = WeaponOf(*result);
+  const Ref<WeaponConfig> weapon = result->weapon();
   if (!weapon || IsWildCard(weapon->weaponType)) return true;
   if (Squad().Any([&](const Handle<Unit>& hero) { return Uses(hero, weapon->weaponType); })) return true;
   PopupManager::Instance()->ShowMessagePopup("", "msg_craft_fail_unusable", nullptr, {}, nullptr, true);

@@ -23,14 +23,17 @@ namespace tide {
 
 namespace {
 
-constexpr char kEmptyCellName[] = "EMPTY_CELL";
-
 int CellsFor(int count, int perRow, int minRows) {
   if (perRow == 0) return count;
   return std::max((count + perRow - 1) / perRow * perRow, perRow * minRows);
 }
 
 }  // namespace
+
+bool IngredientsHeld(const ProductionConfig& recipe) {
+  const Handle<SurvivalMainCamp> camp = SurvivalMainCamp::Instance();
+  return camp && camp->IsIngredientsEnough(recipe);
+}
 
 REFLECT(ProductionFacilityCellContainer) {
   FIELD(filterMode);

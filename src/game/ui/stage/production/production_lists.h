@@ -19,6 +19,9 @@ class SurvivalProductionFacility;
 class Text;
 struct StorageItemChangedEventArgs;
 
+/// Whether the main camp holds what the recipe takes.
+bool IngredientsHeld(const ProductionConfig& recipe);
+
 /// The recipes of a facility, filtered and sorted. Cell indexes refer to `displayingRecipes`.
 class ProductionFacilityCellContainer : public SelectableCellContainer {
   REFLECTED(ProductionFacilityCellContainer, SelectableCellContainer)

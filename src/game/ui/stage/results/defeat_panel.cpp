@@ -3,7 +3,6 @@
 #include "engine/ui/controls/button.h"
 #include "game/data/localization/localization_manager.h"
 #include "game/data/stages/stage_config.h"
-#include "game/survival/clock/survival_time_manager.h"
 #include "game/ui/framework/text/localize_text.h"
 
 namespace tide {
@@ -15,11 +14,6 @@ const char* ReasonKey(StageLossReason reason) {
     case StageLossReason::SquadLost: return "defeat_reason_squad";
     default: return "defeat_reason_task";
   }
-}
-
-void ChangePauseCount(int change) {
-  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
-  clock->SetUIGamePauseCount(clock->UIGamePauseCount() + change);
 }
 
 }  // namespace
@@ -51,12 +45,12 @@ void DefeatPanel::Init(const StageConfig& stage, StageLossReason reason, int day
 bool DefeatPanel::HandleBackButton() { return !closeButton->object()->activeSelf(); }
 
 void DefeatPanel::ShowContent() {
-  if (!PanelEnabled()) ChangePauseCount(1);
+  pause_.Take();
   Super::ShowContent();
 }
 
 void DefeatPanel::HideContent() {
-  if (PanelEnabled()) ChangePauseCount(-1);
+  pause_.Release();
   Super::HideContent();
 }
 

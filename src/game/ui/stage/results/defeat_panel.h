@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stage/stage_loss_reason.h"
+#include "game/survival/clock/stage_pause.h"
 #include "game/ui/framework/panels/ui_panel.h"
 
 namespace tide {
@@ -37,6 +38,9 @@ class DefeatPanel : public UIPanel {
 
  private:
   void Retry() { RetryChosen.SafeInvoke(*this); }
+
+  /// Held while it is shown.
+  StagePause pause_;
 };
 
 }  // namespace tide

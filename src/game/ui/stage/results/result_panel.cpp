@@ -14,7 +14,6 @@
 #include "game/services/analytics/ostrel_utils.h"
 #include "game/stage/stage_mission_data.h"
 #include "game/stage/stage_state_manager.h"
-#include "game/survival/clock/survival_time_manager.h"
 #include "game/ui/framework/cells/icon_cell.h"
 #include "game/ui/framework/game_ui_utils.h"
 #include "game/ui/framework/popups/popup_manager.h"
@@ -56,11 +55,6 @@ struct RewardLook {
 };
 
 std::string CountText(float value) { return Format("{0:N0}", value); }
-
-void ChangePauseCount(int change) {
-  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
-  clock->SetUIGamePauseCount(clock->UIGamePauseCount() + change);
-}
 
 }  // namespace
 
@@ -291,13 +285,13 @@ bool ResultPanel::HandleBackButton() { return !closeButton->object()->activeSelf
 void ResultPanel::ShowNextStage() { InGameMenuControl::Instance()->ShowNextStageInfoPanel(); }
 
 void ResultPanel::ShowContent() {
-  if (!PanelEnabled()) ChangePauseCount(1);
+  pause_.Take();
   Super::ShowContent();
   sfx->Play(victory_ ? "victory" : "defeat");
 }
 
 void ResultPanel::HideContent() {
-  if (PanelEnabled()) ChangePauseCount(-1);
+  pause_.Release();
   Super::HideContent();
 }
 

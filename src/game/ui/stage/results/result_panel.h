@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/persistence/game_reward.h"
+#include "game/survival/clock/stage_pause.h"
 #include "game/ui/framework/panels/ui_panel.h"
 
 namespace tide {
@@ -82,6 +83,8 @@ class ResultPanel : public UIPanel {
   bool enableAdBtn_ = false;
   /// One for each used cell of the grid, with the value at which its count ends.
   List<GameReward> allRewardsForUI_;
+  /// Held while it is shown.
+  StagePause pause_;
 };
 
 }  // namespace tide

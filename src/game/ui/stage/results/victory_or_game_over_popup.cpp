@@ -42,7 +42,7 @@ void VictoryOrGameOverPopup::AllowClosing(bool allow) {
 
 Routine VictoryOrGameOverPopup::AutoHide() {
   co_await WaitRealSeconds(autoHideDuration);
-  H();
+  HideThroughManager();
 }
 
 }  // namespace tide

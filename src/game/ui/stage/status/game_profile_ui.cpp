@@ -5,7 +5,6 @@
 #include "game/core/global_var.h"
 #include "game/core/property_changing_notifier.h"
 #include "game/data/entities/entity_config.h"
-#include "game/data/game_balance_helper.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/data/survival/survival_item_config.h"
@@ -155,13 +154,11 @@ void GameProfileUI::OnUpkeepChanging(const Change& change) {
 }
 
 void GameProfileUI::UpdataUpkeepList() {
-  const float balance = GameBalanceHelper::Exists() ? GameBalanceHelper::Instance()->upkeepConsumptionMultiplier : 1;
-  const float buff = 1 + StageDataManager::Instance()->StageGlobalBuff().upkeepConsumptionModifier;
   List<Ref<Sprite>> icons;
   List<std::string> texts;
   for (Handle<Unit> hero : LivingHeroes()) {
     icons.Add(UIResourceManager::Instance()->GetEntityIcon(hero->entityConfig()->entityIcon));
-    texts.Add(std::to_string(-FloorToInt(hero->upkeep() * balance * buff)));
+    texts.Add(std::to_string(-FloorToInt(SurvivalUpkeep::Scaled(hero->upkeep()))));
   }
   UIPanelManager::Instance()->GetPanel<GameInfoPanel>()->UpdataUpkeepList(icons, texts);
 }

@@ -2,8 +2,7 @@
 
 #include "engine/ui/text/text.h"
 #include "game/data/entities/entity_config.h"
-#include "game/data/game_balance_helper.h"
-#include "game/stage/stage_data_manager.h"
+#include "game/survival/clock/survival_upkeep.h"
 #include "game/ui/framework/cells/icon_array_cell.h"
 #include "game/ui/framework/cells/icon_cell.h"
 #include "game/ui/framework/ui_resource_manager.h"
@@ -37,11 +36,7 @@ REFLECT(HungerOverviewPopup) {
   FIELD(grandTotalText);
 }
 
-float HungerOverviewPopup::GetUpkeep(const Entity& entity) {
-  float upkeep = entity.upkeep();
-  if (GameBalanceHelper::Exists()) upkeep *= GameBalanceHelper::Instance()->upkeepConsumptionMultiplier;
-  return upkeep * (1 + StageDataManager::Instance()->StageGlobalBuff().upkeepConsumptionModifier);
-}
+float HungerOverviewPopup::GetUpkeep(const Entity& entity) { return SurvivalUpkeep::Scaled(entity.upkeep()); }
 
 void HungerOverviewPopup::HandlePopupInfo(Ref<PopupInfo> info) {
   Super::HandlePopupInfo(info);

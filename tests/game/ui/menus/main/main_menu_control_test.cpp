@@ -716,7 +716,7 @@ using RewardIconsTest = GameTest;
 
 TEST_F(RewardIconsTest, ABundleShowsWhatItsCountsGrant) {
   RewardIcons rewards;
-  SetRewardConfig(*GameConfigManager::Instance()->shopPackageConfig["starter_bundle"], 1, rewards);
+  SetRewardConfig(GameConfigManager::Instance()->shopPackageConfig["starter_bundle"], 1, rewards);
   EXPECT_THAT(rewards.amounts, ElementsAre("", "1600", "600"));
   EXPECT_EQ(rewards.icons.count(), 3);
 }

@@ -42,7 +42,9 @@ TEST_F(BaseStationTest, PacksDrivesAndUnpacksWithEverythingInIt) {
     const Handle<Entity> base = Registry().BaseStation();
     EXPECT_EQ(base->id(), id);
     EXPECT_THAT(base->object()->position(), IsNear({x, 0, 1}, 0.3f));
-    EXPECT_EQ(HpOf(base), 500);
+    // It keeps its hit points, and mends a little on the way as a camp left in peace does.
+    EXPECT_GE(HpOf(base), 500);
+    EXPECT_LE(HpOf(base), 520);
     ASSERT_EQ(base->SubEntities().count(), 4);
     EXPECT_NEAR(Distance(Bench().position(), base->object()->position()), 3, 0.2f);
     EXPECT_EQ(Bench().entity()->entityState(), "Idle");

@@ -92,5 +92,59 @@ TEST(VideoBoxPlayTest, ARestInTheLagoonLeavesARelicChestThatAHeroOpensForAVideo)
   EXPECT_FALSE(shows(dumps[3], "idle_bonus_box")) << "watched, the chest is opened and gone";
 }
 
+/// The relic chest stays on the tideline when the lagoon is left and taken up again, once; opened, it stays gone.
+TEST(VideoBoxPlayTest, TheLagoonsRelicChestWaitsOnTheTidelineAcrossAStopAndIsOpenedOnce) {
+  TemporaryFolder folder;
+  const auto chests = [](const Json& dump) {
+    return dump["entities"].items().CountIf([](const Json& each) { return each["id"].AsText() == "idle_bonus_box"; });
+  };
+  const List<Json> left = PlayScript(folder.path(), R"(
+    until text "Nothing hunts us here. Every log and stone we bring back is worth something at the outpost." 60
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 0.5
+    tap at 640 600
+    wait 0.5
+    tap at 640 600
+    wait 2
+    tap ui PowerSave
+    wait 6
+    tap at 640 360
+    until text "Welcome back! While you rested, the tide left an old relic chest on the sand." 5
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 2
+    dump
+)",
+                                     {.stage = "IdleMap", .size = "1280x720"});
+  ASSERT_EQ(left.count(), 1);
+  ASSERT_EQ(chests(left[0]), 1);
+
+  const List<Json> resumed = PlayScript(folder.path(), R"(
+    until entity idle_bonus_box 60
+    wait 3
+    dump
+    tap ui Heroes/Hero_0
+    wait 0.5
+    tap entity idle_bonus_box
+    until text "Watch video" 10
+    tap text "Watch video"
+    until text "Your reward is on its way"
+    wait 8
+    dump
+)",
+                                        {.stage = "IdleMap", .size = "1280x720"});
+  ASSERT_EQ(resumed.count(), 2);
+  EXPECT_EQ(chests(resumed[0]), 1) << "the same chest, and no second one";
+  EXPECT_THAT(Words(resumed[0]),
+              Not(Contains("Welcome back! While you rested, the tide left an old relic chest on the sand.")));
+  EXPECT_EQ(chests(resumed[1]), 0) << "opened";
+
+  const List<Json> again =
+      PlayScript(folder.path(), "until ui Hero_0 60\nwait 3\ndump\n", {.stage = "IdleMap", .size = "1280x720"});
+  ASSERT_EQ(again.count(), 1);
+  EXPECT_EQ(chests(again[0]), 0) << "an opened chest stays gone";
+}
+
 }  // namespace
 }  // namespace tide

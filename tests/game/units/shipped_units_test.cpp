@@ -1,5 +1,7 @@
 #include "game/presentation/effects/vfx.h"
+#include "game/presentation/overlays/move_telegraph.h"
 #include "game/survival/items/survival_main_camp.h"
+#include "game/units/boss/boss_behaviour.h"
 #include "unit_test.h"
 
 namespace tide {
@@ -50,6 +52,46 @@ TEST_F(ShippedUnitsTest, TheBossGoesThroughItsPhasesAgainstASquad) {
     }
   }
   EXPECT_THAT(states.ToList(), testing::IsSupersetOf({"Attack", "Roll", "SpinStun", "Defend", "CounterAttack"}));
+}
+
+TEST_F(ShippedUnitsTest, TheShellbacksLaneShowsWhereItRollsAndAHeroWhoRunsAcrossItIsSpared) {
+  const Handle<Unit> boss = SpawnUnit("shellback", {0, 0, 0});
+  const Handle<Unit> hero = SpawnEntity<Unit>("forager", {0, 0, 8}, 0);
+  const Handle<MoveTelegraph> lane = boss->object()->GetComponentsInChildren<MoveTelegraph>().Find(
+      [](Handle<MoveTelegraph> each) { return each->states.Contains("RollAim"); });
+  ASSERT_TRUE(lane);
+  // Two rolls, the second at a hero off to the side of the first.
+  for (const Vec3 side : {Vec3(0, 0, 8), Vec3(8, 0, 0)}) {
+    SCOPED_TRACE(side.x);
+    ASSERT_TRUE(AdvanceUntil([&] { return boss->entityState() == "Idle" || boss->entityState() == "Attack"; }, 30));
+    hero->commandReceiver->IssueMoveCommand(PlaceOf(boss) + side);
+    ASSERT_TRUE(EndsCommand(hero));
+    boss->GetComponentInChildren<BossBehaviour>()->StartBehaviorTree("BossRoll");
+    ASSERT_TRUE(AdvanceUntil([&] { return boss->entityState() == "RollAim"; }, 30));
+    // The hero sees the lane and runs across it, as the stage tells a player to.
+    double shown = 0;
+    bool ran = false;
+    Vec3 from, ahead;
+    while (boss->entityState() == "RollAim") {
+      RunFrames();
+      if (lane->showing()) shown += Time::delta();
+      from = PlaceOf(boss);
+      ahead = boss->object()->forward().WithY(0).normalized();
+      if (shown > 0.2 && !ran) {
+        hero->commandReceiver->IssueMoveCommand(PlaceOf(hero) + Vec3(ahead.z, 0, -ahead.x) * 5.5f);
+        ran = true;
+      }
+    }
+    EXPECT_GE(shown, 1.0) << "the lane shows for the whole aim";
+    EXPECT_GT(Dot(lane->marker->forward().WithY(0).normalized(), ahead), 0.99f) << "drawn the way it faces";
+    const float health = HpOf(hero);
+    ASSERT_EQ(boss->entityState(), "Roll");
+    ASSERT_TRUE(AdvanceUntil([&] { return boss->entityState() != "Roll"; }, 10));
+    const Vec3 went = PlaceOf(boss) - from;
+    EXPECT_GT(Dot(went, ahead), 6) << "it rolled down the lane";
+    EXPECT_LT((went - ahead * Dot(went, ahead)).magnitude(), 0.5f) << "and kept to it";
+    EXPECT_EQ(HpOf(hero), health) << "rather than after the hero";
+  }
 }
 
 TEST_F(ShippedUnitsTest, WorkersKeepBringingWoodToTheirSawmill) {

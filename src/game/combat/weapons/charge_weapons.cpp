@@ -8,12 +8,16 @@ namespace {
 constexpr int kMaxHalvings = 10;
 }
 
-REFLECT(RhinoAttack) {}
+REFLECT(RhinoAttack) { FIELD(keepHeading); }
 
 void RhinoAttack::StartAttack() {
   Super::StartAttack();
   attacking_ = true;
   const Vec3 start = entity()->object()->position();
+  if (keepHeading) {
+    destination_ = GetDestination(start, entity()->object()->forward().WithY(0).normalized());
+    return;
+  }
   const Vec3 aim = target->targetPosition();
   destination_ = aim.isFinite() ? GetDestination(start, (aim - start).normalized().WithY(0)) : start;
 }

@@ -8,6 +8,11 @@ namespace tide {
 class RhinoAttack : public ColliderWeapon {
   REFLECTED(RhinoAttack, ColliderWeapon)
 
+ public:
+  /// Charges the way its unit faces as the charge starts, not at where the target stands by then: for a charge whose
+  /// path was shown on the ground while the unit took aim, so that leaving the path is a way out.
+  bool keepHeading = false;
+
  protected:
   /// How far one charge goes.
   float distance() const { return range + 1; }

@@ -94,6 +94,7 @@ void GachaRewardPopup::UpdatePopupUI(Ref<PopupInfo> info) {
     gachaResultCellContainer->ReloadCell();
   }
   if (drawBg) drawBg->SetActive(true);
+  ShowResults(true);
   // Drawing again refills the popup while it is open, without showing it anew: the new rewards' reveal starts here.
   if (revealing_) {
     StopAllRoutines();
@@ -110,6 +111,10 @@ void GachaRewardPopup::ShowCurrencyBar(bool shown) {
   } else {
     UIPanelManager::Instance()->HidePanel<CurrencyInfoPanel>();
   }
+}
+
+void GachaRewardPopup::ShowResults(bool shown) {
+  if (gachaResultCellContainer) gachaResultCellContainer->object()->SetActive(shown);
 }
 
 void GachaRewardPopup::ShowSceneStill(bool shown) {
@@ -197,10 +202,15 @@ void GachaRewardPopup::RevealNextCell(Action<> callback) {
 void GachaRewardPopup::RevealOnStage(GameReward reward, Action<> callback) {
   ShowCurrencyBar(false);
   if (drawBg) drawBg->SetActive(true);
+  // The cards revealed so far would stand in the middle of the view, in front of the hero.
+  ShowResults(false);
   GameConfigManager& tables = *GameConfigManager::Instance();
   const Ref<EntityConfig> entity = tables.entityConfig.GetDict().Get(reward.itemId);
   const Ref<CharacterConfig> character = tables.characterConfig.GetDict().Get(reward.itemId);
-  if (!entity || !character) return RevealNextCell(callback);
+  if (!entity || !character) {
+    ShowResults(true);
+    return RevealNextCell(callback);
+  }
   const Ref<WeaponConfig> weapon =
       character->animWeaponId.empty() ? nullptr : tables.weaponConfig.GetDict().Get(character->animWeaponId);
   if (drawCharNameText) drawCharNameText->SetText(entity->displayName());
@@ -214,7 +224,10 @@ Routine GachaRewardPopup::StartDrawAnimation(Action<> callback) {
   co_await WaitRealSeconds(kModelLoadWait);
   SetShown(skipButton, false);
   const Handle<DrawAnimationStage> stage = DrawStage();
-  if (!stage) co_return RevealNextCell(callback);
+  if (!stage) {
+    ShowResults(true);
+    co_return RevealNextCell(callback);
+  }
   stage->PlayDrawAnimation({this,
                             [this] {
                               if (drawCharNameText) drawCharNameText->SetEnabled(true);
@@ -228,6 +241,7 @@ Routine GachaRewardPopup::FinishDrawAnimation(Action<> callback) {
   ShowSceneStill(true);
   SetShown(skipButton, !skipAnimation);
   if (drawBg) drawBg->SetActive(false);
+  ShowResults(true);
   ShowCurrencyBar(true);
   RevealNextCell(callback);
 }
@@ -241,6 +255,9 @@ void GachaRewardPopup::HandleOnClickDrawAction() {
 
 void GachaRewardPopup::HandleOnClickSkipAction() {
   skipAnimation = true;
+  ShowResults(true);
+  // The name of the hero revealed last would stand over the cards.
+  if (drawCharNameText) drawCharNameText->SetEnabled(false);
   if (gachaResultCellContainer) gachaResultCellContainer->SkipAnimation();
   SetShown(drawButton, showBuyAgain);
   SetShown(backButton, true);

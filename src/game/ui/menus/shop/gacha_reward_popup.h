@@ -64,6 +64,7 @@ class GachaRewardPopup : public UIPopup {
   Routine StartDrawAnimation(Action<> callback);
   Routine FinishDrawAnimation(Action<> callback);
   void ShowCurrencyBar(bool shown);
+  void ShowResults(bool shown);
   void ShowSceneStill(bool shown);
 
   /// From the end of `Show` to `Hide`.

@@ -1,5 +1,6 @@
 #include "game/ui/menus/shop/gacha_reward_popup.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -73,6 +74,28 @@ TEST_F(DrawRevealTest, ADrawOpensOnATapRevealsNewHeroesFirstAndOffersAnotherDraw
 
   TapOn("Again");
   EXPECT_EQ(drawnAgain, List<std::string>{"gem_gacha"});
+}
+
+TEST_F(DrawRevealTest, TheSecondHeroStepsOutFacingTheCameraWithNoCardInFrontOfIt) {
+  const auto popup = Open({Fragments("scout", 10, true), Fragments("captain", 10, true)}, "gem_gacha");
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->tapToOpenButton); }));
+  TapOn("TapToOpen");
+  const DrawAnimationStage& stage = *DrawAnimationStage::Instance();
+  const Handle<SceneObject> results = popup->gachaResultCellContainer->object();
+  const auto heroOnStage = [&] { return stage.modelGO() && stage.modelGO()->activeInHierarchy(); };
+  ASSERT_TRUE(AdvanceUntil(heroOnStage, 5));
+  ASSERT_TRUE(AdvanceUntil([&] { return popup->gachaResultCellContainer->cells()[0]->activeInHierarchy(); }, 10))
+      << "The first hero's card";
+  ASSERT_TRUE(AdvanceUntil(heroOnStage, 10)) << "The second hero";
+  EXPECT_FALSE(results->activeInHierarchy()) << "The first card does not stand in front of the second hero";
+  const Vec3 toCamera = (stage.gachaCam->position() - stage.modelGO()->position()).WithY(0).normalized();
+  EXPECT_GT(Dot(stage.modelGO()->forward(), toCamera), 0.9f);
+  EXPECT_TRUE(popup->drawCharNameText->enabled());
+
+  ASSERT_TRUE(AdvanceUntil([&] { return Visible(popup->skipButton); }, 10));
+  TapOn("Skip");
+  EXPECT_TRUE(results->activeInHierarchy());
+  EXPECT_FALSE(popup->drawCharNameText->enabled()) << "No name over the cards";
 }
 
 TEST_F(DrawRevealTest, TheStillPictureOfTheShopGivesWayToTheDrawStageAndComesBackForTheResults) {

@@ -1,16 +1,20 @@
 #include "game/combat/status_effects/status_effect.h"
 #include "game/combat/status_effects/status_effect_handler.h"
 #include "game/data/characters/character_config.h"
+#include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/stages/stage_config.h"
 #include "game/data/stages/stage_settings.h"
 #include "game/data/survival/crafting_config.h"
 #include "game/data/survival/survival_item_config.h"
+#include "game/meta/research_data.h"
 #include "game/meta/research_manager.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
+#include "game/survival/facilities/survival_base_station.h"
+#include "game/survival/facilities/survival_main_camp_car.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_item_storage.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -124,6 +128,38 @@ TEST_F(CampKindsTest, AMainspringLetGoByTheWorkbenchFinishesWhatItIsMaking) {
   Advance(GameConfigManager::Instance()->itemConfig["mainspring"]->cooldown + 0.1);
   useSpring();
   EXPECT_GE(production->progress(), 1);
+}
+
+TEST_F(CampKindsTest, ALookoutMastStandsOverTheCampAndPacksWithIt) {
+  for (const char* node : {"research_timber", "research_towers", "research_masonry", "research_builders",
+                           "research_axles", "research_lookout_mast"})
+    ResearchManager::Instance()->nodeData()[node] = ResearchNodeData{node, 1};
+  Enter("Stage001");
+  const auto masts = [] {
+    return EntitiesOfRow("lookout_mast").Where([](const Handle<Entity>& mast) { return !mast->isDead(); });
+  };
+  ASSERT_EQ(masts().count(), 1);
+  const Handle<Entity> base = EntityManager::Instance()->BaseStation();
+  EXPECT_TRUE(base->SubEntities().Contains(masts()[0]));
+  RunFrames(2);
+  const Vec3 pivot = base->object()->FindRecursive("MastPivot")->position();
+  EXPECT_LT((masts()[0]->object()->position() - pivot).magnitude(), 0.01f) << "it stands at the back of the camp";
+  EXPECT_GT(masts()[0]->entityConfig()->vision, base->entityConfig()->vision);
+
+  SaveAndResume();
+  ASSERT_EQ(masts().count(), 1) << "a resumed stage raises no second mast";
+
+  // It comes down with the camp and travels in the cart.
+  const Handle<Entity> packing = EntityManager::Instance()->BaseStation();
+  packing->GetComponentInChildren<SurvivalBaseStation>()->TransformToCar();
+  RunFrames(2);
+  EXPECT_EQ(masts()[0]->entityState(), "Transforming");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntityManager::Instance()->BaseStation(); }, 10));
+  RunFrames(2);
+  const auto car = EntityManager::Instance()->GetAllEntities().Find(
+      [](const Handle<Entity>& entity) { return entity->IsMainCampCar(); });
+  ASSERT_TRUE(car);
+  EXPECT_TRUE(car->GetComponentInChildren<SurvivalMainCampCar>()->facilitiesDataDict.Contains("lookout_mast"));
 }
 
 }  // namespace

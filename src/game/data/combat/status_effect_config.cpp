@@ -114,7 +114,7 @@ REFLECT(StatusEffectConfig::DayModeBuffParams) {
   FIELD(effect).RefersTo("StatusEffectConfig");
 }
 
-REFLECT(StatusEffectConfig::BaseAddonParams) { FIELD(addon); }
+REFLECT(StatusEffectConfig::BaseAddonParams) { FIELD(addon).RefersTo("EntityConfig"); }
 
 REFLECT(StatusEffectConfig::AttackHitConditionParams) { FIELD(attackCount); }
 

@@ -23,7 +23,7 @@ Rect BoundsOf(const List<Vec2>& outline);
 class NavMesh {
  public:
   /// Stale once its tile is rebuilt; 0 is none.
-  using PolygonId = uint32_t;
+  using PolygonId = NavNode;
 
   NavMesh(NavGround ground, const List<const NavCutout*>& cutouts);
 
@@ -35,6 +35,8 @@ class NavMesh {
   bool SetTag(const List<Vec2>& outline, int tag);
 
   std::optional<NavPoint> FindNearest(Vec3 position, NavTags tags) const;
+  PolygonId FindNearestNode(Vec3 position, NavTags tags) const { return Locate(position, tags).polygon; }
+  std::optional<NavPoint> ClosestPointOnNode(PolygonId polygon, Vec3 position) const;
   NavPath FindPath(Vec3 start, Vec3 end, NavTags tags) const;
   /// Where a step ends that slides along the mesh's edges. A step from off the mesh is free.
   /// `polygon` carries the whereabouts from one step to the next.

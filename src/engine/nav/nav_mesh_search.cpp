@@ -106,6 +106,20 @@ std::optional<NavPoint> NavMesh::FindNearest(Vec3 position, NavTags tags) const 
   return nearest.polygon ? std::optional(nearest.point) : std::nullopt;
 }
 
+std::optional<NavPoint> NavMesh::ClosestPointOnNode(PolygonId id, Vec3 position) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* polygon = nullptr;
+  if (!id || dtStatusFailed(polygons_->getTileAndPolyByRef(id, &tile, &polygon))) return std::nullopt;
+  NavPoint point{.tag = polygon->getArea() - 1};
+  if (IsOver(*tile, *polygon, position)) {
+    point.position = position.WithY(CornerOf(*tile, *polygon, 0).y);
+    query_->getPolyHeight(id, &position.x, &point.position.y);
+  } else {
+    point.position = NearestOnEdges(*tile, *polygon, position);
+  }
+  return point;
+}
+
 bool NavMesh::IsInSight(PolygonId polygon, Vec3 from, Vec3 to, NavTags tags) const {
   const dtQueryFilter filter = FilterFor(tags);
   dtRaycastHit hit{};

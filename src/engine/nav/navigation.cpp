@@ -9,6 +9,16 @@ std::optional<NavPoint> FindNearest(Vec3 position, NavTags tags) {
   return mesh ? mesh->FindNearest(position, tags) : std::nullopt;
 }
 
+NavNode FindNearestNode(Vec3 position, NavTags tags) {
+  const NavMesh* mesh = RunState<NavSystem>().mesh();
+  return mesh ? mesh->FindNearestNode(position, tags) : 0;
+}
+
+std::optional<NavPoint> ClosestPointOnNode(NavNode node, Vec3 position) {
+  const NavMesh* mesh = RunState<NavSystem>().mesh();
+  return mesh ? mesh->ClosestPointOnNode(node, position) : std::nullopt;
+}
+
 NavPath FindPath(Vec3 start, Vec3 end, NavTags tags) {
   const NavMesh* mesh = RunState<NavSystem>().mesh();
   return mesh ? mesh->FindPath(start, end, tags) : NavPath{.error = true};

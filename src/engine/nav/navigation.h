@@ -12,6 +12,9 @@ namespace tide {
 using NavTags = int;
 inline constexpr NavTags kAllNavTags = 0xffff;
 
+/// A polygon of the navigation mesh, stale once its tile is rebuilt; 0 is none.
+using NavNode = uint32_t;
+
 /// A point of the navigation mesh.
 struct NavPoint {
   Vec3 position;
@@ -36,6 +39,10 @@ namespace Navigation {
 
 /// The nearest point in the ground plane, however far; on the mesh that is the position's own x and z.
 std::optional<NavPoint> FindNearest(Vec3 position, NavTags tags = kAllNavTags);
+/// The polygon that holds that point; 0 for none.
+NavNode FindNearestNode(Vec3 position, NavTags tags = kAllNavTags);
+/// The point of the polygon nearest to the position in the ground plane; none for a polygon that is gone.
+std::optional<NavPoint> ClosestPointOnNode(NavNode node, Vec3 position);
 
 /// Calculated at once.
 NavPath FindPath(Vec3 start, Vec3 end, NavTags tags = kAllNavTags);

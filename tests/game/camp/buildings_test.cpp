@@ -1,5 +1,7 @@
 #include "camp_test.h"
 #include "engine/fog/fog_of_war_unit.h"
+#include "engine/nav/nav_tag_shape.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "game/combat/attacker_component.h"
 #include "game/combat/weapons/projectile.h"
@@ -8,7 +10,9 @@
 #include "game/presentation/effects/vfx.h"
 #include "game/survival/building/nav_mesh_collider_cut.h"
 #include "game/survival/facilities/survival_campfire.h"
+#include "game/units/movement/survival_graph_update.h"
 #include "game/world/game_utils.h"
+#include "support/nav_scene.h"
 
 namespace tide {
 namespace {
@@ -128,6 +132,28 @@ TEST_F(BuildingsTest, ACutFollowsTheShapeOfItsCollider) {
   Advance(1);
   EXPECT_FALSE(GameUtils::IsInNavmesh({10, 0, 1.5f}));
   EXPECT_TRUE(GameUtils::IsInNavmesh({11.5f, 0, 0}));
+}
+
+TEST_F(BuildingsTest, BesideAnAreaKeptForEnemiesACutPullsItsCornersBackOntoTheGroundNearestToThem) {
+  // A strip that only enemies cross, and the ground cut away along its near side: a corner over the hole is nearer to
+  // the ground below the hole than to the ground beyond the strip, although the strip is nearer to the latter.
+  const Handle<SceneObject> ford = SceneObject::Create("Ford");
+  ford->AddComponent<NavTagShape>()->points = {{-50, 0, 0}, {50, 0, 0}, {50, 0, 0.5f}, {-50, 0, 0.5f}};
+  ford->AddComponent<SurvivalGraphUpdate>();
+  PlaceCut({1, 0, -0.375f}, {4, 0.75f});
+  Advance(0.5);
+  ASSERT_EQ(Navigation::FindNearest({1, 0, 0.25f})->tag, SurvivalGraphUpdate::EnemyOnlyNodeTag);
+
+  const Handle<NavMeshColliderCut> cut = Spawn<NavMeshColliderCut>();
+  cut->object()->SetPosition({1, 0, 0});
+  const Handle<BoxCollider> box = cut->object()->AddComponent<BoxCollider>();
+  box->SetSize({2, 1, 0.5f});
+  cut->cutCollider = box;
+  List<NavContour> contours;
+  cut->GetContour(contours);
+  ASSERT_EQ(contours.count(), 1);
+  EXPECT_THAT(contours[0], testing::ElementsAre(IsNear({0, 0, -0.85f}), IsNear({2, 0, -0.85f}), IsNear({2, 0, 0.6f}),
+                                                IsNear({0, 0, 0.6f})));
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ void Clip(NavContour& outline) {
     const Vec3 flat = vertex.WithY(0);
     const std::optional<NavPoint> kept = Navigation::FindNearest(flat, kUnclippable);
     if (!kept || Distance(kept->position.xz(), flat.xz()) >= kClipDistance) continue;
-    const std::optional<NavPoint> ground = Navigation::FindNearest(kept->position, kClippable);
+    // The ground nearest to the vertex, at its point nearest to the area that is kept.
+    const std::optional<NavPoint> ground =
+        Navigation::ClosestPointOnNode(Navigation::FindNearestNode(flat, kClippable), kept->position);
     if (!ground) {
       outline.resize(outline.size() - kPointsDroppedWithoutGround);
       return;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/run_state_ending_first.h"
+#include "engine/base/workers.h"
 
 namespace tide {
 namespace {
@@ -33,7 +34,12 @@ struct AnsweringThreads {
           std::unique_lock lock(mutex);
           if (!changed.wait_for(lock, delay, [this] { return stopping; })) {
             lock.unlock();
-            for (int i = 0; i < times; ++i) answer();
+            try {
+              for (int i = 0; i < times; ++i) answer();
+            } catch (const std::exception& error) {
+              Workers::PostToMainThread(
+                  [message = std::string(error.what())] { Log::Error("A service's answer failed: {}", message); });
+            }
             lock.lock();
           }
           finished.push_back(std::this_thread::get_id());

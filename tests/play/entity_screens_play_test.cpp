@@ -1,3 +1,5 @@
+#include "engine/base/files.h"
+#include "engine/render/bitmap.h"
 #include "support/runtime_test.h"
 #include "support/scripted_game.h"
 
@@ -104,6 +106,49 @@ TEST_F(EntityScreensPlayTest, AFacilitysCardStandsOnTheSideAwayFromIt) {
   EXPECT_THAT(cardX(dumps[1]), testing::AllOf(testing::Gt(0), testing::Lt(640))) << "the card made way for it";
   EXPECT_TRUE(ShowsControl(dumps[1], "Actions/Cooking"));
   EXPECT_GT(cardX(dumps[2]), 640) << "the workbench is left of the middle";
+}
+
+TEST_F(EntityScreensPlayTest, TheKitchensOrderButtonTurnsItsArrowAsTheRecipesTurnAround) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap entity cooking_facility1
+    until ui Actions/Cooking 2
+    tap ui Actions/Cooking
+    until text "Kitchen" 2
+    wait 1
+    screenshot before.png
+    dump
+    tap ui Ascending
+    wait 0.5
+    screenshot after.png
+    dump)");
+  ASSERT_EQ(dumps.count(), 2);
+  const auto order = [](const Json& dump) {
+    List<std::string> recipes;
+    for (const Json& text : dump["texts"].items()) {
+      const std::string words = text["text"].AsText();
+      if (words == "Roast" || words == "Grilled fish" || words == "Berry mash") recipes.Add(words);
+    }
+    return recipes;
+  };
+  EXPECT_EQ(order(dumps[0]), List<std::string>({"Roast", "Grilled fish", "Berry mash"}));
+  EXPECT_EQ(order(dumps[1]), List<std::string>({"Berry mash", "Grilled fish", "Roast"}));
+
+  // The button's arrow: the same place of the two pictures differs where the glyph was swapped.
+  const Json button = dumps[0]["controls"].items().Find(
+      [](const Json& each) { return each["path"].AsText().ends_with("Order/Ascending"); });
+  ASSERT_FALSE(button.isNull());
+  const Bitmap before = Bitmap::Decode(Files::Read(folder.path() + "/before.png"));
+  const Bitmap after = Bitmap::Decode(Files::Read(folder.path() + "/after.png"));
+  int changed = 0;
+  for (int y = button["y"].AsInt() - 20; y <= button["y"].AsInt() + 20; ++y) {
+    for (int x = button["x"].AsInt() - 20; x <= button["x"].AsInt() + 20; ++x) {
+      const Color32 a = before.At(x, before.size.y - 1 - y), b = after.At(x, after.size.y - 1 - y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90) ++changed;
+    }
+  }
+  EXPECT_GT(changed, 40);
 }
 
 }  // namespace

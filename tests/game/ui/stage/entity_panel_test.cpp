@@ -1,5 +1,6 @@
 #include "game/ui/stage/entity_panel.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -302,6 +303,16 @@ TEST_F(EntityPanelTest, TheHeroCardShowsSkillsAndTakesUpATappedWeapon) {
   EXPECT_TRUE(card->toolIconImage->enabled());
   EXPECT_EQ(card->ToolIcon(),
             UIResourceManager::Instance()->GetIcon(actor.equippedWeapon()->weaponConfig()->itemSpriteName));
+
+  // The cook's model stands under the card's container, and its camera draws only while the card shows: a closed
+  // card is either gone or keeps its camera off.
+  ASSERT_TRUE(card->charModelContainer);
+  ASSERT_TRUE(card->charModelCamera);
+  EXPECT_EQ(card->charModelContainer->childCount(), 1);
+  EXPECT_TRUE(card->charModelCamera->enabled());
+  Popups().HidePopup(card);
+  Settle();
+  EXPECT_FALSE(card && card->charModelCamera && card->charModelCamera->enabled());
 }
 
 }  // namespace

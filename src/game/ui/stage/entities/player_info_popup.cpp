@@ -87,6 +87,11 @@ void PlayerInfoPopup::SetupActorInfo(Handle<SurvivalActorBehaviour> survivalActo
   ShowStat(combatValue, character->combatStat());
 }
 
+void PlayerInfoPopup::HandleOnVisibilityChanged() {
+  Super::HandleOnVisibilityChanged();
+  if (charModelCamera) charModelCamera->SetEnabled(Visibility());
+}
+
 void PlayerInfoPopup::ShowModel(SurvivalActorBehaviour& survivalActor) {
   DestroyNow(playerModelGO_);
   const Handle<Unit> unit = survivalActor.unit();
@@ -110,6 +115,7 @@ void PlayerInfoPopup::ShowModel(SurvivalActorBehaviour& survivalActor) {
   if (charModelCamera && charModelImage) {
     if (!charModelCamera->targetTexture) charModelCamera->targetTexture = RenderTexture::Create(kModelPictureSize);
     charModelImage->SetTexture(charModelCamera->targetTexture);
+    charModelCamera->SetEnabled(true);
   }
 }
 

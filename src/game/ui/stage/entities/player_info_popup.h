@@ -38,6 +38,10 @@ class PlayerInfoPopup : public UIPopup {
   void HandlePopupInfo(Ref<PopupInfo> info) override;
   void SetupActorInfo(Handle<SurvivalActorBehaviour> survivalActor);
 
+ protected:
+  /// The model's camera draws only while the card shows.
+  void HandleOnVisibilityChanged() override;
+
  private:
   void OnInventoryCellClicked(int cellIndex, int buttonIndex);
   void ShowModel(SurvivalActorBehaviour& survivalActor);

@@ -146,5 +146,61 @@ TEST(VideoBoxPlayTest, TheLagoonsRelicChestWaitsOnTheTidelineAcrossAStopAndIsOpe
   EXPECT_EQ(chests(again[0]), 0) << "an opened chest stays gone";
 }
 
+/// A hero who falls at Gull Cove while the camp stands is offered back on their feet for a video, from their place in
+/// the squad bar; watched, the hero stands and takes orders again. The fall is dealt by the developers' tools.
+TEST(VideoBoxPlayTest, AFallenHeroIsBackOnTheirFeetForAVideoFromTheSquadBar) {
+  TemporaryFolder folder;
+  const std::string script = std::string(R"(
+    until ui Buttons/Setting
+    wait 3
+    tap ui Heroes/Hero_1
+    wait 0.5
+    tap ui DeveloperTools/Menu/Area/Toggle
+    wait 0.5
+    tap text "Survival"
+    wait 0.5
+    tap ui Entry_7
+    wait 0.3
+    tap ui DeveloperTools/Menu/Area/Menu/Header/Row/Collapse
+    wait 2
+    dump
+    tap ui Hero_1/Video
+    wait 1
+    dump
+    tap text "Watch video"
+    until text "Your reward is on its way"
+    until text "OK" 10
+    wait 0.5
+    tap text "OK"
+    wait 1
+    screenshot revived.png
+    dump
+    tap ui Heroes/Hero_1
+    wait 0.5
+    tap entity driftwood
+    wait 3
+    dump
+)");
+  const List<Json> dumps =
+      PlayScript(folder.path(), script, {.program = "tidecamp --developer", .stage = "Stage003", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 4);
+  // The second hero of a new profile's squad, the woodcutter, is the one who falls.
+  const auto woodcutter = [](const Json& dump) {
+    return dump["entities"].items().Find([](const Json& each) { return each["id"].AsText() == "woodcutter"; });
+  };
+  EXPECT_TRUE(Enabled(dumps[0], "Hero_1/Video")) << "the fallen hero's offer";
+  EXPECT_TRUE(woodcutter(dumps[0]).isNull()) << "down";
+  EXPECT_TRUE(ShowsText(dumps[1], "Back on their feet"));
+  EXPECT_EQ(dumps[1]["timeScale"].AsFloat(), 0) << "the stage waits while the offer is open";
+  EXPECT_FALSE(ShowsControl(dumps[2], "Hero_1/Video")) << "the offer is spent";
+  EXPECT_NE(dumps[2]["timeScale"].AsFloat(), 0);
+  const Json stood = woodcutter(dumps[2]), went = woodcutter(dumps[3]);
+  ASSERT_FALSE(stood.isNull()) << "the hero stands again";
+  ASSERT_FALSE(went.isNull());
+  EXPECT_GT(Distance(Vec2(stood["x"].AsFloat(), stood["y"].AsFloat()), Vec2(went["x"].AsFloat(), went["y"].AsFloat())),
+            50)
+      << "and goes off to gather when told";
+}
+
 }  // namespace
 }  // namespace tide

@@ -27,8 +27,8 @@ PlayerSaveManager& Profile() { return *PlayerSaveManager::Instance(); }
 }  // namespace
 
 void ResearchManager::SingletonInitialize() {
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &ResearchManager::OnStageRestored},
-                                                      GlobalVar::SaveRestoreExecuteOrder::GameState);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&ResearchManager::OnStageRestored>(
+      this, GlobalVar::SaveRestoreExecuteOrder::GameState);
 }
 
 ResearchData& ResearchManager::researchData() const { return Profile().playerSave()->researchData; }

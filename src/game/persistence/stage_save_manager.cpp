@@ -28,7 +28,7 @@ REFLECT(StageSaveManager) { FIELD(enableSaveLoad); }
 
 void StageSaveManager::OnWake() {
   Super::OnWake();
-  AddSaveRestoreRoutine({this, &StageSaveManager::InstantiateEntities}, GlobalVar::SaveRestoreExecuteOrder::Entity);
+  AddSaveRestoreRoutine<&StageSaveManager::InstantiateEntities>(this, GlobalVar::SaveRestoreExecuteOrder::Entity);
 }
 
 void StageSaveManager::OnApplicationPause(bool paused) {
@@ -173,12 +173,13 @@ bool StageSaveManager::HasPassed(int priority) const {
   return saveRestoreStarted() && priority < onSaveRestoredRoutines_.currentRunningPriority();
 }
 
-void StageSaveManager::AddSaveRestoreRoutine(const RestoreHandler& handler, int priority, bool isBlocking) {
+void StageSaveManager::AddSaveRestoreRoutine(const RestoreHandler& handler, int priority, bool isBlocking,
+                                             std::string name) {
   RemoveSaveRestoreRoutine(handler);
   if (HasPassed(priority)) {
     handler(*this, {isNewSave_});
   } else {
-    onSaveRestoredRoutines_.AddRoutine(handler, priority, isBlocking);
+    onSaveRestoredRoutines_.AddRoutine(handler, priority, isBlocking, std::move(name));
   }
 }
 

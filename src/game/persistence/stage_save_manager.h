@@ -13,7 +13,7 @@ class StageConfig;
 /// Writes the running stage's save points, and restores one when the stage's scene starts.
 ///
 /// Whoever keeps stage state adds its record on `SaveGameData`, takes it back on `OnGeneralDataLoaded`, and registers
-/// a step for what must happen in order: `AddSaveRestoreRoutine({this, &Beacon::Restore}, priority)`.
+/// a step for what must happen in order: `AddSaveRestoreRoutine<&Beacon::Restore>(this, priority)`.
 class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataReceiver {
   REFLECTED(StageSaveManager, Singleton<StageSaveManager>)
 
@@ -75,7 +75,13 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
   // once.
 
   /// Replaces an earlier registration of the same handler.
-  void AddSaveRestoreRoutine(const RestoreHandler& handler, int priority, bool isBlocking = false);
+  void AddSaveRestoreRoutine(const RestoreHandler& handler, int priority, bool isBlocking = false,
+                             std::string name = {});
+  /// A step that a method of the owner takes, named after the method in the log.
+  template <auto method, class Owner>
+  void AddSaveRestoreRoutine(Owner* owner, int priority, bool isBlocking = false) {
+    AddSaveRestoreRoutine(RestoreHandler(owner, method), priority, isBlocking, MethodName<method>());
+  }
   void AddSaveRestoreRoutine(Ref<RestoreItem> item, int priority);
   void RemoveSaveRestoreRoutine(const RestoreHandler& handler);
 

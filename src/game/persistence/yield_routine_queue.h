@@ -6,6 +6,19 @@
 
 namespace tide {
 
+/// "Class Method": the class that declares the method, and its name, as the compiler spells them in this function's
+/// own signature ("... [method = &tide::Beacon::Recharge]").
+template <auto method>
+std::string MethodName() {
+  const std::string_view signature = __PRETTY_FUNCTION__;
+  const size_t start = signature.find("= &") + 3;
+  const std::string_view path = signature.substr(start, signature.find_first_of("];", start) - start);
+  const size_t split = path.rfind("::");
+  const std::string_view owner = path.substr(0, split);
+  const size_t ownerStart = owner.rfind("::");
+  return fmt::format("{} {}", ownerStart == owner.npos ? owner : owner.substr(ownerStart + 2), path.substr(split + 2));
+}
+
 /// One step of a `YieldRoutineQueue`: a handler, or in a subclass a routine of its own.
 template <class T>
 class YieldRoutineQueueItem {
@@ -13,12 +26,13 @@ class YieldRoutineQueueItem {
   using Handler = Action<Object&, const T&>;
 
   YieldRoutineQueueItem() = default;
-  YieldRoutineQueueItem(Handler handler, int priority, bool isBlocking)
-      : eventHandler(std::move(handler)), isBlocking(isBlocking), priority_(priority) {}
+  YieldRoutineQueueItem(Handler handler, int priority, bool isBlocking, std::string name = {})
+      : eventHandler(std::move(handler)), isBlocking(isBlocking), name(std::move(name)), priority_(priority) {}
   virtual ~YieldRoutineQueueItem() = default;
 
   /// How the step is named in the log.
   virtual std::string ToString() const {
+    if (!name.empty()) return name;
     const Handle<Object> owner = eventHandler.owner();
     return fmt::format("{} step at priority {}", owner ? owner->className() : "YieldRoutineQueueItem", priority());
   }
@@ -32,6 +46,8 @@ class YieldRoutineQueueItem {
   Handler eventHandler;
   /// The queue waits for the routine of every step but a blocking one.
   bool isBlocking = false;
+  /// The handler's method, as `MethodName` gives it; empty for a handler that is no method.
+  std::string name;
 
  private:
   int priority_ = 0;
@@ -48,8 +64,8 @@ class YieldRoutineQueue {
   /// Of the step that is running or ran last; 0 before the first.
   int currentRunningPriority() const { return currentRunningPriority_; }
 
-  void AddRoutine(const Handler& handler, int priority, bool isBlocking) {
-    AddRoutine(MakeRef<Item>(handler, priority, isBlocking), priority);
+  void AddRoutine(const Handler& handler, int priority, bool isBlocking, std::string name = {}) {
+    AddRoutine(MakeRef<Item>(handler, priority, isBlocking, std::move(name)), priority);
   }
   void AddRoutine(Ref<Item> item, int priority) {
     Ref<Item>& place = queue_.emplace(priority, item)->second;

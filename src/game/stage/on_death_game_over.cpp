@@ -41,8 +41,8 @@ void OnDeathGameOver::OnWake() {
   // A placed entity gives way on a resumed save to one made from its saved record, whose template knows nothing of
   // this rule: the rule goes over to it, or the stage would go on without its camp.
   if (const Handle<Entity> placed = GetComponent<Entity>(); placed && placed->debug_place_directly_in_scene) {
-    StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &OnDeathGameOver::OnRestore},
-                                                        GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
+    StageSaveManager::Instance()->AddSaveRestoreRoutine<&OnDeathGameOver::OnRestore>(
+        this, GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
   }
 }
 

@@ -37,10 +37,8 @@ void StageDataManager::OnWake() {
   const Handle<StageSaveManager> saves = StageSaveManager::Instance();
   saves->SaveGameData.Add(this, &StageDataManager::SaveGameData);
   saves->OnGeneralDataLoaded.Add(this, &StageDataManager::OnGeneralDataLoaded);
-  saves->AddSaveRestoreRoutine({this, &StageDataManager::BeforeUIRestore},
-                               GlobalVar::SaveRestoreExecuteOrder::DayNight);
-  saves->AddSaveRestoreRoutine({this, &StageDataManager::OnStageRestored},
-                               GlobalVar::SaveRestoreExecuteOrder::GameState);
+  saves->AddSaveRestoreRoutine<&StageDataManager::BeforeUIRestore>(this, GlobalVar::SaveRestoreExecuteOrder::DayNight);
+  saves->AddSaveRestoreRoutine<&StageDataManager::OnStageRestored>(this, GlobalVar::SaveRestoreExecuteOrder::GameState);
 }
 
 void StageDataManager::UseDummyStageData() { data_ = MakeRef<StageData>(); }

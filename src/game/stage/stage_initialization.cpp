@@ -40,10 +40,10 @@ REFLECT(RandomStageInitialization) {}
 void StageInitialization::OnWake() {
   namespace Order = GlobalVar::SaveRestoreExecuteOrder;
   const Handle<StageSaveManager> saves = StageSaveManager::Instance();
-  saves->AddSaveRestoreRoutine({this, &StageInitialization::InitMap}, Order::Map);
-  saves->AddSaveRestoreRoutine({this, &StageInitialization::InitFogOfWar}, Order::Map + 1);
-  saves->AddSaveRestoreRoutine({this, &StageInitialization::InitSelectedPlayerChar}, Order::Entity);
-  saves->AddSaveRestoreRoutine({this, &StageInitialization::PreloadEntityUsedInTriggers}, Order::GameState + 1);
+  saves->AddSaveRestoreRoutine<&StageInitialization::InitMap>(this, Order::Map);
+  saves->AddSaveRestoreRoutine<&StageInitialization::InitFogOfWar>(this, Order::Map + 1);
+  saves->AddSaveRestoreRoutine<&StageInitialization::InitSelectedPlayerChar>(this, Order::Entity);
+  saves->AddSaveRestoreRoutine<&StageInitialization::PreloadEntityUsedInTriggers>(this, Order::GameState + 1);
 }
 
 void StageInitialization::OnFirstFrame() {

@@ -1,4 +1,5 @@
 #include "game/persistence/stage_save_manager.h"
+#include "game/units/movement/survival_graph_update.h"
 #include "support/runtime_test.h"
 
 namespace tide {
@@ -22,6 +23,9 @@ class SlowStep : public Queue::Item {
 };
 
 class RestoreQueueTest : public RuntimeTest {
+ public:
+  void LoadTheMap() { throw Error("no map"); }
+
  protected:
   Queue::Handler Step(std::string name, std::function<void()> work = [] {}) {
     return {this, [this, name, work] {
@@ -64,6 +68,16 @@ TEST_F(RestoreQueueTest, ARoutineIsWaitedForAndNoFaultEndsTheWalk) {
   Await(queue_.StartRoutineQueue(this, {}));
   EXPECT_EQ(trace_, "slow blocking plain last ");
   EXPECT_EQ(TakeErrors("Stage init error: "), 3);
+}
+
+TEST_F(RestoreQueueTest, AFailedStepIsNamedByTheClassAndTheMethodOfItsHandler) {
+  EXPECT_EQ(MethodName<&SurvivalGraphUpdate::Apply>(), "SurvivalGraphUpdate Apply");
+  queue_.AddRoutine({this, &RestoreQueueTest::LoadTheMap}, 1, true, MethodName<&RestoreQueueTest::LoadTheMap>());
+  queue_.AddRoutine(Step("unnamed", [] { throw Error("no fog"); }), 2, true);
+
+  Await(queue_.StartRoutineQueue(this, {}));
+  EXPECT_EQ(TakeErrors("Stage init error: RestoreQueueTest LoadTheMap\nError: no map"), 1);
+  EXPECT_EQ(TakeErrors("step at priority 2\nError: no fog"), 1) << "A handler that is no method is named by its owner";
 }
 
 }  // namespace

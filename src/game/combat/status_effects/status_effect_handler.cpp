@@ -140,8 +140,8 @@ void StatusEffectHandler::OnEntityCreated() {
     BuildPassives();
   }
   owner->EntityHitPointReachedZero.AddOnce(this, &StatusEffectHandler::OnEntityDeath);
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &StatusEffectHandler::OnSaveRestore},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&StatusEffectHandler::OnSaveRestore>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
 }
 
 void StatusEffectHandler::BuildPassives() {

@@ -17,8 +17,8 @@ constexpr float kInterval = 0.1f;
 REFLECT(CustomUpdateInterval) {}
 
 void CustomUpdateInterval::OnWake() {
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &CustomUpdateInterval::StartTimers},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Entity);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&CustomUpdateInterval::StartTimers>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity);
 }
 
 void CustomUpdateInterval::StartTimers() {

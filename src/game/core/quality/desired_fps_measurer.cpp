@@ -20,7 +20,7 @@ void DesiredFPSMeasurer::OnWake() {
   measureFPS_ = RoutineWrapper(this, [this] { return Measure(); });
   simulateFPS_ = RoutineWrapper(this, [this] { return WasteTime(); });
   if (PlayerSaveManager::Instance()->playerSave()->desiredFPSAchievableMeasured) return;
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &DesiredFPSMeasurer::OnStageLoaded}, kAfterEveryOtherStep);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&DesiredFPSMeasurer::OnStageLoaded>(this, kAfterEveryOtherStep);
 }
 
 void DesiredFPSMeasurer::OnStageLoaded() {

@@ -50,8 +50,8 @@ REFLECT(GameQualityLevelListener) {}
 void GameQualityLevelListener::OnWake() {
   PropertyChangingNotifier::Instance()->ListenToProperty<int>(
       PlayerSaveManager::Instance(), "QualityLevel", {this, &GameQualityLevelListener::OnQualityLevelChanging});
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &GameQualityLevelListener::OnStageLoaded},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Map + 1);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&GameQualityLevelListener::OnStageLoaded>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Map + 1);
   particleEffectControllers_ = FindComponents<ParticleEffectController>();
 }
 

@@ -85,8 +85,8 @@ void RecruitIsland::OnFirstFrame() {
   PropertyChangingNotifier::Instance()->ListenToProperty<List<std::string>>(
       &Profile(), "SelectedCharacters", {this, &RecruitIsland::OnUpdateSelectedCharacters});
   selectedCharacters_ = Profile().SelectedCharacters();
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &RecruitIsland::OnStageRestored},
-                                                      GlobalVar::SaveRestoreExecuteOrder::GameState);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&RecruitIsland::OnStageRestored>(
+      this, GlobalVar::SaveRestoreExecuteOrder::GameState);
   exit->TriggerEnter.Add(this, [this](const LocationTriggerEventArgs& args) {
     if (const Handle<Unit> unit = args.entity.As<Unit>()) RemovePlayerCharacter(unit);
   });

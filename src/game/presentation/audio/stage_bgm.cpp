@@ -20,8 +20,8 @@ Handle<StageBGM> StageBGM::instance() { return RunState<Handle<StageBGM>>(); }
 
 void StageBGM::OnWake() {
   RunState<Handle<StageBGM>>() = this;
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &StageBGM::ListenToDayModes},
-                                                      GlobalVar::SaveRestoreExecuteOrder::UIPanel);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&StageBGM::ListenToDayModes>(
+      this, GlobalVar::SaveRestoreExecuteOrder::UIPanel);
 }
 
 void StageBGM::ListenToDayModes() {

@@ -46,7 +46,7 @@ void TriggerManager::OnWake() {
   const Handle<StageSaveManager> saves = StageSaveManager::Instance();
   saves->SaveGameData.Add(this, &TriggerManager::SaveGameData);
   saves->OnGeneralDataLoaded.Add(this, &TriggerManager::OnGeneralDataLoaded);
-  saves->AddSaveRestoreRoutine({this, &TriggerManager::OnSaveRestore}, GlobalVar::SaveRestoreExecuteOrder::Trigger);
+  saves->AddSaveRestoreRoutine<&TriggerManager::OnSaveRestore>(this, GlobalVar::SaveRestoreExecuteOrder::Trigger);
 }
 
 void TriggerManager::SaveGameData() {

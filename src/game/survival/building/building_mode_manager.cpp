@@ -56,8 +56,8 @@ REFLECT(BuildingModeManager) {
 }
 
 void BuildingModeManager::SingletonInitialize() {
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &BuildingModeManager::OnStageSaveLoaded},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Entity);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&BuildingModeManager::OnStageSaveLoaded>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity);
   if (gridProjector) {
     gridProjector->object()->SetActive(true);
     gridProjector->SetEnabled(false);

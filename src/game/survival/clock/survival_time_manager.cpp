@@ -20,8 +20,8 @@ void SurvivalTimeManager::OnWake() {
   Super::OnWake();
   // Menus make a clock only for its pauses; they have no save point to restore.
   if (enableDayNight && StageSaveManager::Exists()) {
-    StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &SurvivalTimeManager::OnSaveRestore},
-                                                        GlobalVar::SaveRestoreExecuteOrder::DayNight);
+    StageSaveManager::Instance()->AddSaveRestoreRoutine<&SurvivalTimeManager::OnSaveRestore>(
+        this, GlobalVar::SaveRestoreExecuteOrder::DayNight);
   }
   ListenToPauses();
 }

@@ -23,8 +23,8 @@ REFLECT(SurvivalUpkeep) { FIELD(warningThreshold); }
 
 void SurvivalUpkeep::OnWake() {
   Super::OnWake();
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &SurvivalUpkeep::OnSaveRestore},
-                                                      GlobalVar::SaveRestoreExecuteOrder::DayNight + 1);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&SurvivalUpkeep::OnSaveRestore>(
+      this, GlobalVar::SaveRestoreExecuteOrder::DayNight + 1);
   const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
   clock->DayTimeTicked.Add(this, &SurvivalUpkeep::DayTimeTicked);
   clock->GameTimeJumped.Add(this, &SurvivalUpkeep::GameTimeJumped);

@@ -39,8 +39,8 @@ void ResourceCollector::OnEntityCreated() {
   workerQuantity = parameters->workerQuantity;
   effectAura_->collisionTrigger()->mask = GlobalVar::LayerMasks::resourcesLayer();
   effectAura_->SetRadius(parameters->radius);
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &ResourceCollector::OnSaveRestore},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&ResourceCollector::OnSaveRestore>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
 }
 
 void ResourceCollector::OnSaveRestore() {

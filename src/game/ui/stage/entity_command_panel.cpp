@@ -38,8 +38,8 @@ void EntityCommandPanel::OnWake() {
     ListenEntityEvent(camp, true);
     UpdateCellContainer();
   }
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Self::UpdateWorkerCountText},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Entity);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&Self::UpdateWorkerCountText>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity);
   BuildingModeManager::Instance()->ConstructionCountUpdated.Add(this, &Self::UpdateWorkerCountText);
   PropertyChangingNotifier::Instance()->ListenToProperty<int>(StageDataManager::Instance(), "BaseLevel",
                                                               {this, &Self::OnBaseLevelChanged});

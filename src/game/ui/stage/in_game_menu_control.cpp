@@ -144,8 +144,8 @@ void InGameMenuControl::OnWake() {
   listen(TypeOf<CharacterPanel>().name, &Self::OnCharacterResponded);
   listen(TypeOf<CharacterInfoPanel>().name, &Self::OnCharacterInfoResponded);
 
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Self::OnSaveRestored},
-                                                      GlobalVar::SaveRestoreExecuteOrder::UIPanel);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&Self::OnSaveRestored>(
+      this, GlobalVar::SaveRestoreExecuteOrder::UIPanel);
   StageStateManager::Instance()->OnStageCompleted.Add(this, &Self::OnStageCompleted);
   Popups().onHidePopup.Add(this, &Self::OnPopupHidden);
 }

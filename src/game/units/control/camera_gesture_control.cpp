@@ -55,8 +55,8 @@ void CameraGestureControl::SingletonInitialize() {
   origOrthSize_ = camera->orthographicSize;
   const Handle<StageSaveManager> saves = StageSaveManager::Instance();
   saves->SaveGameData.Add(this, &CameraGestureControl::OnSaveGameData);
-  saves->AddSaveRestoreRoutine({this, &CameraGestureControl::OnSaveRestore},
-                               GlobalVar::SaveRestoreExecuteOrder::CameraGestureControl);
+  saves->AddSaveRestoreRoutine<&CameraGestureControl::OnSaveRestore>(
+      this, GlobalVar::SaveRestoreExecuteOrder::CameraGestureControl);
 }
 
 void CameraGestureControl::OnFrame() {

@@ -24,8 +24,8 @@ REFLECT(SelectionManager) {
 void SelectionManager::SingletonInitialize() {
   CameraGestureControl::Instance()->OnTouchObject.Add(this, &SelectionManager::HandleOnTouchObject);
   EntityManager::Instance()->EntityWillDisppear.Add(this, &SelectionManager::OnEntityWillDisappear);
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &SelectionManager::OnSaveRestore},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Entity + 1);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&SelectionManager::OnSaveRestore>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity + 1);
 }
 
 void SelectionManager::OnEntityWillDisappear(const EntityEventArgs& args) { DeselectEntity(args.entity); }

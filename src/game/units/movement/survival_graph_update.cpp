@@ -14,8 +14,8 @@ void SurvivalGraphUpdate::OnWake() {
   shape_ = AddOrGetComponent<NavTagShape>();
   shape_->modifyTag = true;
   shape_->tag = EnemyOnlyNodeTag;
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &SurvivalGraphUpdate::Apply},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Map + 1);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&SurvivalGraphUpdate::Apply>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Map + 1);
 }
 
 void SurvivalGraphUpdate::Apply() { shape_->Apply(); }

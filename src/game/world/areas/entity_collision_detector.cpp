@@ -18,8 +18,8 @@ Handle<CollisionTrigger> EntityCollisionDetector::collisionTrigger() {
 void EntityCollisionDetector::OnWake() {
   collisionTrigger()->TriggerEnter.Add(this, &EntityCollisionDetector::OnColliderEnter);
   collisionTrigger()->TriggerExit.Add(this, &EntityCollisionDetector::OnColliderExit);
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &EntityCollisionDetector::OnSaveRestore},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&EntityCollisionDetector::OnSaveRestore>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
 }
 
 void EntityCollisionDetector::OnColliderEnter(Handle<Collider> collider) {

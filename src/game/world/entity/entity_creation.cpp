@@ -33,8 +33,8 @@ namespace tide {
 void Entity::OnWake() {
   entityGOName = name();
   if (debug_place_directly_in_scene) {
-    StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Entity::OnPlacedEntityRestore},
-                                                        GlobalVar::SaveRestoreExecuteOrder::Entity, true);
+    StageSaveManager::Instance()->AddSaveRestoreRoutine<&Entity::OnPlacedEntityRestore>(
+        this, GlobalVar::SaveRestoreExecuteOrder::Entity, true);
   }
   modelAnimation = GetComponentInChildren<ClipPlayer>(true);
   commandReceiver = GetComponentInChildren<CommandReceiver>();
@@ -129,8 +129,8 @@ void Entity::OnEntityCreated() {
   SetUpkeep(entityConfig()->upkeep);
   EntityBeingAttacked.AddOnce(this, &Entity::RememberAttack);
   SetUpDamageRecords();
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Entity::OnSaveRestore},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&Entity::OnSaveRestore>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
   UpdateProperty();
   object()->SetActive(true);
   CheckEnterMapLocation();

@@ -13,8 +13,8 @@ REFLECT(MapLocationManager) {}
 
 void MapLocationManager::OnWake() {
   Super::OnWake();
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &MapLocationManager::OnSaveRestore},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Default);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&MapLocationManager::OnSaveRestore>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Default);
 }
 
 Handle<MapLocation> MapLocationManager::GetLocation(const std::string& locationName) const {

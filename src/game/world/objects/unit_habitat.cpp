@@ -40,8 +40,8 @@ void UnitHabitat::OnEntityCreated() {
   spawner()->shouldSpawn = [habitat = Handle(this)] { return habitat && habitat->shouldSpawn(); };
   spawner()->OnUnitSpawned.AddOnce(this, &UnitHabitat::OnUnitSpawned);
   isNewEntity_ = entity()->newEntity();
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &UnitHabitat::OnSaveRestore},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&UnitHabitat::OnSaveRestore>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity + 1, true);
 }
 
 void UnitHabitat::OnEntityDisappearing() {

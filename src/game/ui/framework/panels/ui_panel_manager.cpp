@@ -37,8 +37,8 @@ void UIPanelManager::OnWake() {
   Super::OnWake();
   if (inGamePanel_) {
     object()->SetActive(false);
-    StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &UIPanelManager::OnStageSaveLoaded},
-                                                        GlobalVar::SaveRestoreExecuteOrder::UI);
+    StageSaveManager::Instance()->AddSaveRestoreRoutine<&UIPanelManager::OnStageSaveLoaded>(
+        this, GlobalVar::SaveRestoreExecuteOrder::UI);
   }
   if (longPressGesture) longPressGesture->Recognized.Add(this, &UIPanelManager::OnLongPressed);
   if (releaseGesture) releaseGesture->Recognized.Add(this, &UIPanelManager::OnReleased);

@@ -31,8 +31,8 @@ REFLECT(UIVideoAdBoxButton) {
 
 void UIVideoAdBoxButton::OnWake() {
   button->object()->SetActive(false);
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Self::OnSaveRestored},
-                                                      GlobalVar::SaveRestoreExecuteOrder::Default);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&Self::OnSaveRestored>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Default);
 }
 
 void UIVideoAdBoxButton::OnSaveRestored() { shouldEnableButton() ? EnableButton() : ListenToFlag(true); }

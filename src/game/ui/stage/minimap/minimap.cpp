@@ -74,8 +74,8 @@ void Minimap::OnWake() {
   minimapCamParent_ = minimapCam->object()->parent();
   ShowMinimap(false);
   // A generated map has no ground until its own restore step has run.
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Self::StartPhotograph},
-                                                      GlobalVar::SaveRestoreExecuteOrder::UIPanel);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&Self::StartPhotograph>(
+      this, GlobalVar::SaveRestoreExecuteOrder::UIPanel);
 }
 
 Routine Minimap::CreateMinimapTexture() {

@@ -72,8 +72,8 @@ void GameProfileUI::OnWake() {
 
   FindBasicResources();
   SurvivalMainCamp::Instance()->StorageItemQuantityChanged.Add(this, &Self::OnStockChanged);
-  StageSaveManager::Instance()->AddSaveRestoreRoutine({this, &Self::OnSaveRestored},
-                                                      GlobalVar::SaveRestoreExecuteOrder::GameState + 1);
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&Self::OnSaveRestored>(
+      this, GlobalVar::SaveRestoreExecuteOrder::GameState + 1);
 }
 
 void GameProfileUI::OnSaveRestored() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the same seeded stages, headless, with the games of two build folders, and demands that every file they leave
-# in their data folders is the same byte for byte: same seed, same clock, same input, same saves, whatever the
+# Plays the same seeded stages, headless, with the games of two build folders, and demands that the saves they leave
+# in their data folders are the same byte for byte: same seed, same clock, same input, same saves, whatever the
 # processor or the optimisation. A build for another processor is run through its emulated/ stand-in.
 #   scripts/same_saves.sh build/release build/arm64
 set -euo pipefail
@@ -10,49 +10,59 @@ cd "$(dirname "$0")/.."
   exit 2
 }
 
-# Each case: a name, the stage, the seed, and how many seconds of play.
+# Each case: a name, the stage, the seed, and the input script, whose lines are separated by ';'.
 cases=(
-  "gull_cove Stage003 7 240"
-  "meadow_isle daily_survival_easy 11 90"
-  "bastion_isle daily_defense_easy 12 60"
-  "marsh_isle daily_bounty_easy 13 60"
-  "tropic_isle daily_treasure_easy 14 60"
-  "cinder_isle daily_escape_easy 15 60"
-  "frost_isle frost_tide_easy 16 60"
+  # The woodcutter gathers driftwood and carries it to the camp while the day goes on.
+  "gull_cove|Stage003|7|until ui Hero_0 60;tap ui Heroes/Hero_0;wait 0.5;tap entity driftwood;wait 240"
+  # Left alone, the squad fights for its camp through the night and loses: the profile keeps the result.
+  "gull_cove_lost|Stage003|8|until text \"Defeat\" 3000;wait 5"
+  # Every kind of generated island, made from its seed and played a minute.
+  "meadow_isle|daily_survival_easy|11|wait 90"
+  "bastion_isle|daily_defense_easy|12|wait 60"
+  "marsh_isle|daily_bounty_easy|13|wait 60"
+  "tropic_isle|daily_treasure_easy|14|wait 60"
+  "cinder_isle|daily_escape_easy|15|wait 60"
+  "frost_isle|frost_tide_easy|16|wait 60"
 )
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-play() { # BUILD LABEL
-  local build=$1 label=$2 program name stage seed seconds
+play() { # BUILD LABEL CASE
+  local build=$1 label=$2 name stage seed script program
+  IFS='|' read -r name stage seed script <<<"$3"
   program=$build/tidecamp
   [[ -x $build/emulated/tidecamp ]] && program=$build/emulated/tidecamp
-  for case in "${cases[@]}"; do
-    read -r name stage seed seconds <<<"$case"
-    local data=$work/$label/$name
-    mkdir -p "$data"
-    printf 'wait %s\nquit\n' "$seconds" >"$work/$label/$name.script"
-    local start=$SECONDS
-    if ! "$program" --headless --data-dir "$data" --seed "$seed" --now 2027-01-05T09:00:00Z --stage "$stage" \
-      --script "$work/$label/$name.script" >"$work/$label/$name.log" 2>&1; then
-      echo "$build did not play $name:" >&2
-      tail -20 "$work/$label/$name.log" >&2
-      return 1
-    fi
-    # The bundles are unpacked copies of the content, encrypted with each build folder's own key, and the preferences
-    # name that pack: no saves.
-    rm -rf "$data/.lock" "$data/AssetBundles" "$data/preferences.json"
-    echo "$build played $name ($stage, seed $seed, $seconds s) in $((SECONDS - start)) s"
-  done
+  local data=$work/$label/$name
+  mkdir -p "$data"
+  tr ';' '\n' <<<"$script" >"$work/$label/$name.script"
+  local start=$SECONDS
+  if ! "$program" --headless --size 1280x720 --data-dir "$data" --seed "$seed" --now 2027-01-05T09:00:00Z \
+    --stage "$stage" --script "$work/$label/$name.script" >"$work/$label/$name.log" 2>&1; then
+    echo "$build did not play $name:" >&2
+    tail -20 "$work/$label/$name.log" >&2
+    return 1
+  fi
+  # The bundles are unpacked copies of the content, encrypted with each build folder's own key, and the preferences
+  # name that pack: no saves.
+  rm -rf "$data/.lock" "$data/AssetBundles" "$data/preferences.json"
+  echo "$build played $name ($stage, seed $seed) in $((SECONDS - start)) s"
 }
 
-play "$1" first
-play "$2" second
-
-status=0
+# The plays are independent: all of them at once.
+plays=()
 for case in "${cases[@]}"; do
-  read -r name _ <<<"$case"
+  play "$1" first "$case" &
+  plays+=($!)
+  play "$2" second "$case" &
+  plays+=($!)
+done
+status=0
+for pid in "${plays[@]}"; do wait "$pid" || status=1; done
+((status == 0)) || exit 1
+
+for case in "${cases[@]}"; do
+  name=${case%%|*}
   if ! diff <(cd "$work/first/$name" && find . -type f | sort) <(cd "$work/second/$name" && find . -type f | sort) \
     >&2; then
     echo "$name: the two left different files" >&2
@@ -67,6 +77,5 @@ for case in "${cases[@]}"; do
     fi
   done < <(cd "$work/first/$name" && find . -type f | sort)
 done
-count=$(cd "$work/first" && find . -type f | wc -l)
-((status)) || echo "same saves: $count files alike in ${#cases[@]} stages"
+((status)) || echo "same saves: $(cd "$work/first" && find . -type f | wc -l) files alike in ${#cases[@]} stages"
 exit $status

@@ -2,6 +2,7 @@
 
 #include "engine/fog/fog_notifier.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
@@ -29,6 +30,7 @@ ScreenSurvey::ScreenSurvey() {
     if (item.alpha > 0 && item.root->renderMode != CanvasRenderMode::World) AddGraphic(item);
   }
   AddEntities();
+  AddLines();
 }
 
 void ScreenSurvey::AddGraphic(const CanvasItem& item) {
@@ -54,6 +56,17 @@ void ScreenSurvey::AddEntities() {
     if (point.z > 0 && ScreenRect().Contains(point.xy())) entities_.Add({entity->entityConfigId(), point.xy()});
   }
   entities_.SortBy([](const Sighting& entity) { return Distance(entity.position, ScreenRect().center()); });
+}
+
+void ScreenSurvey::AddLines() {
+  const Handle<Camera> camera = Camera::main();
+  if (!camera) return;
+  for (const Handle<LineRenderer>& line : FindComponents<LineRenderer>()) {
+    if (!line->isActiveAndEnabled() || line->positions.count() < 2) continue;
+    const Vec3 point = camera->WorldToScreenPoint(line->bounds().center);
+    if (point.z > 0 && ScreenRect().Contains(point.xy()))
+      lines_.Add({line->object()->path(), point.xy(), line->object()});
+  }
 }
 
 bool ScreenSurvey::Reaches(Handle<SceneObject> object, Vec2 at) {
@@ -91,7 +104,8 @@ Json ScreenSurvey::ToJson() const {
                              {"x", RoundToInt(sighting.position.x)},
                              {"y", RoundToInt(Screen::height() - sighting.position.y)}});
   };
-  Json controls = Json::MakeArray(), texts = Json::MakeArray(), entities = Json::MakeArray(), tools = Json::MakeArray();
+  Json controls = Json::MakeArray(), texts = Json::MakeArray(), entities = Json::MakeArray(), lines = Json::MakeArray(),
+       tools = Json::MakeArray();
   for (const std::string& path : DeveloperTools::PlacedTools()) tools.Add(path);
   for (const Sighting& sighting : objects_) {
     const Handle<Selectable> control = sighting.object->GetComponent<Selectable>();
@@ -102,11 +116,13 @@ Json ScreenSurvey::ToJson() const {
   }
   for (const Sighting& sighting : texts_) texts.Add(describe("text", sighting));
   for (const Sighting& sighting : entities_) entities.Add(describe("id", sighting));
+  for (const Sighting& sighting : lines_) lines.Add(describe("path", sighting));
   return Json::MakeObject({{"scene", Scenes::active()->name()},
                            {"timeScale", Time::scale()},
                            {"controls", controls},
                            {"texts", texts},
                            {"entities", entities},
+                           {"lines", lines},
                            {"developerTools", tools}});
 }
 

@@ -32,6 +32,7 @@ class ScreenSurvey {
 
   void AddGraphic(const CanvasItem& item);
   void AddEntities();
+  void AddLines();
   static bool IsCovered(const Sighting& sighting);
   static std::optional<Vec2> Topmost(const List<Sighting>& sightings);
 
@@ -39,6 +40,8 @@ class ScreenSurvey {
   List<Sighting> objects_;
   List<Sighting> texts_;
   List<Sighting> entities_;
+  /// Lines drawn in the world, by the path of their object.
+  List<Sighting> lines_;
   Set<Handle<SceneObject>> seen_;
 };
 

@@ -326,6 +326,45 @@ TEST_F(DeveloperToolsPlayTest, TheTestSceneOpensFromTheTitleAndOpensAStageDirect
       << "one marker each half second, in a spiral";
 }
 
+TEST_F(DeveloperToolsPlayTest, TheTracerGunShowsEachHitAndHidesItAMomentLater) {
+  std::string script = std::string(kGullCove) + kOpenMenu + R"(
+    tap text "Weapons"
+    wait 0.5
+    tap text "tracer_gun"
+    wait 0.3
+    tap text "Back"
+    wait 0.3
+    tap text "Enemy"
+    wait 0.3
+    tap text "creature01")" +
+                       kCloseMenu;
+  // A look every tenth of a second while the two heroes who can hold it shoot the wolf.
+  for (int look = 0; look < 40; ++look) script += "wait 0.1\ndump\n";
+  const List<Json> dumps = Play(script, "Stage003");
+  ASSERT_EQ(dumps.count(), 40);
+
+  Map<std::string, List<bool>> shown;
+  for (int look = 0; look < dumps.count(); ++look) {
+    for (const Json& line : dumps[look]["lines"].items()) {
+      const std::string path = line["path"].AsText();
+      if (path.find("test_gun") == std::string::npos) continue;
+      List<bool>& seen = shown[path];
+      while (seen.count() <= look) seen.Add(false);
+      seen[look] = true;
+    }
+  }
+  ASSERT_FALSE(shown.empty()) << "a hit on the wolf drew a line from a tracer gun";
+  for (auto& [path, seen] : shown) {
+    while (seen.count() < dumps.count()) seen.Add(false);
+    int run = 0;
+    for (const bool on : seen) {
+      run = on ? run + 1 : 0;
+      EXPECT_LE(run, 3) << path << ": the line of a hit is gone a moment later, not left standing";
+    }
+    EXPECT_FALSE(seen.back()) << path;
+  }
+}
+
 TEST_F(DeveloperToolsPlayTest, ANameTypedIntoTheLogCheatFindsItsObject) {
   const ProgramResult result = RunScript(folder.path(), std::string(kGullCove) + kOpenMenu + R"(
     tap text "DebugLog"

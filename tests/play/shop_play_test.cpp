@@ -61,5 +61,29 @@ TEST_F(ShopPlayTest, ABundleBoughtWithCoinsStaysOwnedAndASecondIsRefused) {
   EXPECT_THAT(again[0], Contains("1")) << "One bundle owned after a restart";
 }
 
+TEST_F(ShopPlayTest, LeavingTheShopAfterTheDaysGiftsComesBackToTheMainViewAndOffersNoGiftAgain) {
+  // Both gifts are handed out, the festival's last; the shop is then left by its back button and by the back key.
+  const List<Json> dumps = PlayScript(folder.path(), std::string(kHubGifts) + R"(
+    tap ui Shop
+    until text "Offers"
+    back
+    wait 2
+    dump
+    tap ui Shop
+    until text "Offers"
+    tap ui ShopPanel/Area/Back
+    wait 2
+    dump)",
+                                      {.stage = "recruitIslandScene", .now = "2026-12-29T10:00:00Z"});
+  ASSERT_EQ(dumps.count(), 2);
+  for (const Json& dump : dumps) {
+    EXPECT_FALSE(ShowsText(dump, "Daily gifts")) << dump.ToString();
+    EXPECT_FALSE(ShowsText(dump, "Festival gifts"));
+    const Json play = FindControl(dump, "MainOptionPanel/Main/Play");
+    ASSERT_FALSE(play.isNull()) << dump.ToString();
+    EXPECT_FALSE(play.Contains("covered"));
+  }
+}
+
 }  // namespace
 }  // namespace tide

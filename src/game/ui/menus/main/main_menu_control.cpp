@@ -395,7 +395,7 @@ void MainMenuControl::HandleOnClosePanel(UIPanel& panel) {
     Panels().ShowPanel<CharacterPanel>();
     Panels().ShowPanel<SelectedCharacterPanel>();
     Panels().ShowPanel("CurrencyInfoPanel");
-  } else if (IsA<DailyRewardPanel>(panel)) {
+  } else if (IsA<DailyRewardPanel>(panel) || IsA<EventDailyRewardPanel>(panel)) {
     SetCurrentMode(MainMenu);
   }
 }

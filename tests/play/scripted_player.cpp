@@ -9,6 +9,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "game/combat/active_skill.h"
 #include "game/combat/attacker_component.h"
 #include "game/core/property_changing_notifier.h"
@@ -26,6 +27,9 @@
 #include "game/presentation/overlays/move_telegraph.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_mission_data.h"
+#include "game/stage/tutorial/tutorial_config.h"
+#include "game/stage/tutorial/tutorial_manager.h"
+#include "game/stage/tutorial/tutorial_ui.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/building/building_mode_manager.h"
 #include "game/survival/building/facility_marker.h"
@@ -838,7 +842,69 @@ bool ScriptedPlayer::ReadDialogue() {
   return true;
 }
 
+bool ScriptedPlayer::FollowTutorial() {
+  if (!style_.newcomer || !touches() || !TutorialManager::Exists()) return false;
+  const Handle<TutorialUI> overlay = TutorialManager::Instance()->currentTutorialUI();
+  if (!overlay || !overlay->active || !overlay->object()->activeInHierarchy()) return false;
+  const auto shown = [](Handle<SceneObject> object) { return object && object->activeInHierarchy(); };
+  List<std::string> lines;
+  for (int i = 0; i < overlay->hintTexts.count(); ++i) {
+    if (shown(overlay->hintTextGOs.ElementAtSafe(i)) && overlay->hintTexts[i]) lines.Add(overlay->hintTexts[i]->text());
+  }
+  const std::string hint = Join(lines, " ");
+  if (hint != hint_) {
+    hint_ = hint;
+    triesAtHint_ = 0;
+    if (!hint.empty()) Note("reads the hint: " + hint);
+  }
+  ++triesAtHint_;
+  const Vec2 screen(Screen::width(), Screen::height());
+  // A page that a tap anywhere turns.
+  if (shown(overlay->tapAnywhere) || (overlay->helpPageImage && shown(overlay->helpPageImage->object()))) {
+    TapAt(screen / 2);
+    return true;
+  }
+  // The control that it lifts above its mask, with the pointer beside it.
+  if (overlay->content) {
+    for (const Handle<Button>& copy : overlay->content->GetComponentsInChildren<Button>()) {
+      if (!shown(copy->object())) continue;
+      // The plan goes where the ground is tapped, as the hint says, if the tick will not take it where it stands.
+      if (triesAtHint_ > 2 && hint.find("Tap the ground") != std::string::npos) {
+        const Handle<Entity> base = EntityManager::Instance()->Base();
+        if (base) {
+          const Vec3 camp = PositionOf(base);
+          const Vec3 away = (raidFrom_.magnitude() > 0.1f ? raidFrom_ - camp : Vec3(0, 0, -1)).WithY(0).normalized();
+          const Vec3 spot = camp + Quat::AngleAxis(triesAtHint_ * 40.0f, Vec3::up) * away * 5;
+          if (const std::optional<Vec2> at = ClearOnScreen(spot)) TapAt(*at);
+        }
+      }
+      TapControl(copy->object(), "tutorial's " + copy->object()->name());
+      return true;
+    }
+  }
+  const bool pointing = shown(overlay->pressIcon);
+  const bool hole = overlay->unmaskImage && shown(overlay->unmaskImage->object());
+  if (!pointing && !hole) return true;
+  const Vec2 marked = hole ? MiddleOf(overlay->unmaskImage->object()) : MiddleOf(overlay->pressIcon);
+  if (hint.starts_with("Drag") || hint.find(" Drag ") != std::string::npos) {
+    const Handle<CharSelectPanel> bar = UIPanelManager::Instance()->GetPanel<CharSelectPanel>();
+    if (hint.find("cards") != std::string::npos && bar) {
+      // From the first card across to the last.
+      const Handle<SceneObject> first = bar->GetStatusCellTransform(0);
+      const Handle<SceneObject> last = bar->GetStatusCellTransform(Heroes().count() - 1);
+      if (first && last) Stroke(MiddleOf(first), MiddleOf(last) - MiddleOf(first));
+    } else {
+      // The ground, from the marked place the way the hand moves.
+      Stroke(marked, Vec2(-screen.x * 0.3f, 0));
+    }
+    return true;
+  }
+  TapAt(marked);
+  return true;
+}
+
 void ScriptedPlayer::Think() {
+  if (FollowTutorial()) return;
   // A screen that holds the stage and that nothing here means to use is closed.
   if (touches() && Time::scale() == 0) {
     if (const Handle<UIPopup> screen = PopupManager::Instance()->CurrentPopup()) CloseScreen(screen);
@@ -991,6 +1057,9 @@ void ScriptedPlayer::Fight(const List<Handle<Entity>>& threats) {
   const Handle<Entity> boss = threats.Find([this](Handle<Entity> enemy) { return IsQuarry(enemy); });
   // A newcomer sees only the warnings on the ground; the others know the boss's ways.
   const std::optional<GroundWarning> warning = style_.newcomer && boss ? WarningOf(boss) : std::nullopt;
+  if (warning && !sawWarning_)
+    Note(warning->ring ? "sees a red ring round the boss" : "sees a red lane ahead of the boss");
+  sawWarning_ = static_cast<bool>(warning);
   const bool bossDefends =
       style_.newcomer ? warning && warning->ring : boss && boss->entityState().find("Defend") != std::string::npos;
   const List<Handle<Unit>> heroes = Heroes();
@@ -1187,6 +1256,11 @@ void ScriptedPlayer::GoTo() {
 void ScriptedPlayer::KeepFed() {
   const double now = Time::sinceSceneLoad();
   if (!cook_ || now < nextCooking_ || StageDataManager::Instance()->Food() >= style_.hungryBelow) return;
+  // A newcomer in the tutorial's stages opens the kitchen when the tutorial leads there, or when the food runs short.
+  constexpr float kShortOfFood = 40;
+  if (style_.newcomer && TutorialManager::Exists() && !TutorialManager::Instance()->TutorialPassed() &&
+      StageDataManager::Instance()->Food() >= kShortOfFood)
+    return;
   const Handle<Entity> kitchen = EntityManager::Instance()->GetAllEntities().Find(
       [](Handle<Entity> entity) { return entity->IsCookingFacility() && Alive(entity); });
   if (!kitchen) return;

@@ -131,6 +131,10 @@ class ScriptedPlayer {
   void Think();
   /// Answers whether a dialogue stood in the way.
   bool ReadDialogue();
+  /// While the tutorial shows a step, does as it shows: turns its page, taps the copy of the control that it lifts
+  /// above its mask or what its hole and its pointer mark, and drags where its hint says to drag. Answers whether a
+  /// step was on the screen.
+  bool FollowTutorial();
   void UpdateHunt();
   /// A boss, or what the story wants dead.
   bool IsQuarry(Handle<Entity> enemy) const;
@@ -213,6 +217,11 @@ class ScriptedPlayer {
   List<std::string> built_;
   /// What the repairs that the story wants still lack.
   List<std::string> lacking_;
+  /// The tutorial's hint last read, and how often in a row the same step was acted on.
+  std::string hint_;
+  int triesAtHint_ = 0;
+  /// Whether a boss's warning was on the ground at the last look.
+  bool sawWarning_ = false;
   bool hunting_ = false;
   float huntStrength_ = 0;
   bool packing_ = false;

@@ -8,7 +8,9 @@
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_progress_data.h"
+#include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/tutorial/tutorial_config.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/building/building_mode_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
@@ -83,8 +85,17 @@ class StoryPlay : public GameTest, public StageDriver {
  protected:
   StoryPlay() : StageDriver(static_cast<TestRun&>(*this)) { NoteAdLayerReadiness(*this); }
 
-  void Enter(const std::string& stageId, List<std::string> squad = {}) {
-    TutorialManager::Instance()->DebugEndTutorial();
+  /// A stage with steps of the tutorial keeps them with `tutorial`, from its first step.
+  void Enter(const std::string& stageId, List<std::string> squad = {}, bool tutorial = false) {
+    // The tutorial as the start-up makes it, with its layer over the screen.
+    if (tutorial && !TutorialManager::Exists()) Instantiate(Assets::LoadTemplate("application/tutorial"));
+    const Handle<TutorialManager> steps = TutorialManager::Instance();
+    if (tutorial && !steps->GetStageCheckPointId(stageId).empty()) {
+      if (!steps->TutorialInitialized()) steps->StartTutorial();
+      steps->ResetTutorial(true, stageId, false);
+    } else {
+      steps->DebugEndTutorial();
+    }
     if (squad.empty()) {
       for (const Ref<CharacterConfig>& character : GameConfigManager::Instance()->defaultAvailableCharacters())
         squad.Add(character->id);
@@ -92,7 +103,19 @@ class StoryPlay : public GameTest, public StageDriver {
     const Ref<EnterStageArgs> args = MakeRef<EnterStageArgs>();
     args->stageId = stageId;
     args->selectedCharacters = squad;
-    EnterStage(args);
+    if (tutorial) {
+      // By the game's own loading, which the tutorial's steps wait for.
+      if (!PlayerSaveManager::Instance()->EnterStage(args, false, true)) throw Error("Could not enter " + stageId);
+      if (!AdvanceUntil(
+              [] {
+                return Scenes::active()->name() != "InitScene" && StageSaveManager::Exists() &&
+                       StageSaveManager::Instance()->saveRestoreState() == StageSaveManager::SaveRestoreState::Ended;
+              },
+              60))
+        throw Error("The stage did not load: " + stageId);
+    } else {
+      EnterStage(args);
+    }
     if (!AdvanceUntil([] { return !CharacterControlManager::Instance()->aliveSurvivalCharacters.empty(); }))
       throw Error("The squad did not land on " + stageId);
   }
@@ -174,7 +197,8 @@ TEST_P(LongNewcomerPlayTest, WinsWithinThreeTries) {
       squad.Add(hero->id);
   }
   profile->SetSelectedCharacters(squad);
-  Enter(GetParam().id, squad);
+  // The first two stages are played through their tutorial, as it leads a newcomer.
+  Enter(GetParam().id, squad, true);
   ScriptedPlayer::Style style = GetParam().style;
   style.newcomer = true;
   constexpr int kTries = 3;
@@ -185,13 +209,22 @@ TEST_P(LongNewcomerPlayTest, WinsWithinThreeTries) {
       const auto heeded = [&](const char* words) {
         return player.diary().Any([&](const std::string& line) { return line.find(words) != std::string::npos; });
       };
-      if (GetParam().id == "Stage003") {
+      if (TutorialManager::Instance()->GetStageCheckPointId(GetParam().id).size()) {
+        // Up to the stage's last lesson.
+        const char* last = GetParam().id == "Stage001" ? "reads the hint: Tap the crab" : "reads the hint: By day";
+        EXPECT_TRUE(heeded(last)) << "the tutorial was followed to its end\n" << Report(player);
+        EXPECT_FALSE(player.misses().Keys().Any([](const std::string& what) { return what.starts_with("tutorial"); }))
+            << "every control that it lifted was tapped\n"
+            << Report(player);
+      }
+      if (GetParam().id == "Stage003" && heeded("sees a red")) {
         EXPECT_TRUE(heeded("out of the red ring") || heeded("across the red lane"))
             << "the boss was beaten without a look at its warnings\n"
             << Report(player);
       }
       break;
     }
+    ASSERT_EQ(end, GameState::GameOver) << "the stage went on\n" << Report(player);
     ASSERT_LT(tries, kTries) << "lost " << tries << " tries\n" << Report(player);
     TapWhenShown("Try again", [] { return ScreenSurvey().FindText("Try again"); });
     ASSERT_TRUE(AdvanceUntil(

@@ -42,6 +42,8 @@ class VideoPlayer : public Component {
   void Stop();
 
   bool isPrepared() const { return static_cast<bool>(set_); }
+  /// What the video shows, once prepared: none before, and after `Stop`.
+  Handle<SceneObject> set() const { return set_; }
   bool isPlaying() const { return playing_; }
   float time() const { return time_; }
   void SetTime(float seconds);

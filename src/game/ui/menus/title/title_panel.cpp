@@ -20,6 +20,7 @@
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/menus/localization_notice.h"
 #include "game/ui/menus/settings/settings_popup.h"
+#include "game/units/animation/animation_event_handler.h"
 #include "platform/device.h"
 
 namespace tide {
@@ -220,6 +221,10 @@ void TitlePanel::OnOpeningPrepared() {
   titlePageContent->SetActive(false);
   openingPageContent->SetActive(true);
   subtitleDisplayer->Start();
+  // A cue in the clips of the opening's set may end it before the film does.
+  for (const Handle<AnimationEventHandler>& cue :
+       openingVideoPlayer->set()->GetComponentsInChildren<AnimationEventHandler>(true))
+    cue->onAnimationEventTrigger = {this, &TitlePanel::HandelOnAnimationEventTrigger};
   openingVideoPlayer->Play();
   openingTimeout_ = Tweens::DelayedCall(kOpeningTimeout, {this, [this] {
                                                             OstrelUtils::LogEvent("Opening Timeout");

@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "engine/base/files.h"
+#include "engine/base/workers.h"
 #include "engine/input/input.h"
 #include "game/core/scenes/scene_loading_manager.h"
 #include "game/meta/daily_reward_manager.h"
@@ -126,6 +129,47 @@ TEST_F(ReportingTest, QueuedWorkRunsInTheNextFrameInQueueOrder) {
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
   RunFrames(1);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+/// Notes what reaches it, and on which thread.
+class RecordingAnalytics : public Analytics {
+ public:
+  void Start(const Options&) override {}
+  void LogEvent(const std::string& name, const Map<std::string, std::string>&) override {
+    events.push_back(name);
+    onMainThread &= Workers::IsMainThread();
+  }
+  void SetUserId(const std::string&) override {}
+  void OpenPrivacyDashboard() override {}
+  void DeleteData() override {}
+
+  std::vector<std::string> events;
+  bool onMainThread = true;
+};
+
+TEST_F(ReportingTest, EventsLoggedOnOtherThreadsReachTheProviderOnTheMainThreadInTheirOrder) {
+  RecordingAnalytics& analytics = Analytics::Replace<RecordingAnalytics>();
+  VelkorDispatcher::Initialize();
+  RunFrames();
+  std::vector<std::thread> loggers;
+  for (const std::string prefix : {"a", "b"}) {
+    loggers.emplace_back([prefix] {
+      for (int i = 0; i < 50; ++i) OstrelUtils::LogEvent(fmt::format("{}{}", prefix, i), {{"n", std::to_string(i)}});
+    });
+  }
+  OstrelUtils::LogEvent("main");
+  for (std::thread& logger : loggers) logger.join();
+  EXPECT_TRUE(analytics.events.empty()) << "nothing runs before the dispatcher's next frame";
+  RunFrames(2);
+  ASSERT_EQ(analytics.events.size(), 101u);
+  EXPECT_TRUE(analytics.onMainThread);
+  for (const char* prefix : {"a", "b"}) {
+    std::vector<std::string> own;
+    std::ranges::copy_if(analytics.events, std::back_inserter(own),
+                         [prefix](const std::string& name) { return name.starts_with(prefix); });
+    ASSERT_EQ(own.size(), 50u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(own[i], fmt::format("{}{}", prefix, i));
+  }
 }
 
 }  // namespace

@@ -129,6 +129,15 @@ TEST_F(CloudSaveTest, AServiceThatNeverAnswersChangesNothingAndLetsTheGameEnd) {
   AnswerFromAnotherThread().behaviour.silences = 1;
   EXPECT_EQ(TransferAnsweredElsewhere(FORCE_PUSH, 1), std::nullopt);
   EXPECT_FALSE(SavedProfile()->isLinkedToCloud);
+
+  // An answer that its thread is still handing to the main thread when the game ends is dropped, and the game ends.
+  AnswerFromAnotherThread();
+  bool answered = false;
+  CloudSaveManager::Instance()->Init({this, [&](CloudSaveErrors, const std::string&) { answered = true; }});
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Restart();
+  RunFrames(2);
+  EXPECT_FALSE(answered);
 }
 
 TEST_F(CloudSaveTest, AProfileGoesUpFromOneDeviceAndDownIntoAnother) {

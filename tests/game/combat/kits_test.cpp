@@ -2,9 +2,12 @@
 #include "game/combat/attacker_component.h"
 #include "game/combat/status_effects/status_effect.h"
 #include "game/combat/status_effects/status_effect_handler.h"
+#include "game/data/combat/status_effect_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
 #include "game/persistence/player_save_manager.h"
+#include "game/presentation/effects/status_effect_vfx_manager.h"
+#include "game/presentation/effects/vfx.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/items/survival_item_manager.h"
@@ -265,6 +268,29 @@ TEST_F(KitTest, TheCampAndItsTowersMendWhenLeftInPeaceButCreaturesDoNot) {
   EXPECT_NEAR(Hp(base), wounded[0] + 5 * perSecond, perSecond);
   EXPECT_NEAR(Hp(tower), wounded[1] + 5 * perSecond, perSecond);
   EXPECT_EQ(Hp(wolf), wounded[2]);
+}
+
+TEST_F(KitTest, AnEffectThatEndsAsItBeginsShowsItsVisualAsItEnds) {
+  // What an effect shows at its start is taken down as it ends: on an effect that ends at once it would never be seen.
+  List<std::string> unseen;
+  for (const StatusEffectVFXAction& action : StatusEffectVFXManager::Instance()->statusEffectVFXActions) {
+    const Ref<StatusEffectConfig> row = GameConfigManager::Instance()->statusEffectConfig[action.statusEffectId];
+    ASSERT_TRUE(row) << action.statusEffectId;
+    if (action.onEnterVFX && row->duration == 0) unseen.Add(action.statusEffectId);
+  }
+  EXPECT_THAT(unseen, testing::IsEmpty());
+
+  // A knock, over as it lands, splashes.
+  const Handle<Unit> wolf = Creature("wolf", {6, 0, 0});
+  const auto splashing = [] {
+    return FindComponents<VFX>().Any([](const Handle<VFX>& vfx) {
+      return vfx->running() && vfx->object()->name().find("Splash") != std::string::npos;
+    });
+  };
+  ASSERT_FALSE(splashing());
+  wolf->effectHandler()->AddStatus(MakeRef<StatusEffect>("knockback", wolf));
+  RunFrames(3);
+  EXPECT_TRUE(splashing());
 }
 
 TEST_F(KitTest, CreaturesLeaveTheirAilmentsOnTheHeroesTheyStrike) {

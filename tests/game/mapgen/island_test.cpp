@@ -315,6 +315,61 @@ TEST_F(IslandTest, TheLagoonsUndergrowthGrowsOnItsLand) {
   EXPECT_GT(placed, 20);
 }
 
+TEST_F(IslandTest, TheLongRoadRunsFromStopToStopInTheOrderItsStopsAreLaid) {
+  Land("Stage007", 0);
+  const Handle<SurvivalDungeon> layout = FindComponent<SurvivalDungeon>();
+  ASSERT_TRUE(layout);
+  const Handle<SurvivalDungeonBuilder> builder = layout->Builder().As<SurvivalDungeonBuilder>();
+  // Each stop's room, by the name of its volume, and the stops that the road joins, by name, each pair once.
+  const auto road = [&] {
+    Map<int, std::string> stops;
+    for (const auto& [id, volume] : builder->userDefinedPlatformVolumeLookup) {
+      if (volume->cellType == LayoutCellType::Room) stops[id] = volume->object()->name();
+    }
+    Set<std::string> joined;
+    for (const auto& [a, nameA] : stops) {
+      for (const auto& [b, nameB] : stops) {
+        if (a < b && !builder->GetPathCorridorCellIds(a, b).empty()) joined.Add(nameA + "-" + nameB);
+      }
+    }
+    return joined;
+  };
+  const auto corridors = [&] {
+    PointSet points;
+    for (const Ref<LayoutCell>& cell : builder->model()->cells) {
+      if (builder->IsPathCorridorCell(cell->id)) points.Add(cell->bounds.location);
+    }
+    return points;
+  };
+  EXPECT_THAT(road().ToList(), testing::UnorderedElementsAre("Cove-Ford", "Ford-Gorge", "Gorge-Harbour"));
+  const PointSet laid = corridors();
+
+  // The wood grows its eight trees within its bounds; the blockers around the road are left out, and undergrowth
+  // stands in their place; torches light the road.
+  List<Handle<Entity>> grown = EntitiesOfRow("oak");
+  grown.AddRange(EntitiesOfRow("pine"));
+  const int trees = grown.CountIf([](const Handle<Entity>& tree) {
+    return tree->position().x > -28 && tree->position().x < -17 && tree->position().z > 5 && tree->position().z < 19;
+  });
+  EXPECT_EQ(trees, 8);
+  EXPECT_FALSE(FindComponent<BlockDummy>());
+  const auto provider = layout->GetComponent<SurvivalPooledDungeonSceneProvider>();
+  const auto placed = [&](const std::string& name) {
+    return provider->itemParent->children().CountIf(
+        [&](const Handle<SceneObject>& item) { return item->name().starts_with(name); });
+  };
+  EXPECT_GT(placed("bush") + placed("fern"), 20);
+  EXPECT_GT(placed("torch"), 3) << "torches along the road";
+
+  // Laid with the gorge before the ford, the road runs from the cove to the gorge, back to the ford and on to the
+  // harbour: another road over other ground, that still joins every stop.
+  FindObject("Road/Gorge")->SetSiblingIndex(FindObject("Road/Ford")->siblingIndex());
+  layout->DestroyDungeon();
+  layout->Build();
+  EXPECT_THAT(road().ToList(), testing::UnorderedElementsAre("Cove-Gorge", "Gorge-Ford", "Ford-Harbour"));
+  EXPECT_TRUE(corridors().ToList().Any([&](GridPoint point) { return !laid.Contains(point); }));
+}
+
 TEST_F(IslandTest, TheRegionsOfAHandLaidIslandKeepToTheirLimits) {
   Land("test_coves", 0);
   EXPECT_EQ(EntitiesOfRow("rock").count(), 7);

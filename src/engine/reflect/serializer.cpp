@@ -6,6 +6,9 @@
 namespace tide {
 namespace {
 
+/// Set while a copy is taken to be written out in place of its original.
+thread_local bool copyingForWriting = false;
+
 void CopyFields(const TypeInfo& type, void* to, const void* from, const HandleRemap& remap) {
   if (type.base)
     CopyFields(*type.base, detail::Offset(to, type.baseOffset), detail::Offset(from, type.baseOffset), remap);
@@ -17,12 +20,15 @@ void CopyFields(const TypeInfo& type, void* to, const void* from, const HandleRe
 }
 
 void CopyClass(const TypeInfo& type, void* to, const void* from, const HandleRemap& remap) {
+  // A copy to be written out takes what the original would fill in just before it is written, and is never read
+  // back, so it is not fixed up as a record that was read.
+  if (copyingForWriting && type.beforeWrite) type.beforeWrite(const_cast<void*>(from));
   // A class with a JSON form of its own may list no fields at all.
   if (type.assign && type.fields.empty()) return type.assign(to, from);
   // A copy writes nothing out, so the original is left as it is: a record that fills a field lazily before it is
   // written would otherwise hand the same value to every copy of it.
   CopyFields(type, to, from, remap);
-  if (type.afterRead) type.afterRead(to);
+  if (type.afterRead && !copyingForWriting) type.afterRead(to);
 }
 
 Ref<Object> Clone(const Object& object, const HandleRemap& remap) {
@@ -72,6 +78,16 @@ void CopyValue(const TypeInfo& type, void* to, const void* from, const HandleRem
 }
 
 Ref<Object> CloneObject(const Object& object) { return Clone(object, nullptr); }
+
+void CopyValueForWriting(const TypeInfo& type, void* to, const void* from) {
+  struct Scope {
+    const bool outer = !std::exchange(copyingForWriting, true);
+    ~Scope() {
+      if (outer) copyingForWriting = false;
+    }
+  } scope;
+  CopyValue(type, to, from);
+}
 
 Json GetFieldValue(const Object& source, std::string_view name) {
   const auto [field, owner] = RequireField(source, name);

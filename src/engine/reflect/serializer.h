@@ -165,6 +165,17 @@ T DeepCopy(const T& value) {
   return copy;
 }
 
+/// A copy that another thread may write out while the original lives on: it writes the same JSON as the original
+/// would now. What a class does just before it is written is done to the original first; what it does after it was
+/// read is not done to the copy.
+void CopyValueForWriting(const TypeInfo& type, void* to, const void* from);
+template <class T>
+T CopyForWriting(const T& value) {
+  T copy{};
+  CopyValueForWriting(TypeOf<T>(), &copy, &value);
+  return copy;
+}
+
 /// A reflected field by name, as JSON. These throw if there is no such field.
 Json GetFieldValue(const Object& source, std::string_view name);
 void SetFieldValue(Object& source, std::string_view name, const Json& value);

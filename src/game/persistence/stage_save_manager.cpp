@@ -42,10 +42,27 @@ void StageSaveManager::CreateSavePoint(int savePoint, bool async) {
   if (!enableSaveLoad || saveRestoreState_ != SaveRestoreState::Ended) return;
   entityData().clear();
   generalData().clear();
+  const std::string fileName = GetSaveFileName(CurrentStage(), savePoint);
+  const std::string previousName = fileName + SaveFileHandlerBase::kPreviousSuffix;
+  if (!async) {
+    SaveGameData.Invoke();
+    SetSaveFileMetadata();
+    return saveFileHandler.WriteSaveFile(fileName, saveFileData_, false, previousName);
+  }
+  // Each entity's record is copied as soon as it is handed over, while it is still in the processor's cache; a
+  // worker then turns the copies into text.
+  takenEntities_.emplace();
+  struct Scope {
+    std::optional<Section>& taken;
+    ~Scope() { taken.reset(); }
+  } scope{takenEntities_};
   SaveGameData.Invoke();
   SetSaveFileMetadata();
-  const std::string name = GetSaveFileName(CurrentStage(), savePoint);
-  saveFileHandler.WriteSaveFile(name, saveFileData_, async, name + SaveFileHandlerBase::kPreviousSuffix);
+  const Ref<StageSaveData> taken = MakeRef<StageSaveData>();
+  for (const auto& [key, section] : *saveFileData_) {
+    (*taken)[key] = key == EntityDataKey ? std::move(*takenEntities_) : CopyForWriting(section);
+  }
+  saveFileHandler.WriteTakenRecord(fileName, taken, previousName);
 }
 
 void StageSaveManager::AutoSave() { CreateSavePoint(SavePoint::kRunning, true); }
@@ -59,6 +76,7 @@ void StageSaveManager::SaveUnitComponentData(const std::string& unitId, Ref<Enti
   AnyValue& stored = entityData()[unitId];
   if (!stored.isNull()) Log::Error("unit id duplicated {}", unitId);
   stored = record;
+  if (takenEntities_) (*takenEntities_)[unitId] = CopyForWriting(stored);
 }
 
 void StageSaveManager::SetSaveFileMetadata() { SaveGeneralData(kVersionKey, stageSaveVersion); }

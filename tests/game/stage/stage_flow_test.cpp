@@ -1,3 +1,4 @@
+#include "engine/base/workers.h"
 #include "engine/fog/fog_of_war.h"
 #include "game/core/files/file_io.h"
 #include "game/core/random_util.h"
@@ -9,6 +10,7 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/world/registry/entity_factory.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
 #include "support/profile_test.h"
@@ -339,6 +341,33 @@ TEST_F(StageFlowTest, SaveOperationsTakeEffectInOrderAndAFailedOneLeavesThePrevi
   Crash();
   Resume();
   EXPECT_EQ(stage().Food(), 5);
+}
+
+TEST_F(StageFlowTest, AnAutosaveWritesWhatTheStageWasWhenItWasAskedFor) {
+  Start();
+  for (const char* row : {"wolf", "toad", "oak", "rock", "forager", "woodcutter"}) {
+    for (int i = 0; i < 3; ++i) EntityFactory::Default()->CreateEntityWithConfig(row, -1, {i * 2.0f, 0, 4}, true);
+  }
+  Advance(20);
+  // What a record does after it was read must not reach the file: the discount is put back only on a resume.
+  stage().StageGlobalBuff().craftingRecipeIngredientsQuantityDiscount = -1;
+  const int food = stage().Food();
+  saves().AutoSave();
+  // The worker turns the stage into text after this; what changes now belongs to the next save.
+  stage().SetFood(food + 7);
+  Workers::WaitFor(Workers::Lane::Files);
+  const std::string autosaved = Files::Read(SavePath());
+
+  stage().SetFood(food);
+  saves().Save();
+  EXPECT_EQ(autosaved, Files::Read(SavePath()));
+  EXPECT_NE(autosaved.find("\"craftingRecipeIngredientsQuantityDiscount\":-1"), std::string::npos);
+  int records = 0;
+  for (size_t at = autosaved.find("\"entityConfigId\""); at != std::string::npos;
+       at = autosaved.find("\"entityConfigId\"", at + 1)) {
+    ++records;
+  }
+  EXPECT_GE(records, 18) << "the entities are in it";
 }
 
 TEST_F(StageFlowTest, LeavingForTheHubSavesTheStageOrForfeitsIt) {

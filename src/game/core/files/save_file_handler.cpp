@@ -49,12 +49,11 @@ int64_t SaveFileHandlerBase::GetSaveFileModifiedDate(const std::string& name) co
   return FileIO::GetModifiedDate(saveFilePath() + name);
 }
 
-void SaveFileHandlerBase::Write(const std::string& name, const std::function<std::string()>& serialize, bool async,
+void SaveFileHandlerBase::Write(const std::string& name, std::function<std::string()> serialize, bool async,
                                 const std::string& previousName) const {
-  std::string text;
-  if (!Guarded([&] { text = serialize(); })) return;
-  auto write = [path = saveFilePath() + name, previous = previousName.empty() ? "" : saveFilePath() + previousName,
-                text = std::move(text)] {
+  const std::string path = saveFilePath() + name;
+  const std::string previous = previousName.empty() ? "" : saveFilePath() + previousName;
+  const auto write = [path, previous](const std::string& text) {
     if (previous.empty()) return FileIO::SaveDataToFile(path, text);
     // Each step leaves a file and its digest that agree, or a file that disagrees with its digest while the one
     // before it agrees with its own: a kill anywhere loads a whole state.
@@ -69,18 +68,24 @@ void SaveFileHandlerBase::Write(const std::string& name, const std::function<std
     Files::Write(path, container);
   };
   if (async) {
-    Workers::Post(
-        std::move(write),
-        [](std::exception_ptr error) {
-          if (!error) return;
-          TellThatSavesFail();
-          std::rethrow_exception(error);
-        },
-        Workers::Lane::Files);
+    // The text is made before the file is touched, so a record that cannot be written leaves the file as it was.
+    Workers::Post([write, serialize = std::move(serialize)] { write(serialize()); },
+                  [](std::exception_ptr error) {
+                    if (!error) return;
+                    try {
+                      std::rethrow_exception(error);
+                    } catch (const FileError&) {
+                      TellThatSavesFail();
+                      throw;
+                    }
+                  },
+                  Workers::Lane::Files);
     return;
   }
+  std::string text;
+  if (!Guarded([&] { text = serialize(); })) return;
   try {
-    write();
+    write(text);
   } catch (const FileError&) {
     TellThatSavesFail();
     throw;

@@ -31,8 +31,9 @@ class SaveFileHandlerBase {
   int64_t GetSaveFileModifiedDate(const std::string& name) const;
 
  protected:
-  /// With `previousName`, what the file held so far is kept under that name first, each with its digest.
-  void Write(const std::string& name, const std::function<std::string()>& serialize, bool async,
+  /// With `previousName`, what the file held so far is kept under that name first, each with its digest. An `async`
+  /// write calls `serialize` on the worker.
+  void Write(const std::string& name, std::function<std::string()> serialize, bool async,
              const std::string& previousName = "") const;
   std::optional<std::string> Read(const std::string& name) const;
 
@@ -45,10 +46,17 @@ class SaveFileHandlerBase {
 template <class T>
 class SaveFileHandler : public SaveFileHandlerBase {
  public:
-  /// The record is serialised before this returns. A failed write throws, or is logged if it is `async`.
+  /// A failed write throws, or is logged if it is `async`. An `async` write takes a copy of the record before this
+  /// returns, and turns the copy into text on a worker, so the record may change at once.
   void WriteSaveFile(const std::string& name, const Ref<T>& record, bool async = false,
                      const std::string& previousName = "") const {
-    Write(name, [&] { return SerializeSaveFile(record); }, async, previousName);
+    if (!async) return Write(name, [&] { return SerializeSaveFile(record); }, false, previousName);
+    std::optional<Ref<T>> copy;
+    if (Guarded([&] { copy = CopyForWriting(record); })) WriteTakenRecord(name, std::move(*copy), previousName);
+  }
+  /// The same as an `async` write, for a record that nothing changes any more: a copy taken for writing.
+  void WriteTakenRecord(const std::string& name, Ref<T> taken, const std::string& previousName = "") const {
+    Write(name, [taken = std::move(taken)] { return ToJson(taken, serializeSettings()); }, true, previousName);
   }
   Ref<T> ReadSaveFile(const std::string& name) const { return DeserializeSaveFile(Read(name)); }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "game/data/stages/stage_config.h"
 #include "game/persistence/stage_save_manager.h"
+#include "game/stage/stage_state_manager.h"
 #include "game/world/entity/hit_point.h"
 #include "game/world/registry/entity_manager.h"
 #include "support/stage_run.h"
@@ -96,12 +98,22 @@ void Autosave(benchmark::State& state) {
 }
 BENCHMARK(Autosave)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+/// From the start of the stage's load to its first frame of play. The run that saved quits, and the next starts up as
+/// far as the title would, outside the timing.
 void Resume(benchmark::State& state) {
   StageRun run;
   PlaceResources(run, ToInt(state.range()));
   run.Advance(1);
   run.SaveStage();
-  for (auto _ : state) run.ResumeStage();
+  const std::string stageId = StageStateManager::Instance()->currentStage->id;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StageSaveManager::Instance()->enableSaveLoad = false;
+    run.Restart();
+    PrepareGameData(run);
+    state.ResumeTiming();
+    run.EnterStage(stageId, SavePoint::kRunning);
+  }
 }
 BENCHMARK(Resume)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -151,6 +151,7 @@ TEST_F(ReportingTest, EventsLoggedOnOtherThreadsReachTheProviderOnTheMainThreadI
   RecordingAnalytics& analytics = Analytics::Replace<RecordingAnalytics>();
   VelkorDispatcher::Initialize();
   RunFrames();
+  analytics.events.clear();
   std::vector<std::thread> loggers;
   for (const std::string prefix : {"a", "b"}) {
     loggers.emplace_back([prefix] {

@@ -307,6 +307,36 @@ TEST_F(FirstHourTest, AStageOfTheTutorialOpenedByItselfBeginsAtItsFirstStep) {
   EXPECT_EQ(result.status, 0) << result.output;
 }
 
+/// The map looked at while the woodcutter carries the wood home is still open when the crab comes out: the lesson that
+/// points at the crab closes it, so that the crab is there to be tapped and the spit goes on.
+TEST_F(FirstHourTest, TheCrabLessonClosesAMapLeftOpenOverTheSpit) {
+  const std::string play = std::string(kSpit) + kOnePage + kNextPage + R"(
+    tap entity woodcutter
+    wait 1
+    tap at 405 425
+    wait 8
+    tap at 476 478
+    wait 1
+    tap ui Minimap/Opener/Area/Toggle
+    wait 1
+    dump
+    until text "The sand's moving down there. That's no driftwood..." 60
+)" + kOnePage + R"(
+    until text "Tap the crab to attack it. Heroes fight on until it falls." 5
+    wait 1
+    dump
+    tap entity crab
+    wait 2
+    dump
+)";
+  const List<Json> dumps = PlayScript(folder.path(), play, {.stage = "Stage001", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 4);
+  EXPECT_TRUE(ShowsControl(dumps[1], "Minimap/Screen/Map/Area/Close")) << "the map is open as the wood comes in";
+  EXPECT_FALSE(ShowsControl(dumps[2], "Minimap/Screen/Map/Area/Close")) << "the lesson shows the spit";
+  EXPECT_THAT(Words(dumps[3]), Not(Contains(HasSubstr("Tap the crab")))) << "the crab was tapped";
+  EXPECT_GT(dumps[3]["timeScale"].AsFloat(), 0) << "and the spit goes on";
+}
+
 /// Around supper on Smoke Point the lesson keeps the player on it: the building plans wait, and the map's flag stands
 /// over the kitchen until the cook is at work.
 TEST_F(FirstHourTest, SmokePointsSupperLessonHoldsTheBuildButtonAndFlagsTheKitchen) {

@@ -24,6 +24,7 @@
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/stage/in_game_menu_control.h"
+#include "game/ui/stage/minimap/minimap.h"
 #include "game/ui/stage/squad/char_select_panel.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
@@ -193,6 +194,9 @@ bool StepRun::CutHole(Vec3 center, Vec2 worldSize) {
     Log::Error("The tutorial needs a main camera and a canvas scaler");
     return false;
   }
+  // A step that points into the world wants the world on the screen: a map left open would hide it, with the map's
+  // own close button under the mask, and the stage would stand still for good.
+  if (const Handle<Minimap> map = Minimap::instance(); map && map->minimapShowing()) map->ShowMinimap(false);
   Overlay().SetMask(camera->WorldToScreenPoint(center).xy(), worldSize * scaler->referencePixelsPerUnit);
   return true;
 }

@@ -294,6 +294,56 @@ TEST_F(StageWidgetsPlayTest, HoldingThePortraitOnTheCardOpensTheHerosWholeCardWi
   EXPECT_THAT(Words(dumps[2]), Not(Contains("Cooking"))) << "a tap on the portrait only follows the hero";
 }
 
+TEST_F(StageWidgetsPlayTest, ATapOnAnotherToolInTheHerosWholeCardPutsItInHandAndOnTheOneInHandChangesNothing) {
+  // Each tool taken out of the camp goes to the hand: the pickaxe, taken last, holds it, and the axe is in the bag.
+  const List<Json> dumps = Play(std::string(kAxeInTheBag) + R"(
+    tap entity main_camp
+    until ui MainCamp 2
+    tap ui MainCamp
+    until text "Camp storage" 2
+    wait 1
+    tap ui Camp/Grid/Viewport/Content/pickaxe
+    wait 1
+    back
+    wait 1
+    tap ui Heroes/Hero_0
+    wait 1
+    dump
+    hold ui Owner/Portrait 1
+    wait 0.5
+    tap ui PlayerInfoPopup(Clone)/Frame/Body/Bag/Viewport/Content/pickaxe
+    wait 0.5
+    dump
+    tap ui PlayerInfoPopup(Clone)/Frame/Body/Bag/Viewport/Content/axe
+    wait 0.5
+    dump
+    back
+    wait 0.5
+    dump)");
+  ASSERT_EQ(dumps.count(), 4);
+  // The small card shows the tool in hand beside the portrait, and a button to take up each other tool in the bag.
+  const auto inHand = [](const Json& dump) {
+    for (const char* tool : {"axe", "pickaxe"}) {
+      if (ShowsControl(dump, std::string("Owner/") + tool)) return std::string(tool);
+    }
+    return std::string();
+  };
+  const auto offered = [](const Json& dump, const std::string& tool) {
+    return ShowsControl(dump, "Backpack/Viewport/Content/" + tool + "/Content/Equip");
+  };
+  ASSERT_EQ(inHand(dumps[0]), "pickaxe");
+  EXPECT_TRUE(offered(dumps[0], "axe"));
+
+  EXPECT_THAT(Words(dumps[1]), IsSupersetOf({"Axe", "Pickaxe"})) << "the whole card lists the tools as well";
+  EXPECT_THAT(Words(dumps[1]), Not(Contains("One thing in hand"))) << "the tool in hand is not taken up again";
+  EXPECT_THAT(Words(dumps[2]), Not(Contains("One thing in hand"))) << "a tool for a tool is no question";
+
+  EXPECT_THAT(Words(dumps[3]), Not(Contains("Cooking"))) << "the card closed";
+  EXPECT_EQ(inHand(dumps[3]), "axe");
+  EXPECT_TRUE(offered(dumps[3], "pickaxe"));
+  EXPECT_FALSE(offered(dumps[3], "axe"));
+}
+
 TEST_F(StageWidgetsPlayTest, TheChosenQualityTabTurnsAmberAndTheOneBeforeItGoesBackToBlue) {
   const List<Json> dumps = Play(R"(
     until ui Hero_0

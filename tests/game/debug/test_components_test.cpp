@@ -26,6 +26,20 @@ TEST_F(TestComponentsTest, ASecondShotKeepsTheEffectsUpUntilItsOwnTimeIsOver) {
   EXPECT_FALSE(line->enabled() || light->enabled());
 }
 
+// The tracer gun as the debug menu hands it out: dark in the hand, lit by a hit, dark again a moment later.
+TEST_F(TestComponentsTest, TheTracerGunLightsOnlyForItsHits) {
+  const Handle<TestShootingWeapon> gun = Instantiate(Assets::LoadTemplate<TestShootingWeapon>("debug/test_gun"));
+  ASSERT_TRUE(gun->gunLight && gun->gunLine && gun->gunParticles);
+  Advance(0.5);
+  EXPECT_FALSE(gun->gunLight->enabled() || gun->gunLine->enabled());
+
+  gun->Shoot({0, 0, 5});
+  Advance(0.1);
+  EXPECT_TRUE(gun->gunLight->enabled() && gun->gunLine->enabled());
+  Advance(0.2);
+  EXPECT_FALSE(gun->gunLight->enabled() || gun->gunLine->enabled());
+}
+
 TEST_F(TestComponentsTest, GlassIsLaidInRowsOfFifteenUntilThereAreFourHundred) {
   const Handle<SceneObject> pane = SceneObject::Create("Pane");
   pane->SetActive(false);

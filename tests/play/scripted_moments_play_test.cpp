@@ -19,6 +19,7 @@
 #include "game/survival/clock/survival_upkeep.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
+#include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/world/game_utils.h"
 #include "game/world/map/map_location_manager.h"
@@ -358,6 +359,30 @@ TEST_F(LongScriptedMomentsTest, EverySecondPackRatTheSquadBringsDownGivesBerries
       << Diary(player);
   EXPECT_LT(fallen(), 2) << "the pair paid for is counted off";
   EXPECT_GE(caught(), 2) << "brought down by the squad and its tower";
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+/// The lagoon's old causeway: its stones lie apart in the water, where the lagoon's own look at its ground finds no
+/// way, and the way across that is stored for it takes a hero out to the gulls' islet and back, also when the lagoon
+/// is taken up again.
+TEST_F(LongScriptedMomentsTest, TheLagoonsCausewayTakesAHeroOutToTheGullsIsletAndBack) {
+  Enter("IdleMap");
+  {
+    ScriptedPlayer player(*this);
+    ASSERT_EQ(player.Play(10), GameState::Normal) << Diary(player);
+  }
+  const auto walk = [&](Vec3 to) {
+    const Handle<Unit> hero = CharacterControlManager::Instance()->aliveSurvivalCharacters[0];
+    ScriptedPlayer(*this).MoveTo(hero, to);
+    return AdvanceUntil([&] { return Distance(hero->position().xz(), to.xz()) < 1.5f; }, 40)
+               ? 0.0f
+               : Distance(hero->position().xz(), to.xz());
+  };
+  const Vec3 islet{-8, 0, -28}, shore{-3, 0, -8};
+  EXPECT_LT(walk(islet), 1.5f) << "out over the causeway";
+  EXPECT_LT(walk(shore), 1.5f) << "and back";
+  SaveAndResume();
+  EXPECT_LT(walk(islet), 1.5f) << "the way is there again";
   EXPECT_THAT(errors(), IsEmpty());
 }
 

@@ -49,6 +49,13 @@ TEST(Maths, RotationsAreLeftHanded) {
   EXPECT_EQ(Vec3(1e-7f, 0, 0).normalized(), Vec3::zero);
 }
 
+// Single-precision results are game rules, so that a seed plays alike on every processor: a product is rounded before
+// it is added, never fused with the sum as a multiply-add instruction would. (1 + 2^-12)^2 rounds to 1 + 2^-11.
+TEST(Maths, AProductIsRoundedBeforeItIsAdded) {
+  volatile float nearOne = 1 + 0x1p-12f;  // out of the compiler's reach, which would fold the sum
+  EXPECT_EQ(Dot(Vec3(nearOne, -(1 + 0x1p-11f), 0), Vec3(nearOne, 1, 0)), 0.0f);
+}
+
 TEST(Maths, CastsNeverOverflowAndHalvesRoundToEven) {
   EXPECT_EQ((List<int>{ToInt(kNaN), ToInt(kInfinity), FloorToInt(-1e20), RoundToInt(2.5), RoundToInt(3.5)}),
             (List<int>{0, kMaxInt, kMinInt, 2, 4}));

@@ -149,6 +149,20 @@ TEST_F(EntityScreensPlayTest, TheKitchensOrderButtonTurnsItsArrowAsTheRecipesTur
     }
   }
   EXPECT_GT(changed, 40);
+
+  // Its bars say which way the list runs: longest at the top while the most comes first, at the bottom after the tap.
+  const auto barAt = [&](const Bitmap& picture, int dy) {
+    int white = 0;
+    for (int y = button["y"].AsInt() + dy - 5; y <= button["y"].AsInt() + dy + 5; ++y) {
+      for (int x = button["x"].AsInt() - 2; x <= button["x"].AsInt() + 20; ++x) {
+        const Color32 pixel = picture.At(x, picture.size.y - 1 - y);
+        if (pixel.r > 200 && pixel.g > 200 && pixel.b > 200) ++white;
+      }
+    }
+    return white;
+  };
+  EXPECT_GT(barAt(before, -9), barAt(before, 9)) << "from the most";
+  EXPECT_LT(barAt(after, -9), barAt(after, 9)) << "from the least";
 }
 
 }  // namespace

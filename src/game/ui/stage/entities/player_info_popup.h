@@ -17,7 +17,7 @@ class PlayerInfoPopupInfo : public PopupInfo {
   Handle<SurvivalActorBehaviour> survivalActor;
 };
 
-/// A hero's card: model, tool, skills, and the materials carried, of which a tapped weapon is equipped.
+/// A hero's card: model, tool, skills, and every stack carried, of which a tapped weapon or tool is equipped.
 class PlayerInfoPopup : public UIPopup {
   REFLECTED(PlayerInfoPopup, UIPopup)
 

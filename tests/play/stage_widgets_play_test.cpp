@@ -335,6 +335,7 @@ TEST_F(StageWidgetsPlayTest, ATapOnAnotherToolInTheHerosWholeCardPutsItInHandAnd
   EXPECT_TRUE(offered(dumps[0], "axe"));
 
   EXPECT_THAT(Words(dumps[1]), IsSupersetOf({"Axe", "Pickaxe"})) << "the whole card lists the tools as well";
+  EXPECT_THAT(Words(dumps[1]), Not(Contains("!"))) << "and marks none of them new, as the small card does";
   EXPECT_THAT(Words(dumps[1]), Not(Contains("One thing in hand"))) << "the tool in hand is not taken up again";
   EXPECT_THAT(Words(dumps[2]), Not(Contains("One thing in hand"))) << "a tool for a tool is no question";
 

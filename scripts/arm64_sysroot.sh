@@ -43,12 +43,22 @@ echo "Resolving and downloading the arm64 packages" >&2
 "${as_root[@]}" apt-get "${apt_options[@]}" update >&2
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" install -y --download-only \
   "${packages[@]}" >&2
+# The archive folder keeps the files of earlier runs, older versions and packages no longer listed among them: unpack
+# only the ones this resolution chose, named as apt names its downloads (a version's ':' written '%3a').
+mapfile -t debs < <(apt-get "${apt_options[@]}" install -s "${packages[@]}" | awk '/^Inst / {
+  version = substr($3, 2); gsub(/:/, "%3a", version)
+  match($0, /\[[a-z0-9]+\]\)/); architecture = substr($0, RSTART + 1, RLENGTH - 3)
+  print $2 "_" version "_" architecture ".deb" }')
+((${#debs[@]})) || {
+  echo "apt chose no arm64 packages" >&2
+  exit 1
+}
 
-echo "Unpacking into $sysroot" >&2
+echo "Unpacking ${#debs[@]} packages into $sysroot" >&2
 rm -rf "$sysroot.new"
 mkdir -p "$sysroot.new"
-for deb in "$state"/archives/*.deb; do
-  dpkg-deb -x "$deb" "$sysroot.new"
+for deb in "${debs[@]}"; do
+  dpkg-deb -x "$state/archives/$deb" "$sysroot.new"
 done
 # Absolute links inside the sysroot would point into the host: make them relative to the sysroot.
 find "$sysroot.new" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do

@@ -62,7 +62,14 @@ for pid in "${plays[@]}"; do wait "$pid" || status=1; done
 ((status == 0)) || exit 1
 
 for case in "${cases[@]}"; do
-  name=${case%%|*}
+  IFS='|' read -r name stage _ <<<"$case"
+  # Two plays that saved nothing would be alike too: each must leave the profile and its stage's save point.
+  for save in PlayerSaveFile.sav "StageSaveFile_${stage}_0.sav"; do
+    if [[ ! -s $work/first/$name/$save ]]; then
+      echo "$name: $1 left no $save" >&2
+      status=1
+    fi
+  done
   if ! diff <(cd "$work/first/$name" && find . -type f | sort) <(cd "$work/second/$name" && find . -type f | sort) \
     >&2; then
     echo "$name: the two left different files" >&2
@@ -77,5 +84,5 @@ for case in "${cases[@]}"; do
     fi
   done < <(cd "$work/first/$name" && find . -type f | sort)
 done
-((status)) || echo "same saves: $(cd "$work/first" && find . -type f | wc -l) files alike in ${#cases[@]} stages"
+((status)) || echo "same saves: $(cd "$work/first" && find . -mindepth 2 -type f | wc -l) files alike in ${#cases[@]} stages"
 exit $status

@@ -17,7 +17,11 @@ Handle<SceneObject> GiveWeaponModel(Handle<SceneObject> figure, const std::strin
   const Handle<SceneObject> hand = figure->FindRecursive("items");
   if (!hand || weaponModelPath.empty()) return nullptr;
   const Handle<SceneObject> original = AssetBundleManager::Instance()->LoadTemplate(weaponModelPath);
-  return original ? Instantiate(original, hand) : nullptr;
+  if (!original) return nullptr;
+  // A template is kept inactive; its copy in the hand shows.
+  const Handle<SceneObject> copy = Instantiate(original, hand);
+  copy->SetActive(true);
+  return copy;
 }
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 #include "game/ui/stage/entity_panel.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -266,6 +267,23 @@ TEST_F(EntityPanelTest, AfterAResumeAHurtBuildingsBarIsThereWithoutEasingIn) {
   ASSERT_TRUE(hud);
   EXPECT_FLOAT_EQ(hud->hitPointBar->HpGroupAlpha(), 1);
   EXPECT_FLOAT_EQ(hud->hitPointBar->hitPointFillFadeImage->fillAmount(), 0.25f);
+}
+
+TEST_F(EntityPanelTest, TheHerosModelOnTheHeroCardHoldsTheToolInHand) {
+  const Handle<Unit> hero = LandHeroes({"forager"})[0];
+  SurvivalActorBehaviour& actor = *hero->survivalActor;
+  actor.inventory->AddItem("axe", 1);
+  actor.EquipWeapon(actor.inventory->GetFirstItemWithConfigId("axe").As<SurvivalWeaponData>(), true, true);
+  const auto info = MakeRef<PlayerInfoPopupInfo>();
+  info->survivalActor = hero->survivalActor;
+  const Handle<PlayerInfoPopup> card = Popups().ShowPopup<PlayerInfoPopup>("PlayerInfoPopup", info);
+  ASSERT_TRUE(card);
+  Settle();
+  const Handle<SceneObject> hand = card->charModelContainer->FindRecursive("items");
+  ASSERT_TRUE(hand);
+  ASSERT_EQ(hand->childCount(), 1);
+  EXPECT_TRUE(hand->GetChild(0)->activeInHierarchy());
+  EXPECT_EQ(hand->GetChild(0)->layer(), Layers::IndexOf("UI")) << "seen by the card's camera only";
 }
 
 TEST_F(EntityPanelTest, TheHeroCardShowsSkillsAndTakesUpATappedWeapon) {

@@ -8,6 +8,11 @@ namespace {
 
 /// Set while a copy is taken to be written out in place of its original.
 thread_local bool copyingForWriting = false;
+/// How deep the copy to be written out has gone. The JSON of a value nests at most a third as deep, so a value that
+/// can be written is always copied, and one that refers to itself fails as it would when written instead of copying
+/// itself until the stack runs out.
+thread_local int copyForWritingDepth = 0;
+constexpr int kMaxCopyForWritingDepth = 1000;
 
 void CopyFields(const TypeInfo& type, void* to, const void* from, const HandleRemap& remap) {
   if (type.base)
@@ -62,6 +67,18 @@ detail::FoundMember<FieldInfo> RequireField(const Object& source, std::string_vi
 }  // namespace
 
 void CopyValue(const TypeInfo& type, void* to, const void* from, const HandleRemap& remap) {
+  struct Depth {
+    const bool counted = copyingForWriting;
+    Depth() {
+      if (counted && ++copyForWritingDepth > kMaxCopyForWritingDepth) {
+        --copyForWritingDepth;
+        throw Error("The value refers to itself, or is nested too deeply for JSON");
+      }
+    }
+    ~Depth() {
+      if (counted) --copyForWritingDepth;
+    }
+  } depth;
   if (type.kind == TypeInfo::Kind::Class) return CopyClass(type, to, from, remap);
   if (type.assign) return type.assign(to, from);
   if (type.getObject) return CopyReference(type, to, from, remap);

@@ -58,11 +58,16 @@ void StageSaveManager::CreateSavePoint(int savePoint, bool async) {
   } scope{takenEntities_};
   SaveGameData.Invoke();
   SetSaveFileMetadata();
+  // A record that cannot be copied could not be written either: as with a record that cannot be turned into text, it
+  // is logged and the file stays as it was.
+  if (!takenEntities_) return;
   const Ref<StageSaveData> taken = MakeRef<StageSaveData>();
-  for (const auto& [key, section] : *saveFileData_) {
-    (*taken)[key] = key == EntityDataKey ? std::move(*takenEntities_) : CopyForWriting(section);
-  }
-  saveFileHandler.WriteTakenRecord(fileName, taken, previousName);
+  const bool copied = Guarded([&] {
+    for (const auto& [key, section] : *saveFileData_) {
+      (*taken)[key] = key == EntityDataKey ? std::move(*takenEntities_) : CopyForWriting(section);
+    }
+  });
+  if (copied) saveFileHandler.WriteTakenRecord(fileName, taken, previousName);
 }
 
 void StageSaveManager::AutoSave() { CreateSavePoint(SavePoint::kRunning, true); }
@@ -76,7 +81,8 @@ void StageSaveManager::SaveUnitComponentData(const std::string& unitId, Ref<Enti
   AnyValue& stored = entityData()[unitId];
   if (!stored.isNull()) Log::Error("unit id duplicated {}", unitId);
   stored = record;
-  if (takenEntities_) (*takenEntities_)[unitId] = CopyForWriting(stored);
+  // After a record that cannot be copied nothing more is copied: the save point is not written.
+  if (takenEntities_ && !Guarded([&] { (*takenEntities_)[unitId] = CopyForWriting(stored); })) takenEntities_.reset();
 }
 
 void StageSaveManager::SetSaveFileMetadata() { SaveGeneralData(kVersionKey, stageSaveVersion); }

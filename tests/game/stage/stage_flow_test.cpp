@@ -10,6 +10,7 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/world/records/entity_data.h"
 #include "game/world/registry/entity_factory.h"
 #include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
@@ -22,6 +23,15 @@ using GameState = StageData::GameState;
 using testing::ElementsAre;
 
 constexpr const char* kStage = "ledger_one";
+
+/// A record that may be tied to itself, which no save can hold.
+class KnotData : public IComponentData {
+  REFLECTED(KnotData, IComponentData)
+
+ public:
+  Ref<KnotData> next;
+};
+REFLECT(KnotData) { FIELD(next); }
 
 /// Enters stages as the menus do: through the profile and the loading screen.
 class StageFlowTest : public ProfileTest {
@@ -368,6 +378,36 @@ TEST_F(StageFlowTest, AnAutosaveWritesWhatTheStageWasWhenItWasAskedFor) {
     ++records;
   }
   EXPECT_GE(records, 18) << "the entities are in it";
+}
+
+TEST_F(StageFlowTest, ARecordTiedToItselfIsLoggedAndEverySaveLeavesTheFileAsItWas) {
+  Start();
+  saves().Save();
+  const std::string saved = Files::Read(SavePath());
+  const auto knot = MakeRef<KnotData>();
+  knot->next = knot;
+  bool inEntity = false;
+  saves().SaveGameData.Add(this, [&inEntity, knot] {
+    if (!inEntity) return saves().SaveGeneralData("knot", knot);
+    const Ref<EntityData> record = EntityData::NewObjectData("wolf");
+    record->componentData.Add(knot);
+    saves().SaveUnitComponentData(record->id(), record);
+  });
+  stage().SetFood(stage().Food() + 3);
+  for (const bool entity : {false, true}) {
+    inEntity = entity;
+    for (const bool async : {false, true}) {
+      async ? saves().AutoSave() : saves().Save();
+      Workers::WaitFor(Workers::Lane::Files);
+      RunFrames();
+      EXPECT_EQ(TakeErrors("refers to itself"), 1) << "entity " << entity << ", async " << async;
+      EXPECT_EQ(Files::Read(SavePath()), saved) << "entity " << entity << ", async " << async;
+    }
+  }
+  knot->next = nullptr;
+  saves().AutoSave();
+  Workers::WaitFor(Workers::Lane::Files);
+  EXPECT_NE(Files::Read(SavePath()), saved) << "an untied record is written again";
 }
 
 TEST_F(StageFlowTest, LeavingForTheHubSavesTheStageOrForfeitsIt) {

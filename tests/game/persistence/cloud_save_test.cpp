@@ -154,6 +154,7 @@ TEST_F(CloudSaveTest, AProfileGoesUpFromOneDeviceAndDownIntoAnother) {
   EXPECT_EQ(SavedProfile()->gem, 70);
   EXPECT_EQ(SavedProfile()->cloudSaveID, uploaded->cloudSaveID);
   EXPECT_EQ(SavedProfile()->cloudSaveTime, uploaded->cloudSaveTime);
+  EXPECT_FALSE(Logged("does not match the digest")) << "the download is written with a digest of its own";
 }
 
 TEST_F(CloudSaveTest, DivergedCopiesAreSettledAsTheCallerAsks) {

@@ -169,6 +169,26 @@ TEST_F(PlayerSaveFileTest, AFailedWriteLeavesThePreviousFile) {
   EXPECT_EQ(SavedProfile()->gem, 3);
 }
 
+TEST_F(PlayerSaveFileTest, AWriteStoppedAfterAnEarlierFailedOneStillLoadsTheLastWholeState) {
+  profile().AddGem(3);
+  // The new digest goes down, the new profile does not: the file keeps the 3 gems under a digest of 4.
+  Files::SetFaultInjector([this](const std::string& path) { return path == profilePath(); });
+  EXPECT_THROW(profile().AddGem(1), FileError);
+  // The next write is stopped once the state before is kept, before its own digest.
+  Files::SetFaultInjector(
+      [this](const std::string& path) { return path == profilePath() + SaveFileHandlerBase::kDigestSuffix; });
+  EXPECT_THROW(profile().AddGem(1), FileError);
+  // Killed there: nothing more is written.
+  Files::SetFaultInjector([](const std::string&) { return true; });
+  Quit();
+  Files::SetFaultInjector(nullptr);
+  TakeErrors("Cannot");
+  Restart();
+  EXPECT_EQ(profile().Gem(), 3);
+  EXPECT_EQ(profile().loadNotice(), PlayerSaveManager::LoadNotice::None);
+  EXPECT_TRUE(Files::Find(options.dataFolder, "*.damaged*").empty());
+}
+
 TEST_F(PlayerSaveFileTest, AFullDiskAtStartStillLoadsTheProfileAndALaterWriteCatchesUp) {
   profile().AddCoin(12);
   Restart();

@@ -24,10 +24,11 @@ const JsonSettings& SaveFileHandlerBase::serializeSettings() {
 void SaveFileHandlerBase::DeleteSaveFile(const std::string& name) const { FileIO::DeleteFile(saveFilePath() + name); }
 
 void SaveFileHandlerBase::DeleteSaveFileWithGenerations(const std::string& name) const {
-  DeleteSaveFile(name);
+  // The state before goes first: a kill halfway must never leave it to stand in for the deleted file.
   const std::string path = saveFilePath() + name;
-  for (const std::string& kept : {path + kDigestSuffix, path + kPreviousSuffix, path + kPreviousSuffix + kDigestSuffix})
-    Files::Delete(kept);
+  for (const std::string& kept : {path + kPreviousSuffix, path + kPreviousSuffix + kDigestSuffix}) Files::Delete(kept);
+  DeleteSaveFile(name);
+  Files::Delete(path + kDigestSuffix);
 }
 
 bool SaveFileHandlerBase::IsIntact(const std::string& path, std::string_view bytes) {
@@ -57,11 +58,12 @@ void SaveFileHandlerBase::Write(const std::string& name, std::function<std::stri
     if (previous.empty()) return FileIO::SaveDataToFile(path, text);
     // Each step leaves a file and its digest that agree, or a file that disagrees with its digest while the one
     // before it agrees with its own: a kill anywhere loads a whole state.
-    // A file set aside as damaged leaves the state before it, and its digest, as they are.
-    if (Files::Exists(path)) {
+    // A file set aside as damaged, or damaged since, leaves the state before it, and its digest, as they are.
+    if (const std::optional<std::string> kept = Files::TryRead(path); kept && IsIntact(path, *kept)) {
       Files::KeepAs(path, previous);
-      Files::Delete(previous + kDigestSuffix);
-      Files::KeepAs(path + kDigestSuffix, previous + kDigestSuffix);
+      // Made from what is kept, not copied from the file's own digest: a write that failed after its digest
+      // leaves the file with a digest of what never came.
+      Files::Write(previous + kDigestSuffix, Md5Hex(*kept));
     }
     const std::string container = FileIO::EncodeContainer(text);
     Files::Write(path + kDigestSuffix, Md5Hex(container));

@@ -14,7 +14,7 @@ void CloudSaveConflictContext::Upload(Ref<PlayerSaveData> record, const std::str
       Log::Info("[CloudSave] Wrote to cloud - {} on {}", entry->name, entry->deviceName);
       record->cloudSaveTime = entry->modificationDate;
       // The copy is in the cloud even if the disk fails, and the caller must hear of it.
-      Guarded([&] { handler.WriteSaveFile(fileName, record); });
+      Guarded([&] { handler.WriteSaveFile(fileName, record, false, fileName + SaveFileHandlerBase::kPreviousSuffix); });
     }
     callback(entry.has_value());
   };
@@ -26,7 +26,9 @@ void CloudSaveConflictContext::OverwriteLocal(RecordCallback callback) const {
   RemoteSave->cloudSaveTime = RemoteSaveInfo.modificationDate;
   Ref<PlayerSaveData> record;
   Guarded([&] {
-    saveFileHandler.WriteSaveFile(RemoteSaveInfo.name, RemoteSave);
+    // The profile it replaces stays beside it as the state before, and both keep their digests.
+    saveFileHandler.WriteSaveFile(RemoteSaveInfo.name, RemoteSave, false,
+                                  RemoteSaveInfo.name + SaveFileHandlerBase::kPreviousSuffix);
     record = saveFileHandler.ReadSaveFile(RemoteSaveInfo.name);
     overwriteCallback(record);
   });

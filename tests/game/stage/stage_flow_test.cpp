@@ -408,6 +408,8 @@ TEST_F(StageFlowTest, ARecordTiedToItselfIsLoggedAndEverySaveLeavesTheFileAsItWa
   saves().AutoSave();
   Workers::WaitFor(Workers::Lane::Files);
   EXPECT_NE(Files::Read(SavePath()), saved) << "an untied record is written again";
+  // The listener reads this body's locals: the saves of the stage's end must not call it.
+  saves().SaveGameData.RemoveAll(this);
 }
 
 TEST_F(StageFlowTest, LeavingForTheHubSavesTheStageOrForfeitsIt) {

@@ -235,12 +235,13 @@ TEST_F(StageWidgetsPlayTest, TheZoomButtonsStepTheViewNearerAndFartherUpToTheirL
 }
 
 TEST_F(StageWidgetsPlayTest, TheVolumeSlidersStepByTheirButtonsAndRefuseAJumpToSilence) {
-  PlayScript(folder.path(), R"(
+  const List<Json> dumps = PlayScript(folder.path(), R"(
     until ui Hero_0
     wait 2
     tap ui Buttons/Setting
     until ui Effects/Volume/More 3
     wait 1
+    dump
     tap ui Effects/Volume/Less
     wait 0.2
     tap ui Effects/Volume/Less
@@ -254,9 +255,14 @@ TEST_F(StageWidgetsPlayTest, TheVolumeSlidersStepByTheirButtonsAndRefuseAJumpToS
     wait 0.2
     tap at 614 273
     wait 0.5
+    dump
     back
     wait 1)",
-             {.stage = "Stage003", .size = "1280x720"});
+                                      {.stage = "Stage003", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 2);
+  EXPECT_THAT(Words(dumps[0]), Contains("100%")) << "each volume reads beside its track";
+  EXPECT_THAT(Words(dumps[1]), IsSupersetOf({"80%", "50%"})) << "and follows its steps and the refused jump";
+  EXPECT_THAT(Words(dumps[1]), Not(Contains("0%")));
   const Json options = ReadSavedProfile(folder.path() + "/data")["gameOptionsData"];
   EXPECT_FLOAT_EQ(options["sfxVolume"].AsFloat(), 0.8f);
   EXPECT_FLOAT_EQ(options["bgmVolume"].AsFloat(), 0.5f);

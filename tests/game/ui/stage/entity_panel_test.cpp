@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "game/data/bundles/asset_bundle_manager.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
@@ -284,6 +285,27 @@ TEST_F(EntityPanelTest, TheHerosModelOnTheHeroCardHoldsTheToolInHand) {
   ASSERT_EQ(hand->childCount(), 1);
   EXPECT_TRUE(hand->GetChild(0)->activeInHierarchy());
   EXPECT_EQ(hand->GetChild(0)->layer(), Layers::IndexOf("UI")) << "seen by the card's camera only";
+
+  // A tap on another tool in the card's bag puts that one in the model's hand at once, in place of the first.
+  actor.inventory->AddItem("pickaxe", 1);
+  card->inventory->ReloadCell();
+  int pickaxe = -1;
+  for (int i = 0; i < card->inventory->GetItemCount(); ++i) {
+    if (card->inventory->GetItemData(i)->itemConfigId == "pickaxe") pickaxe = i;
+  }
+  ASSERT_GE(pickaxe, 0);
+  card->inventory->CellButtonClicked.Invoke(pickaxe, 0);
+  Settle();
+  ASSERT_EQ(actor.equippedWeapon()->itemConfigId, "pickaxe");
+  const Handle<SceneObject> newHand = card->charModelContainer->FindRecursive("items");
+  ASSERT_TRUE(newHand);
+  ASSERT_EQ(newHand->childCount(), 1);
+  const Handle<SceneObject> pickaxeModel =
+      AssetBundleManager::Instance()->LoadTemplate(actor.equippedWeapon()->weaponConfig()->weaponModel);
+  ASSERT_TRUE(pickaxeModel);
+  EXPECT_TRUE(newHand->GetChild(0)->name().starts_with(pickaxeModel->name())) << newHand->GetChild(0)->name();
+  EXPECT_TRUE(newHand->GetChild(0)->activeInHierarchy());
+  EXPECT_EQ(newHand->GetChild(0)->layer(), Layers::IndexOf("UI"));
 }
 
 TEST_F(EntityPanelTest, TheHeroCardShowsSkillsAndTakesUpATappedWeapon) {

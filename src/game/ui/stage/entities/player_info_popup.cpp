@@ -129,6 +129,8 @@ void PlayerInfoPopup::OnInventoryCellClicked(int cellIndex, int) {
                                                 if (!actorBehaviour_) return;
                                                 actorBehaviour_->EquipWeapon(weapon, true, false);
                                                 SetToolIcon(IconOf(weapon));
+                                                // The model in the card takes the new tool in hand at once.
+                                                ShowModel(*actorBehaviour_);
                                               }});
 }
 

@@ -79,6 +79,28 @@ TEST_F(LayoutTest, ASidewaysGridTakesItsRowsFromItsHeightAndReadsRowByRow) {
   }
 }
 
+TEST_F(LayoutTest, ThreeColumnsThatMayNarrowKeepWithinTheWidthAndNeverGrowPastTheirSize) {
+  // Cells of 100 with 10 between and 5 of padding each side: three need 330.
+  for (const auto& [width, cell] :
+       {std::pair(400.0f, 100.0f), std::pair(330.0f, 100.0f), std::pair(250.0f, 73.3333f)}) {
+    const Handle<GridLayoutGroup> grid = Add<GridLayoutGroup>(canvas, {width, 300});
+    grid->SetSpacing({10, 10});
+    grid->SetPadding({5, 5, 0, 0});
+    grid->SetConstraint(GridConstraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    grid->SetNarrowCells(true);
+    List<Handle<Image>> cells;
+    for (int i = 0; i < 6; ++i) cells.Add(Add<Image>(grid));
+    Layout::RebuildNow(grid->rectTransform());
+    const Rect gridArea = AreaOf(grid);
+    EXPECT_NEAR(AreaOf(cells[0]).size().x, cell, 0.01f) << width;
+    EXPECT_EQ(AreaOf(cells[0]).size().y, 100) << "only the width gives way";
+    EXPECT_LE(AreaOf(cells[2]).max().x, gridArea.max().x - 5 + 0.01f) << width;
+    EXPECT_GE(AreaOf(cells[0]).min().x, gridArea.min().x + 5 - 0.01f) << width;
+    EXPECT_NEAR(AreaOf(cells[1]).min().x - AreaOf(cells[0]).max().x, 10, 0.01f) << "the spacing stays";
+  }
+}
+
 TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextAndThenCostsNothing) {
   const Handle<VerticalLayoutGroup> column = Add<VerticalLayoutGroup>(canvas, {240, 0});
   column->SetExpandWidth(true);

@@ -100,6 +100,7 @@ REFLECT(GridLayoutGroup) {
   PROPERTY(spacing, SetSpacing);
   PROPERTY(constraint, SetConstraint);
   PROPERTY(constraintCount, SetConstraintCount);
+  PROPERTY(narrowCells, SetNarrowCells);
 }
 
 int GridLayoutGroup::CellsThatFit(int axis, float length) const {
@@ -119,12 +120,22 @@ std::array<int, 2> GridLayoutGroup::ShapeFor(int childCount) const {
   return constraint_ == GridConstraint::FixedRowCount ? std::array{other, filled} : std::array{filled, other};
 }
 
-float GridLayoutGroup::LengthOf(int axis, int cells) const {
-  return cells * cellSize_[axis] + std::max(cells - 1, 0) * spacing_[axis];
+float GridLayoutGroup::LengthOf(int axis, int cells, float cellLength) const {
+  return cells * cellLength + std::max(cells - 1, 0) * spacing_[axis];
+}
+
+float GridLayoutGroup::CellLength(int axis, int columns) const {
+  if (axis != 0 || !narrowCells_ || constraint_ != GridConstraint::FixedColumnCount || columns < 1) {
+    return cellSize_[axis];
+  }
+  const float room = (InnerLength(0) - static_cast<float>(columns - 1) * spacing_.x) / static_cast<float>(columns);
+  return Clamp(room, 0.0f, cellSize_.x);
 }
 
 LayoutSize GridLayoutGroup::MeasureChildren(int axis, const Children& children) const {
-  const float length = padding().Total(axis) + LengthOf(axis, ShapeFor(children.count())[axis]);
+  const float length = padding().Total(axis) + LengthOf(axis, ShapeFor(children.count())[axis], cellSize_[axis]);
+  const bool narrows = axis == 0 && narrowCells_ && constraint_ == GridConstraint::FixedColumnCount;
+  if (narrows) return {padding().Total(0), length, -1};
   const bool canNarrow = axis == 0 && constraint_ == GridConstraint::Flexible;
   return {canNarrow ? padding().Total(0) + cellSize_.x : length, length, -1};
 }
@@ -132,10 +143,11 @@ LayoutSize GridLayoutGroup::MeasureChildren(int axis, const Children& children) 
 void GridLayoutGroup::PlaceChildren(int axis, const Children& children) {
   const std::array<int, 2> shape = ShapeFor(children.count());
   const int firstAxis = constraint_ == GridConstraint::FixedRowCount ? 1 : 0;
-  const float start = AlignedStart(axis, LengthOf(axis, shape[axis]));
+  const float cellLength = CellLength(axis, shape[0]);
+  const float start = AlignedStart(axis, LengthOf(axis, shape[axis], cellLength));
   for (int i = 0; i < children.count(); ++i) {
     const int cell = axis == firstAxis ? i % shape[firstAxis] : i / shape[firstAxis];
-    children[i]->PlaceAlong(axis, start + cell * (cellSize_[axis] + spacing_[axis]), cellSize_[axis]);
+    children[i]->PlaceAlong(axis, start + cell * (cellLength + spacing_[axis]), cellLength);
   }
 }
 

@@ -106,6 +106,10 @@ class GridLayoutGroup : public LayoutGroup {
   void SetConstraint(GridConstraint constraint) { Set(constraint_, constraint); }
   int constraintCount() const { return constraintCount_; }
   void SetConstraintCount(int count) { Set(constraintCount_, std::max(count, 1)); }
+  /// With a fixed column count, the cells narrow where the width does not hold the columns at their size, so that
+  /// none stands past the edge. They never grow past `cellSize`.
+  bool narrowCells() const { return narrowCells_; }
+  void SetNarrowCells(bool narrow) { Set(narrowCells_, narrow); }
 
   /// How many whole cells, at least one, fit into `length` with the padding and spacing.
   int CellsThatFit(int axis, float length) const;
@@ -117,12 +121,15 @@ class GridLayoutGroup : public LayoutGroup {
  private:
   /// Columns and rows.
   std::array<int, 2> ShapeFor(int childCount) const;
-  float LengthOf(int axis, int cells) const;
+  float LengthOf(int axis, int cells, float cellLength) const;
+  /// The length of one cell along the axis, in a grid of that many columns.
+  float CellLength(int axis, int columns) const;
 
   Vec2 cellSize_{100, 100};
   Vec2 spacing_;
   GridConstraint constraint_ = GridConstraint::Flexible;
   int constraintCount_ = 2;
+  bool narrowCells_ = false;
 };
 
 }  // namespace tide

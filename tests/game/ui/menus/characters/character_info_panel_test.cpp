@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
@@ -137,6 +138,30 @@ TEST_F(CharacterInfoTest, AnUpgradeThatEndsAfterThePanelHidLeavesTheButtonsToThe
   EXPECT_EQ(called, 1);
   EXPECT_FALSE(Pressable(info().levelupButton));
   EXPECT_FALSE(view().upgradeCharIconImage->object()->activeSelf());
+}
+
+TEST_F(CharacterInfoTest, TheFiguresStayInsideTheirPanelFromFourByThreeWithANotchToTwentyOneByNine) {
+  info().SetupCharacterInfo(Owned("forager"), true);
+  // Left, bottom, width and height of the part of the screen that a notch and a gesture bar leave free.
+  const struct {
+    Vec2Int size;
+    Rect safe;
+  } screens[] = {{{1440, 1080}, {0, 0, 1440, 1080}},
+                 {{1440, 1080}, {100, 50, 1240, 1030}},
+                 {{1920, 1080}, {0, 0, 1920, 1080}},
+                 {{2520, 1080}, {0, 0, 2520, 1080}},
+                 {{2340, 1080}, {120, 60, 2100, 1020}}};
+  for (const auto& [size, safe] : screens) {
+    Screen::Set(size, 160, safe);
+    Settle();
+    const Rect panel = RectTransform::Of(*info().object()->FindRecursive("Details"))->worldRect();
+    ASSERT_EQ(stats().upgradeAttributeCells.count(), 6);
+    for (const Handle<UpgradeAttributeCell>& cell : stats().upgradeAttributeCells) {
+      const Rect area = RectTransform::Of(*cell->object())->worldRect();
+      EXPECT_GE(area.min().x, panel.min().x) << size.x << " with " << safe.x;
+      EXPECT_LE(area.max().x, panel.max().x) << size.x << " with " << safe.x;
+    }
+  }
 }
 
 }  // namespace

@@ -13,17 +13,23 @@ TEST(TitlePlayTest, TheOpeningEndsAsTheLifeboatRunsAground) {
     wait 5
     tap ui TitlePage/Start
     until ui OpeningPage/Skip
-    wait 19.3
+    wait 3
+    dump
+    wait 16.3
     dump
     wait 0.45
     dump
     until entity woodcutter 60
     dump)",
                                       {.size = "1280x720"});
-  ASSERT_EQ(shown.count(), 3);
-  EXPECT_TRUE(ShowsControl(shown[0], "OpeningPage/Skip")) << "the story is still being told";
-  EXPECT_FALSE(ShowsControl(shown[1], "OpeningPage/Skip")) << "aground, before the film's end";
-  EXPECT_EQ(shown[2]["scene"].AsText(), "Stage001") << "the first start goes on into the first stage";
+  ASSERT_EQ(shown.count(), 4);
+  EXPECT_EQ(Words(shown[0]).CountIf(
+                [](const std::string& words) { return words == "The storm took the ship, and left us a boat."; }),
+            2)
+      << "each subtitle stands over its own shadow";
+  EXPECT_TRUE(ShowsControl(shown[1], "OpeningPage/Skip")) << "the story is still being told";
+  EXPECT_FALSE(ShowsControl(shown[2], "OpeningPage/Skip")) << "aground, before the film's end";
+  EXPECT_EQ(shown[3]["scene"].AsText(), "Stage001") << "the first start goes on into the first stage";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/effects.h"
 #include "engine/ui/graphics/image.h"
 #include "game/core/timing/device_time_manager.h"
 #include "game/data/game_config_manager.h"
@@ -25,6 +26,7 @@
 #include "game/stage/stage_state_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/switches/effect_switches.h"
 #include "game/ui/framework/text/localize_text.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/menus/characters/character_ui_event_args.h"
@@ -395,6 +397,41 @@ TEST_F(MainMenuTest, TheWeekTrackMarksThePlayersCountAndAClaimMovesAMissionDown)
             claimed->parent()->children().count() - 1);
   TapOn(claim);
   EXPECT_EQ(PopupManager::Instance()->CurrentPopup().get(), &popup) << "Nothing more to claim";
+}
+
+TEST_F(MainMenuTest, OnlyAClaimableMissionsButtonShinesAndTakesATouchAndAClaimedOneFades) {
+  const List<Ref<DailyMissionData>>& missions = DailyMissionManager::Instance()->dailyMissions();
+  ASSERT_GE(missions.count(), 2);
+  missions[0]->missionStatus = MissionStatus::MissionCompleted;
+  TapOn("Missions");
+  const auto& popup = *PopupManager::Instance()->FindActivePopup<DailyMissionPopup>();
+  struct Look {
+    bool takesTouches, shines;
+    float offsetAfterAWhile, goalAlpha;
+  };
+  const auto look = [&](int cell) {
+    const DailyMissionCell& shown = *popup.dailyMissionCellContainer->GetCell<DailyMissionCell>(cell);
+    const Handle<SceneObject> claim = shown.buttons[0]->object();
+    const bool shines = claim->GetComponentInChildren<ShineEffectSwitch>()->IsPlaying();
+    Advance(0.5);
+    return Look{claim->GetComponent<Image>()->raycastTarget, shines, claim->GetComponent<ShineEffect>()->offset,
+                shown.objectiveDescText->color().a};
+  };
+  const Look claimable = look(0), running = look(1);
+  EXPECT_TRUE(claimable.takesTouches && claimable.shines);
+  EXPECT_GT(claimable.offsetAfterAWhile, -1) << "the light is on its way across";
+  EXPECT_FALSE(running.takesTouches || running.shines);
+  EXPECT_EQ(running.offsetAfterAWhile, -1);
+  EXPECT_EQ(running.goalAlpha, 1);
+
+  const std::string first = popup.dailyMissionCellContainer->GetCell(0)->object()->name();
+  TapOn(first + "/Claim");
+  TapText("OK");
+  ASSERT_EQ(missions[0]->missionStatus, MissionStatus::RewardClaimed);
+  const Look claimed = look(0);
+  EXPECT_FALSE(claimed.takesTouches || claimed.shines);
+  EXPECT_EQ(claimed.offsetAfterAWhile, -1) << "the light has stopped where it cannot be seen";
+  EXPECT_FLOAT_EQ(claimed.goalAlpha, 0.5f);
 }
 
 TEST_F(MainMenuTest, AStageAsksForASquadBeforeEnergyAndEntersWithJustEnough) {

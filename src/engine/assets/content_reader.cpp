@@ -24,6 +24,19 @@ bool PointAt(SceneObject& object, const TypeInfo& type, void* handle) {
          object.rawComponents().Any([&](Component* component) { return type.setObject(handle, component); });
 }
 
+/// A handle to any component names which one by its class after the object's path: "Label/Text", "./Button".
+bool PointAtNamedComponent(SceneObject& origin, const std::string& path, const TypeInfo& type, void* handle) {
+  const size_t slash = path.rfind('/');
+  const TypeInfo* named = slash == std::string::npos ? nullptr : TypeInfo::Find(path.substr(slash + 1));
+  if (!named || !type.element || &type.element() != &TypeOf<Component>() || !named->IsA(type.element())) return false;
+  const std::string objectPath = path.substr(0, slash);
+  Handle<SceneObject> object = objectPath.starts_with('.') ? origin.Find(objectPath) : Handle<SceneObject>();
+  for (Handle<SceneObject> scope = &origin; !object && scope; scope = scope->parent()) object = scope->Find(objectPath);
+  if (!object) return false;
+  return object->rawComponents().Any(
+      [&](Component* component) { return component->GetType().IsA(*named) && type.setObject(handle, component); });
+}
+
 /// Tries `path` from `scope` and from each object below it, the nearer ones first.
 bool PointAtNearest(SceneObject& scope, const std::string& path, const TypeInfo& type, void* handle) {
   List<SceneObject*> starts{&scope};
@@ -108,6 +121,7 @@ void ContentReader::ReadComponents() {
 
 void ContentReader::ResolveHandle(const std::string& path, const TypeInfo& type, void* handle) {
   if (path.empty()) return type.clear(handle);
+  if (origin_ && PointAtNamedComponent(*origin_, path, type, handle)) return;
   if (origin_ && path.starts_with('.')) {
     const Handle<SceneObject> found = origin_->Find(path);
     if (found && PointAt(*found, type, handle)) return;

@@ -24,10 +24,12 @@
 #include "game/services/ads/mediation_api.h"
 #include "game/services/ads/video_reward_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/ui/framework/controls/interface_sounds.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/effect_switches.h"
 #include "game/ui/framework/text/localize_text.h"
+#include "game/ui/framework/tweens/ui_button_tweener.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/menus/characters/character_ui_event_args.h"
 #include "game/ui/menus/characters/selected_character_panel.h"
@@ -230,9 +232,15 @@ TEST_F(MainMenuEntryTest, ADayGiftIsCollectedOnceWithItsAnimationAndTheEventGift
 }
 
 TEST_F(MainMenuEntryTest, TheDaysVideoBonusIsTakenOnce) {
+  // Whether the button sinks and clicks under a finger.
+  const auto answers = [&] {
+    const SceneObject& watch = *daily().dailyAdButton->object();
+    return watch.GetComponent<UIButtonTweener>()->enabled() && watch.GetComponent<PlayButtonSfx>()->enabled();
+  };
   Advance(1.2);
   TapText("OK");
   ASSERT_TRUE(daily().dailyAdButton->interactable());
+  EXPECT_TRUE(answers());
   TapOn("Bonus/Watch");
   RunFrames(3);
   EXPECT_TRUE(VideoRewardManager::Instance()->videoPlaying());
@@ -242,12 +250,14 @@ TEST_F(MainMenuEntryTest, TheDaysVideoBonusIsTakenOnce) {
   EXPECT_TRUE(PlayerSaveManager::Instance()->playerSave()->dailyAdRewardClaimed);
   EXPECT_TRUE(PopupManager::Instance()->IsPopupShowing<GachaRewardPopup>()) << "The bonus is revealed as a draw";
   EXPECT_FALSE(daily().dailyAdButton->interactable());
+  EXPECT_FALSE(answers()) << "a spent button stays still";
   EXPECT_TRUE(daily().dailyAdRewardCells->gotImage->enabled());
 
   PopupManager::Instance()->HideAllPopup();
   menu().SwitchOption(DailyReward);
   Settle();
   EXPECT_FALSE(daily().dailyAdButton->interactable());
+  EXPECT_FALSE(answers());
   EXPECT_TRUE(daily().dailyAdRewardCells->gotImage->enabled());
   EXPECT_FALSE(daily().dailyAdRewardCells->currentDayImage->enabled()) << "Taken, so no longer highlighted";
 
@@ -432,6 +442,34 @@ TEST_F(MainMenuTest, OnlyAClaimableMissionsButtonShinesAndTakesATouchAndAClaimed
   EXPECT_FALSE(claimed.takesTouches || claimed.shines);
   EXPECT_EQ(claimed.offsetAfterAWhile, -1) << "the light has stopped where it cannot be seen";
   EXPECT_FLOAT_EQ(claimed.goalAlpha, 0.5f);
+}
+
+TEST_F(MainMenuTest, AReachedMilestoneStandsOutAndShinesUntilClaimedAndThenGreys) {
+  auto& milestones = DailyMissionManager::Instance()->dailyMissionMilestoneRewards();
+  ASSERT_GE(milestones.count(), 3);
+  milestones[0]->missionStatus = MissionStatus::MissionCompleted;
+  milestones[1]->missionStatus = MissionStatus::RewardClaimed;
+  TapOn("Missions");
+  const auto& track = *PopupManager::Instance()->FindActivePopup<DailyMissionPopup>()->weeklyMissionCellContainer;
+  struct Look {
+    float scale;
+    bool shines, grey;
+    bool operator==(const Look&) const = default;
+  };
+  // Cell 0 is the track's start; cell i is milestone i - 1.
+  const auto look = [&](int cell) {
+    const SceneObject& reward = *track.GetCell<WeeklyMissionCell>(cell)->rewardContent;
+    return Look{reward.localScale().x, reward.GetComponentInChildren<ShineEffectSwitch>()->IsPlaying(),
+                reward.Find("Icon")->GetComponent<UIEffect>()->enabled()};
+  };
+  EXPECT_EQ(look(1), (Look{1.15f, true, false})) << "reached";
+  EXPECT_EQ(look(2), (Look{1, false, true})) << "claimed";
+  EXPECT_EQ(look(3), (Look{1, false, false})) << "ahead";
+
+  TapOn(track.GetCell(1)->object()->name());
+  TapText("OK");
+  ASSERT_EQ(milestones[0]->missionStatus, MissionStatus::RewardClaimed);
+  EXPECT_EQ(look(1), (Look{1, false, true}));
 }
 
 TEST_F(MainMenuTest, AStageAsksForASquadBeforeEnergyAndEntersWithJustEnough) {

@@ -41,11 +41,13 @@ class ScenePointer : public Component {
  public:
   Handle<ScenePointer> target;
   Handle<SceneObject> other;
+  Handle<Component> part;
   AuthoredEvent<> onPoke;
 };
 REFLECT(ScenePointer) {
   FIELD(target);
   FIELD(other);
+  FIELD(part);
   FIELD(onPoke);
 }
 
@@ -56,10 +58,11 @@ class SceneTest : public RuntimeTest {
     calls.clear();
     const Ref<Archive> archive = MakeRef<Archive>();
     archive->Add({.path = "probes/tree", .className = "Template", .data = R"({
-      "components": {"ScenePointer": {"target": "Tip", "other": "probes/leaf",
+      "components": {"SceneProbe": {}, "ScenePointer": {"target": "Tip", "other": "probes/leaf", "part": "./ScenePointer",
                                       "onPoke": {"target": "Tip", "method": "SetActive", "argument": false}}},
       "children": {"Arm": {"position": [1, 0, 0], "rotation": [0, 90, 0], "children": {
-        "Tip": {"position": [0, 0, 2], "components": {"ScenePointer": {"target": "../.."}}}}}}})"});
+        "Tip": {"position": [0, 0, 2], "components": {"SceneProbe": {}, "ScenePointer": {"target": "../..",
+                                                                            "part": "../../SceneProbe"}}}}}}})"});
     archive->Add({.path = "probes/leaf",
                   .className = "Template",
                   .data = R"({"components": {"ScenePointer": {"other": "probes/tree"}}})"});
@@ -141,6 +144,12 @@ TEST_F(SceneTest, ACopyPointsIntoItselfAndKeepsOnlyAuthoredListeners) {
   EXPECT_FALSE(copy->target->object()->activeSelf());
   EXPECT_TRUE(original->target->object()->activeSelf());
   EXPECT_EQ(copy->GetComponentsInChildren<ScenePointer>().count(), 1);
+}
+
+TEST_F(SceneTest, AHandleToAnyComponentTakesTheOneItsClassNamesAfterThePath) {
+  const auto tree = Instantiate(Assets::LoadTemplate<ScenePointer>("Probes/Tree"));
+  EXPECT_EQ(tree->part, tree) << "not the probe before it";
+  EXPECT_EQ(tree->target->part, tree->GetComponent<SceneProbe>());
 }
 
 TEST_F(SceneTest, PlacementFollowsParents) {

@@ -1,8 +1,10 @@
 #include "game/ui/menus/research/research_cell_container.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/effects.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/data/shop/research_config.h"
@@ -33,7 +35,10 @@ std::string LayerLine(int number, const List<std::string>& ids) {
 
 }  // namespace
 
-REFLECT(ResearchCellContainer) { FIELD(containerTemplate); }
+REFLECT(ResearchCellContainer) {
+  FIELD(containerTemplate);
+  FIELD(minimumScale);
+}
 
 REFLECT(ResearchCellGroup) { FIELD(spaceTemplate); }
 
@@ -154,6 +159,7 @@ void ResearchCellContainer::SetupCells() {
   for (int i = 0; i < layers.count(); ++i) Log::Info(LayerLine(i, layers[i]));
   Super::SetupCells();
   for (Handle<ResearchCellGroup> column : containerList) column->UpdateSpace();
+  FitToView();
   StartRoutine(UpdateLinksAtEndOfFrame());
 }
 
@@ -165,6 +171,19 @@ void ResearchCellContainer::InitializeCell(int index) {
   Super::InitializeCell(index);
   cell->object()->SetName(node->id);
   if (const Handle<ResearchCellGroup> column = groupLookup.Get(node->id)) column->AddCell(cell);
+}
+
+void ResearchCellContainer::FitToView() {
+  const Handle<ScrollView> scroll = GetComponent<ScrollView>();
+  const Handle<RectTransform> content =
+      ContainerTransform() ? ContainerTransform()->GetComponent<RectTransform>() : nullptr;
+  if (!scroll || !content) return;
+  Layout::UpdateCanvases();
+  Layout::RebuildNow(content);
+  const RectTransform& view = scroll->viewport ? *scroll->viewport : *scroll->rectTransform();
+  const float height = content->rect().height, room = view.rect().height;
+  const float scale = height > room ? std::max(room / height, minimumScale) : 1;
+  content->object()->SetLocalScale({scale, scale, 1});
 }
 
 Routine ResearchCellContainer::UpdateLinksAtEndOfFrame() {

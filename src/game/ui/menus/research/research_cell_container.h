@@ -29,6 +29,8 @@ class ResearchCellContainer : public UIElementCellContainer {
   Map<std::string, Handle<ResearchCellGroup>> groupLookup;
   List<Handle<ResearchCellGroup>> containerList;
   Map<std::string, Handle<ResearchCell>> researchCellLookup;
+  /// A tree taller than its view is shrunk to fit it, but no further than this; beyond, it scrolls.
+  float minimumScale = 1;
 
   void FilterItemData(const FilterData& filter);
   int GetNumberOfCell() override { return displayingResearchConfig.count(); }
@@ -47,6 +49,7 @@ class ResearchCellContainer : public UIElementCellContainer {
  private:
   List<std::string> FindStartPoints() const;
   Handle<ResearchCellGroup> CreateContainer();
+  void FitToView();
   Routine UpdateLinksAtEndOfFrame();
 };
 

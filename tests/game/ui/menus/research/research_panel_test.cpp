@@ -1,6 +1,7 @@
 #include "game/ui/menus/research/research_panel.h"
 
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -72,6 +73,24 @@ TEST_F(ResearchScreenTest, NodesStandInTheColumnOfTheFirstLayerThatReachesThemWi
   EXPECT_EQ(panel().selectedPage, 0);
   EXPECT_EQ(ColumnOf("research_edge"), 0);
   EXPECT_GE(tree().containerList.count(), 3) << "Columns are kept for the next page";
+}
+
+/// The tree scrolls sideways, so only its height must fit.
+TEST_F(ResearchScreenTest, EveryColumnOfEveryPageStandsInsideTheTreeOnA43AndOnAWideScreen) {
+  for (const int width : {1440, 2520}) {
+    Screen::Set({width, 1080});
+    Settle();
+    for (int page = 0; page < EnumValues<ResearchConfigPage>().count(); ++page) {
+      TapOn("Page_" + std::to_string(page));
+      Settle();
+      const Rect frame = tree().GetComponent<ScrollView>()->viewport->worldRect();
+      for (const auto& [id, node] : tree().researchCellLookup) {
+        if (!node->object()->activeInHierarchy()) continue;
+        const Rect box = RectTransform::Of(*node->object())->worldRect();
+        EXPECT_TRUE(box.y >= frame.y && box.max().y <= frame.max().y) << id << " at " << width << " wide";
+      }
+    }
+  }
 }
 
 TEST_F(ResearchScreenTest, ANodeShowsItsLockLevelAndEffectAndASavedLevelBeyondTheTableShowsTheLastValue) {

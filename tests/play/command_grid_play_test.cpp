@@ -5,13 +5,22 @@ namespace tide {
 namespace {
 
 /// Gull Cove played by taps: a hero's skill on the grid, wood gathered, a palisade placed from building mode, stone
-/// gathered, and the base upgraded from its command on the grid.
+/// gathered, the base upgraded from its command on the grid, and a hero called home from it.
 class CommandGridPlayTest : public testing::Test {
  protected:
   List<Json> Play(const std::string& script) { return PlayScript(folder.path(), script, {.stage = "Stage003"}); }
 
   static bool HasEntity(const Json& dump, const std::string& id) {
     return dump["entities"].items().Any([&](const Json& each) { return each["id"].AsText() == id; });
+  }
+
+  /// Where an entity stands on the screen, in pixels.
+  static Vec2 ShownAt(const Json& dump, const std::string& id) {
+    for (const Json& each : dump["entities"].items()) {
+      if (each["id"].AsText() == id) return {each["x"].AsFloat(), each["y"].AsFloat()};
+    }
+    ADD_FAILURE() << id << " is not on screen";
+    return {};
   }
 
   TemporaryFolder folder;
@@ -62,6 +71,32 @@ TEST_F(CommandGridPlayTest, APalisadeAndABaseUpgradeAreAllTaps) {
   EXPECT_TRUE(HasEntity(dumps[1], "palisade"));
   EXPECT_TRUE(HasEntity(dumps[2], "base_station2"));
   EXPECT_TRUE(ShowsText(dumps[2], "0/3")) << "the bigger base has a third builder";
+}
+
+TEST_F(CommandGridPlayTest, BackToCampCallsABusyHeroHomeFromTheGrid) {
+  const List<Json> dumps = Play(R"(
+    until entity forager 60
+    wait 2
+    tap entity forager
+    wait 0.5
+    tap entity driftwood
+    wait 5
+    dump
+    press ui Command_0/Plate
+    wait 1
+    dump
+    release
+    wait 0.5
+    tap ui Command_0/Plate
+    wait 8
+    dump)");
+  ASSERT_EQ(dumps.count(), 3);
+  const auto fromCamp = [](const Json& dump) {
+    return Distance(ShownAt(dump, "forager"), ShownAt(dump, "base_station1"));
+  };
+  EXPECT_GT(fromCamp(dumps[0]), 250) << "out at the driftwood";
+  EXPECT_TRUE(ShowsText(dumps[1], "Back to camp")) << "a hold names the command";
+  EXPECT_LT(fromCamp(dumps[2]), 120) << "beside the hut";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace tide {
 
-/// These two may stand in a stage's scene, and have no behaviour.
+/// Every stage's scene holds one of each among its managers; neither has any behaviour of its own.
 class SurvivalQuestManager : public Component {
   REFLECTED(SurvivalQuestManager, Component)
 };

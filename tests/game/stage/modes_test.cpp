@@ -126,6 +126,24 @@ TEST_F(ModesTest, TheRingReefPaysEachWaveHeldAndEndsWonWhenTheCampIsAboutToFall)
   EXPECT_FALSE(result->bonusRewards->empty());
 }
 
+TEST_F(ModesTest, TheMeadowsRaidsGrowByAWolfEachAndKeepTheirCountAcrossAResume) {
+  Enter("daily_survival_easy");
+  const auto raids = [] { return StageDataManager::Instance()->Variables()[0]; };
+  const auto wolves = [] {
+    return EntitiesOfRow("night_wolf").Select([](const Handle<Entity>& wolf) { return wolf->id(); });
+  };
+  ASSERT_TRUE(AdvanceUntil([&] { return raids() >= 1; }, 150)) << "The first raid comes in about two minutes";
+  EXPECT_EQ(wolves().count(), 2);
+  Advance(20);
+  SaveAndResume();
+  EXPECT_EQ(raids(), 1) << "The raids counted so far come back with the stage";
+
+  const List<std::string> before = wolves();
+  ASSERT_TRUE(AdvanceUntil([&] { return raids() >= 2; }, 150)) << "The wait for the next raid goes on";
+  const int comers = wolves().Where([&](const std::string& id) { return !before.Contains(id); }).count();
+  EXPECT_EQ(comers, 3) << "The second raid brings one wolf more than the first";
+}
+
 TEST_F(ModesTest, TheFrostTideIsColdByDayAndFreezingAtMidnight) {
   Enter("frost_tide_easy");
   SurvivalTimeManager& clock = *SurvivalTimeManager::Instance();

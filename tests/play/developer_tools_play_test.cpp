@@ -71,6 +71,19 @@ class DeveloperToolsPlayTest : public testing::Test {
     }
     return sum / static_cast<float>(size.x * size.y);
   }
+  /// How many pixels of the picture are drawn in a colour that no island has: debug lines'.
+  int PurePixels(const std::string& picture, Color32 color) const {
+    const Bitmap bitmap = Bitmap::Decode(Files::Read(folder.path() + "/" + picture));
+    int count = 0;
+    for (int y = 0; y < bitmap.size.y; ++y) {
+      for (int x = 0; x < bitmap.size.x; ++x) {
+        const Color32 pixel = bitmap.At(x, y);
+        const auto near = [](int a, int b) { return std::abs(a - b) < 40; };
+        count += near(pixel.r, color.r) && near(pixel.g, color.g) && near(pixel.b, color.b) ? 1 : 0;
+      }
+    }
+    return count;
+  }
 
   TemporaryFolder folder;
 };
@@ -398,6 +411,32 @@ TEST_F(DeveloperToolsPlayTest, AWinCheatEndsTheStageInVictory) {
   EXPECT_TRUE(ShowsControl(dumps[0], "Collect")) << "the result of a won stage";
   const Json profile = ReadSavedProfile(DataFolder());
   EXPECT_GE(profile["gem"].AsInt(), 50) << "the first win's reward is paid";
+}
+
+TEST_F(DeveloperToolsPlayTest, TheDrawingSwitchShowsTheWayOfAHeroSentAcrossTheCampAndHidesItAgain) {
+  constexpr const char* kSendWoodcutter = R"(
+    tap entity woodcutter
+    wait 1
+    tap at 405 425
+    wait 1)";
+  Play(std::string(kGullCove) + kOpenMenu + R"(
+    tap text "Drawing: off")" +
+           kCloseMenu + kSendWoodcutter + R"(
+    screenshot shown.png)" +
+           kOpenMenu + R"(
+    tap text "Drawing: on")" +
+           kCloseMenu + R"(
+    tap entity woodcutter
+    wait 1
+    tap at 760 420
+    wait 1
+    screenshot hidden.png)",
+       "Stage003");
+  // The line along the corners of the way, and the cross where it ends.
+  EXPECT_GT(PurePixels("shown.png", {0, 255, 0, 255}), 150);
+  EXPECT_GT(PurePixels("shown.png", {255, 0, 0, 255}), 15);
+  EXPECT_LT(PurePixels("hidden.png", {0, 255, 0, 255}), 10);
+  EXPECT_LT(PurePixels("hidden.png", {255, 0, 0, 255}), 10);
 }
 
 }  // namespace

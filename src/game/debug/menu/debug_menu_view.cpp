@@ -18,6 +18,8 @@
 #include "game/survival/facilities/survival_campfire.h"
 #include "game/survival/facilities/survival_crafting_facility.h"
 #include "game/survival/resources/survival_resource.h"
+#include "game/units/movement/survival_movement_controller.h"
+#include "game/units/movement/survival_path_finding_debug_toggle.h"
 
 namespace tide {
 
@@ -191,7 +193,17 @@ void DebugMenuView::OnDrawingClicked() {
   bool& drawing = DeveloperTools::Instance()->drawGizmos;
   drawing = !drawing;
   LabelEntities(drawing);
+  ShowPaths(drawing);
   RefreshTexts();
+}
+
+void DebugMenuView::ShowPaths(bool on) {
+  for (const Handle<SurvivalMovementController>& mover : FindComponents<SurvivalMovementController>()) {
+    const Handle<SurvivalPathFindingDebugToggle> toggle =
+        on ? mover->object()->AddOrGetComponent<SurvivalPathFindingDebugToggle>()
+           : mover->GetComponent<SurvivalPathFindingDebugToggle>();
+    if (toggle) toggle->debug = on;
+  }
 }
 
 template <class Label>
@@ -231,6 +243,7 @@ void DebugMenuView::DrawGizmos() {
     if (bounds->target) bounds->DrawGizmos();
   for (const Handle<CameraFrustumGizmo>& frustum : FindComponents<CameraFrustumGizmo>()) frustum->DrawGizmos();
   for (const Handle<GizmosSphere>& sphere : FindComponents<GizmosSphere>()) sphere->DrawGizmos();
+  ShowPaths(true);
   if (PlayerStartLocation::Exists()) {
     // Where the squad stands at the start, and the ring that the balance test puts it on.
     const Vec3 start = PlayerStartLocation::Instance()->position();

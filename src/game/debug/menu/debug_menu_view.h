@@ -55,6 +55,8 @@ class DebugMenuView : public Component {
   void OnDrawingClicked();
   /// The test labels over campfires, resources and crafting facilities, which the drawing shows.
   static void LabelEntities(bool on);
+  /// The path, the destination and the avoidance of every unit that moves; units that come later get them too.
+  static void ShowPaths(bool on);
   void RefreshTexts();
   static void DrawGizmos();
 

@@ -1,7 +1,10 @@
 #include "support/stage_test.h"
 
 #include "engine/anim/clip_player.h"
+#include "engine/fsm/state_machine.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/combat/attack_target_selector.h"
 #include "game/combat/attacker_component.h"
 #include "game/combat/status_effects/status_effect.h"
 #include "game/combat/status_effects/status_effect_handler.h"
@@ -25,6 +28,10 @@
 #include "game/survival/resources/survival_resource.h"
 #include "game/units/animation/animation_state_handler.h"
 #include "game/units/control/selection_manager.h"
+#include "game/units/movement/movement_ai.h"
+#include "game/world/entity/action_target.h"
+#include "game/world/entity/entity_scanner.h"
+#include "game/world/units/unit.h"
 
 namespace tide {
 namespace {
@@ -182,6 +189,34 @@ TEST_F(StagePresentation, TheTargetedPartOfTheStationGlowsUntilTheTargetChangesO
   }
   station->StartClose.Invoke();
   EXPECT_FALSE(part->isGlow);
+}
+
+TEST_F(StagePresentation, TheEmberGolemOutlinesWhatItSeesAndTurnsItRedOnlyForAHeroBeforeIt) {
+  const Handle<Unit> golem = SpawnEntity<Unit>("ember_golem", {}, 1);
+  const Handle<LineRenderer> outline = golem->object()->Find("Sight")->GetComponent<LineRenderer>();
+  EXPECT_EQ(outline->positions.count(), 168) << "the sector, drawn once";
+  const Vec3 tip = outline->positions[1];
+  EXPECT_NEAR(Vec3(tip.x, 0, tip.z).magnitude(), golem->attackTargetSelector->scanner()->radius(), 0.01f);
+  EXPECT_NEAR(std::atan2(tip.x, tip.z) * kRadToDeg, -50, 0.1f) << "half its view to the left";
+
+  // A hero that does not strike first, at its back and then at its side just outside its view.
+  const Handle<Entity> hero = SpawnEntity("forager", {0, 0, -3}, 0);
+  hero->entityStateFsm()->SetEnabled(false);
+  for (const float side : {180.0f, 60.0f}) {
+    for (int step = 0; step < 30; ++step) {
+      const Vec3 ahead = golem->object()->forward();
+      hero->object()->SetPosition(golem->position() + Quat::Euler(0, side, 0) * ahead * 3);
+      Advance(0.1);
+      ASSERT_FALSE(golem->behaviourTarget->entityValue()) << side << " " << step;
+    }
+    EXPECT_EQ(outline->startColor, Color::green) << "a hero out of its view goes unseen";
+  }
+
+  hero->object()->SetPosition(golem->position() + golem->object()->forward() * 3);
+  Advance(1);
+  EXPECT_EQ(golem->behaviourTarget->entityValue(), hero);
+  EXPECT_EQ(outline->startColor, Color::red);
+  EXPECT_EQ(outline->endColor, Color::red);
 }
 
 }  // namespace

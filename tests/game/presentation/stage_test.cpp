@@ -23,6 +23,7 @@
 #include "game/presentation/materials/glow_object_cmd.h"
 #include "game/presentation/particles/particle_beam.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_base_station.h"
 #include "game/survival/facilities/survival_crafting_facility.h"
 #include "game/survival/resources/survival_resource.h"
@@ -217,6 +218,30 @@ TEST_F(StagePresentation, TheEmberGolemOutlinesWhatItSeesAndTurnsItRedOnlyForAHe
   EXPECT_EQ(golem->behaviourTarget->entityValue(), hero);
   EXPECT_EQ(outline->startColor, Color::red);
   EXPECT_EQ(outline->endColor, Color::red);
+}
+
+/// Gull Cove, as the story enters it.
+class StageAmbience : public StageTest {
+ protected:
+  StageAmbience() : StageTest("Stage003") {}
+};
+
+TEST_F(StageAmbience, FirefliesComeOutAtDuskAndAreGoneByDawn) {
+  const List<Handle<Entity>> swarms = EntitiesOfRow("fireflies");
+  ASSERT_EQ(swarms.count(), 2) << "in the woods and over the spit";
+  const auto out = [&] {
+    return swarms.CountIf([](const Handle<Entity>& swarm) {
+      const Handle<ParticleSystem> motes = swarm->GetComponentInChildren<ParticleSystem>(true);
+      return motes->object()->activeInHierarchy() && motes->particleCount() > 0;
+    });
+  };
+  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
+  for (const auto [minutes, shown] :
+       {std::pair(clock->DayTime(), 0), {1190.0f, 2}, {1400.0f, 2}, {200.0f, 2}, {400.0f, 0}, {1100.0f, 0}}) {
+    clock->SetDayTime(minutes);
+    Advance(2);
+    EXPECT_EQ(out(), shown) << minutes;
+  }
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(CharacterInfoTest, AnUpgradeThatEndsAfterThePanelHidLeavesTheButtonsToThe
   EXPECT_FALSE(view().upgradeCharIconImage->object()->activeSelf());
 }
 
-TEST_F(CharacterInfoTest, TheFiguresStayInsideTheirPanelFromFourByThreeWithANotchToTwentyOneByNine) {
+TEST_F(CharacterInfoTest, TheFiguresAndSkillsStayInsideTheirPanelFromFourByThreeWithANotchToTwentyOneByNine) {
   info().SetupCharacterInfo(Owned("forager"), true);
   // Left, bottom, width and height of the part of the screen that a notch and a gesture bar leave free.
   const struct {
@@ -161,6 +161,13 @@ TEST_F(CharacterInfoTest, TheFiguresStayInsideTheirPanelFromFourByThreeWithANotc
       EXPECT_GE(area.min().x, panel.min().x) << size.x << " with " << safe.x;
       EXPECT_LE(area.max().x, panel.max().x) << size.x << " with " << safe.x;
     }
+    // The skills end above the panel's lower edge, on which the upgrade buttons sit, within the safe area.
+    const Rect passive = RectTransform::Of(*view().passiveTextBox->object())->worldRect();
+    EXPECT_GE(passive.min().y, panel.min().y) << size.x << " with " << safe.x;
+    const Rect levelUp = RectTransform::Of(*info().levelupButton->object())->worldRect();
+    EXPECT_LT(levelUp.min().y, panel.min().y) << size.x << " with " << safe.x;
+    EXPECT_GT(levelUp.max().y, panel.min().y) << size.x << " with " << safe.x;
+    EXPECT_GE(levelUp.min().y, safe.y) << size.x << " with " << safe.x;
   }
 }
 

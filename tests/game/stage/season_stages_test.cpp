@@ -1,3 +1,6 @@
+#include "engine/anim/clip_player.h"
+#include "game/core/components/markers.h"
+#include "game/core/geometry/transform_extensions.h"
 #include "game/core/global_var.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
@@ -166,6 +169,67 @@ TEST_F(SeasonStoryTest, TheTidemawRisesOnTheSecondDayAndItsFallWinsTheSeason) {
 
   boss->KillIt();
   EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 10));
+}
+
+/// Stonewatch's chief stands crowned in the western bog from the start, is kept by the stage's saves, and leads the
+/// last wave onto the saddle.
+TEST_F(SeasonStoryTest, StonewatchsChiefWaitsInTheBogUntilTheLastWave) {
+  Enter("Stage006");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
+  ASSERT_EQ(EntitiesOfRow("bogling_chief").count(), 1);
+  const auto chief = [] { return EntitiesOfRow("bogling_chief").front().As<Unit>(); };
+  EXPECT_EQ(chief()->team(), GlobalVar::Team::EnemyTeam);
+  EXPECT_LT(Distance(chief()->object()->position(), Vec3(-32, 0, 17)), 7) << "it left the bog";
+
+  // The crown is a piece of its own on the head, and goes wherever a clip turns the head.
+  const Handle<SceneObject> crown = FindRecursively(chief()->object(), "Crown");
+  ASSERT_TRUE(crown);
+  EXPECT_TRUE(crown->GetComponent<ModelAttachment>());
+  const Handle<SceneObject> head = crown->parent();
+  ASSERT_EQ(head->name(), "Head");
+  EXPECT_GT(crown->position().y - chief()->object()->position().y, 1) << "the crown is not up on the head";
+  head->SetLocalRotation(Quat::Euler({25, 10, 0}));
+  EXPECT_LT(Distance(crown->position(), head->position()), 1e-3f);
+  EXPECT_LT(Angle(crown->rotation(), head->rotation()), 0.1f);
+
+  SaveAndResume();
+  ASSERT_EQ(EntitiesOfRow("bogling_chief").count(), 1) << "a resumed stage made the chief again";
+  ASSERT_TRUE(FindRecursively(chief()->object(), "Crown"));
+
+  // The last wave: every raider but the chief falls as it comes near, and the stage waits for the chief.
+  const auto lastWave = [] {
+    Map<int, float>& variables = StageDataManager::Instance()->Variables();
+    return variables.Contains(0) && variables[0] >= 5;
+  };
+  ASSERT_TRUE(HoldTheCamp(lastWave, 2400, "bogling_chief")) << "the last wave never came";
+  const Vec3 camp = Registry().Base()->object()->position();
+  EXPECT_GT(Distance(chief()->object()->position(), camp), 20) << "the chief came before the last wave";
+  ASSERT_TRUE(AdvanceUntil([&] { return Distance(chief()->object()->position(), camp) < 20; }, 60))
+      << "the chief stayed in the bog";
+  for (const Handle<Unit>& foe : Registry().GetUnits({.team = GlobalVar::Team::EnemyTeam})) {
+    if (foe != chief()) foe->KillIt();
+  }
+  Advance(3);
+  EXPECT_EQ(State(), StageData::GameState::Normal) << "won with the chief still up";
+  chief()->KillIt();
+  EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 15));
+}
+
+/// The boat at Smoke Point's shore rises and falls on the swell, round the same few spots.
+TEST_F(SeasonStoryTest, SmokePointsBoatRidesTheSwell) {
+  Enter("Stage002");
+  const Handle<SceneObject> boat = SceneObjectUtil::FindAtSpecificScene(Scenes::Find("Stage002"), "Boat");
+  ASSERT_TRUE(boat);
+  const Vec3 moored = boat->position();
+  float lowest = moored.y, highest = moored.y, farthest = 0;
+  for (int step = 0; step < 100; ++step) {
+    Advance(0.1);
+    lowest = std::min(lowest, boat->position().y);
+    highest = std::max(highest, boat->position().y);
+    farthest = std::max(farthest, Distance(boat->position(), moored));
+  }
+  EXPECT_GT(highest - lowest, 0.1f) << "the boat lies still";
+  EXPECT_LT(farthest, 0.25f) << "the boat drifts off";
 }
 
 /// A rat sent at the camp passes the squad by and empties the chest, a handful at a time.

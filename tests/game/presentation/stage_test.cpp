@@ -21,7 +21,9 @@
 #include "game/presentation/effects/weapon_vfx_player.h"
 #include "game/presentation/materials/base_station_glow_indicator.h"
 #include "game/presentation/materials/glow_object_cmd.h"
+#include "game/presentation/particles/grass_controller.h"
 #include "game/presentation/particles/particle_beam.h"
+#include "game/presentation/particles/particle_effect_controller.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_base_station.h"
@@ -242,6 +244,37 @@ TEST_F(StageAmbience, FirefliesComeOutAtDuskAndAreGoneByDawn) {
     Advance(2);
     EXPECT_EQ(out(), shown) << minutes;
   }
+}
+
+TEST_F(StageAmbience, TheMeadowsGrassStandsStillOrGrowsBackAfterItWithers) {
+  const List<Handle<GrassTimer>> still = FindComponents<GrassTimer>();
+  ASSERT_EQ(still.count(), 4);
+  Advance(1);
+  for (const Handle<GrassTimer>& tuft : still) {
+    const Handle<ParticleSystem> blades = tuft->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(blades->isPaused());
+    EXPECT_GT(blades->particleCount(), 0);
+  }
+
+  const List<Handle<GrassController>> growing = FindComponents<GrassController>();
+  ASSERT_EQ(growing.count(), 2);
+  const Handle<SceneObject> first = growing[0]->object()->Find("psOne");
+  const Handle<SceneObject> second = growing[0]->object()->Find("psTwo");
+  const float lifetime = first->GetComponent<ParticleSystem>()->startLifetime.max;
+  // When each copy shows and hides, in seconds from the stage's start.
+  List<float> firstHidden, firstShown, secondShown;
+  for (float t = 1; t < 30; t += 0.25f) {
+    const bool one = first->activeSelf(), two = second->activeSelf();
+    Advance(0.25);
+    if (one && !first->activeSelf()) firstHidden.Add(t);
+    if (!one && first->activeSelf()) firstShown.Add(t);
+    if (!two && second->activeSelf()) secondShown.Add(t);
+  }
+  ASSERT_FALSE(secondShown.empty());
+  EXPECT_NEAR(secondShown[0], lifetime, 0.5f) << "the second copy waits one lifetime";
+  ASSERT_GE(firstHidden.count(), 2) << "the first withers, grows back and withers again";
+  ASSERT_FALSE(firstShown.empty());
+  EXPECT_NEAR(firstShown[0] - firstHidden[0], lifetime, 0.5f) << "and comes back a lifetime after it withered";
 }
 
 }  // namespace

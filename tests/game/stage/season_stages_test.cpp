@@ -1,4 +1,5 @@
 #include "engine/anim/clip_player.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/components/markers.h"
 #include "game/core/geometry/transform_extensions.h"
 #include "game/core/global_var.h"
@@ -213,6 +214,26 @@ TEST_F(SeasonStoryTest, StonewatchsChiefWaitsInTheBogUntilTheLastWave) {
   EXPECT_EQ(State(), StageData::GameState::Normal) << "won with the chief still up";
   chief()->KillIt();
   EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::Victory; }, 15));
+}
+
+/// Stonewatch's spare crates and barrels stand where they were laid, and are drawn as one mesh.
+TEST_F(SeasonStoryTest, StonewatchsStoresAreDrawnAsOne) {
+  Enter("Stage006");
+  Advance(0.5);
+  const Handle<SceneObject> stores = SceneObjectUtil::FindAtSpecificScene(Scenes::Find("Stage006"), "Stores");
+  ASSERT_TRUE(stores);
+  const Handle<MeshRenderer> drawn = stores->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(drawn && drawn->mesh);
+  int triangles = 0;
+  for (const Handle<SceneObject>& piece : stores->children()) {
+    EXPECT_FALSE(piece->activeSelf()) << piece->name() << " is drawn twice";
+    triangles += piece->GetComponent<MeshRenderer>()->mesh->data().triangleCount();
+  }
+  EXPECT_EQ(stores->children().count(), 4);
+  EXPECT_EQ(drawn->mesh->data().triangleCount(), triangles);
+  // The barrels' pile by the western tower is part of it, where it was laid.
+  EXPECT_LT(drawn->mesh->bounds().min().x, -6);
+  EXPECT_GT(drawn->mesh->bounds().max().x, 6);
 }
 
 /// The boat at Smoke Point's shore rises and falls on the swell, round the same few spots.

@@ -141,6 +141,19 @@ TEST_F(WorldObjectsTest, AHighlightHidesAtFirstAndMovesItsCornersOutInTheirQuadr
   EXPECT_THAT(edge->localPosition(), IsNear({2, -1.5f, 0})) << "a corner on an axis goes to the positive side";
 }
 
+TEST_F(WorldObjectsTest, ASelectionMarkLiesSquareToTheWorldWhicheverWayItsEntityFaces) {
+  const Handle<Entity> fighter = SpawnEntity("test_fighter", {28, 0, 30});
+  const Handle<HighlightHelper> helper = fighter->GetComponentInChildren<HighlightHelper>();
+  ASSERT_TRUE(helper);
+  helper->Highlight(true);
+  const Handle<SceneObject> corner = helper->HighlightGO()->GetChild(0);
+  const Vec3 square = corner->position() - helper->HighlightGO()->position();
+  fighter->object()->SetRotation(Quat::Euler({0, 70, 0}));
+  Advance(0.1);
+  EXPECT_LT(Angle(helper->HighlightGO()->rotation(), Quat::Euler({90, 0, 0})), 0.1f);
+  EXPECT_THAT(corner->position() - helper->HighlightGO()->position(), IsNear(square)) << "the corner turned away";
+}
+
 TEST_F(WorldObjectsTest, AfterAResumeAnAreaCountsWhoIsInsideOnceEach) {
   // The stage's clearing is a box of 10 around (30, 0, 30).
   const std::string inside = SpawnEntity("test_fighter", {28, 0, 30})->id(),

@@ -40,6 +40,10 @@ double SlowestPercent(std::vector<double> seconds) {
   return *rank * 1000;
 }
 
+/// A timed frame of the melee, apart so that a profiler can count the timed frames alone
+/// (`valgrind --tool=callgrind --toggle-collect='*MeleeFrame*'`).
+[[gnu::noinline]] void MeleeFrame(StageRun& run) { run.RunFrames(); }
+
 void Melee(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   StageRun run;
@@ -50,7 +54,7 @@ void Melee(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    run.RunFrames();
+    MeleeFrame(run);
     frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     if (++frame % 10 == 0) {
       state.PauseTiming();
@@ -63,6 +67,7 @@ void Melee(benchmark::State& state) {
 }
 BENCHMARK(Melee)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 // The same 120 frames in every run, for counting instructions: two builds then count the same fight.
+BENCHMARK(Melee)->Arg(200)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(Melee)->Arg(800)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 /// The test stage covered with resources, and the squad of Gull Cove at rest by its camp.

@@ -50,7 +50,11 @@ REFLECT(AnimatedModel) {
 
 const List<Ref<AnimationState>>& AnimatedModel::states() const {
   if (states_.empty()) {
-    for (const Ref<AnimationClip>& clip : ClipSet::Merge(clips)) states_.Add(MakeRef<AnimationState>(clip));
+    for (const Ref<AnimationClip>& clip : ClipSet::Merge(clips)) {
+      const auto state = MakeRef<AnimationState>(clip);
+      state->model_ = const_cast<AnimatedModel*>(this);
+      states_.Add(state);
+    }
     allStates_ = states_;
   }
   return states_;
@@ -81,28 +85,48 @@ void AnimatedModel::OnDisable() {
 
 void AnimatedModel::Advance() {
   BeforeAdvance();
+  if (std::exchange(rescan_, false)) FindPlaying();
   const float seconds = unscaledTime ? Time::unscaledDelta() : Time::delta();
   List<ClipEvent> passed;
   bool playing = false;
-  for (const Ref<AnimationState>& state : allStates_) {
-    if (!state->enabled) continue;
+  for (AnimationState* state : playing_) {
+    if (!state->enabled()) {
+      spent_ = true;
+      continue;
+    }
     state->Advance(seconds, passed);
     playing = true;
+    if (!state->enabled()) spent_ = true;
   }
   if (!playing) return;
 
   if (NeedsPose()) Sample();
-  for (int i = allStates_.count() - 1; i >= 0; --i) {
-    AnimationState& state = *allStates_[i];
-    if (state.enabled && HasEnded(state)) state.Stop();
-    const bool isSpentCopy = i >= states_.count() && !state.enabled && allStates_[i].unique();
-    if (isSpentCopy) allStates_.RemoveAt(i);
-  }
+  if (!spent_) spent_ = playing_.Any([](const AnimationState* state) { return state->enabled() && HasEnded(*state); });
+  if (std::exchange(spent_, false)) EndSpentStates();
 
   const Handle<SceneObject> receiver = object();
   for (const ClipEvent& event : passed) {
     if (receiver) Guarded([&] { receiver->SendMessage(event.functionName, event.stringParameter); });
   }
+}
+
+void AnimatedModel::FindPlaying() {
+  playing_.clear();
+  for (const Ref<AnimationState>& state : allStates()) {
+    if (state->enabled()) playing_.Add(state.get());
+  }
+  spent_ = true;
+}
+
+void AnimatedModel::EndSpentStates() {
+  for (int i = allStates_.count() - 1; i >= 0; --i) {
+    AnimationState& state = *allStates_[i];
+    if (state.enabled() && HasEnded(state)) state.Stop();
+    const bool isSpentCopy = i >= states_.count() && !state.enabled() && allStates_[i].unique();
+    if (isSpentCopy) allStates_.RemoveAt(i);
+  }
+  FindPlaying();
+  spent_ = false;
 }
 
 bool AnimatedModel::NeedsPose() {
@@ -136,7 +160,7 @@ const List<int>& AnimatedModel::BindClip(const Ref<AnimationClip>& clip) {
 void AnimatedModel::Sample() {
   List<int> layers;
   for (const Ref<AnimationState>& state : allStates()) {
-    if (state->enabled && !layers.Contains(state->layer)) layers.Add(state->layer);
+    if (state->enabled() && !layers.Contains(state->layer)) layers.Add(state->layer);
   }
   if (layers.empty()) return;
   std::ranges::sort(layers);
@@ -159,7 +183,7 @@ void AnimatedModel::Sample() {
 
 void AnimatedModel::BlendLayer(int layer) {
   for (const Ref<AnimationState>& state : allStates_) {
-    if (!state->enabled || state->layer != layer || state->weight <= 0) continue;
+    if (!state->enabled() || state->layer != layer || state->weight <= 0) continue;
     const List<int>& binding = BindClip(state->clip());
     const float time = state->clipTime();
     for (int track = 0; track < binding.count(); ++track) {

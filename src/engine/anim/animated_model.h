@@ -38,6 +38,7 @@ class AnimatedModel : public Component {
 
  private:
   friend class AnimationSystem;
+  friend class AnimationState;
 
   struct Part {
     Handle<SceneObject> object;
@@ -51,6 +52,9 @@ class AnimatedModel : public Component {
   };
 
   void Advance();
+  void FindPlaying();
+  /// Stops the states that have ended and lets go of the copies that have stopped.
+  void EndSpentStates();
   bool NeedsPose();
   int BindPart(const std::string& name);
   const List<int>& BindClip(const Ref<AnimationClip>& clip);
@@ -63,6 +67,13 @@ class AnimatedModel : public Component {
   /// For each track of a clip, its index in `parts_` or -1.
   Map<Ref<AnimationClip>, List<int>> bindings_;
   std::optional<List<Handle<Renderer>>> renderers_;
+  /// The enabled states in the order of `allStates_`, as they stood when one was last enabled or stopped; those
+  /// stopped since are skipped. A frame reads these alone.
+  List<AnimationState*> playing_;
+  /// A state was enabled since `playing_` was gathered.
+  bool rescan_ = true;
+  /// A state stopped or was enabled: the frame after looks through all of them.
+  bool spent_ = true;
   bool listed_ = false;
 };
 

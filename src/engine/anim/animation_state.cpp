@@ -1,5 +1,7 @@
 #include "engine/anim/animation_state.h"
 
+#include "engine/anim/animated_model.h"
+
 namespace tide {
 
 AnimationState::AnimationState(Ref<AnimationClip> clip) : wrapMode(clip->wrapMode), clip_(std::move(clip)) {}
@@ -31,8 +33,13 @@ void AnimationState::FadeTo(float targetWeight, float seconds) {
   if (weight <= 0) Stop();
 }
 
+void AnimationState::Enable() {
+  if (std::exchange(enabled_, true)) return;
+  if (AnimatedModel* model = model_.get()) model->rescan_ = true;
+}
+
 void AnimationState::Stop() {
-  enabled = false;
+  enabled_ = false;
   time = 0;
   weight = 0;
   fadeRemaining_ = 0;

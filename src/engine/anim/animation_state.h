@@ -5,6 +5,8 @@
 
 namespace tide {
 
+class AnimatedModel;
+
 /// One clip as one player plays it.
 class AnimationState : public Object {
  public:
@@ -31,7 +33,10 @@ class AnimationState : public Object {
   /// Disables and rewinds.
   void Stop();
 
-  bool enabled = false;
+  bool enabled() const { return enabled_; }
+  /// Plays from where `time` stands; its model moves it on from its next frame.
+  void Enable();
+
   float speed = 1;
   /// Keeps growing past the length while the clip loops or holds its last frame.
   float time = 0;
@@ -41,8 +46,13 @@ class AnimationState : public Object {
   int layer = 0;
 
  private:
+  friend class AnimatedModel;
+
   void CollectEvents(float from, float to, List<ClipEvent>& passed) const;
 
+  /// Told when the state is enabled, since it moves on only the states that it knows to play.
+  Handle<AnimatedModel> model_;
+  bool enabled_ = false;
   Ref<AnimationClip> clip_;
   List<Handle<SceneObject>> mixingParts_;
   List<ClipEvent> addedEvents_;

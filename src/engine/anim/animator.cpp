@@ -12,7 +12,7 @@ REFLECT(Animator) {
 
 void Animator::OnEnable() {
   Super::OnEnable();
-  if (current_ && current_->enabled) return;
+  if (current_ && current_->enabled()) return;
   if (!states().empty()) Play(defaultState.empty() ? states().front()->name() : defaultState);
 }
 
@@ -23,7 +23,7 @@ bool Animator::Play(const std::string& stateName) {
   current_ = next;
   // A state stays until another is played, and a scrubbed one must be able to show its very end.
   if (next->wrapMode == WrapMode::Once || !timeParameter.empty()) next->wrapMode = WrapMode::ClampForever;
-  next->enabled = true;
+  next->Enable();
   next->weight = 1;
   ApplyParameters();
   return true;

@@ -42,10 +42,10 @@ Ref<AnimationState> ClipPlayer::CrossFadeQueued(std::string_view clipName, float
 
 void ClipPlayer::FadeIn(AnimationState& state, float fadeTime, PlayMode mode) {
   for (const Ref<AnimationState>& other : allStates()) {
-    if (other == &state || !other->enabled) continue;
+    if (other == &state || !other->enabled()) continue;
     if (mode == PlayMode::StopAll || other->layer == state.layer) other->FadeTo(0, fadeTime);
   }
-  state.enabled = true;
+  state.Enable();
   state.FadeTo(1, fadeTime);
 }
 
@@ -53,7 +53,7 @@ void ClipPlayer::BeforeAdvance() {
   if (queue_.empty()) return;
   const Queued next = queue_.front();
   const bool mustWait = allStates().Any([&](const Ref<AnimationState>& other) {
-    const bool inTheWay = other->enabled && (next.mode == PlayMode::StopAll || other->layer == next.state->layer);
+    const bool inTheWay = other->enabled() && (next.mode == PlayMode::StopAll || other->layer == next.state->layer);
     return inTheWay && other->length() - other->time > next.fadeTime;
   });
   if (mustWait) return;
@@ -74,11 +74,12 @@ void ClipPlayer::Stop(std::string_view clipName) {
 }
 
 bool ClipPlayer::isPlaying() const {
-  return !queue_.empty() || allStates().Any([](const Ref<AnimationState>& state) { return state->enabled; });
+  return !queue_.empty() || allStates().Any([](const Ref<AnimationState>& state) { return state->enabled(); });
 }
 
 bool ClipPlayer::IsPlaying(std::string_view clipName) const {
-  return allStates().Any([&](const Ref<AnimationState>& state) { return state->enabled && state->name() == clipName; });
+  return allStates().Any(
+      [&](const Ref<AnimationState>& state) { return state->enabled() && state->name() == clipName; });
 }
 
 }  // namespace tide

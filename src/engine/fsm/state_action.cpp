@@ -12,6 +12,11 @@ REFLECT(MachineState) {
   FIELD_AS("on", transitions);
 }
 
+void StateAction::Finish() {
+  if (std::exchange(finished_, true)) return;
+  if (StateMachine* machine = machine_.get()) machine->finishPending_ = true;
+}
+
 Handle<SceneObject> StateAction::owner() const { return machine_ ? machine_->object() : nullptr; }
 
 const MachineState& StateAction::state() const {

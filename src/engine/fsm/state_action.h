@@ -20,7 +20,7 @@ class StateAction : public Record {
   bool finished() const { return finished_; }
   /// Ends this action's updates; the hook goes on. Once all of a state's actions have finished, the machine
   /// takes "FINISHED": after the running hooks, or else on its next frame.
-  void Finish() { finished_ = true; }
+  void Finish();
 
   Handle<StateMachine> machine() const { return machine_; }
   /// The machine's object.
@@ -31,7 +31,7 @@ class StateAction : public Record {
  protected:
   virtual void OnEnter() {}
   /// Once a frame until it finishes.
-  virtual void OnUpdate() {}
+  virtual void OnUpdate() { updates_ = false; }
   /// Also for an action that has finished, and when the machine is switched off.
   virtual void OnExit() {}
 
@@ -45,6 +45,8 @@ class StateAction : public Record {
   const MachineState* state_ = nullptr;
   bool entered_ = false;
   bool finished_ = false;
+  /// Until its first update shows that it does nothing there; its machine then stops calling it.
+  bool updates_ = true;
 };
 
 struct MachineState {

@@ -58,11 +58,22 @@ void StateMachine::OnFrame() {
   Start();
   if (stopped_) return;
   const int visit = visit_;
-  for (const Ref<StateAction>& action : active_->actions) {
-    if (visit != visit_) break;
-    if (!action->finished_) Guarded([&] { action->OnUpdate(); });
+  if (updatingCount_ < 0) {
+    for (const Ref<StateAction>& action : active_->actions) {
+      if (visit != visit_) break;
+      if (!action->finished_) Guarded([&] { action->OnUpdate(); });
+    }
   }
-  TakeRequests();
+  for (int i = 0; i < updatingCount_ && visit == visit_; ++i) {
+    StateAction* action = updating_[i];
+    if (action->finished_) continue;
+    Guarded([&] { action->OnUpdate(); });
+    if (action->updates_ || visit != visit_) continue;
+    std::shift_left(updating_.begin() + i, updating_.begin() + updatingCount_, 1);
+    --updatingCount_;
+    --i;
+  }
+  if (finishPending_ || !requests_.empty()) TakeRequests();
 }
 
 void StateMachine::OnDisable() {
@@ -86,7 +97,7 @@ const MachineState* StateMachine::TargetOf(const Request& request) const {
 }
 
 bool StateMachine::TakeFinished() {
-  if (stopped_ || finishTaken_) return false;
+  if (stopped_ || finishTaken_ || !std::exchange(finishPending_, false)) return false;
   finishTaken_ = active_->actions.All([](const Ref<StateAction>& action) { return action->finished_; });
   if (finishTaken_) requests_.Add({kFinished});
   return finishTaken_;
@@ -115,17 +126,31 @@ void StateMachine::SwitchTo(const MachineState& state) {
   active_ = &state;
   stopped_ = false;
   finishTaken_ = false;
+  finishPending_ = true;
   for (const Ref<StateAction>& action : state.actions) {
     action->machine_ = this;
     action->state_ = &state;
     action->finished_ = false;
   }
+  KeepUpdatingActions();
   const int visit = visit_;
   StateChanged.SafeInvoke(state.name);
   for (const Ref<StateAction>& action : state.actions) {
     if (visit != visit_) break;
     action->entered_ = true;
     Guarded([&] { action->OnEnter(); });
+  }
+}
+
+void StateMachine::KeepUpdatingActions() {
+  updatingCount_ = 0;
+  for (const Ref<StateAction>& action : active_->actions) {
+    if (!action->updates_) continue;
+    if (updatingCount_ == kKeptUpdates) {
+      updatingCount_ = -1;
+      return;
+    }
+    updating_[updatingCount_++] = action.get();
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/fsm/state_action.h"
 #include "engine/scene/component.h"
 
@@ -57,6 +59,12 @@ class StateMachine : public Component {
     bool forced = false;
   };
 
+  friend class StateAction;
+
+  /// The active state's actions that do something in their updates, kept here so that a frame reads no more than
+  /// the machine and those actions. Past its size the frame goes through the state's own list.
+  static constexpr int kKeptUpdates = 6;
+
   static bool ReadShortForm(StateMachine& machine, const Json& json, JsonReader& reader);
 
   const MachineState* FindState(std::string_view stateName) const;
@@ -65,6 +73,7 @@ class StateMachine : public Component {
   void TakeRequests();
   void SwitchTo(const MachineState& state);
   void ExitActiveState();
+  void KeepUpdatingActions();
 
   List<MachineState> states_;
   const MachineState* active_ = nullptr;
@@ -75,6 +84,11 @@ class StateMachine : public Component {
   bool stopped_ = true;
   bool switching_ = false;
   bool finishTaken_ = false;
+  /// Set when an action finishes or a state is entered: only then can every action of the state have finished.
+  bool finishPending_ = false;
+  /// -1 when the active state has more of them than are kept.
+  int updatingCount_ = 0;
+  std::array<StateAction*, kKeptUpdates> updating_{};
 };
 
 }  // namespace tide

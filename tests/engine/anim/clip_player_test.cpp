@@ -51,6 +51,20 @@ TEST_F(Clips, AClipMovesPartsFromTheirRestAndEndsByItsWrapMode) {
   }
 }
 
+TEST_F(Clips, AStateEnabledByHandPlaysAndOneStoppedByHandRestsUntilEnabledAgain) {
+  const Ref<AnimationState> slide = player->GetState("slide");
+  for (int round = 0; round < 2; ++round) {
+    slide->Enable();
+    slide->FadeTo(1, 0);
+    RunFrames(30);
+    EXPECT_NEAR(slide->time, 0.5f, 0.001f);
+    EXPECT_THAT(Arm(), IsNear({3, 0, 0}));
+    slide->Stop();
+    RunFrames(10);
+    EXPECT_EQ(slide->time, 0);
+  }
+}
+
 TEST_F(Clips, ACrossFadeBlendsThenStopsTheOldClipAndRestsWhatOnlyThatMoved) {
   player->Play("lift");
   player->CrossFade("slide", 0.5f);
@@ -66,7 +80,7 @@ TEST_F(Clips, AQueuedCopyFadesInNowOrAsTheOthersEnd) {
   RunFrames(30);
   const Ref<AnimationState> copy = player->CrossFadeQueued("slide", 0.1f, QueueMode::PlayNow);
   RunFrames(15);
-  EXPECT_FALSE(player->GetState("slide")->enabled);
+  EXPECT_FALSE(player->GetState("slide")->enabled());
   EXPECT_THAT(Arm(), IsNear({2, 0, 0}));
 
   player->CrossFadeQueued("lift", 0.1f);
@@ -74,7 +88,7 @@ TEST_F(Clips, AQueuedCopyFadesInNowOrAsTheOthersEnd) {
   EXPECT_FALSE(player->IsPlaying("lift"));
   RunFrames(20);
   EXPECT_TRUE(player->IsPlaying("lift"));
-  EXPECT_FALSE(copy->enabled);
+  EXPECT_FALSE(copy->enabled());
   EXPECT_EQ(player->states().count(), 4);
 }
 
@@ -88,7 +102,7 @@ TEST_F(Clips, AHigherLayerOverridesOnlyItsMixingParts) {
   EXPECT_THAT(Arm(), IsNear({2, 0, 0}));
   EXPECT_THAT(Leg(), IsNear({0, 2, 0}));
   player->Play("slide", PlayMode::StopAll);
-  EXPECT_FALSE(lift->enabled);
+  EXPECT_FALSE(lift->enabled());
 }
 
 TEST_F(Clips, EventsFireOnceInOrderAlsoAtTheVeryEndAndInEachRoundOfALoop) {

@@ -46,6 +46,12 @@ REFLECT(NoteHooks) {
   FIELD(switchOff);
 }
 
+/// Does nothing in its updates.
+class Quiet : public StateAction {
+  REFLECTED(Quiet, StateAction)
+};
+REFLECT(Quiet) {}
+
 class Machine : public RuntimeTest {
  protected:
   /// Starts in Rest, which has no transitions of its own.
@@ -83,6 +89,31 @@ TEST_F(Machine, AnEventFromAnUpdateEndsThatRoundOfUpdates) {
   Make("A: {actions: {NoteHooks: {finish: true}, NoteHooks#2: {update: ToRest}, NoteHooks#3: {}}}")->SetState("A");
   RunFrames();
   EXPECT_EQ(TakeJournal(), "+A +A +A ~A -A -A -A +Rest");
+}
+
+TEST_F(Machine, UpdatesEachUnfinishedActionEveryFrameAndTakesAFinishMadeBetweenFrames) {
+  const Handle<StateMachine> machine =
+      Make("A: {actions: {NoteHooks: {}, Quiet: {}, NoteHooks#2: {}}, on: {FINISHED: Rest}}");
+  machine->SetState("A");
+  TakeJournal();
+  RunFrames(2);
+  EXPECT_EQ(TakeJournal(), "~A ~A ~A ~A");
+  const List<Ref<StateAction>>& actions = machine->states()[1].actions;
+  actions[0]->Finish();
+  actions[2]->Finish();
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "");
+  actions[1]->Finish();
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "-A -A +Rest");
+  machine->SetEnabled(false);
+
+  std::string many;
+  for (int i = 1; i <= 8; ++i) many += fmt::format("NoteHooks#{}: {{}}, ", i);
+  Make("A: {actions: {" + many + "}}")->SetState("A");
+  TakeJournal();
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "~A ~A ~A ~A ~A ~A ~A ~A");
 }
 
 TEST_F(Machine, ReportsOnlyRealChanges) {

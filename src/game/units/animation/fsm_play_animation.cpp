@@ -41,7 +41,7 @@ void FsmPlayAnimation::DoPlayAnimation() {
   anim_ = clips->GetState(clipName);
   if (!anim_) return FinishPlayAnimation();
 
-  anim_->enabled = true;
+  anim_->Enable();
   anim_->wrapMode = GetWrapMode();
   clips->cullingType = cullingType;
   anim_->speed = GetAnimSpeed(clipName);
@@ -72,8 +72,8 @@ void FsmPlayAnimation::OnUpdate() {
     if (finished()) return;
   }
   if (stopWhenOtherActionFinish && OtherActionsDone()) return ReportEnd();
-  if (anim_->time <= anim_->length() && anim_->enabled) return;
-  loop && anim_->enabled ? DoPlayAnimation() : ReportEnd();
+  if (anim_->time <= anim_->length() && anim_->enabled()) return;
+  loop && anim_->enabled() ? DoPlayAnimation() : ReportEnd();
 }
 
 void FsmPlayAnimation::ReportEnd() {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
 #include "support/runtime_test.h"
@@ -61,6 +63,20 @@ class StageWidgetsPlayTest : public testing::Test {
       }
     }
     return warm / static_cast<float>(size.x * size.y);
+  }
+
+  /// The share of the pixels in a part of two screenshots that differ plainly in colour.
+  float ChangedShare(const std::string& a, const std::string& b, Vec2Int from, Vec2Int size) const {
+    const Bitmap first = Bitmap::Decode(Files::Read(folder.path() + "/" + a));
+    const Bitmap second = Bitmap::Decode(Files::Read(folder.path() + "/" + b));
+    int changed = 0;
+    for (int y = from.y; y < from.y + size.y; ++y) {
+      for (int x = from.x; x < from.x + size.x; ++x) {
+        const Color32 p = first.At(x, first.size.y - 1 - y), q = second.At(x, second.size.y - 1 - y);
+        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++changed;
+      }
+    }
+    return changed / static_cast<float>(size.x * size.y);
   }
 
   /// The share of amber pixels in a box of a screenshot around a point.
@@ -319,13 +335,18 @@ TEST_F(StageWidgetsPlayTest, ATapOnAnotherToolInTheHerosWholeCardPutsItInHandAnd
     wait 0.5
     tap ui PlayerInfoPopup(Clone)/Frame/Body/Bag/Viewport/Content/pickaxe
     wait 0.5
+    screenshot pickaxe.png
     dump
     tap ui PlayerInfoPopup(Clone)/Frame/Body/Bag/Viewport/Content/axe
     wait 0.5
+    screenshot axe.png
     dump
     back
     wait 0.5
-    dump)");
+    dump
+    hold ui Owner/Portrait 1
+    wait 0.5
+    screenshot reopened.png)");
   ASSERT_EQ(dumps.count(), 4);
   // The small card shows the tool in hand beside the portrait, and a button to take up each other tool in the bag.
   const auto inHand = [](const Json& dump) {
@@ -349,6 +370,13 @@ TEST_F(StageWidgetsPlayTest, ATapOnAnotherToolInTheHerosWholeCardPutsItInHandAnd
   EXPECT_EQ(inHand(dumps[3]), "axe");
   EXPECT_TRUE(offered(dumps[3], "pickaxe"));
   EXPECT_FALSE(offered(dumps[3], "axe"));
+
+  // The model in the card's well takes the axe in hand at the tap: from then on it looks as it does when the card is
+  // opened again with the axe in hand, but for the small sway of the hero standing idle.
+  const Vec2Int well{125, 160}, wellSize{250, 450};
+  const float withPickaxe = ChangedShare("pickaxe.png", "reopened.png", well, wellSize);
+  EXPECT_GT(ChangedShare("pickaxe.png", "axe.png", well, wellSize), 0.02f) << "the pickaxe left the hand";
+  EXPECT_LT(ChangedShare("axe.png", "reopened.png", well, wellSize) * 2, withPickaxe) << "and the axe is in it";
 }
 
 TEST_F(StageWidgetsPlayTest, TheChosenQualityTabTurnsAmberAndTheOneBeforeItGoesBackToBlue) {

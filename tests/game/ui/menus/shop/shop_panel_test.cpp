@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/data/game_config_manager.h"
@@ -13,6 +14,7 @@
 #include "game/ui/framework/layout/scroll_snapping.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/menus/items/item_info_view.h"
 #include "game/ui/menus/shop/confirm_purchase_popup.h"
 #include "game/ui/menus/shop/featured_package_cell.h"
 #include "game/ui/menus/shop/shop_item_cell.h"
@@ -184,6 +186,30 @@ TEST_F(ShopPanelTest, ItemPagesKeepTheChoiceAcrossPagesAndResetTheFilter) {
   TapOn("ItemTab");
   TapOn("EquipableTab");
   EXPECT_EQ(shop().selectedPowerupConfig->id, "steel_axe_pack") << "Not kept across an item page without it";
+}
+
+TEST_F(ShopPanelTest, AShortDescriptionStandsStillUnderAFingerAndALongOneScrolls) {
+  TapOn("MaterialTab");
+  const ItemInfoView& info = *shop().itemInfoView;
+  const ScrollView& view = *info.descScrollRect;
+  ASSERT_TRUE(view.object()->activeInHierarchy());
+  // Pulled up, and let go: a list that gives is still out of place a frame later.
+  const auto pull = [&] {
+    const Vec2 middle = MiddleOf(view.object());
+    Drag(*this, middle, middle + Vec2(0, 200));
+    return view.content->anchoredPosition().y;
+  };
+  EXPECT_FALSE(view.vertical);
+  EXPECT_EQ(pull(), 0);
+
+  info.descText->SetText(Join(List<std::string>(30, "A line of a long account of the pack."), "\n"));
+  Settle();
+  EXPECT_TRUE(view.vertical);
+  EXPECT_GT(pull(), 0);
+
+  TapOn("stone_pack");
+  EXPECT_FALSE(view.vertical) << "the next short one";
+  EXPECT_EQ(view.content->anchoredPosition().y, 0) << "shown from its top";
 }
 
 TEST_F(ShopPanelTest, AFilterThatLeavesNothingEmptiesTheDetail) {

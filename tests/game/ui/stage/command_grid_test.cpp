@@ -1,4 +1,5 @@
 #include "app/screen_survey.h"
+#include "engine/ui/graphics/effects.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/combat/active_skill.h"
@@ -287,11 +288,15 @@ TEST_F(CommandGridTest, ASkillButtonSweepsItsCooldownAndShinesWhenReady) {
   EXPECT_NEAR(Cell(slot)->cdImage->fillAmount(), skill->remainingCooldown() / skill->cooldown, 0.01f);
   Grid().ResetPanel(true);
   EXPECT_FALSE(Enabled(slot)) << "shown anew while it cools down";
+  const HsvModifier& picture = *Cell(slot)->icon->GetComponent<HsvModifier>();
+  EXPECT_LT(picture.saturation, 0) << "its picture dulled";
 
   skill->SetRemainingCooldown(0);
   EXPECT_EQ(Cell(slot)->cdImage->fillAmount(), 0);
   EXPECT_TRUE(Enabled(slot));
   EXPECT_TRUE(Cell(slot)->shineEffectorActive);
+  EXPECT_EQ(picture.saturation, 0);
+  EXPECT_EQ(picture.value, 0);
 
   Selection().DeselectAllEntities();
   skill->SetRemainingCooldown(10);

@@ -86,12 +86,24 @@ Json FieldsOf(const PlacedSprite& sprite, const std::string& texture) {
   });
 }
 
-/// One texture at the document's path, and beside it a sprite under each name.
+/// "NAME X Y WIDTH HEIGHT" for each sprite, as shares of the sheet, for texts that show sprites inline.
+std::string RegionsOf(const List<std::pair<std::string, Rect>>& placed, Vec2Int sheet) {
+  std::string lines;
+  for (const auto& [name, rect] : placed) {
+    lines += fmt::format("{} {} {} {} {}\n", name, rect.x / sheet.x, rect.y / sheet.y, rect.width / sheet.x,
+                         rect.height / sheet.y);
+  }
+  return lines;
+}
+
+/// One texture at the document's path, and beside it a sprite under each name. With `regions: true`, also a text
+/// asset at the path followed by "_regions" that says where each sprite lies on the texture.
 void BakeSheet(Pack& pack, const SourceDocument& document) {
   const std::string fontBytes = pack.outputs().At(Archive::KeyOf(kIconFont)).bytes;
   std::string recipe = kBakerVersion + Md5Hex(fontBytes);
   Shelves shelves;
   List<PlacedSprite> sprites;
+  List<std::pair<std::string, Rect>> placed;
   for (const auto& [name, source] : document.body["sprites"].members()) {
     PlacedSprite sprite{Describe(pack, source, document.body["patterns"])};
     const Vec2 size = sprite.description.size * kPixelsPerUnit;
@@ -100,6 +112,10 @@ void BakeSheet(Pack& pack, const SourceDocument& document) {
     pack.Emit(Files::FolderOf(document.path) + "/" + name, UISprite::StaticType(), FieldsOf(sprite, document.path));
     recipe += ToJson(sprite.description);
     sprites.Add(sprite);
+    placed.Add({name, sprite.rect});
+  }
+  if (document.body.Contains("regions") && document.body["regions"].AsBool()) {
+    pack.EmitBytes(document.path + "_regions", TextAsset::StaticType(), RegionsOf(placed, shelves.sheetSize()));
   }
   pack.EmitBaked(document.path, Texture::StaticType(), recipe,
                  [sprites, size = shelves.sheetSize(), fontBytes] { return PaintSheet(sprites, size, fontBytes); });

@@ -496,6 +496,17 @@ TEST_F(WidgetTest, KnownTagsBecomePicturesAtTheirCharacter) {
   EXPECT_EQ(emoji.targetText->text(), "¡Sí \u2001\u2001 <img=open");
   ASSERT_EQ(emoji.emojiImages().count(), 1);
   EXPECT_EQ(emoji.emojiImages()[0]->object()->localPosition().xy(), emoji.targetText->CharacterVertices()[4 * 4]);
+
+  emoji.ShowEmoji();
+  RunFrames(2);
+  EXPECT_EQ(emoji.emojiImages().count(), 1) << "the text shown has no tags left, and keeps its picture";
+  const Handle<RawImage> first = emoji.emojiImages()[0];
+  emoji.targetText->SetText("<img=smile> again");
+  emoji.ShowEmoji();
+  RunFrames(2);
+  ASSERT_EQ(emoji.emojiImages().count(), 1) << "a new text takes the place of the old one, and so do its pictures";
+  EXPECT_NE(emoji.emojiImages()[0], first);
+  EXPECT_FALSE(first) << "gone with the words it stood in";
 }
 
 TEST_F(WidgetTest, AFlipMirrorsAndABounceComesToRest) {

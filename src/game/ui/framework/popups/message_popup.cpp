@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "game/core/components/ui_content_size_control.h"
 #include "game/ui/framework/popups/popup_button_cell.h"
+#include "game/ui/framework/text/inline_emoji_text.h"
 
 namespace tide {
 
@@ -71,7 +72,10 @@ void MessagePopup::UpdateUI(const std::string& title, const std::string& message
   }
   if (titleFrame) titleFrame->SetActive(!title.empty());
   if (titleText) titleText->SetText(title);
-  if (messageText) messageText->SetText(message);
+  if (messageText) {
+    messageText->SetText(message);
+    if (const Handle<InlineEmojiText> symbols = messageText->GetComponent<InlineEmojiText>()) symbols->ShowEmoji();
+  }
   if (iconImage) iconImage->SetSprite(icon);
 }
 

@@ -38,8 +38,18 @@ void InlineEmojiText::ParseEmojiInfo(const std::string& inputString) {
 void InlineEmojiText::ShowEmoji() { StartRoutine(SetUITextThatHasEmoji(targetText, targetText->text())); }
 
 Routine InlineEmojiText::SetUITextThatHasEmoji(Handle<Text> textToEdit, std::string inputString) {
+  // Asked before its first frame, as a popup that fills itself as it opens does.
+  if (emojiRects_.empty() && textAsset) ParseEmojiInfo(textAsset->text);
+  // The pictures of a text that has since been replaced would stand over the new one.
+  if (inputString != shownText_) {
+    for (const Handle<RawImage>& picture : emojiImages_) {
+      if (picture) Destroy(picture->object());
+    }
+    emojiImages_.clear();
+  }
   List<PosStringTuple> found;
-  textToEdit->SetText(ReplaceTags(inputString, found));
+  shownText_ = ReplaceTags(inputString, found);
+  textToEdit->SetText(shownText_);
   Layout::RebuildNow(GetComponent<RectTransform>());
   Layout::UpdateCanvases();
   co_await EndOfFrame();

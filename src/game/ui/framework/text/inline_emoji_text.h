@@ -39,6 +39,8 @@ class InlineEmojiText : public Component {
 
   Map<std::string, Rect> emojiRects_;
   List<Handle<RawImage>> emojiImages_;
+  /// The text as it last set it, with the tags replaced.
+  std::string shownText_;
 };
 
 }  // namespace tide

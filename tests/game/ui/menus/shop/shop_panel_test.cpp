@@ -1,8 +1,10 @@
 #include "game/ui/menus/shop/shop_panel.h"
 
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/data/game_config_manager.h"
@@ -13,7 +15,9 @@
 #include "game/ui/framework/cells/option_cell_container.h"
 #include "game/ui/framework/layout/scroll_snapping.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/text/inline_emoji_text.h"
 #include "game/ui/menus/items/item_info_view.h"
 #include "game/ui/menus/shop/confirm_purchase_popup.h"
 #include "game/ui/menus/shop/featured_package_cell.h"
@@ -84,6 +88,22 @@ TEST_F(ShopPanelTest, TooFewGemsAreRefusedAndLeadBackToTheOffers) {
   EXPECT_TRUE(Shows("Not enough gems"));
   EXPECT_EQ(profile().Gem(), 5);
   EXPECT_EQ(profile().Coin(), 0);
+
+  // The message names the gems with their symbol, drawn from the symbols' sheet where the gem's sprite lies.
+  const auto& message = *PopupManager::Instance()->FindActivePopup<MessagePopup>()->messageText;
+  EXPECT_EQ(message.text(), "You need more \u2001 gems for this.");
+  const List<Handle<RawImage>>& symbols = message.GetComponent<InlineEmojiText>()->emojiImages();
+  ASSERT_EQ(symbols.count(), 1);
+  EXPECT_TRUE(symbols[0]->object()->activeInHierarchy());
+  const Ref<Sprite> gem = Assets::Load<Sprite>("ui/sprites/currency_gem_symbol");
+  EXPECT_EQ(symbols[0]->texture(), gem->texture);
+  const Rect shown = symbols[0]->uvRect(), sprite = gem->uvRect();
+  EXPECT_NEAR(shown.x, sprite.x, 1e-4f);
+  EXPECT_NEAR(shown.y, sprite.y, 1e-4f);
+  EXPECT_NEAR(shown.width, sprite.width, 1e-4f);
+  EXPECT_NEAR(shown.height, sprite.height, 1e-4f);
+  const Rect line = RectTransform::Of(*message.object())->worldRect();
+  EXPECT_TRUE(line.Contains(RectTransform::Of(*symbols[0]->object())->worldRect().center())) << "within the line";
 }
 
 TEST_F(ShopPanelTest, AFreePackageComesAfterItsVideo) {

@@ -80,7 +80,7 @@ TEST_P(PopupTest, ASecondRequestRefillsAndTheLanguageRedraws) {
   const auto first = popups().ShowLowMemoryPopup();
   EXPECT_EQ(popups().ShowNotEnoughCurrencyMsg(CurrencyType::Gem, Note("shop")), first);
   Settle();
-  EXPECT_THAT(ShownTexts(), ElementsAre("Not enough gems", "You need more gems for this.", "Go to shop"));
+  EXPECT_THAT(ShownTexts(), ElementsAre("Not enough gems", "You need more \u2001 gems for this.", "Go to shop"));
   LocalizationManager::Instance()->SetLanguage("es");
   TapText("Ir a la tienda");
   EXPECT_THAT(notes, ElementsAre("shop"));
@@ -95,7 +95,8 @@ TEST_P(PopupTest, ADialogOffersOnlyTheButtonsItIsGiven) {
   EXPECT_THAT(ShownTexts(), ElementsAre("Shop"));
   popups().ShowNotEnoughCurrencyMsg(CurrencyType::Stamina, Note("shop"));
   Settle();
-  EXPECT_THAT(ShownTexts(), ElementsAre("Not enough energy", "Your crew needs a rest. Energy comes back over time."));
+  EXPECT_THAT(ShownTexts(),
+              ElementsAre("Not enough energy", "Your crew needs a rest. Energy \u2001 comes back over time."));
 
   const MessagePopupInfo::MessageButtonInfo stays(Note("stays"), "OK", nullptr, 0, false);
   const auto message = popups().ShowMessagePopup("shop", "", nullptr, {stays}, nullptr, true);

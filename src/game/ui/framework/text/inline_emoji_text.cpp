@@ -49,7 +49,8 @@ Routine InlineEmojiText::SetUITextThatHasEmoji(Handle<Text> textToEdit, std::str
   }
   List<PosStringTuple> found;
   shownText_ = ReplaceTags(inputString, found);
-  textToEdit->SetText(shownText_);
+  // Without tags the words stay as they are, and a localized text keeps its key.
+  if (shownText_ != inputString) textToEdit->SetText(shownText_);
   Layout::RebuildNow(GetComponent<RectTransform>());
   Layout::UpdateCanvases();
   co_await EndOfFrame();

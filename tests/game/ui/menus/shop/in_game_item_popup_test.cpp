@@ -103,7 +103,7 @@ TEST_F(InStageShopTest, BuyingInAStageSendsAtOnceOrIsRefusedWhenShort) {
   TapText("120");
   Settle();
   EXPECT_FALSE(PopupManager::Instance()->FindActivePopup<InGameItemPopup>()) << "Put away before the refusal";
-  EXPECT_TRUE(Shows("You need more coins for this."));
+  EXPECT_TRUE(Shows("You need more \u2001 coins for this."));
   EXPECT_EQ(profile().Coin(), 100);
   PopupManager::Instance()->HideAllPopup();
   Settle();

@@ -5,7 +5,7 @@ namespace tide {
 namespace {
 
 /// Gull Cove played by taps: a hero's skill on the grid, wood gathered, a palisade placed from building mode, stone
-/// gathered, the base upgraded from its command on the grid, and a hero called home from it.
+/// gathered, the base upgraded from its command on the grid, and a hero called home from it across a resume.
 class CommandGridPlayTest : public testing::Test {
  protected:
   List<Json> Play(const std::string& script) { return PlayScript(folder.path(), script, {.stage = "Stage003"}); }
@@ -73,7 +73,7 @@ TEST_F(CommandGridPlayTest, APalisadeAndABaseUpgradeAreAllTaps) {
   EXPECT_TRUE(ShowsText(dumps[2], "0/3")) << "the bigger base has a third builder";
 }
 
-TEST_F(CommandGridPlayTest, BackToCampCallsABusyHeroHomeFromTheGrid) {
+TEST_F(CommandGridPlayTest, BackToCampCallsABusyHeroHomeFromTheGridAndTheWalkOutlastsAResume) {
   const List<Json> dumps = Play(R"(
     until entity forager 60
     wait 2
@@ -88,7 +88,7 @@ TEST_F(CommandGridPlayTest, BackToCampCallsABusyHeroHomeFromTheGrid) {
     release
     wait 0.5
     tap ui Command_0/Plate
-    wait 8
+    wait 1.2
     dump)");
   ASSERT_EQ(dumps.count(), 3);
   const auto fromCamp = [](const Json& dump) {
@@ -96,7 +96,17 @@ TEST_F(CommandGridPlayTest, BackToCampCallsABusyHeroHomeFromTheGrid) {
   };
   EXPECT_GT(fromCamp(dumps[0]), 250) << "out at the driftwood";
   EXPECT_TRUE(ShowsText(dumps[1], "Back to camp")) << "a hold names the command";
-  EXPECT_LT(fromCamp(dumps[2]), 120) << "beside the hut";
+  EXPECT_LT(fromCamp(dumps[2]), fromCamp(dumps[0]) - 40) << "on the way";
+  EXPECT_GT(fromCamp(dumps[2]), 150) << "and still far from the hut when the game is left";
+
+  const List<Json> resumed = Play(R"(
+    until entity forager 60
+    dump
+    wait 8
+    dump)");
+  ASSERT_EQ(resumed.count(), 2);
+  EXPECT_NEAR(Distance(ShownAt(resumed[0], "forager"), ShownAt(dumps[2], "forager")), 0, 30) << "back where it was";
+  EXPECT_LT(fromCamp(resumed[1]), 120) << "and it walks on to the hut untouched";
 }
 
 }  // namespace

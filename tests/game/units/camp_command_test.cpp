@@ -47,13 +47,25 @@ TEST_F(CampCommandTest, AnExchangeHappensAtTheCampAndAnInstantOneFromAfar) {
   EXPECT_EQ(inventory().GetItemQuantity("stone"), 4);
 }
 
-TEST_F(CampCommandTest, ReturnToBaseWalksUpToIt) {
-  const auto command = MakeRef<UnitInstantCommandArgs>();
-  command->commandType = UnitCommandType::ReturnToBase;
-  orders().IssueCommand(command);
+TEST_F(CampCommandTest, ReturnToBaseWalksUpToItOrToTheWagon) {
+  const auto home = [this] {
+    const auto command = MakeRef<UnitInstantCommandArgs>();
+    command->commandType = UnitCommandType::ReturnToBase;
+    return orders().IssueCommand(command);
+  };
+  orders().IssueMoveCommand({-10, 0, 0});
+  const Ref<UnitCommandArgs> errand = hero()->currentCommand();
+  ASSERT_TRUE(home());
+  EXPECT_EQ(errand->finishReason, UnitCommandFinishReason::NewCommandIssued) << "The errand gives way to the walk";
   EXPECT_EQ(hero()->currentCommand()->commandType, UnitCommandType::Move);
   ASSERT_TRUE(EndsCommand(hero()));
   EXPECT_THAT(PlaceOf(hero()), IsNear({0, 0, 12}, 5));
+
+  // A wagon on the island is where the squad goes, even beside a standing base.
+  SpawnEntity("camp_car1", {-12, 0, -6}, 0);
+  ASSERT_TRUE(home());
+  ASSERT_TRUE(EndsCommand(hero()));
+  EXPECT_THAT(PlaceOf(hero()), IsNear({-12, 0, -6}, 5));
 }
 
 TEST_F(CampCommandTest, AHeroWorksAtAFacilityUntilItsQueueIsEmpty) {

@@ -6,6 +6,7 @@
 #include "game/survival/clock/survival_upkeep.h"
 #include "game/units/animation/animation_event_handler.h"
 #include "game/units/animation/animation_state_handler.h"
+#include "game/units/states/unit_state_action.h"
 #include "support/authoring.h"
 #include "unit_test.h"
 
@@ -104,6 +105,42 @@ TEST_F(ClipTest, AClipReportsItsEndAndAFreezeHoldsUntilTheStateIsLeft) {
   EXPECT_EQ(unit->modelAnimation->GetState("walk")->speed, 0);
   machine->SetState("Thawed");
   EXPECT_EQ(unit->modelAnimation->GetState("walk")->speed, 1);
+}
+
+/// Runs until it is finished by hand.
+class HeldOpen : public StateAction {
+  REFLECTED(HeldOpen, StateAction)
+};
+REFLECT(HeldOpen) {}
+
+/// Never finishes, and only accompanies the others.
+class Escort : public StateAction, public IFsmStateActionStopWhenAllActionFinish {
+  REFLECTED(Escort, StateAction)
+
+ public:
+  bool ConsiderAsFinished() const override { return true; }
+};
+REFLECT(Escort) {}
+
+TEST_F(ClipTest, AClipThatEndsWithItsStateEndsOnceTheOtherActionsHaveFinishedOrOnlyAccompanyIt) {
+  const Handle<Unit> unit = SpawnUnit("test_dummy");
+  const auto machine = Author<StateMachine>(R"(
+    states:
+      Walk:
+        actions:
+          FsmPlayAnimation: {animName: walk, loop: true, stopWhenOtherActionFinish: true, finishEvent: Done}
+          Escort: {}
+          HeldOpen: {}
+        on: {Done: After}
+      After: {}
+  )",
+                                            SceneObject::Create("Machine", unit->object()));
+  unit->entityStateFsm()->SetEnabled(false);
+  Advance(2);
+  EXPECT_EQ(machine->activeStateName(), "Walk");
+  machine->states()[0].actions[2]->Finish();
+  RunFrames(2);
+  EXPECT_EQ(machine->activeStateName(), "After");
 }
 
 TEST_F(ClipTest, AnAddedEventBeyondTheEndFiresAtTheEnd) {

@@ -18,10 +18,17 @@ Handle<Unit> UnitStateAction::unit() const {
 }
 
 bool UnitStateAction::OtherActionsDone() const {
-  return state().actions.All([this](const Ref<StateAction>& action) {
-    if (action.get() == this || action->finished()) return true;
-    const auto* companion = dynamic_cast<const IFsmStateActionStopWhenAllActionFinish*>(action.get());
-    return companion && companion->ConsiderAsFinished();
+  const MachineState& current = state();
+  if (othersOf_ != &current) {
+    others_.clear();
+    for (const Ref<StateAction>& action : current.actions) {
+      if (action.get() == this) continue;
+      others_.Add({action.get(), dynamic_cast<const IFsmStateActionStopWhenAllActionFinish*>(action.get())});
+    }
+    othersOf_ = &current;
+  }
+  return others_.All([](const OtherAction& other) {
+    return other.action->finished() || (other.companion && other.companion->ConsiderAsFinished());
   });
 }
 

@@ -27,8 +27,17 @@ class UnitStateAction : public StateAction {
   bool OtherActionsDone() const;
 
  private:
+  struct OtherAction {
+    const StateAction* action;
+    /// None unless it is one.
+    const IFsmStateActionStopWhenAllActionFinish* companion;
+  };
+
   mutable Handle<Entity> entity_;
   mutable Handle<Unit> unit_;
+  /// The state's other actions, found once: a state keeps its actions.
+  mutable List<OtherAction> others_;
+  mutable const MachineState* othersOf_ = nullptr;
 };
 
 }  // namespace tide

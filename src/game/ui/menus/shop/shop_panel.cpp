@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/core/extensions.h"
+#include "game/core/property_changing_notifier.h"
 #include "game/core/timing/device_time_manager.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
@@ -110,6 +111,8 @@ REFLECT(ShopPanel) {
   FIELD(eventRefreshButton);
   FIELD(eventRefreshTimerText);
   FIELD(eventEndTimerText);
+  FIELD(idleTokenBalance);
+  FIELD(eventTokenBalance);
   FIELD(inGameMode);
   FIELD(currentEventId).RefersTo("EventConfig");
   METHOD(GachaPanel_OnClickDraw);
@@ -184,6 +187,26 @@ void ShopPanel::AddListener() {
   if (idleRefreshButton) idleRefreshButton->onClick.Add(this, &ShopPanel::OnIdleRefreshClicked);
   if (eventRefreshButton) eventRefreshButton->onClick.Add(this, &ShopPanel::OnEventRefreshClicked);
   ShopManager::Instance()->onPackageReloaded.Add(this, &ShopPanel::OnPackageReloaded);
+  const PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  if (idleTokenBalance) idleTokenBalance->SetCurrency(profile.IdleToken(), CurrencyType::IdleToken);
+  if (eventTokenBalance) eventTokenBalance->SetCurrency(profile.EventToken(), CurrencyType::EventToken);
+  ListenToTokens(true);
+}
+
+void ShopPanel::ListenToTokens(bool listen) {
+  if (!PropertyChangingNotifier::Exists() || !PlayerSaveManager::Exists()) return;
+  PropertyChangingNotifier& notifier = *PropertyChangingNotifier::Instance();
+  const Handle<PlayerSaveManager> profile = PlayerSaveManager::Instance();
+  notifier.ListenToProperty<int>(profile, "IdleToken", {this, &ShopPanel::OnIdleTokenChanging}, listen);
+  notifier.ListenToProperty<int>(profile, "EventToken", {this, &ShopPanel::OnEventTokenChanging}, listen);
+}
+
+void ShopPanel::OnIdleTokenChanging(Object&, const PropertyChangingExtendedEventArgs<int>& change) {
+  if (idleTokenBalance) idleTokenBalance->SetCurrency(change.newValue);
+}
+
+void ShopPanel::OnEventTokenChanging(Object&, const PropertyChangingExtendedEventArgs<int>& change) {
+  if (eventTokenBalance) eventTokenBalance->SetCurrency(change.newValue);
 }
 
 void ShopPanel::RemoveListener() {
@@ -201,6 +224,7 @@ void ShopPanel::RemoveListener() {
     if (button) button->onClick.RemoveAll(this);
   }
   if (ShopManager::Exists()) ShopManager::Instance()->onPackageReloaded.RemoveAll(this);
+  ListenToTokens(false);
   Super::RemoveListener();
 }
 

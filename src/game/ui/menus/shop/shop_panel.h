@@ -7,6 +7,7 @@
 namespace tide {
 
 class Canvas;
+class CurrencyUI;
 class FeaturedPackageCellContainer;
 class IconCellContainer;
 class Image;
@@ -21,6 +22,8 @@ class ShopPackageConfig;
 class SpriteSwitch;
 class Text;
 struct PowerupSaveData;
+template <class T>
+struct PropertyChangingExtendedEventArgs;
 
 /// The shop: three pages of packages (featured, idle, event) and four of power-ups, with the countdowns to the next
 /// renewals. The same panel serves the menus and a stage, where owned power-ups can be used at once.
@@ -69,6 +72,9 @@ class ShopPanel : public UIPanel {
   Handle<Button> eventRefreshButton;
   Handle<Text> eventRefreshTimerText;
   Handle<LocalizeText> eventEndTimerText;
+  /// What the player holds of the tokens that the idle and event pages take, which the currency bar leaves out.
+  Handle<CurrencyUI> idleTokenBalance;
+  Handle<CurrencyUI> eventTokenBalance;
   /// The panel of a stage.
   bool inGameMode = false;
   /// The event whose shop the event page shows.
@@ -117,6 +123,9 @@ class ShopPanel : public UIPanel {
   void OnPackageReloaded();
   void OstrelMediationManager_DidConfirmReward();
   void ShowIconList(const PowerupConfig& config);
+  void ListenToTokens(bool listen);
+  void OnIdleTokenChanging(Object& sender, const PropertyChangingExtendedEventArgs<int>& change);
+  void OnEventTokenChanging(Object& sender, const PropertyChangingExtendedEventArgs<int>& change);
   Routine CountDown();
 
   RoutineHandle countdown_;

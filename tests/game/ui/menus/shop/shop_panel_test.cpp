@@ -18,8 +18,10 @@
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/text/inline_emoji_text.h"
+#include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/menus/items/item_info_view.h"
 #include "game/ui/menus/shop/confirm_purchase_popup.h"
+#include "game/ui/menus/shop/currency_info_panel.h"
 #include "game/ui/menus/shop/featured_package_cell.h"
 #include "game/ui/menus/shop/shop_item_cell.h"
 #include "game/ui/menus/shop/shop_package_cell.h"
@@ -116,6 +118,22 @@ TEST_F(ShopPanelTest, AFreePackageComesAfterItsVideo) {
   Tap(*this, Vec2(5, 5));
   Settle();
   EXPECT_FALSE(CellOf("gems_video")) << "Once a day";
+}
+
+TEST_F(ShopPanelTest, ATokenPageShowsWhatThePlayerHoldsOfItsTokenBeforeAndAfterAPurchase) {
+  profile().SetIdleToken(120);
+  TapOn("IdleTab");
+  EXPECT_TRUE(Shows("120"));
+  const auto& held = *shop().idleTokenBalance;
+  EXPECT_EQ(held.icon->sprite(), UIResourceManager::Instance()->GetCurrencyIcon(CurrencyType::IdleToken));
+  TapOn("idle_coins");
+  TapText("50");
+  Settle();
+  EXPECT_EQ(profile().IdleToken(), 70);
+  EXPECT_EQ(held.text->text(), "70") << "as soon as it is paid";
+
+  profile().SetEventToken(345);
+  EXPECT_EQ(shop().eventTokenBalance->text->text(), "345");
 }
 
 TEST_F(ShopPanelTest, ASoldOutPackageIsMarkedAndIgnoresTaps) {

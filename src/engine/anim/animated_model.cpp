@@ -14,13 +14,18 @@ class AnimationSystem : public System {
 
   void OnPhase(Phase phase) override {
     if (phase != Phase::Animation) return;
-    models_.RemoveAll(
-        [](const Handle<AnimatedModel>& model) { return !model || !(model->listed_ = model->isActiveAndEnabled()); });
-    // By index: a clip's event may add models.
-    for (int i = 0, count = models_.count(); i < count; ++i) {
-      AnimatedModel* model = models_[i].get();
-      if (model && model->isActiveAndEnabled()) Guarded([model] { model->Advance(); });
+    // One pass that also drops what is gone or switched off. By index: a clip's event may add models, which move
+    // from their next frame on.
+    const int count = models_.count();
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      const Handle<AnimatedModel> listed = models_[i];
+      AnimatedModel* model = listed.get();
+      if (!model || !(model->listed_ = model->isActiveAndEnabled())) continue;
+      models_[kept++] = listed;
+      Guarded([model] { model->Advance(); });
     }
+    models_.erase(models_.begin() + kept, models_.begin() + count);
   }
 
  private:

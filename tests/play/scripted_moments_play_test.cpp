@@ -586,13 +586,15 @@ TEST_F(LongScriptedMomentsTest, TheColdRocksLanternsBurnOnlyAtNight) {
   Enter("Stage009", {"woodcutter", "fisher", "cook"});
   const auto lit = [] {
     return EntitiesOfRow("storm_lantern").CountIf([](const Handle<Entity>& lantern) {
-      return lantern->GetComponent<DayTimeObjectActivator>()->activeState();
+      const bool on = lantern->GetComponent<DayTimeObjectActivator>()->activeState();
+      EXPECT_EQ(lantern->object()->activeSelf(), on) << "a lantern is shown exactly while it is lit";
+      return on;
     });
   };
   ASSERT_EQ(EntitiesOfRow("storm_lantern").count(), 3);
   const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
   ASSERT_LT(clock->DayTime(), 1140);
-  Advance(1);
+  Advance(2);
   EXPECT_EQ(lit(), 0) << "out by day";
   ScriptedPlayer player(*this, ScriptedPlayer::Style());
   ASSERT_TRUE(PlayUntil(player, [&] { return clock->DayTime() >= 1150; }, 600, 1));

@@ -25,6 +25,7 @@
 #include "game/presentation/particles/particle_beam.h"
 #include "game/presentation/particles/particle_effect_controller.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/survival/clock/day_time_object_activator.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_base_station.h"
 #include "game/survival/facilities/survival_crafting_facility.h"
@@ -243,6 +244,20 @@ TEST_F(StageAmbience, FirefliesComeOutAtDuskAndAreGoneByDawn) {
     clock->SetDayTime(minutes);
     Advance(2);
     EXPECT_EQ(out(), shown) << minutes;
+  }
+}
+
+/// A swarm that comes mid-stage, as a stage's script or the developers' menu brings one, keeps to its hours from the
+/// start: by day it is hidden once its fade is over, by night it stays out.
+TEST_F(StageAmbience, FirefliesBroughtInMidStageKeepToTheirHours) {
+  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
+  for (const auto [minutes, shown] : {std::pair(600.0f, false), {1300.0f, true}}) {
+    clock->SetDayTime(minutes);
+    Advance(1);
+    const Handle<Entity> swarm = SpawnEntity("fireflies", {0, 0, 6});
+    Advance(3);
+    EXPECT_EQ(swarm->object()->activeInHierarchy(), shown) << minutes;
+    EXPECT_EQ(swarm->GetComponent<DayTimeObjectActivator>()->activeState(), shown) << minutes;
   }
 }
 

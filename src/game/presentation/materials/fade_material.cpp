@@ -37,6 +37,7 @@ void FadeMaterial::StartFading(bool fadeIn, Action<> finishAction) {
   if (materialColorFading_) materialColorFading_->StopAnimatingValue();
   if (fadeIn) object()->SetActive(true);
   SwapMaterials();
+  fadingIn_ = fadeIn;
 
   const Action<float> step(this, [this, fadeIn](float progress) { SetAlpha(fadeIn ? progress : 1 - progress); });
   const Action<> finish(this, [this, fadeIn, finishAction] {

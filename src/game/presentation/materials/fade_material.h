@@ -23,6 +23,8 @@ class FadeMaterial : public Component {
   void StartFadingOut() { StartFading(false); }
   /// Finishes at once, as a fade in that direction, without the finish action.
   void StopFading(bool fadeIn);
+  /// A fade out is under way: the object is still shown, but will be hidden at its end.
+  bool fadingOut() const { return fadingStarted_ && !fadingIn_; }
 
   /// In real seconds.
   float duration = 1;
@@ -38,6 +40,7 @@ class FadeMaterial : public Component {
   Ref<AnimatedValue> materialColorFading_;
   Map<Handle<Renderer>, Ref<Material>> rendererMaterialMapping_;
   bool fadingStarted_ = false;
+  bool fadingIn_ = false;
 };
 
 }  // namespace tide

@@ -13,6 +13,7 @@ REFLECT(DayTimeObjectActivator) {
 void DayTimeObjectActivator::OnEntityCreated() {
   SurvivalTimeManager::Instance()->GameTimeTicked.AddOnce(this, &DayTimeObjectActivator::OnGameTimeTicked);
   SetActive(false);
+  settled_ = false;
 }
 
 void DayTimeObjectActivator::OnEntityDisappearing() { SurvivalTimeManager::Instance()->GameTimeTicked.RemoveAll(this); }
@@ -22,7 +23,13 @@ void DayTimeObjectActivator::OnGameTimeTicked(const SurvivalTimeEventArgs& tick)
   const bool notEnded = tick.dayTime <= endTime;
   const bool wanted = startTime < endTime ? started && notEnded : started || notEnded;
   // A hidden object is not told when its entity disappears.
-  if (wanted != activeState_ && !entity()->isDead()) SetActive(wanted);
+  if (entity()->isDead()) return;
+  const bool unsettled = !std::exchange(settled_, true);
+  if (wanted != activeState_) {
+    SetActive(wanted);
+  } else if (unsettled && !wanted && object()->activeSelf() && !AddOrGetComponent<FadeMaterial>()->fadingOut()) {
+    SetActive(false);
+  }
 }
 
 void DayTimeObjectActivator::SetActive(bool active) {

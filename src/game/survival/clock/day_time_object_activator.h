@@ -28,6 +28,9 @@ class DayTimeObjectActivator : public RTSEntityBehavior,
   void OnGameTimeTicked(const SurvivalTimeEventArgs& tick);
 
   bool activeState_ = false;
+  /// Until the first tick after the entity is created: whatever shows the new entity (its appear effect) may have cut
+  /// short the fade out that hid it.
+  bool settled_ = false;
 };
 
 }  // namespace tide

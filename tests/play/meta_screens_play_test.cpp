@@ -10,6 +10,10 @@ using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
 
+int CountIn(const List<std::string>& words, const std::string& word) {
+  return words.CountIf([&](const std::string& each) { return each == word; });
+}
+
 /// The hub's meta screens by taps through the real program, on one data folder for all the runs of a test.
 class MetaScreensPlayTest : public testing::Test {
  protected:
@@ -125,12 +129,43 @@ TEST_F(MetaScreensPlayTest, ResearchAVideoDealADrawAndALevelUpAreAllTapsAndKeptA
   EXPECT_THAT(again[0], IsSupersetOf({"Level 1", "4980"}));
 }
 
+TEST_F(MetaScreensPlayTest, TheCloudChoiceCountsDownAndRefusesATapUntilItsButtonsAreReady) {
+  const List<Json> shown = PlayScript(folder.path(), std::string(kHubGifts) + R"(
+    tap ui Settings
+    until text "Cloud save"
+    tap text "Cloud save"
+    until ui Buttons/Button_1
+    wait 0.3
+    dump
+    tap ui Buttons/Button_0
+    wait 1
+    dump
+    wait 1.2
+    dump
+    tap text "Upload"
+    until text "Your progress is in the cloud." 10
+    dump)",
+                                      {.stage = "recruitIslandScene"});
+  ASSERT_EQ(shown.count(), 4);
+  for (const char* button : {"Buttons/Button_0", "Buttons/Button_1"}) {
+    EXPECT_FALSE(Enabled(shown[0], button)) << button;
+    EXPECT_TRUE(Enabled(shown[2], button)) << button;
+  }
+  EXPECT_EQ(CountIn(Words(shown[0]), "2"), 2) << "the seconds left, on both";
+  EXPECT_EQ(CountIn(Words(shown[1]), "1"), 2) << "an early tap changed nothing";
+  EXPECT_THAT(Words(shown[1]), Not(Contains("Talking to the cloud...")));
+  EXPECT_THAT(Words(shown[2]), IsSupersetOf({"Upload", "Download"})) << "their own words once ready";
+  EXPECT_THAT(Words(shown[3]), Contains("Your progress is in the cloud."));
+}
+
 TEST_F(MetaScreensPlayTest, ACloudUploadIsWhatADownloadBringsBack) {
   const List<List<std::string>> played = Play(std::string(kHubGifts) + R"(
     tap ui Settings
     until text "Cloud save"
     tap text "Cloud save"
-    until text "Upload"
+    # Either choice overwrites a save, so both count down first.
+    until ui Buttons/Button_1
+    wait 2.5
     tap text "Upload"
     until text "Your progress is in the cloud." 10
     back
@@ -152,7 +187,9 @@ TEST_F(MetaScreensPlayTest, ACloudUploadIsWhatADownloadBringsBack) {
     tap ui Settings
     until text "Cloud save"
     tap text "Cloud save"
-    until text "Download"
+    # Either choice overwrites a save, so both count down first.
+    until ui Buttons/Button_1
+    wait 2.5
     tap text "Download"
     wait 3
     dump
@@ -174,7 +211,9 @@ TEST_F(MetaScreensPlayTest, AProfileUploadedOnOneDeviceReplacesTheProgressOfAnot
     tap ui Settings
     until text "Cloud save"
     tap text "Cloud save"
-    until text "Upload"
+    # Either choice overwrites a save, so both count down first.
+    until ui Buttons/Button_1
+    wait 2.5
     tap text "Upload"
     until text "Your progress is in the cloud." 10
     dump)");
@@ -186,7 +225,9 @@ TEST_F(MetaScreensPlayTest, AProfileUploadedOnOneDeviceReplacesTheProgressOfAnot
     tap ui Settings
     until text "Cloud save"
     tap text "Cloud save"
-    until text "Download"
+    # Either choice overwrites a save, so both count down first.
+    until ui Buttons/Button_1
+    wait 2.5
     tap text "Download"
     until text "Your progress has been downloaded." 10
     back

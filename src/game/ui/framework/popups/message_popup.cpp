@@ -5,6 +5,7 @@
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
 #include "game/core/components/ui_content_size_control.h"
+#include "game/ui/framework/controls/delay_activate_button.h"
 #include "game/ui/framework/popups/popup_button_cell.h"
 #include "game/ui/framework/text/inline_emoji_text.h"
 
@@ -98,6 +99,13 @@ void MessagePopup::SetButtonActions(const MessagePopupInfo::Buttons& actions) {
   row->object()->SetActive(true);
   row->numberOfCell = actions.count();
   row->ReloadCell();
+  // A dialog whose template holds its buttons back for a moment starts their countdowns as it fills.
+  for (int i = 0; i < row->numberOfCell; ++i) {
+    const Handle<UICell> cell = row->GetCell(i);
+    if (const Handle<DelayActivateButton> wait = cell ? cell->GetComponent<DelayActivateButton>() : nullptr) {
+      wait->StartDelay();
+    }
+  }
 }
 
 void MessagePopup::PopupButtonCellContainer_OnCellButtonClicked(int cellIdx, int) {

@@ -228,9 +228,12 @@ void SettingsPopup::OnResetClicked() {
 
 void SettingsPopup::OnCloudSaveClicked() {
   const auto transfer = [](bool upload) -> Action<> { return {nullptr, [upload] { TransferCloudSave(upload); }}; };
-  ShowChoice("", "cloudsave_msg",
-             {{transfer(true), "cloudsave_upload_btn", nullptr, MessagePopupInfo::kPlainButton, false},
-              {transfer(false), "cloudsave_download_btn", nullptr, MessagePopupInfo::kPlainButton, false}});
+  // Either way a save is overwritten, so its dialog holds the buttons back for a moment.
+  PopupManager::Instance()->ShowMessagePopup(
+      "CloudSavePopup", "", "cloudsave_msg", nullptr,
+      {{transfer(true), "cloudsave_upload_btn", nullptr, MessagePopupInfo::kPlainButton, false},
+       {transfer(false), "cloudsave_download_btn", nullptr, MessagePopupInfo::kPlainButton, false}},
+      nullptr, true);
 }
 
 }  // namespace tide

@@ -228,6 +228,30 @@ TEST_F(StageScreenTest, AResultWhoseCoinsWereBoostedOffersNoSecondBoost) {
   EXPECT_FALSE(popups().CurrentPopup()) << "nothing is asked about a video";
 }
 
+TEST_F(StageScreenTest, TheBoostsPictureTurnsBetweenTheVideoAndTheCoinsUntilTheBoostIsTaken) {
+  const auto data = MakeRef<StageCompletionData>();
+  data->stageId = "screen_story";
+  data->victory = true;
+  ResultPanel& result = *panels().GetPanel<ResultPanel>();
+  result.Init(data);
+  panels().ShowPanel<ResultPanel>();
+  ASSERT_TRUE(result.advertisementBtn->interactable()) << "coins to double";
+  const SceneObject& boost = *result.advertisementBtn->object();
+  const Graphic& video = *boost.Find("Video")->GetComponent<Graphic>();
+  const Graphic& coins = *boost.Find("Coins")->GetComponent<Graphic>();
+  EXPECT_EQ(coins.color().a, 0);
+  Advance(0.9);
+  EXPECT_EQ(video.color().a, 0);
+  EXPECT_EQ(coins.color().a, 1) << "the coins after the video";
+  Advance(1.5);
+  EXPECT_GT(video.color().a, 0) << "and back";
+
+  result.DidConfirmReward();
+  Advance(2);
+  EXPECT_EQ(video.color().a, 1) << "taken: the picture rests";
+  EXPECT_EQ(coins.color().a, 0);
+}
+
 TEST_F(StageScreenTest, TheSelectionHintShowsBelowTheTopBarUntilItIsHidden) {
   SpecialSelectionModePanel& hint = *panels().GetPanel<SpecialSelectionModePanel>();
   panels().ShowPanel<SpecialSelectionModePanel>();

@@ -19,6 +19,7 @@
 #include "game/ui/framework/popups/popup_manager.h"
 #include "game/ui/framework/switches/graphic_switch.h"
 #include "game/ui/framework/text/localize_text.h"
+#include "game/ui/framework/tweens/graphic_fade_tween.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/missions/challenge_cells.h"
 
@@ -117,6 +118,7 @@ void ResultPanel::SetUpButtons(const Ref<StageConfig>& stage) {
       });
   advertisementBtn->object()->SetActive(showAdBtn_);
   advertisementBtn->SetInteractable(boostOffered());
+  ShowBoostOffer(boostOffered());
 
   const bool hubUnlocked = profile->playerSave()->recruitIslandUnlocked;
   const bool routeLocked = !hubUnlocked && stage->skipRecruitIslandType == SkipRecruitIslandType::GameOver;
@@ -268,7 +270,14 @@ void ResultPanel::DidConfirmReward() {
     uiAnimationSequence_.SetUnscaled().SetTarget(this);
   }
   advertisementBtn->SetInteractable(false);
+  ShowBoostOffer(false);
   OstrelMediationManager::Instance()->ReloadAd(true);
+}
+
+void ResultPanel::ShowBoostOffer(bool offered) {
+  const Handle<GraphicFadeTween> turn = advertisementBtn->GetComponent<GraphicFadeTween>();
+  if (!turn) return;
+  offered ? turn->Restart() : turn->Stop();
 }
 
 void ResultPanel::HandleOnClickCloseAction() {

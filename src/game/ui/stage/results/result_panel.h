@@ -59,6 +59,8 @@ class ResultPanel : public UIPanel {
   void UpdateUI();
   void SetUpButtons(const Ref<StageConfig>& stage);
   void SetUpWayOut(Handle<Button> button, bool available);
+  /// The boost button's picture turns between the video and the coins while the offer stands.
+  void ShowBoostOffer(bool offered);
   void ListChallenges(const StageConfig& stage);
   /// The indexes of the challenges that were cleared in this play.
   List<int> NewlyClearedChallenges() const;

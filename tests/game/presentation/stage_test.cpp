@@ -10,6 +10,7 @@
 #include "game/combat/status_effects/status_effect_handler.h"
 #include "game/data/stages/stage_config.h"
 #include "game/data/survival/facility_upgrade_config.h"
+#include "game/persistence/player_save_manager.h"
 #include "game/presentation/audio/audio_manager.h"
 #include "game/presentation/audio/audio_object.h"
 #include "game/presentation/audio/facility_sfx.h"
@@ -31,6 +32,7 @@
 #include "game/survival/facilities/survival_crafting_facility.h"
 #include "game/survival/resources/survival_resource.h"
 #include "game/units/animation/animation_state_handler.h"
+#include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/selection_manager.h"
 #include "game/units/movement/movement_ai.h"
 #include "game/world/entity/action_target.h"
@@ -230,6 +232,7 @@ class StageAmbience : public StageTest {
 };
 
 TEST_F(StageAmbience, FirefliesComeOutAtDuskAndAreGoneByDawn) {
+  PlayerSaveManager::Instance()->SetQualityLevel(static_cast<int>(GameQuantityLevel::Medium));
   const List<Handle<Entity>> swarms = EntitiesOfRow("fireflies");
   ASSERT_EQ(swarms.count(), 2) << "in the woods and over the spit";
   const auto out = [&] {
@@ -244,6 +247,31 @@ TEST_F(StageAmbience, FirefliesComeOutAtDuskAndAreGoneByDawn) {
     clock->SetDayTime(minutes);
     Advance(2);
     EXPECT_EQ(out(), shown) << minutes;
+  }
+}
+
+/// Below the swarm's quality level, or with the camera zoomed far out, no swarm comes out at dusk, though each is
+/// shown again at its hour.
+TEST_F(StageAmbience, FirefliesStayOffAtDuskBelowTheirQualityOrZoomedFarOut) {
+  const List<Handle<Entity>> swarms = EntitiesOfRow("fireflies");
+  const Handle<CameraGestureControl> rig = FindComponent<CameraGestureControl>();
+  const Handle<SurvivalTimeManager> clock = SurvivalTimeManager::Instance();
+  for (const auto [level, zoom, out] : {std::tuple(GameQuantityLevel::Low, 0.0f, false),
+                                        {GameQuantityLevel::High, 0.0f, true},
+                                        {GameQuantityLevel::High, 0.9f, false},
+                                        {GameQuantityLevel::High, -0.9f, true}}) {
+    PlayerSaveManager::Instance()->SetQualityLevel(static_cast<int>(level));
+    rig->ZoomInstant(zoom);
+    clock->SetDayTime(600);
+    Advance(3);
+    clock->SetDayTime(1300);
+    Advance(2);
+    for (const Handle<Entity>& swarm : swarms) {
+      const Handle<ParticleSystem> motes = swarm->GetComponentInChildren<ParticleSystem>(true);
+      EXPECT_TRUE(motes->object()->activeInHierarchy());
+      EXPECT_EQ(motes->isEmitting(), out) << static_cast<int>(level) << " zoomed " << rig->zoom();
+      EXPECT_EQ(motes->particleCount() > 0, out) << static_cast<int>(level) << " zoomed " << rig->zoom();
+    }
   }
 }
 

@@ -34,9 +34,13 @@ void ParticleEffectController::SetActive(bool value) {
   }
 }
 
-void ParticleEffectController::Switch(ParticleSystem& system, bool on) const {
+void ParticleEffectController::Switch(ParticleSystem& system, bool on) {
   if (particleStopType == ParticleStopType::DisableBehaviour) return;
   if (particleStopType == ParticleStopType::SetSceneObjectInactive) system.object()->SetActive(on);
+  for (Handle<ParticleSystem> part : system.GetComponentsInChildren<ParticleSystem>(true)) {
+    playOnEnable_.TryAdd(part, part->playOnEnable);
+    part->playOnEnable = on && playOnEnable_.At(part);
+  }
   if (on) {
     system.Play();
   } else if (particleStopType == ParticleStopType::Pause) {

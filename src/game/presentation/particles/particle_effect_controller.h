@@ -29,9 +29,12 @@ class ParticleEffectController : public Component {
   List<Handle<ParticleSystem>> particleSystems_;
 
  private:
-  void Switch(ParticleSystem& system, bool on) const;
+  void Switch(ParticleSystem& system, bool on);
 
   bool active_ = false;
+  /// Whether each system switched off played when its object was shown, as authored: while off it does not, so that
+  /// showing the object again does not bring back what the quality level or the zoom turned off.
+  Map<Handle<ParticleSystem>, bool> playOnEnable_;
 };
 
 /// Grass that shows a random moment of its particles and then freezes.

@@ -9,6 +9,7 @@
 #include "game/ui/framework/loading_scene.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/game_reward_popup.h"
+#include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/rating_popup.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
@@ -84,6 +85,26 @@ TEST_P(PopupTest, ASecondRequestRefillsAndTheLanguageRedraws) {
   LocalizationManager::Instance()->SetLanguage("es");
   TapText("Ir a la tienda");
   EXPECT_THAT(notes, ElementsAre("shop"));
+}
+
+TEST_P(PopupTest, ARefilledCountdownDialogCountsItsNewButtonsDownAndEndsOnTheirWords) {
+  const auto ask = [&](const char* first, const char* second) {
+    return popups().ShowMessagePopup(
+        "CloudSavePopup", "", "cloudsave_msg", nullptr,
+        {{Note(first), first, nullptr, 0, false}, {Note(second), second, nullptr, 0, false}}, nullptr, true);
+  };
+  const Handle<MessagePopup> dialog = ask("cloudsave_upload_btn", "cloudsave_download_btn");
+  Advance(0.5);
+  EXPECT_THAT(ShownTexts(), ElementsAre("Upload your progress, or replace it with what is in the cloud.", "2", "2"));
+  TapText("2");
+  EXPECT_TRUE(notes.empty()) << "not yet";
+  EXPECT_EQ(ask("OK", "NO"), dialog) << "refilled in the middle of its countdown";
+  Advance(1.2);
+  EXPECT_THAT(ShownTexts(), ElementsAre("Upload your progress, or replace it with what is in the cloud.", "1", "1"));
+  Advance(1);
+  EXPECT_THAT(ShownTexts(), ElementsAre("Upload your progress, or replace it with what is in the cloud.", "OK", "No"));
+  TapText("No");
+  EXPECT_THAT(notes, ElementsAre("NO"));
 }
 
 TEST_P(PopupTest, ADialogOffersOnlyTheButtonsItIsGiven) {

@@ -98,13 +98,17 @@ void MessagePopup::SetButtonActions(const MessagePopupInfo::Buttons& actions) {
   }
   row->object()->SetActive(true);
   row->numberOfCell = actions.count();
+  // A dialog whose template holds its buttons back for a moment counts them down as it fills; a countdown of the
+  // buttons it had before would bring back their old words.
+  const auto countdowns = [&row] {
+    return row->cells().Select([](Handle<SceneObject> cell) { return cell->GetComponent<DelayActivateButton>(); });
+  };
+  for (const Handle<DelayActivateButton>& wait : countdowns()) {
+    if (wait) wait->Stop();
+  }
   row->ReloadCell();
-  // A dialog whose template holds its buttons back for a moment starts their countdowns as it fills.
-  for (int i = 0; i < row->numberOfCell; ++i) {
-    const Handle<UICell> cell = row->GetCell(i);
-    if (const Handle<DelayActivateButton> wait = cell ? cell->GetComponent<DelayActivateButton>() : nullptr) {
-      wait->StartDelay();
-    }
+  for (const Handle<DelayActivateButton>& wait : countdowns()) {
+    if (wait && wait->object()->activeSelf()) wait->StartDelay();
   }
 }
 

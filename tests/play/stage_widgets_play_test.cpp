@@ -170,6 +170,26 @@ TEST_F(StageWidgetsPlayTest, ATapOnTheObjectivesOpensTheStagesMissions) {
   EXPECT_EQ(dumps[2]["timeScale"].AsFloat(), 1);
 }
 
+/// The back key leaves building mode as its close button does, rather than opening the settings over the plans.
+TEST_F(StageWidgetsPlayTest, TheBackKeyLeavesBuildingMode) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    tap ui Build/Button
+    wait 1
+    dump
+    back
+    wait 1
+    dump)");
+  ASSERT_EQ(dumps.count(), 2);
+  EXPECT_TRUE(ShowsControl(dumps[0], "BuildingModePanel/Area/Exit"));
+  EXPECT_EQ(dumps[0]["timeScale"].AsFloat(), 0) << "the stage waits while the plans are open";
+  EXPECT_FALSE(ShowsControl(dumps[1], "BuildingModePanel/Area/Exit"));
+  EXPECT_THAT(Words(dumps[1]), Not(Contains("Graphics"))) << "no settings";
+  EXPECT_TRUE(ShowsControl(dumps[1], "Build/Button")) << "the stage's own controls are back";
+  EXPECT_EQ(dumps[1]["timeScale"].AsFloat(), 1);
+}
+
 TEST_F(StageWidgetsPlayTest, TheCampsChestBesideTheBagMovesAStackAcrossAtATapEitherWay) {
   const List<Json> dumps = Play(R"(
     until ui Hero_0

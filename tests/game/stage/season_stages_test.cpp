@@ -236,6 +236,50 @@ TEST_F(SeasonStoryTest, StonewatchsStoresAreDrawnAsOne) {
   EXPECT_GT(drawn->mesh->bounds().max().x, 6);
 }
 
+/// The gulls by Driftwood Spit's landing sit until the woodcutter walks up, then take off and wheel over it.
+TEST_F(SeasonStoryTest, TheGullsByTheLandingTakeOffAsAHeroComesNear) {
+  Enter("Stage001");
+  ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("woodcutter").empty(); }));
+  const Handle<SceneObject> gulls = SceneObjectUtil::FindAtSpecificScene(Scenes::Find("Stage001"), "Gulls");
+  ASSERT_TRUE(gulls);
+  const Handle<SceneObject> resting = gulls->Find("Resting"), flock = gulls->Find("Flock");
+  const Handle<SceneObject> woodcutter = EntitiesOfRow("woodcutter").front()->object();
+  Advance(3);
+  EXPECT_TRUE(resting->activeSelf() && !flock->activeSelf()) << "they flew off with nobody near";
+
+  EntitiesOfRow("woodcutter").front().As<Unit>()->commandReceiver->IssueMoveCommand(gulls->position());
+  ASSERT_TRUE(AdvanceUntil([&] { return flock->activeSelf(); }, 20)) << "the woodcutter walked up to sitting gulls";
+  EXPECT_LT(Distance(woodcutter->position(), gulls->position()), 5) << "they flew before he came near";
+  EXPECT_FALSE(resting->activeSelf());
+  // Nothing is on screen here, where a model would keep its pose.
+  flock->GetComponent<ClipPlayer>()->cullingType = AnimationCullingType::AlwaysAnimate;
+  const Handle<SceneObject> gull = flock->Find("Ring/Gull");
+  const Vec3 before = gull->position();
+  Advance(2);
+  EXPECT_GT(Distance(gull->position(), before), 1) << "the flock hangs still";
+  EXPECT_GT(gull->position().y, 3) << "the flock is not up in the air";
+}
+
+/// What the storm left of the squad's boat drifts out from Storm Reach's south beach, also across a save, and is gone.
+TEST_F(SeasonStoryTest, StormReachsWreckageDriftsOutOnTheTideAndIsGone) {
+  Enter("Stage009");
+  const auto wreckage = [] { return EntitiesOfRow("flotsam").Where([](Handle<Entity> e) { return !e->isDead(); }); };
+  ASSERT_TRUE(AdvanceUntil([&] { return wreckage().count() == 1; }, 10));
+  const Vec3 start = wreckage()[0]->object()->position();
+  Advance(5);
+  const Vec3 drifted = wreckage()[0]->object()->position();
+  EXPECT_GT(Distance(drifted, start), 1) << "it lies still";
+  EXPECT_GT(drifted.x, start.x);
+  EXPECT_LT(drifted.z, start.z) << "it drifts ashore";
+
+  SaveAndResume();
+  ASSERT_EQ(wreckage().count(), 1);
+  EXPECT_LT(Distance(wreckage()[0]->object()->position(), drifted), 0.5f);
+  Advance(2);
+  EXPECT_GT(Distance(wreckage()[0]->object()->position(), drifted), 0.5f) << "it stopped when the stage was taken up";
+  EXPECT_TRUE(AdvanceUntil([&] { return wreckage().empty(); }, 60)) << "it never went";
+}
+
 /// The boat at Smoke Point's shore rises and falls on the swell, round the same few spots.
 TEST_F(SeasonStoryTest, SmokePointsBoatRidesTheSwell) {
   Enter("Stage002");

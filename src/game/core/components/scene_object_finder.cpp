@@ -58,6 +58,8 @@ Handle<SceneObject> SceneObjectRecorder::GetClosest(Vec3 from, const std::string
 }
 
 REFLECT(SceneObjectFinder) {
+  FIELD(onObjectEnter);
+  FIELD(onObjectExit);
   FIELD(m_view);
   FIELD(m_recorder);
   FIELD(targetTags);

@@ -50,8 +50,8 @@ class SceneObjectFinder : public Component {
   REFLECTED(SceneObjectFinder, Component)
 
  public:
-  Event<Handle<SceneObject>> onObjectEnter;
-  Event<Handle<SceneObject>> onObjectExit;
+  AuthoredEvent<Handle<SceneObject>> onObjectEnter;
+  AuthoredEvent<Handle<SceneObject>> onObjectExit;
   /// The range on or below this object unless set.
   Handle<SceneObjectRange> m_view;
   Handle<SceneObjectRecorder> m_recorder;

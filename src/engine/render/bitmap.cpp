@@ -33,6 +33,16 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   return bitmap;
 }
 
+std::optional<Vec2Int> Bitmap::SizeOf(std::string_view bytes) {
+  Vec2Int size;
+  int channels = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x,
+                             &size.y, &channels)) {
+    return std::nullopt;
+  }
+  return size;
+}
+
 std::string Bitmap::EncodePng() const {
   std::vector<Color32> rows(pixels.size());
   CopyRowsFlipped(pixels.data(), rows.data(), size);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/color.h"
 #include "engine/base/list.h"
 #include "engine/base/vector.h"
@@ -22,6 +24,8 @@ struct Bitmap {
 
   /// Throws `FormatError` for anything but a PNG or JPEG picture.
   static Bitmap Decode(std::string_view bytes);
+  /// The size that a picture file gives, without decoding it; none for anything but a PNG or JPEG picture.
+  static std::optional<Vec2Int> SizeOf(std::string_view bytes);
   std::string EncodePng() const;
 
   Color32& At(int x, int y) { return pixels[static_cast<long long>(y) * size.x + x]; }

@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <condition_variable>
+#include <mutex>
+
+#include "engine/base/workers.h"
 #include "engine/render/gl/frame_renderer.h"
 
 namespace tide {
@@ -29,16 +33,77 @@ Ref<Texture> Texture::Create(Bitmap bitmap) {
 
 Ref<Texture> Texture::White() { return RunState<WhiteTexture>().texture; }
 
+/// Whoever comes to it first decodes the picture: a worker, or the main thread when it needs the pixels first.
+struct Texture::Decoding {
+  enum class Stage { Waiting, Decoding, Done };
+
+  /// On the worker, or on the main thread.
+  void Run() {
+    {
+      const std::scoped_lock lock(mutex);
+      if (stage != Stage::Waiting) return;
+      stage = Stage::Decoding;
+    }
+    Bitmap decoded;
+    std::exception_ptr failure;
+    try {
+      decoded = Bitmap::Decode(bytes);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    const std::scoped_lock lock(mutex);
+    result = std::move(decoded);
+    error = failure;
+    stage = Stage::Done;
+    finished.notify_all();
+  }
+
+  Bitmap Take() {
+    Run();
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return stage == Stage::Done; });
+    if (error) std::rethrow_exception(error);
+    return std::move(result);
+  }
+
+  std::string bytes;
+  std::mutex mutex;
+  std::condition_variable finished;
+  Stage stage = Stage::Waiting;
+  Bitmap result;
+  std::exception_ptr error;
+};
+
 void Texture::LoadBytes(std::string_view bytes) {
-  SetPixels(Bitmap::Decode(bytes));
+  const std::optional<Vec2Int> size = Bitmap::SizeOf(bytes);
+  if (!size) throw FormatError("The picture is damaged");
+  auto decoding = std::make_shared<Decoding>();
+  decoding->bytes = bytes;
+  Workers::Post([decoding] { decoding->Run(); });
+  SetPixels({});
+  size_ = *size;
+  decoding_ = std::move(decoding);
   repeats = true;
   mipmaps = true;
 }
 
 void Texture::SetPixels(Bitmap bitmap) {
+  decoding_ = nullptr;
   size_ = bitmap.size;
   bitmap_ = std::move(bitmap);
   stale_ = true;
+}
+
+const Bitmap& Texture::pixels() {
+  if (const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr)) {
+    try {
+      bitmap_ = decoding->Take();
+    } catch (const std::exception& error) {
+      Log::Error("Texture {}: {}", name, error.what());
+      bitmap_ = Bitmap(size_);
+    }
+  }
+  return bitmap_;
 }
 
 void Texture::Bind(int unit) {
@@ -57,7 +122,7 @@ void Texture::Bind(int unit) {
 }
 
 void Texture::Upload() {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap_.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels().pixels.data());
 }
 
 Ref<RenderTexture> RenderTexture::Create(Vec2Int size, bool hasDepth) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/asset.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/gl.h"
@@ -20,7 +22,7 @@ class Texture : public Asset {
   int width() const { return size_.x; }
   int height() const { return size_.y; }
 
-  virtual Bitmap ReadPixels() { return bitmap_; }
+  virtual Bitmap ReadPixels() { return pixels(); }
   void SetPixels(Bitmap bitmap);
 
   /// Needs a context.
@@ -40,7 +42,14 @@ class Texture : public Asset {
   bool stale_ = true;
 
  private:
+  struct Decoding;
+
+  /// Waits for a decode that `LoadBytes` began, or does it here if no worker has taken it up yet.
+  const Bitmap& pixels();
+
   Bitmap bitmap_;
+  /// A picture read from its file is decoded on a worker while the rest of the load goes on.
+  std::shared_ptr<Decoding> decoding_;
 };
 
 /// A texture that cameras and blits draw into; its colours are multiplied by their alpha. Without a context

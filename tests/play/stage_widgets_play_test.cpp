@@ -424,6 +424,23 @@ TEST_F(StageWidgetsPlayTest, TheChosenQualityTabTurnsAmberAndTheOneBeforeItGoesB
   EXPECT_LT(AmberShare("after.png", high), 0.05f);
 }
 
+/// The back key closes the ring of heroes, which stands over everything else, rather than opening the settings under
+/// it.
+TEST_F(StageWidgetsPlayTest, TheBackKeyClosesTheHeroesRing) {
+  const List<Json> dumps = Play(R"(
+    until ui Hero_0
+    wait 2
+    hold ui Follow 1
+    wait 0.5
+    back
+    wait 0.5
+    dump)");
+  ASSERT_EQ(dumps.count(), 1);
+  EXPECT_FALSE(ShowsControl(dumps[0], "Views/Root/CircleMenu(Clone)"));
+  EXPECT_THAT(Words(dumps[0]), Not(Contains("Graphics"))) << "no settings";
+  EXPECT_EQ(dumps[0]["timeScale"].AsFloat(), 1);
+}
+
 TEST_F(StageWidgetsPlayTest, HoldingTheFollowButtonOpensTheHeroesRingAndADragOntoOneFollowsThatHero) {
   const List<Json> dumps = Play(R"(
     until ui Hero_0

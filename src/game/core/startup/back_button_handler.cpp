@@ -7,6 +7,7 @@
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/views/ui_view_manager.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/in_game_menu_control.h"
 
@@ -23,6 +24,9 @@ bool LeavePowerSave() {
   StageDataManager::Instance()->SetEnablePowerSave(false);
   return true;
 }
+
+// The views stand in front of the panels and the popups.
+bool CloseTopView() { return UIViewManager::Exists() && UIViewManager::Instance()->RemoveTopView(); }
 
 bool OfferToPanels() {
   if (!UIPanelManager::Exists()) return false;
@@ -42,7 +46,10 @@ bool OfferToPanels() {
 REFLECT(BackButtonHandler) { METHOD(HandleBackButton); }
 
 void BackButtonHandler::HandleBackButton() {
-  if (KeyIsIgnored() || LeavePowerSave() || PopupManager::Instance()->CloseLastPopup() || OfferToPanels()) return;
+  if (KeyIsIgnored() || LeavePowerSave() || CloseTopView() || PopupManager::Instance()->CloseLastPopup() ||
+      OfferToPanels()) {
+    return;
+  }
   PopupManager::Instance()->ShowConfirmQuitAppPopup();
 }
 

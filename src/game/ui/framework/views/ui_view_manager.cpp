@@ -61,6 +61,14 @@ void UIViewManager::RemoveView(const std::string& id, UIView::StateCallback call
                            }});
 }
 
+bool UIViewManager::RemoveTopView() {
+  if (viewSequence_.empty()) return false;
+  const std::string id = viewSequence_.back();
+  RemoveView(id);
+  // A view whose exit nobody follows stays; the key then goes on to what is behind it.
+  return !viewSequence_.Contains(id);
+}
+
 void UIViewManager::MoveViewToTop(Handle<UIView> view) {
   view->object()->SetAsLastSibling();
   viewSequence_.Remove(view->Id());

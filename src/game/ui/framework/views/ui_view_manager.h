@@ -16,6 +16,8 @@ class UIViewManager : public Singleton<UIViewManager> {
 
   void AddView(const std::string& id, UIView::StateCallback callback = nullptr);
   void RemoveView(const std::string& id, UIView::StateCallback callback = nullptr);
+  /// Removes the view in front, for the back key; false when none is open.
+  bool RemoveTopView();
   Handle<UIView> GetExistedView(const std::string& id) const { return viewInCanvas_.Get(id); }
   void MoveViewToTop(Handle<UIView> view);
   void MoveViewToTop(const std::string& id);

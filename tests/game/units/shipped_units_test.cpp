@@ -1,3 +1,5 @@
+#include "game/combat/status_effects/status_effect.h"
+#include "game/combat/status_effects/status_effect_handler.h"
 #include "game/presentation/effects/vfx.h"
 #include "game/presentation/overlays/move_telegraph.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -91,6 +93,23 @@ TEST_F(ShippedUnitsTest, TheShellbacksLaneShowsWhereItRollsAndAHeroWhoRunsAcross
     EXPECT_GT(Dot(went, ahead), 6) << "it rolled down the lane";
     EXPECT_LT((went - ahead * Dot(went, ahead)).magnitude(), 0.5f) << "and kept to it";
     EXPECT_EQ(HpOf(hero), health) << "rather than after the hero";
+  }
+}
+
+TEST_F(ShippedUnitsTest, AHeroSentSomewhereStopsThereThoughAStunOrAKnockBreaksOffTheWalk) {
+  for (const char* mishap : {"", "stun", "knockback"}) {
+    SCOPED_TRACE(mishap);
+    const Handle<Unit> hero = SpawnEntity<Unit>("forager", {}, 0);
+    hero->commandReceiver->IssueMoveCommand({0, 0, 12});
+    Advance(1);
+    if (*mishap) hero->effectHandler()->AddStatus(MakeRef<StatusEffect>(mishap, hero));
+    ASSERT_TRUE(EndsCommand(hero));
+    EXPECT_THAT(PlaceOf(hero), IsNear({0, 0, 12}, 0.3f));
+    // Sent to where it stands, it is there at once.
+    hero->commandReceiver->IssueMoveCommand(PlaceOf(hero));
+    EXPECT_TRUE(EndsCommand(hero, 0.5));
+    hero->DisappearDirectly(false);
+    Advance(1);
   }
 }
 

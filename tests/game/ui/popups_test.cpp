@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/ui/text/text.h"
 #include "game/core/scenes/scene_loading_manager.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/localization/localization_manager.h"
@@ -11,6 +12,7 @@
 #include "game/ui/framework/popups/game_reward_popup.h"
 #include "game/ui/framework/popups/message_popup.h"
 #include "game/ui/framework/popups/rating_popup.h"
+#include "game/ui/framework/text/inline_emoji_text.h"
 #include "support/screen_test.h"
 #include "support/stage_test.h"
 
@@ -83,6 +85,11 @@ TEST_P(PopupTest, ASecondRequestRefillsAndTheLanguageRedraws) {
   Settle();
   EXPECT_THAT(ShownTexts(), ElementsAre("Not enough gems", "You need more \u2001 gems for this.", "Go to shop"));
   LocalizationManager::Instance()->SetLanguage("es");
+  Settle();
+  EXPECT_THAT(ShownTexts(), ElementsAre("Faltan gemas", "Necesitas más \u2001 gemas.", "Ir a la tienda"))
+      << "a message with a symbol in it, too";
+  const InlineEmojiText& symbols = *first.As<MessagePopup>()->messageText->GetComponent<InlineEmojiText>();
+  EXPECT_EQ(symbols.emojiImages().count(), 1) << "the symbol in its new place, the old one gone";
   TapText("Ir a la tienda");
   EXPECT_THAT(notes, ElementsAre("shop"));
 }

@@ -3,6 +3,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
+#include "game/data/localization/localization_manager.h"
+#include "game/ui/framework/text/localize_text.h"
 
 namespace tide {
 
@@ -26,6 +28,25 @@ void InlineEmojiText::OnWake() {
   if (!targetText) targetText = GetComponent<Text>();
 }
 
+void InlineEmojiText::OnEnable() {
+  Super::OnEnable();
+  if (const auto localization = LocalizationManager::Instance()) {
+    localization->onLocalize.AddOnce(this, &InlineEmojiText::OnLanguageChanged);
+  }
+}
+
+void InlineEmojiText::OnDisable() {
+  if (const auto localization = LocalizationManager::Instance()) localization->onLocalize.RemoveAll(this);
+  Super::OnDisable();
+}
+
+void InlineEmojiText::OnLanguageChanged() {
+  const Handle<LocalizeText> localized = targetText.As<LocalizeText>();
+  if (!localized || localized->key != shownText_ || key_ == shownText_) return;
+  localized->SetText(key_);
+  ShowEmoji();
+}
+
 void InlineEmojiText::ParseEmojiInfo(const std::string& inputString) {
   for (const std::string& line : Split(Replace(inputString, "\r", ""), "\n")) {
     if (line.size() <= 1) break;
@@ -46,6 +67,9 @@ Routine InlineEmojiText::SetUITextThatHasEmoji(Handle<Text> textToEdit, std::str
       if (picture) Destroy(picture->object());
     }
     emojiImages_.clear();
+  }
+  if (const Handle<LocalizeText> localized = textToEdit.As<LocalizeText>(); localized && localized->key != shownText_) {
+    key_ = localized->key;
   }
   List<PosStringTuple> found;
   shownText_ = ReplaceTags(inputString, found);

@@ -26,6 +26,8 @@ class InlineEmojiText : public Component {
  protected:
   void OnWake() override;
   void OnFirstFrame() override { ParseEmojiInfo(textAsset->text); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct PosStringTuple {
@@ -36,11 +38,16 @@ class InlineEmojiText : public Component {
 
   static std::string ReplaceTags(std::string_view input, List<PosStringTuple>& found);
   void PlacePictures(Text& text, const List<PosStringTuple>& found);
+  /// A localized text holds its words in place of its key once its tags are replaced; the new language's words
+  /// come from the key it had before.
+  void OnLanguageChanged();
 
   Map<std::string, Rect> emojiRects_;
   List<Handle<RawImage>> emojiImages_;
   /// The text as it last set it, with the tags replaced.
   std::string shownText_;
+  /// The key that a localized text held before its tags were replaced.
+  std::string key_;
 };
 
 }  // namespace tide

@@ -85,5 +85,27 @@ TEST_F(ShopPlayTest, LeavingTheShopAfterTheDaysGiftsComesBackToTheMainViewAndOff
   }
 }
 
+/// The offers' six section tabs share the page's width rather than running past its right edge, on a 16:9 screen as on
+/// the widest.
+TEST_F(ShopPlayTest, TheOffersSectionTabsStayWithinThePage) {
+  for (const char* size : {"1280x720", "1680x720"}) {
+    const TemporaryFolder fresh;
+    const List<Json> dumps =
+        PlayScript(fresh.path(), kFirstToTheShop + "dump\n", {.stage = "recruitIslandScene", .size = size});
+    ASSERT_EQ(dumps.count(), 1);
+    // The right edge of the last of a row of equal tabs, from the middles of its first, second and last.
+    const auto rightEdge = [&](const char* first, const char* second, const char* last, float spacing) {
+      const float pitch = FindControl(dumps[0], second)["x"].AsFloat() - FindControl(dumps[0], first)["x"].AsFloat();
+      return FindControl(dumps[0], last)["x"].AsFloat() + (pitch - spacing) / 2;
+    };
+    // Spacings in pixels: 12 and 10 canvas units, on a canvas 1080 high.
+    const float scale = 720.0f / 1080;
+    const float pages = rightEdge("Pages/FeaturedTab", "Pages/EquipableTab", "Pages/PurchasedTab", 12 * scale);
+    const float sections =
+        rightEdge("Sections/FeaturedSectionTab", "Sections/DailyTab", "Sections/CoinTab", 10 * scale);
+    EXPECT_LE(sections, pages) << size << ": the last section tab ends inside the page, under the last page tab";
+  }
+}
+
 }  // namespace
 }  // namespace tide

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/core/files/save_file_handler.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
@@ -5,8 +7,10 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/survival/clock/day_time_object_activator.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/units/commands/command_receiver.h"
+#include "game/world/registry/entity_manager.h"
 #include "support/game_test.h"
 #include "support/stage_run.h"
 
@@ -31,6 +35,9 @@ struct Comparison {
   const Set<std::string>& skipped;
   double tolerance = 0;
   List<std::string> differences;
+  /// Rows whose entities take a new id each time they hide, as whatever keeps to hours of the day does when it is
+  /// made again by a restore: their records are matched by row and place rather than by id.
+  Set<std::string> renumbered = {};
 
   bool SameNumber(const Json& before, const Json& after) const {
     const double a = before.AsDouble(), b = after.AsDouble();
@@ -41,6 +48,54 @@ struct Comparison {
 
 /// Lists the paths at which two saves differ, one a line, leaving out the members named in `skipped`.
 void Comparison::Compare(const Json& before, const Json& after, const std::string& path) {
+  if (path == "/EntityData" && before.isObject() && after.isObject() && !renumbered.empty()) {
+    const auto rowOf = [](const Json& record) {
+      const Json* row = record.Find("entityConfigId");
+      return row && row->isText() ? row->AsText() : std::string();
+    };
+    // A renumbered record's place: its transform, as written.
+    const auto placeOf = [&](const Json& record) {
+      std::string place = rowOf(record);
+      if (const Json* components = record.Find("componentData"); components && components->isArray()) {
+        for (const Json& component : components->items()) {
+          if (const Json* position = component.Find("position")) place += position->ToString();
+        }
+      }
+      return place;
+    };
+    std::map<std::string, const Json*> keptBefore, keptAfter, movedBefore, movedAfter;
+    for (const Json::Member& member : before.members()) {
+      (renumbered.Contains(rowOf(member.value)) ? movedBefore[placeOf(member.value)] : keptBefore[member.key]) =
+          &member.value;
+    }
+    for (const Json::Member& member : after.members()) {
+      (renumbered.Contains(rowOf(member.value)) ? movedAfter[placeOf(member.value)] : keptAfter[member.key]) =
+          &member.value;
+    }
+    for (const auto& [key, record] : keptBefore) {
+      if (const auto other = keptAfter.find(key); other != keptAfter.end())
+        Compare(*record, *other->second, path + "/" + key);
+      else
+        differences.Add(fmt::format("{}/{}: lost", path, key));
+    }
+    for (const auto& [key, record] : keptAfter) {
+      if (!keptBefore.contains(key)) differences.Add(fmt::format("{}/{}: added", path, key));
+    }
+    Set<std::string> withoutIds = skipped;
+    withoutIds.Add("id");
+    Comparison renumberedRecords{withoutIds, tolerance};
+    for (const auto& [place, record] : movedBefore) {
+      if (const auto other = movedAfter.find(place); other != movedAfter.end())
+        renumberedRecords.Compare(*record, *other->second, path + "/" + place);
+      else
+        differences.Add(fmt::format("{}/{}: lost", path, place));
+    }
+    for (const auto& [place, record] : movedAfter) {
+      if (!movedBefore.contains(place)) differences.Add(fmt::format("{}/{}: added", path, place));
+    }
+    for (const std::string& difference : renumberedRecords.differences) differences.Add(difference);
+    return;
+  }
   if (before.kind() != after.kind()) {
     differences.Add(fmt::format("{}: {} became {}", path, before.ToString(), after.ToString()));
   } else if (before.isObject()) {
@@ -94,8 +149,9 @@ Json Saved() {
   return Json::Parse(file.SerializeSaveFile(file.ReadSaveFile(name)));
 }
 
-std::string Differences(const Json& before, const Json& after, const Set<std::string>& skipped, double tolerance) {
-  Comparison comparison{skipped, tolerance};
+std::string Differences(const Json& before, const Json& after, const Set<std::string>& skipped, double tolerance,
+                        Set<std::string> renumbered = {}) {
+  Comparison comparison{skipped, tolerance, {}, std::move(renumbered)};
   comparison.Compare(before, after, "");
   return Join(comparison.differences, "\n");
 }
@@ -127,7 +183,12 @@ TEST_F(LongGullCoveSaveTest, AStageResumedAtAnyMomentSavesWhatItRead) {
     ASSERT_EQ(StageStateManager::Instance()->currentStage->id, "Stage003") << "The stage ended by " << moment << " s";
     const Json before = Saved();
     ResumeStage();
-    EXPECT_EQ(Differences(before, Saved(), kChangedByRestore, kRestoreTolerance), "")
+    // Fireflies and the like hide as they are made again, and take a new id as they do.
+    Set<std::string> renumbered;
+    for (const Handle<Entity>& entity : EntityManager::Instance()->GetAllEntities()) {
+      if (entity->GetComponent<DayTimeObjectActivator>()) renumbered.Add(entity->entityConfigId());
+    }
+    EXPECT_EQ(Differences(before, Saved(), kChangedByRestore, kRestoreTolerance, renumbered), "")
         << "resumed after " << moment << " s";
     StageDataManager::Instance()->SetFood(kStores);
   }

@@ -1,4 +1,5 @@
 #include "engine/anim/clip_player.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/components/markers.h"
 #include "game/core/geometry/transform_extensions.h"
@@ -182,14 +183,24 @@ TEST_F(SeasonStoryTest, StonewatchsChiefWaitsInTheBogUntilTheLastWave) {
   EXPECT_EQ(chief()->team(), GlobalVar::Team::EnemyTeam);
   EXPECT_LT(Distance(chief()->object()->position(), Vec3(-32, 0, 17)), 7) << "it left the bog";
 
-  // The crown is a piece of its own on the head, and goes wherever a clip turns the head.
+  // The crown is a piece of its own on the head, and goes wherever the chief's clips turn the head.
   const Handle<SceneObject> crown = FindRecursively(chief()->object(), "Crown");
   ASSERT_TRUE(crown);
   EXPECT_TRUE(crown->GetComponent<ModelAttachment>());
   const Handle<SceneObject> head = crown->parent();
   ASSERT_EQ(head->name(), "Head");
   EXPECT_GT(crown->position().y - chief()->object()->position().y, 1) << "the crown is not up on the head";
-  head->SetLocalRotation(Quat::Euler({25, 10, 0}));
+  // Nothing is seen in this run, so the model is posed here as a seen one would be each frame.
+  const Handle<ClipPlayer> clips = chief()->modelAnimation;
+  ASSERT_TRUE(clips && clips->isPlaying());
+  const Quat crownAtRest = crown->rotation();
+  float turned = 0;
+  for (int step = 0; step < 30 && turned < 1; ++step) {
+    Advance(0.1);
+    clips->Sample();
+    turned = Angle(crown->rotation(), crownAtRest);
+  }
+  EXPECT_GT(turned, 1) << "the crown stays put while the head moves";
   EXPECT_LT(Distance(crown->position(), head->position()), 1e-3f);
   EXPECT_LT(Angle(crown->rotation(), head->rotation()), 0.1f);
 
@@ -266,6 +277,13 @@ TEST_F(SeasonStoryTest, StormReachsWreckageDriftsOutOnTheTideAndIsGone) {
   const auto wreckage = [] { return EntitiesOfRow("flotsam").Where([](Handle<Entity> e) { return !e->isDead(); }); };
   ASSERT_TRUE(AdvanceUntil([&] { return wreckage().count() == 1; }, 10));
   const Vec3 start = wreckage()[0]->object()->position();
+  // The camera goes out to watch it.
+  const auto inView = [&] {
+    const Vec3 seen = Camera::main()->WorldToScreenPoint(wreckage()[0]->object()->position());
+    return seen.z > 0 && Rect::MinMax({}, Vec2(Screen::width(), Screen::height())).Contains(seen.xy());
+  };
+  EXPECT_FALSE(inView()) << "the camp's view reaches the sea";
+  EXPECT_TRUE(AdvanceUntil(inView, 5)) << "nobody watches it go";
   Advance(5);
   const Vec3 drifted = wreckage()[0]->object()->position();
   EXPECT_GT(Distance(drifted, start), 1) << "it lies still";

@@ -96,13 +96,22 @@ TEST_F(ShippedUnitsTest, TheShellbacksLaneShowsWhereItRollsAndAHeroWhoRunsAcross
   }
 }
 
-TEST_F(ShippedUnitsTest, AHeroSentSomewhereStopsThereThoughAStunOrAKnockBreaksOffTheWalk) {
-  for (const char* mishap : {"", "stun", "knockback"}) {
+TEST_F(ShippedUnitsTest, AHeroSentSomewhereStopsThereThoughAStunAKnockOrALoadBreaksOffTheWalk) {
+  for (const std::string mishap : {"load", "", "stun", "knockback"}) {
     SCOPED_TRACE(mishap);
-    const Handle<Unit> hero = SpawnEntity<Unit>("forager", {}, 0);
+    Handle<Unit> hero = SpawnEntity<Unit>("forager", {}, 0);
     hero->commandReceiver->IssueMoveCommand({0, 0, 12});
     Advance(1);
-    if (*mishap) hero->effectHandler()->AddStatus(MakeRef<StatusEffect>(mishap, hero));
+    if (mishap == "load") {
+      // Saved and loaded half-way, it walks on from where it was. (First: the one hero of its kind in the save.)
+      const std::string id = hero->id();
+      SaveAndResume();
+      hero = FindUnit(id);
+      ASSERT_TRUE(hero && hero->currentCommand());
+      EXPECT_GT(PlaceOf(hero).z, 2);
+    } else if (!mishap.empty()) {
+      hero->effectHandler()->AddStatus(MakeRef<StatusEffect>(mishap, hero));
+    }
     ASSERT_TRUE(EndsCommand(hero));
     EXPECT_THAT(PlaceOf(hero), IsNear({0, 0, 12}, 0.3f));
     // Sent to where it stands, it is there at once.

@@ -96,13 +96,15 @@ TEST_F(ShippedUnitsTest, TheShellbacksLaneShowsWhereItRollsAndAHeroWhoRunsAcross
   }
 }
 
-TEST_F(ShippedUnitsTest, AHeroSentSomewhereStopsThereThoughAStunAKnockOrALoadBreaksOffTheWalk) {
-  for (const std::string mishap : {"load", "", "stun", "knockback"}) {
+TEST_F(ShippedUnitsTest, AHeroSentSomewhereStopsThereThoughAStunAKnockALoadOrANewOrderBreaksOffTheWalk) {
+  for (const std::string mishap : {"load", "", "stun", "knockback", "new order"}) {
     SCOPED_TRACE(mishap);
     Handle<Unit> hero = SpawnEntity<Unit>("forager", {}, 0);
-    hero->commandReceiver->IssueMoveCommand({0, 0, 12});
+    hero->commandReceiver->IssueMoveCommand(mishap == "new order" ? Vec3(-8, 0, 4) : Vec3(0, 0, 12));
     Advance(1);
-    if (mishap == "load") {
+    if (mishap == "new order") {
+      hero->commandReceiver->IssueMoveCommand({0, 0, 12});
+    } else if (mishap == "load") {
       // Saved and loaded half-way, it walks on from where it was. (First: the one hero of its kind in the save.)
       const std::string id = hero->id();
       SaveAndResume();

@@ -52,16 +52,21 @@ TEST_F(Clips, AClipMovesPartsFromTheirRestAndEndsByItsWrapMode) {
 }
 
 TEST_F(Clips, AStateEnabledByHandPlaysAndOneStoppedByHandRestsUntilEnabledAgain) {
+  // The model already plays another clip, so it has gathered what it plays before either hand steps in.
+  player->Play("lift");
+  RunFrames(10);
   const Ref<AnimationState> slide = player->GetState("slide");
+  slide->layer = 1;
   for (int round = 0; round < 2; ++round) {
     slide->Enable();
     slide->FadeTo(1, 0);
     RunFrames(30);
-    EXPECT_NEAR(slide->time, 0.5f, 0.001f);
-    EXPECT_THAT(Arm(), IsNear({3, 0, 0}));
+    EXPECT_NEAR(slide->time, 0.5f, 0.001f) << "round " << round;
+    EXPECT_THAT(Arm(), IsNear({3, 0, 0})) << "round " << round;
     slide->Stop();
     RunFrames(10);
     EXPECT_EQ(slide->time, 0);
+    EXPECT_THAT(Arm(), IsNear({1, 2, 0})) << "the clip below takes the arm back";
   }
 }
 

@@ -32,23 +32,27 @@ void ParticleRenderer::Collect(DrawList& list) {
   }
 }
 
+Quat ParticleRenderer::Turn(const Particle& particle, Quat viewRotation) const {
+  const float angle = particle.rotation;
+  switch (facing) {
+    case ParticleFacing::Camera: return viewRotation * Quat::Euler(0, 0, angle);
+    case ParticleFacing::Velocity: {
+      const Vec2 onScreen = (viewRotation.inverse() * particle.velocity).xy();
+      return viewRotation * Quat::Euler(0, 0, std::atan2(onScreen.y, onScreen.x) * kRadToDeg);
+    }
+    case ParticleFacing::Ground: return Quat::Euler(90, angle, 0);
+    case ParticleFacing::Upright: return Quat::Euler(0, angle, 0);
+    case ParticleFacing::Tumble: return Quat::Euler(angle, angle * 1.7f, angle * 0.6f);
+  }
+  return Quat::identity;
+}
+
 Mat4 ParticleRenderer::Place(const Particle& particle, const Viewpoint& viewpoint) const {
   Vec3 scale = Vec3::one * particle.size;
-  const float angle = particle.rotation;
-  Quat rotation;
-  switch (facing) {
-    case ParticleFacing::Camera: rotation = viewpoint.rotation * Quat::Euler(0, 0, angle); break;
-    case ParticleFacing::Velocity: {
-      const Vec2 onScreen = (viewpoint.rotation.inverse() * particle.velocity).xy();
-      rotation = viewpoint.rotation * Quat::Euler(0, 0, std::atan2(onScreen.y, onScreen.x) * kRadToDeg);
-      scale.x += onScreen.magnitude() * stretch;
-      break;
-    }
-    case ParticleFacing::Ground: rotation = Quat::Euler(90, angle, 0); break;
-    case ParticleFacing::Upright: rotation = Quat::Euler(0, angle, 0); break;
-    case ParticleFacing::Tumble: rotation = Quat::Euler(angle, angle * 1.7f, angle * 0.6f); break;
+  if (facing == ParticleFacing::Velocity) {
+    scale.x += (viewpoint.rotation.inverse() * particle.velocity).xy().magnitude() * stretch;
   }
-  return Mat4::TRS(particle.position, rotation, scale);
+  return Mat4::TRS(particle.position, Turn(particle, viewpoint.rotation), scale);
 }
 
 }  // namespace tide

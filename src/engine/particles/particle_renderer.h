@@ -19,6 +19,8 @@ class ParticleRenderer : public Renderer {
  public:
   Bounds bounds() const override;
   void Collect(DrawList& list) override;
+  /// How a particle is turned when drawn for a view turned so.
+  Quat Turn(const Particle& particle, Quat viewRotation) const;
 
   Ref<Mesh> mesh;
   /// Drawn in place of the material's own.

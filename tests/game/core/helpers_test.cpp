@@ -1,8 +1,11 @@
+#include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/components/followers.h"
+#include "game/core/components/particle_to_scene_object.h"
 #include "game/core/components/scene_object_finder.h"
 #include "game/core/components/ui_content_size_control.h"
 #include "game/core/geometry/collider_extensions.h"
@@ -98,6 +101,38 @@ TEST_F(HelpersTest, AFastFollowerLandsOnEachPointOfItsLine) {
     RunFrames();
     EXPECT_THAT(walker->position(), IsNear(expected));
   }
+}
+
+TEST_F(HelpersTest, ParticlesTurnedIntoObjectsStandWhereAndAsTheyWereDrawnAndTheSystemGoes) {
+  const auto tuft = SceneObject::Create("Tuft");
+  tuft->SetPosition({4, 0, 2});
+  const auto system = tuft->AddComponent<ParticleSystem>();
+  system->burst = 3;
+  system->radius = 1;
+  system->shape = EmitterShape::Disc;
+  system->startLifetime = {10, 10};
+  system->startSize = {0.4f, 0.6f};
+  system->startRotation = {20, 340};
+  const auto look = tuft->AddComponent<ParticleRenderer>();
+  look->facing = ParticleFacing::Upright;
+  const Ref<Mesh> blade = look->mesh = Mesh::Quad();
+  RunFrames(2);
+  const List<Particle> particles = system->GetParticles();
+  ASSERT_EQ(particles.count(), 3);
+
+  tuft->AddComponent<ParticleToSceneObject>();
+  ASSERT_EQ(tuft->children().count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const Handle<SceneObject> standIn = tuft->children()[i];
+    EXPECT_EQ(standIn->name(), fmt::format("particle_{}", i));
+    EXPECT_THAT(standIn->position(), IsNear(particles[i].position));
+    EXPECT_THAT(standIn->lossyScale(), IsNear(Vec3::one * particles[i].size));
+    EXPECT_THAT(standIn->up(), IsNear(Vec3::up)) << "an upright blade lies down";
+    EXPECT_LT(Angle(standIn->rotation(), Quat::Euler(0, particles[i].rotation, 0)), 0.1f);
+    EXPECT_EQ(standIn->GetComponent<MeshRenderer>()->mesh, blade);
+  }
+  EXPECT_FALSE(tuft->GetComponent<ParticleSystem>());
+  EXPECT_FALSE(tuft->GetComponent<ParticleToSceneObject>());
 }
 
 TEST_F(HelpersTest, APreferredSizeFollowsAnotherRectangleWithinLimits) {

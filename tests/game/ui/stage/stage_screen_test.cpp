@@ -267,6 +267,22 @@ TEST_F(StageScreenTest, TheSelectionHintShowsBelowTheTopBarUntilItIsHidden) {
   EXPECT_FALSE(Shows("Pick a spot"));
 }
 
+TEST_F(StageScreenTest, TheTargetHintStandsClearOfTheSelectedHerosCard) {
+  const Handle<Unit> hero = SpawnEntity<Unit>("forager", {2, 0, 0}, 0);
+  SelectionManager& selection = *SelectionManager::Instance();
+  selection.SelectEntity(hero, true, true);
+  Advance(1);
+  selection.EnterTargetSelectionMode({hero}, nullptr);
+  RunFrames();
+  const Handle<SceneObject> card = FindOnScreen("CharInventoryPopup/Frame");
+  ASSERT_TRUE(card) << "the card stays while a skill waits for its target";
+  const Handle<SceneObject> hint = FindOnScreen("SpecialSelectionModePanel/Area/Hint");
+  ASSERT_TRUE(hint);
+  EXPECT_FALSE(RectTransform::Of(*card)->worldRect().Overlaps(RectTransform::Of(*hint)->worldRect()))
+      << "the card is drawn over the hint and would cut its words";
+  selection.ExitSpecialSelectionMode();
+}
+
 TEST_F(StageScreenTest, TheBannerPlaysAndClosesOnRealTimeWhileTheStageStands) {
   const Handle<VictoryPopup> banner = popups().ShowPopup<VictoryPopup>("VictoryPopup");
   ASSERT_TRUE(banner);

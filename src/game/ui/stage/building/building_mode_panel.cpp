@@ -50,11 +50,6 @@ void BuildingModePanel::OnTeardown() {
   if (exitButton) exitButton->onClick.Remove(this, &Self::HandleOnClickExitButton);
 }
 
-bool BuildingModePanel::HandleBackButton() {
-  HandleOnClickCloseAction();
-  return true;
-}
-
 void BuildingModePanel::ShowContent() {
   // Building mode lets the selection go; the card of a facility selected before it would stand over the list.
   if (InGameMenuControl::Exists()) InGameMenuControl::Instance()->HidePopupInPanel();

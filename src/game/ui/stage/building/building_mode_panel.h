@@ -44,8 +44,6 @@ class BuildingModePanel : public UIPanel {
 
   void Init() override;
   void ShowContent() override;
-  /// The back key leaves building mode, as the close button does.
-  bool HandleBackButton() override;
 
  protected:
   void OnTeardown() override;

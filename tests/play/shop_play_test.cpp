@@ -1,3 +1,5 @@
+#include "engine/base/files.h"
+#include "engine/render/bitmap.h"
 #include "support/runtime_test.h"
 #include "support/scripted_game.h"
 
@@ -104,6 +106,39 @@ TEST_F(ShopPlayTest, TheOffersSectionTabsStayWithinThePage) {
     const float sections =
         rightEdge("Sections/FeaturedSectionTab", "Sections/DailyTab", "Sections/CoinTab", 10 * scale);
     EXPECT_LE(sections, pages) << size << ": the last section tab ends inside the page, under the last page tab";
+  }
+}
+
+/// A cell of ten calls shows no count, so its picture tells it from the single call of the same currency beside it.
+TEST_F(ShopPlayTest, TheTenCallsLookApartFromTheSingleCall) {
+  const List<Json> dumps = PlayScript(folder.path(), kFirstToTheShop + R"(
+    tap ui DrawTab
+    wait 1.5
+    screenshot draw.png
+    dump
+  )",
+                                      // A 4:3 screen shows both rows of calls whole.
+                                      {.stage = "recruitIslandScene", .size = "1280x960"});
+  ASSERT_EQ(dumps.count(), 1);
+  const Bitmap shot = Bitmap::Decode(Files::Read(folder.path() + "/draw.png"));
+  // The pixels of a cell's picture, told from the blue of its plate, in a box over the cell's middle.
+  const auto picture = [&](const std::string& cell) {
+    const Json found = FindControl(dumps[0], cell);
+    EXPECT_FALSE(found.isNull()) << cell << " is on the page";
+    if (found.isNull()) return 0;
+    int count = 0;
+    for (int y = found["y"].AsInt() - 80; y <= found["y"].AsInt(); ++y) {
+      for (int x = found["x"].AsInt() - 70; x <= found["x"].AsInt() + 70; ++x) {
+        const Color32 pixel = shot.At(x, shot.size.y - 1 - y);
+        if (pixel.r > 150 || pixel.g > pixel.b) ++count;
+      }
+    }
+    return count;
+  };
+  for (const char* currency : {"coin", "gem"}) {
+    const int single = picture(fmt::format("DrawSection/{}_gacha", currency));
+    const int ten = picture(fmt::format("DrawSection/{}_gacha_ten", currency));
+    EXPECT_GT(ten, single * 1.2) << currency << ": ten calls show more than the one bud of a single call";
   }
 }
 

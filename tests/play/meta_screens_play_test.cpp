@@ -249,6 +249,35 @@ TEST_F(MetaScreensPlayTest, AProfileUploadedOnOneDeviceReplacesTheProgressOfAnot
   EXPECT_THAT(restarted[0], IsSupersetOf({"50200", "5000"})) << "the download is the tablet's profile from now on";
 }
 
+/// The hero page's six figures share the width of its panel on the widest screen as on the others, rather than
+/// standing in a narrow block in its middle.
+TEST_F(MetaScreensPlayTest, TheHeroPagesFiguresFillThePanelOnAWideScreen) {
+  const List<Json> dumps = PlayScript(folder.path(), std::string(kHubGifts) + R"(
+    tap ui Heroes
+    until ui fisher
+    tap ui fisher
+    wait 0.5
+    tap ui fisher/Choices/Info
+    until ui Actions/LevelUp
+    wait 1
+    dump)",
+                                      {.stage = "recruitIslandScene", .size = "1680x720", .dataFolder = "data"});
+  ASSERT_EQ(dumps.count(), 1);
+  const auto x = [&](const std::string& text) {
+    const Json found = dumps[0]["texts"].items().Find([&](const Json& each) { return each["text"].AsText() == text; });
+    EXPECT_FALSE(found.isNull()) << text << " in " << dumps[0].ToString();
+    // Canvas units, on a canvas 1080 high.
+    return found.isNull() ? 0.0f : found["x"].AsFloat() * 1080 / 720;
+  };
+  // The width inside the panel, from the middles of the experience caption (250 wide at its left) and of the skill's
+  // row (as wide as the panel's inside); a figure's cell, from the middles of the values in the first and third
+  // columns, 12 apart.
+  const float middle = FindControl(dumps[0], "Details/Active/Title")["x"].AsFloat() * 1080 / 720;
+  const float inside = 2 * (middle - x("Experience")) + 250;
+  const float cell = (x("10") - x("246")) / 2 - 12;
+  EXPECT_NEAR(3 * cell + 2 * 12, inside, inside * 0.03f);
+}
+
 TEST_F(MetaScreensPlayTest, AHeroAwakensForFragmentsAndCoinsAndKeepsTheStrongerTalent) {
   EditProfile([](Json& profile) { profile.Find("characterData")->Find("fisher")->Set("characterFragment", 200); });
   const List<List<std::string>> played = Play(std::string(kHubGifts) + R"(

@@ -433,7 +433,8 @@ TEST_F(StageWidgetsPlayTest, TheBackKeyClosesTheHeroesRing) {
     hold ui Follow 1
     wait 0.5
     back
-    wait 0.5
+    # The settings, had they opened, are up and have stopped the stage by then.
+    wait 1
     dump)");
   ASSERT_EQ(dumps.count(), 1);
   EXPECT_FALSE(ShowsControl(dumps[0], "Views/Root/CircleMenu(Clone)"));

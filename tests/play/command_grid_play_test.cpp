@@ -109,5 +109,30 @@ TEST_F(CommandGridPlayTest, BackToCampCallsABusyHeroHomeFromTheGridAndTheWalkOut
   EXPECT_LT(fromCamp(resumed[1]), 120) << "and it walks on to the hut untouched";
 }
 
+TEST_F(CommandGridPlayTest, AHeldSkillInTheGridsLowestRowTellsWhatItIsAboveTheFinger) {
+  const List<Json> dumps = PlayScript(folder.path(), R"(
+    until entity fisher 60
+    wait 2
+    tap entity fisher
+    wait 0.5
+    dump
+    press ui Command_6/Plate
+    wait 1
+    dump
+    release)",
+                                      {.stage = "Stage003", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 2);
+  const Json held = FindControl(dumps[0], "Command_6/Plate");
+  ASSERT_FALSE(held.isNull()) << "the fisher's skill sits in the grid's lowest row";
+  const List<std::string> before = Words(dumps[0]);
+  const List<Json> tip =
+      dumps[1]["texts"].items().Where([&](const Json& each) { return !before.Contains(each["text"].AsText()); });
+  ASSERT_GE(tip.count(), 2) << "its name and what it does";
+  for (const Json& each : tip) {
+    EXPECT_LT(each["y"].AsInt(), held["y"].AsInt()) << each["text"].AsText() << ": above the held button";
+    EXPECT_GT(each["y"].AsInt(), 0) << each["text"].AsText();
+  }
+}
+
 }  // namespace
 }  // namespace tide

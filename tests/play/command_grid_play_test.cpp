@@ -134,5 +134,38 @@ TEST_F(CommandGridPlayTest, AHeldSkillInTheGridsLowestRowTellsWhatItIsAboveTheFi
   }
 }
 
+TEST_F(CommandGridPlayTest, ASkillWaitingForItsTargetIsLeftByTheBackKeyOrTheCancelButton) {
+  const List<Json> dumps = PlayScript(folder.path(), R"(
+    until entity fisher 60
+    wait 2
+    tap entity fisher
+    wait 0.5
+    tap ui Command_6/Plate
+    wait 0.5
+    dump
+    back
+    wait 0.5
+    dump
+    tap ui Command_6/Plate
+    wait 0.5
+    tap ui Command_8/Plate
+    wait 0.5
+    dump)",
+                                      {.stage = "Stage003", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 3);
+  ASSERT_TRUE(ShowsText(dumps[0], "Tap a target")) << "the skill waits for its target";
+  EXPECT_LT(dumps[0]["timeScale"].AsFloat(), 1.0f);
+  const Json cancel = FindControl(dumps[0], "Command_8/Plate");
+  ASSERT_FALSE(cancel.isNull());
+  EXPECT_FALSE(cancel.Contains("disabled")) << "the way out is a live button";
+  for (const int left : {1, 2}) {
+    SCOPED_TRACE(left == 1 ? "by the back key" : "by the cancel button");
+    EXPECT_FALSE(ShowsText(dumps[left], "Tap a target"));
+    EXPECT_FALSE(ShowsText(dumps[left], "Settings")) << "the back key leaves the targeting, not the stage";
+    EXPECT_EQ(dumps[left]["timeScale"].AsFloat(), 1.0f) << "time runs at its speed again";
+    EXPECT_FALSE(FindControl(dumps[left], "Command_0/Plate").Contains("disabled")) << "the grid is back at its root";
+  }
+}
+
 }  // namespace
 }  // namespace tide

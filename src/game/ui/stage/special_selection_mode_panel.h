@@ -13,6 +13,9 @@ class SpecialSelectionModePanel : public UIPanel {
  public:
   void ShowLongLastingMessage(const std::string& msg);
   void HideLongLastingMessage() { gameMsgTextGO->SetActive(false); }
+  /// The back key, which meets this panel first while a skill waits for its target, cancels the wait from the
+  /// command grid.
+  bool HandleBackButton() override;
 
   Handle<SceneObject> gameMsgTextGO;
   Handle<Text> gameMsgText;

@@ -118,6 +118,8 @@ TEST_F(CommandGridTest, AMenuOpensAndTheBackKeyOrCancelClosesIt) {
     EXPECT_EQ(Shown(0), "grid_charge");
     EXPECT_EQ(Shown(1), "grid_demolish");
     EXPECT_EQ(Shown(cancelSlot), "cmd_cancel");
+    EXPECT_TRUE(Cell(cancelSlot)->icon->sprite() && Cell(cancelSlot)->icon->object()->activeSelf())
+        << "the way back is drawn, not an empty plate";
     EXPECT_EQ(*Grid().GetCommandOwner(cancelSlot), (List<Handle<Entity>>{scout}));
     if (byBackKey) {
       EXPECT_TRUE(Panel().HandleBackButton());

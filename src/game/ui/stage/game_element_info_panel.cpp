@@ -76,8 +76,8 @@ void GameElementInfoPanel::KeepOnScreen(Handle<RectTransform> rect, Vec2 pos, Ve
   Layout::RebuildNow(rect);
   const Vec2 canvas = PanelCanvas()->rectTransform()->size();
   const bool toTheLeft = pos.x > canvas.x * 0.5f;
-  // Above the finger, which would hide it below, unless it would run into the top bar there.
-  const bool below = pos.y + offset.y + rect->size().y > canvas.y - kTopMargin;
+  // Above the finger, which would hide it below, while the tip and the top bar's margin fit over the point.
+  const bool below = pos.y >= canvas.y - rect->size().y - kTopMargin;
   rect->SetPivot({toTheLeft ? 1.0f : 0.0f, below ? 1.0f : 0.0f});
   rect->SetAnchoredPosition(pos + Vec2{toTheLeft ? -offset.x : offset.x, below ? -offset.y : offset.y});
 }

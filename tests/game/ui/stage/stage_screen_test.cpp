@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
@@ -174,6 +175,15 @@ TEST_F(StageScreenTest, AHeldElementShowsItsTipOnTheFarSideOfThePoint) {
   EXPECT_TRUE(tips.infoCell->object()->activeSelf());
   EXPECT_FALSE(tips.nameCell->object()->activeSelf());
   EXPECT_FLOAT_EQ(tips.infoCell->GetComponent<RectTransform>()->pivot().x, 0);
+
+  // Above the point while the tip and the top bar's 200 units fit over it, else below it.
+  const Handle<RectTransform> tip = tips.infoCell->GetComponent<RectTransform>();
+  const float roomAbove = tips.PanelCanvas()->rectTransform()->size().y - tip->size().y - 200;
+  for (const auto& [y, pivot] : {std::pair{100.0f, 0.0f}, {roomAbove - 1, 0.0f}, {roomAbove, 1.0f}}) {
+    press({300, y});
+    EXPECT_FLOAT_EQ(tip->pivot().y, pivot) << "at " << y;
+    EXPECT_FLOAT_EQ(tip->anchoredPosition().y, pivot == 0 ? y + tips.infoOffset.y : y - tips.infoOffset.y);
+  }
 }
 
 TEST_F(StageScreenTest, FlyingIconsAreKeptForTheNextTransfer) {

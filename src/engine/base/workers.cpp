@@ -33,6 +33,26 @@ struct Pool {
   std::vector<std::unique_ptr<Job>> jobs;
   std::vector<std::function<void()>> mainThreadCalls;
   bool stopping = false;
+
+  /// A program that ends without stopping its workers, as a tool or a fuzzer that calls exit does, ends them here: a
+  /// thread still joinable when it is destroyed would end the program with an abort. Jobs not yet begun are dropped;
+  /// those running finish first.
+  ~Pool() {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+      for (Queue& queue : queues) {
+        queue.unfinished -= static_cast<int>(queue.pending.size());
+        queue.pending.clear();
+      }
+      changed.notify_all();
+    }
+    for (Queue& queue : queues) {
+      for (std::thread& thread : queue.threads) {
+        if (thread.joinable()) thread.join();
+      }
+    }
+  }
 };
 
 Pool pool;

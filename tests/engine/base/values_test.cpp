@@ -1,6 +1,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/base/files.h"
 #include "engine/base/workers.h"
 #include "support/runtime_test.h"
@@ -140,6 +144,24 @@ TEST_F(FilesTest, OperationsFollowEarlierBackgroundWrites) {
   for (int i = 0; i < 5; ++i)
     Workers::Post([=] { Files::Write(file, std::to_string(i)); }, nullptr, Workers::Lane::Files);
   EXPECT_EQ(Files::Read(file), "4");
+}
+
+TEST(WorkersTest, AProgramThatEndsWithoutStoppingItsWorkersEndsCleanly) {
+  // The job is running as the program ends, and another waits behind it on the same lane.
+  EXPECT_EXIT(
+      {
+        std::atomic<bool> started = false;
+        Workers::Post(
+            [&] {
+              started = true;
+              std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            },
+            nullptr, Workers::Lane::Files);
+        Workers::Post([] { std::this_thread::sleep_for(std::chrono::seconds(30)); }, nullptr, Workers::Lane::Files);
+        while (!started) std::this_thread::yield();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -56,10 +56,13 @@ void GameElementInfoPanel::ShowInfo(const std::string& title, Ref<Sprite> icon, 
   HideInfo();
   if (desc.empty()) {
     nameCell->Set(icon, title);
+    if (nameCell->iconImage) nameCell->iconImage->object()->SetActive(icon != nullptr);
     lastCell_ = nameCell;
   } else {
     infoCell->SetTexts({title, desc});
     infoCell->SetIcon(icon, 0);
+    // Without an icon its place closes up, rather than leaving a blank before the texts.
+    if (const Handle<Image> iconImage = infoCell->GetIcon(0)) iconImage->object()->SetActive(icon != nullptr);
     lastCell_ = infoCell;
   }
   lastCell_->object()->SetActive(true);

@@ -186,6 +186,40 @@ TEST_F(StageScreenTest, AHeldElementShowsItsTipOnTheFarSideOfThePoint) {
   }
 }
 
+TEST_F(StageScreenTest, AHeldElementWithoutAnIconGivesItsTextsTheIconsRoomAndItsNameStandsLevelWithTheFinger) {
+  GameElementInfoPanel& tips = *panels().GetPanel<GameElementInfoPanel>();
+  const Ref<Sprite> icon = UIResourceManager::Instance()->GetIcon("wood");
+  const auto inset = [](UICell& cell, const Text& title) {
+    return title.GetComponent<RectTransform>()->worldRect().min().x -
+           cell.GetComponent<RectTransform>()->worldRect().min().x;
+  };
+  const Text& name = *tips.nameCell->valueText;
+  const Text& heading = *tips.infoCell->valueTexts[0];
+  for (const auto& [description, cell, title] :
+       {std::tuple<std::string, UICell*, const Text*>{"", tips.nameCell.get(), &name},
+        {"stageflow_challenges", tips.infoCell.get(), &heading}}) {
+    SCOPED_TRACE(description.empty() ? "name" : "info");
+    tips.ShowInfo("stageflow_collect", icon, description, {300, 300});
+    const float besideIcon = inset(*cell, *title);
+    tips.ShowInfo("stageflow_collect", nullptr, description, {300, 300});
+    const float alone = inset(*cell, *title);
+    EXPECT_LT(alone, 30) << "no blank where the icon would be";
+    EXPECT_GT(besideIcon, alone + 50) << "the icon takes its room when there is one";
+  }
+
+  // The one-line name sits beside the point, neither over nor under it, so it keeps off the cards above a button.
+  for (const Vec2 point : {Vec2{1700, 450}, Vec2{300, 450}, Vec2{1700, 1000}}) {
+    tips.ShowInfo("stageflow_collect", nullptr, "", point);
+    const Rect tip = tips.nameCell->GetComponent<RectTransform>()->worldRect();
+    const Rect canvas = tips.PanelCanvas()->rectTransform()->worldRect();
+    const float scale = canvas.width / tips.PanelCanvas()->rectTransform()->size().x;
+    const Vec2 at = canvas.min() + point * scale;
+    EXPECT_LT(tip.min().y, at.y) << point.x << " " << point.y;
+    EXPECT_GT(tip.max().y, at.y) << point.x << " " << point.y;
+    EXPECT_TRUE(tip.max().x < at.x || tip.min().x > at.x) << "beside it";
+  }
+}
+
 TEST_F(StageScreenTest, FlyingIconsAreKeptForTheNextTransfer) {
   GameElementInfoPanel& tips = *panels().GetPanel<GameElementInfoPanel>();
   const auto flying = [&] { return tips.ContentTransform()->object()->GetComponentsInChildren<Image>(true).count(); };

@@ -12,6 +12,8 @@
 #include "game/presentation/audio/audio_object.h"
 #include "game/presentation/overlays/fortress_visual_settings.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/stage/triggers/params/entity_action_params.h"
+#include "game/stage/triggers/trigger_actions.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/survival/clock/day_time_object_activator.h"
@@ -21,6 +23,7 @@
 #include "game/survival/items/survival_main_camp.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
+#include "game/world/entity/hit_point.h"
 #include "game/world/game_utils.h"
 #include "game/world/map/map_location_manager.h"
 #include "game/world/registry/entity_manager.h"
@@ -601,6 +604,36 @@ TEST_F(LongScriptedMomentsTest, TheColdRocksLanternsBurnOnlyAtNight) {
   EXPECT_EQ(lit(), 3) << "lit at dusk";
   ASSERT_TRUE(PlayUntil(player, [&] { return clock->Day() == 1 && clock->DayTime() >= 370; }, 600, 1));
   EXPECT_EQ(lit(), 0) << "out at dawn";
+}
+
+/// A hero who has fallen, and another of the same kind that the script brings in, are both there after a save and a
+/// resume: the fallen one still waiting to be revived, the newcomer on its feet.
+TEST_F(LongScriptedMomentsTest, AFallenHeroAndANewcomerOfItsKindBothComeBackFromASave) {
+  Enter("Stage009", {"woodcutter", "fisher", "cook"});
+  Advance(2);
+  const auto fishers = [] {
+    return CharacterControlManager::Instance()->survivalCharacters.Where(
+        [](const Handle<Unit>& hero) { return hero->entityConfigId() == "fisher"; });
+  };
+  const std::string fallen = fishers()[0]->id();
+  fishers()[0]->KillIt();
+  Advance(3);
+  AddCharacterActionParams castaway;
+  castaway.charId = "fisher";
+  castaway.location = 6;
+  TriggerActions::AddCharacter(castaway);
+  Advance(2);
+  ASSERT_EQ(fishers().count(), 2);
+  const std::string newcomer = fishers()[1]->id();
+
+  SaveAndResume();
+  Advance(2);
+  ASSERT_TRUE(FindEntity(fallen) && FindEntity(newcomer));
+  EXPECT_TRUE(FindEntity(fallen)->isDead());
+  EXPECT_FALSE(FindEntity(newcomer)->isDead());
+  EXPECT_EQ(fishers().count(), 2);
+  EXPECT_EQ(CharacterControlManager::Instance()->aliveSurvivalCharacters.count(), 3);
+  EXPECT_THAT(errors(), IsEmpty());
 }
 
 }  // namespace

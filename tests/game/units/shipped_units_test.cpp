@@ -105,7 +105,8 @@ TEST_F(ShippedUnitsTest, AHeroSentSomewhereStopsThereThoughAStunAKnockALoadOrANe
     if (mishap == "new order") {
       hero->commandReceiver->IssueMoveCommand({0, 0, 12});
     } else if (mishap == "load") {
-      // Saved and loaded half-way, it walks on from where it was. (First: the one hero of its kind in the save.)
+      // Saved and loaded half-way, it walks on from where it was. (First: once the squad's only hero has gone, the
+      // stage is lost, and a lost stage saves nothing more.)
       const std::string id = hero->id();
       SaveAndResume();
       hero = FindUnit(id);

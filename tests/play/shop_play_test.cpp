@@ -87,8 +87,8 @@ TEST_F(ShopPlayTest, LeavingTheShopAfterTheDaysGiftsComesBackToTheMainViewAndOff
   }
 }
 
-/// The offers' six section tabs share the page's width rather than running past its right edge, on a 16:9 screen as on
-/// the widest.
+/// The offers' section tabs share the page's width rather than running past its right edge, on a 16:9 screen as on the
+/// widest.
 TEST_F(ShopPlayTest, TheOffersSectionTabsStayWithinThePage) {
   for (const char* size : {"1280x720", "1680x720"}) {
     const TemporaryFolder fresh;
@@ -104,9 +104,27 @@ TEST_F(ShopPlayTest, TheOffersSectionTabsStayWithinThePage) {
     const float scale = 720.0f / 1080;
     const float pages = rightEdge("Pages/FeaturedTab", "Pages/EquipableTab", "Pages/PurchasedTab", 12 * scale);
     const float sections =
-        rightEdge("Sections/FeaturedSectionTab", "Sections/DailyTab", "Sections/CoinTab", 10 * scale);
+        rightEdge("Sections/FeaturedSectionTab", "Sections/DailyTab", "Sections/PowerupTab", 10 * scale);
     EXPECT_LE(sections, pages) << size << ": the last section tab ends inside the page, under the last page tab";
   }
+}
+
+/// Every section of the offers has its tab: a tap on the supplies' tab scrolls their crates into view, and a
+/// section with nothing on sale shows no tab.
+TEST_F(ShopPlayTest, TheSuppliesHaveATabThatBringsThemIntoView) {
+  const List<Json> dumps = PlayScript(folder.path(), kFirstToTheShop + R"(
+    wait 1
+    dump
+    tap ui Sections/PowerupTab
+    wait 1
+    dump
+  )",
+                                      {.stage = "recruitIslandScene", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 2);
+  EXPECT_TRUE(ShowsControl(dumps[0], "Sections/PowerupTab"));
+  EXPECT_FALSE(ShowsControl(dumps[0], "PowerupSection/scrap_crate")) << "out of view at first";
+  EXPECT_FALSE(ShowsControl(dumps[0], "Sections/ExpTab")) << "nothing of experience is on sale";
+  EXPECT_TRUE(ShowsControl(dumps[1], "PowerupSection/scrap_crate")) << "in view after the tap";
 }
 
 /// A cell of ten calls shows no count, so its picture tells it from the single call of the same currency beside it.

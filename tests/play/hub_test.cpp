@@ -32,6 +32,23 @@ class HubPlayTest : public testing::Test {
   TemporaryFolder folder;
 };
 
+/// The name under a way out of the hub is part of its button: a tap on "Missions" or "Research" does what a tap on the
+/// disc above it does.
+TEST_F(HubPlayTest, ATapOnAButtonsNameUnderItDoesWhatTheButtonDoes) {
+  const List<List<std::string>> shown = Play(std::string(kHubGifts) + R"(
+    tap text "Missions"
+    until text "This week" 5
+    dump
+    back
+    wait 1
+    tap text "Research"
+    wait 1
+    dump)");
+  ASSERT_EQ(shown.count(), 2);
+  EXPECT_THAT(shown[0], Contains("Today"));
+  EXPECT_THAT(shown[1], Contains("Clear stage 3 to open research."));
+}
+
 TEST_F(HubPlayTest, GiftsAreCollectedOnceAndAChosenLanguageStays) {
   const List<List<std::string>> first = Play(std::string(kHubGifts) + R"(
     dump

@@ -608,7 +608,7 @@ TEST_F(LongScriptedMomentsTest, TheColdRocksLanternsBurnOnlyAtNight) {
 
 /// A hero who has fallen, and another of the same kind that the script brings in, are both there after a save and a
 /// resume: the fallen one still waiting to be revived, the newcomer on its feet.
-TEST_F(LongScriptedMomentsTest, AFallenHeroAndANewcomerOfItsKindBothComeBackFromASave) {
+TEST_F(ScriptedMoments, AFallenHeroAndANewcomerOfItsKindBothComeBackFromASave) {
   Enter("Stage009", {"woodcutter", "fisher", "cook"});
   Advance(2);
   const auto fishers = [] {

@@ -1,6 +1,10 @@
 #include "game/persistence/stage_save_manager.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/base/files.h"
+#include "engine/base/workers.h"
 #include "game/core/files/file_io.h"
 #include "game/core/files/save_file_handler.h"
 #include "game/core/global_var.h"
@@ -22,13 +26,105 @@ constexpr const char* kVersionKey = "version";
 
 const StageConfig& CurrentStage() { return *StageStateManager::Instance()->currentStage; }
 
+/// Counts the save points deleted: a file read ahead of a deletion is not the file any more.
+int deletions = 0;
+
+/// A save point's file as read, with what can be made of it without touching the game: its digest, its text out of
+/// the container and that text parsed. Each step that failed is left for the restore to take again, so that it
+/// fails, and logs, as it always did.
+struct SaveText {
+  std::optional<std::string> file;
+  std::string digest;
+  bool decoded = false;
+  std::optional<std::string> text;
+  std::optional<Json> tree;
+};
+
+SaveText ReadSaveText(const std::string& path) {
+  SaveText read;
+  read.file = Files::TryRead(path);
+  if (!read.file) return read;
+  read.digest = Md5Hex(*read.file);
+  try {
+    read.text = FileIO::DecodeText(*read.file);
+    read.decoded = true;
+  } catch (...) {
+    return read;
+  }
+  try {
+    if (read.text && !read.text->empty()) read.tree = Json::Parse(*read.text);
+  } catch (...) {
+  }
+  return read;
+}
+
 }  // namespace
+
+/// Whoever comes to it first reads the file: the file worker, or the restore when the worker has not begun.
+struct StageSaveManager::ReadAhead {
+  enum class Stage { Waiting, Reading, Done };
+
+  explicit ReadAhead(std::string path) : path(std::move(path)), deletionsBefore(deletions) {}
+
+  bool IsFor(const std::string& wanted) const { return wanted == path && deletionsBefore == deletions; }
+
+  /// On the worker, or on the main thread.
+  void Run() {
+    {
+      const std::scoped_lock lock(mutex);
+      if (stage != Stage::Waiting) return;
+      stage = Stage::Reading;
+    }
+    SaveText read;
+    std::exception_ptr failure;
+    try {
+      read = ReadSaveText(path);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    const std::scoped_lock lock(mutex);
+    result = std::move(read);
+    error = failure;
+    stage = Stage::Done;
+    finished.notify_all();
+  }
+
+  SaveText Take() {
+    Run();
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return stage == Stage::Done; });
+    if (error) std::rethrow_exception(error);
+    return std::move(result);
+  }
+
+  const std::string path;
+  const int deletionsBefore;
+  std::mutex mutex;
+  std::condition_variable finished;
+  Stage stage = Stage::Waiting;
+  SaveText result;
+  std::exception_ptr error;
+};
 
 REFLECT(StageSaveManager) { FIELD(enableSaveLoad); }
 
 void StageSaveManager::OnWake() {
   Super::OnWake();
   AddSaveRestoreRoutine<&StageSaveManager::InstantiateEntities>(this, GlobalVar::SaveRestoreExecuteOrder::Entity);
+  Guarded([this] { StartReadingAhead(); });
+}
+
+void StageSaveManager::StartReadingAhead() {
+  // A stage entered afresh deletes its save point before it reads: there is nothing to read ahead.
+  const Handle<StageStateManager> state = StageStateManager::Instance();
+  if (!state) return;
+  const Ref<EnterStageArgs>& args = state->enterStageArgs;
+  if (!args || args->savePoint == SavePoint::kFresh || !state->currentStage) return;
+  auto ahead =
+      std::make_shared<ReadAhead>(saveFileHandler.saveFilePath() + GetSaveFileName(CurrentStage(), args->savePoint));
+  // On the file lane, so that it reads the file after any write still on its way.
+  Workers::Post([ahead] { ahead->Run(); }, nullptr, Workers::Lane::Files);
+  readAhead_ = std::move(ahead);
 }
 
 void StageSaveManager::OnApplicationPause(bool paused) {
@@ -100,7 +196,10 @@ void StageSaveManager::ReceiveSceneData(const SceneData& data) {
   const Ref<EnterStageArgs> args = EnterStageArgs::FromSceneData(data);
   if (!args) return;
   const bool afresh = args->savePoint == SavePoint::kFresh;
-  if (afresh) Guarded([] { DeleteSavePoint(SavePoint::kRunning); });
+  if (afresh) {
+    readAhead_ = nullptr;
+    Guarded([] { DeleteSavePoint(SavePoint::kRunning); });
+  }
   RestoreSavePointData(afresh ? SavePoint::kRunning : args->savePoint);
 }
 
@@ -127,13 +226,20 @@ Routine StageSaveManager::RestoreSavePointDataRoutine(int savePoint) {
 void StageSaveManager::ReadSavePoint(const std::string& fileName) {
   // Whatever fails here, the restore must go on: the loading screen waits for its end.
   saveFileData_ = MakeRef<StageSaveData>();
+  const std::shared_ptr<ReadAhead> ahead = std::exchange(readAhead_, nullptr);
   Guarded([&] {
     const std::string path = saveFileHandler.saveFilePath() + fileName;
-    const std::optional<std::string> text = Files::TryRead(path);
-    const std::optional<std::string> json =
-        text && SaveFileHandlerBase::IsIntact(path, *text) ? FileIO::DecodeText(*text) : std::nullopt;
+    SaveText read = ahead && ahead->IsFor(path) ? ahead->Take() : ReadSaveText(path);
+    const std::optional<std::string>& text = read.file;
+    std::optional<std::string> json;
+    if (text && SaveFileHandlerBase::IsIntactByDigest(path, read.digest)) {
+      json = read.decoded ? std::move(read.text) : FileIO::DecodeText(*text);
+    }
     if (text && !text->empty() && !json) Log::Error("save serialization error");
-    if (json) saveFileData_ = saveFileHandler.DeserializeSaveFile(json);
+    if (json) {
+      saveFileData_ =
+          read.tree ? saveFileHandler.DeserializeSaveTree(*read.tree) : saveFileHandler.DeserializeSaveFile(json);
+    }
     if (!text || text->empty() || (json && !saveFileData_->empty())) return;
     // A damaged save point is kept aside rather than written over by the first autosave, and the stage goes on
     // from the save point before it; only when that one does not read either does the stage play anew.
@@ -240,6 +346,7 @@ void StageSaveManager::DeleteSavePoint(int savePoint, const std::string& stageId
     return;
   }
   const std::string name = GetSaveFileName(stageId, savePoint);
+  ++deletions;
   // The generation before belongs to the stage that was played; a new one must never go on from it.
   saveFileHandler.DeleteSaveFileWithGenerations(name);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/core/scenes/scene_data_receiver.h"
 #include "game/core/singleton.h"
 #include "game/persistence/stage_event_args.h"
@@ -108,8 +110,13 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
   Routine RestoreSavePointDataRoutine(int savePoint);
   void ReadSavePoint(const std::string& fileName);
   void InstantiateEntities();
+  /// The save point that the stage is entered with starts to be read and parsed on the file worker, while the scene
+  /// is set up and its ground scanned; the restore takes what was read when it comes to it.
+  void StartReadingAhead();
   Routine AutoSaveRoutine();
 
+  struct ReadAhead;
+  std::shared_ptr<ReadAhead> readAhead_;
   YieldRoutineQueue<StageEventArgs> onSaveRestoredRoutines_;
   /// None until a save point has been read.
   Ref<StageSaveData> saveFileData_;

@@ -157,6 +157,20 @@ TEST_F(StageFlowTest, ADamagedSavePointGoesOnFromTheOneBeforeItAndANewStageNever
   EXPECT_TRUE(saves().isNewSave());
 }
 
+TEST_F(StageFlowTest, ASavePointDeletedWhileTheStageLoadsIsNotRestoredFromTheFileReadBeforeIt) {
+  Start();
+  stage().SetFood(12);
+  ASSERT_TRUE(AdvanceUntil([&] { return Files::Exists(SavePath()); }, 6));
+  Crash();
+  // The save point is read while the scene is set up; it is deleted after that, before the restore takes it.
+  SceneLoadingManager::Instance()->SceneLoaded.Add(
+      this, [] { StageSaveManager::DeleteSavePoint(SavePoint::kRunning, kStage); });
+  Resume();
+  EXPECT_FALSE(Files::Exists(SavePath()));
+  EXPECT_TRUE(saves().isNewSave());
+  EXPECT_NE(stage().Food(), 12);
+}
+
 TEST_F(StageFlowTest, TheSquadStartsOnACircleAndComesBackFromTheSave) {
   StageConfig& row = *tables().stageConfig[kStage];
   row.characterSlot = 2;

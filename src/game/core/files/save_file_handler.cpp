@@ -32,8 +32,11 @@ void SaveFileHandlerBase::DeleteSaveFileWithGenerations(const std::string& name)
 }
 
 bool SaveFileHandlerBase::IsIntact(const std::string& path, std::string_view bytes) {
+  return IsIntactByDigest(path, Md5Hex(bytes));
+}
+
+bool SaveFileHandlerBase::IsIntactByDigest(const std::string& path, const std::string& actual) {
   const std::optional<std::string> digest = Files::TryRead(path + kDigestSuffix, 64);
-  const std::string actual = Md5Hex(bytes);
   if (!digest || *digest == actual) return true;
   // A write stopped between the new digest and the new file leaves the file as it was, which the digest kept with
   // the state before names: whole, only not the newest.

@@ -16,6 +16,8 @@ class SaveFileHandlerBase {
   /// Whether `bytes`, read from the file at `path`, are what was last written there. A file with no digest beside
   /// it (written before digests were kept, or by hand) is taken as it is.
   static bool IsIntact(const std::string& path, std::string_view bytes);
+  /// The same, for bytes whose digest was already made (by a worker that read them).
+  static bool IsIntactByDigest(const std::string& path, const std::string& digest);
 
   /// The data folder, followed by "/".
   static std::string saveFilePath();
@@ -63,6 +65,11 @@ class SaveFileHandler : public SaveFileHandlerBase {
   std::string SerializeSaveFile(const Ref<T>& record) const { return ToJson(record, serializeSettings()); }
   Ref<T> DeserializeSaveFile(const std::optional<std::string>& text) const {
     const Ref<T> record = text && !text->empty() ? FromJson<Ref<T>>(*text, serializeSettings()) : nullptr;
+    return record ? record : MakeRef<T>();
+  }
+  /// The same for text already parsed.
+  Ref<T> DeserializeSaveTree(const Json& tree) const {
+    const Ref<T> record = FromJsonTree<Ref<T>>(tree, serializeSettings());
     return record ? record : MakeRef<T>();
   }
 };

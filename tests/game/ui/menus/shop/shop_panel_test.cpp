@@ -68,6 +68,20 @@ TEST_F(ShopPanelTest, PackagesGoToTheSectionsOfWhatTheySell) {
   EXPECT_TRUE(Shows("Free")) << "A package without a cost is paid for with a video";
 }
 
+TEST_F(ShopPanelTest, TheOffersCardsStandWholeWithinTheListFromTopToBottom) {
+  const ScrollView& list = *shop().shopPackageOptions->scrollRect;
+  const Rect view = (list.viewport ? list.viewport : list.rectTransform())->worldRect();
+  int cards = 0;
+  for (const Handle<Button>& card : list.content->object()->GetComponentsInChildren<Button>()) {
+    if (!card->GetComponent<FeaturedPackageCell>() && !card->GetComponent<ShopPackageCell>()) continue;
+    const Rect rect = card->GetComponent<RectTransform>()->worldRect();
+    EXPECT_GE(rect.min().y, view.min().y - 0.5f) << card->object()->name() << " runs out at the bottom";
+    EXPECT_LE(rect.max().y, view.max().y + 0.5f) << card->object()->name() << " runs out at the top";
+    ++cards;
+  }
+  EXPECT_GT(cards, 10);
+}
+
 TEST_F(ShopPanelTest, BuyingWithGemsAsksFirstAndThenPays) {
   Buy("Coin", "coins_small");
   ASSERT_TRUE(PopupManager::Instance()->FindActivePopup<ConfirmPurchasePopup>());

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/layout/layout_element.h"
@@ -50,6 +51,19 @@ TEST_F(HelpersTest, ColliderSizes) {
   FitToRenderer(box, model->object(), {1, 2, 1});
   EXPECT_THAT(box->center(), IsNear({2, 0, 0}));
   EXPECT_THAT(box->size(), IsNear({4, 2, 0}));
+}
+
+TEST_F(HelpersTest, EveryColliderButOneOfTrianglesKeepsTheCentreItIsGiven) {
+  const Vec3 centre{1, 2, 3};
+  const List<Handle<Collider>> simple{Spawn<SphereCollider>(), Spawn<CapsuleCollider>(), Spawn<BoxCollider>()};
+  for (const Handle<Collider>& collider : simple) {
+    SetCenter(collider, centre);
+    EXPECT_EQ(GetCenter(collider), centre) << collider->GetType().name;
+  }
+  const auto mesh = Spawn<MeshCollider>();
+  SetCenter(mesh, centre);
+  EXPECT_EQ(GetCenter(mesh), Vec3::zero);
+  EXPECT_EQ(GetCenter(nullptr), Vec3::zero);
 }
 
 TEST_F(HelpersTest, RenderingModesReadBack) {

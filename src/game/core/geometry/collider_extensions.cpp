@@ -6,8 +6,16 @@
 namespace tide {
 namespace {
 
+/// A sphere, capsule or box. An entity's position asks this many times a frame, so the collider's own type is compared
+/// with each shape's first, which costs a few instructions where a cast to each shape in turn cost a hundred.
 bool IsSimpleShape(Handle<Collider> collider) {
-  return collider.Is<SphereCollider>() || collider.Is<CapsuleCollider>() || collider.Is<BoxCollider>();
+  if (!collider) return false;
+  const TypeInfo& type = collider->GetType();
+  const TypeInfo& capsule = CapsuleCollider::StaticType();
+  const TypeInfo& sphere = SphereCollider::StaticType();
+  const TypeInfo& box = BoxCollider::StaticType();
+  if (&type == &capsule || &type == &sphere || &type == &box) return true;
+  return type.IsA(capsule) || type.IsA(sphere) || type.IsA(box);
 }
 
 float HalfSide(const BoxCollider& box, bool longer) {

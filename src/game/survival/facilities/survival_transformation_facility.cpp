@@ -1,9 +1,11 @@
 #include "game/survival/facilities/survival_transformation_facility.h"
 
+#include "game/core/global_var.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/game_formula.h"
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/data/survival/special_production_config.h"
+#include "game/persistence/stage_save_manager.h"
 #include "game/survival/facilities/survival_base_station.h"
 #include "game/ui/stage/alert_info_ui.h"
 #include "game/units/states/entity_fsm.h"
@@ -53,6 +55,19 @@ void SurvivalTransformationFacility::SetData(const ProductionFacilityData& data)
     return transformToCarRecipe();
   });
   Super::SetData(data);
+}
+
+void SurvivalTransformationFacility::OnEntityCreated() {
+  Super::OnEntityCreated();
+  // After the entities' own restore, which leaves the base in the start state of its machine.
+  StageSaveManager::Instance()->AddSaveRestoreRoutine<&SurvivalTransformationFacility::ShowQueuedUpgrade>(
+      this, GlobalVar::SaveRestoreExecuteOrder::Entity + 2, true);
+}
+
+void SurvivalTransformationFacility::ShowQueuedUpgrade() {
+  const bool upgrading =
+      productionQueue_.Any([](const Ref<ProductionConfig>& recipe) { return recipe.Is<FacilityUpgradeConfig>(); });
+  if (upgrading) SetBaseState(EntityFsmStateName::Upgrading);
 }
 
 void SurvivalTransformationFacility::ProduceProduct(const Ref<ProductionConfig>& recipe) {

@@ -19,11 +19,15 @@ class SurvivalTransformationFacility : public SurvivalProductionFacility {
   bool AddRecipeToQueue(Ref<ProductionConfig> recipe, Handle<SurvivalItemStorage> storage) override;
   /// An id that names no upgrade stands for packing.
   void SetData(const ProductionFacilityData& data) override;
+  void OnEntityCreated() override;
 
  protected:
   void ProduceProduct(const Ref<ProductionConfig>& recipe) override;
 
  private:
+  /// The base's state machine starts afresh in a resumed stage; an upgrade still in the queue shows again.
+  void ShowQueuedUpgrade();
+
   Ref<SpecialProductionConfig> transformToCarRecipe_;
 };
 

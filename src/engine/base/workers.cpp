@@ -1,5 +1,6 @@
 #include "engine/base/workers.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -113,6 +114,46 @@ void WaitFor(Lane lane) {
   if (!IsMainThread()) return;
   std::unique_lock lock(pool.mutex);
   pool.changed.wait(lock, [lane] { return QueueOf(lane).unfinished == 0; });
+}
+
+void ParallelFor(int count, const std::function<void(int)>& body) {
+  if (count <= 1 || !IsMainThread()) {
+    for (int i = 0; i < count; ++i) body(i);
+    return;
+  }
+  // Each thread takes the next index until none is left. A helper that starts after the last has been taken does
+  // nothing, so the caller never waits for a worker that is busy elsewhere, only for bodies already under way.
+  struct Shared {
+    const std::function<void(int)>* body;
+    int count;
+    std::atomic<int> next = 0;
+    std::mutex mutex;
+    std::condition_variable finished;
+    int done = 0;
+    std::exception_ptr error;
+
+    void Work() {
+      for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+        std::exception_ptr thrown;
+        try {
+          (*body)(i);
+        } catch (...) {
+          thrown = std::current_exception();
+        }
+        const std::scoped_lock lock(mutex);
+        if (thrown && !error) error = thrown;
+        if (++done == count) finished.notify_all();
+      }
+    }
+  };
+  const auto shared = std::make_shared<Shared>();
+  shared->body = &body;
+  shared->count = count;
+  for (int helper = 0; helper < std::min(count - 1, kGeneralThreads); ++helper) Post([shared] { shared->Work(); });
+  shared->Work();
+  std::unique_lock lock(shared->mutex);
+  shared->finished.wait(lock, [&] { return shared->done == count; });
+  if (shared->error) std::rethrow_exception(shared->error);
 }
 
 void DeliverResults(bool waitForJobs) {

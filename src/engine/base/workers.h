@@ -24,6 +24,11 @@ bool IsMainThread();
 /// Blocks until the lane's jobs have run. Does nothing on a worker.
 void WaitFor(Lane lane);
 
+/// Calls `body(0)` to `body(count - 1)`, shared between the calling thread and the free workers, and returns when
+/// all have returned; the first exception thrown reaches the caller once they have. The bodies run in any order and
+/// at once: each may touch only what is its own and what nobody changes meanwhile. On a worker, they run in turn.
+void ParallelFor(int count, const std::function<void(int)>& body);
+
 /// Driven by the `Runtime`. A repeatable run first waits for every job, so that timing changes nothing.
 void DeliverResults(bool waitForJobs);
 void Stop();

@@ -32,8 +32,12 @@ struct NavGround {
   static int IndexInTile(Vec2Int cell) { return (cell.y & 31) * kTileCells + (cell.x & 31); }
   static Vec2Int CellOf(Vec2 point) { return {FloorToInt(point.x / kCellSize), FloorToInt(point.y / kCellSize)}; }
 
-  /// From the enabled colliders. Throws if there is more ground than a mesh can hold.
-  static NavGround Scan(const NavScanSettings& settings, const Bounds& forcedBounds);
+  /// Rows of cells that a scan reads at a time, on as many threads as are free: two rows of tiles.
+  static constexpr int kScanBandRows = 2 * kTileCells;
+
+  /// From the enabled colliders. Throws if there is more ground than a mesh can hold. `bandRows`, a multiple of the
+  /// tile's cells, changes only how the work is shared out, never what is found.
+  static NavGround Scan(const NavScanSettings& settings, const Bounds& forcedBounds, int bandRows = kScanBandRows);
   /// None for damaged bytes.
   static std::optional<NavGround> Parse(std::span<const uint8_t> bytes);
   Bytes Serialize() const;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/workers.h"
 #include "engine/nav/nav_ground.h"
 #include "engine/nav/pathfinder.h"
 #include "engine/physics/physics.h"
@@ -55,24 +56,91 @@ class Scanner {
     Require(rcCreateHeightfield(&context_, *solid_, size.x, size.y, &min.x, &max.x, kCellSize, kCellHeight));
   }
 
-  NavGround Run(const List<Handle<Collider>>& ground, const List<Handle<Collider>>& obstacles) {
+  NavGround Run(const List<Handle<Collider>>& ground, const List<Handle<Collider>>& obstacles, int bandRows) {
     for (const Handle<Collider>& collider : ground) AddGround(*collider);
     const Bounds withHeadroom = Bounds::MinMax(region_.min(), region_.max() + Vec3::up * settings_.agentHeight);
+    List<Blocker> blockers;
     for (const Handle<Collider>& collider : obstacles) {
-      if (!collider->hasTriangles()) continue;
+      if (!collider->hasTriangles()) {
+        blockers.Add(BlockerOf(collider->WorldShape()));
+        continue;
+      }
       collider->VisitTriangles(withHeadroom, [&](const Convex& triangle) { AddTriangle(triangle, false); });
     }
-    const int headroom = CeilToInt(settings_.agentHeight / kCellHeight);
-    rcFilterWalkableLowHeightSpans(&context_, headroom, *solid_);
-    Require(rcBuildCompactHeightfield(&context_, headroom, NavGround::kMaxClimb, *solid_, *open_));
-    for (const Handle<Collider>& collider : obstacles) {
-      if (!collider->hasTriangles()) Block(collider->WorldShape());
+    rcFilterWalkableLowHeightSpans(&context_, headroom(), *solid_);
+
+    // What is open in a cell depends only on the columns within the clearance around it, so bands of whole tile rows,
+    // each read with a margin of rows on either side, find the same ground as the whole field at once, and can be
+    // worked on side by side. The tiles come out in the same order as well.
+    List<std::pair<int, int>> bands;
+    for (int start = 0; start < solid_->height;) {
+      const int64_t world = int64_t{firstCell_.y} + start;
+      const int64_t next = (FloorDiv(world, bandRows) + 1) * bandRows - firstCell_.y;
+      const int end = static_cast<int>(std::min<int64_t>(next, solid_->height));
+      bands.Add({start, end});
+      start = end;
     }
-    Require(rcErodeWalkableArea(&context_, CeilToInt(settings_.clearance / kCellSize), *open_));
-    return ReadGround();
+    List<NavGround> found(bands.count());
+    Workers::ParallelFor(bands.count(),
+                         [&](int band) { found[band] = ReadBand(bands[band].first, bands[band].second, blockers); });
+    NavGround all;
+    for (NavGround& part : found) {
+      for (auto& [tile, heights] : part.tiles) all.tiles.TryAdd(tile, heights);
+    }
+    return all;
   }
 
  private:
+  /// The outline of an obstacle without triangles, which closes the ground beneath it.
+  struct Blocker {
+    List<Vec3> outline;
+    float minY, maxY;
+  };
+
+  int headroom() const { return CeilToInt(settings_.agentHeight / kCellHeight); }
+
+  Blocker BlockerOf(const Convex& shape) const {
+    const Bounds bounds = shape.bounds();
+    return {FootprintOf(shape, kObstacleMargin).Select([](Vec2 p) { return Vec3(p.x, 0, p.y); }),
+            bounds.min().y - settings_.agentHeight, bounds.max().y + kCellHeight};
+  }
+
+  static int64_t FloorDiv(int64_t value, int64_t divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+  }
+
+  /// The ground of the rows from `first` to before `last`, read from those rows and a margin around them.
+  NavGround ReadBand(int first, int last, const List<Blocker>& blockers) const {
+    const int margin = CeilToInt(settings_.clearance / kCellSize) + 2;
+    const int from = std::max(first - margin, 0), to = std::min(last + margin, solid_->height);
+    // A view of the shared field's rows, whose spans stay the field's.
+    rcHeightfield rows;
+    rows.width = solid_->width;
+    rows.height = to - from;
+    std::ranges::copy(solid_->bmin, rows.bmin);
+    std::ranges::copy(solid_->bmax, rows.bmax);
+    rows.bmin[2] = solid_->bmin[2] + from * kCellSize;
+    rows.bmax[2] = rows.bmin[2] + rows.height * kCellSize;
+    rows.cs = solid_->cs;
+    rows.ch = solid_->ch;
+    rows.spans = solid_->spans + ptrdiff_t{from} * solid_->width;
+    struct Release {
+      rcHeightfield& view;
+      ~Release() { view.spans = nullptr; }
+    } release{rows};
+
+    rcContext context(false);
+    const std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> open(rcAllocCompactHeightfield(),
+                                                                                          rcFreeCompactHeightfield);
+    Require(rcBuildCompactHeightfield(&context, headroom(), NavGround::kMaxClimb, rows, *open));
+    for (const Blocker& blocker : blockers) {
+      rcMarkConvexPolyArea(&context, &blocker.outline.front().x, blocker.outline.count(), blocker.minY, blocker.maxY,
+                           RC_NULL_AREA, *open);
+    }
+    Require(rcErodeWalkableArea(&context, CeilToInt(settings_.clearance / kCellSize), *open));
+    return ReadGround(*open, first - from, last - from, from);
+  }
+
   void AddGround(const Collider& collider) {
     if (collider.hasTriangles()) {
       const Bounds padded{region_.center, region_.size + Vec3::one};
@@ -101,22 +169,15 @@ class Scanner {
     Require(rcRasterizeTriangle(&context_, &corners[0].x, &corners[1].x, &corners[2].x, area, *solid_, 1));
   }
 
-  void Block(const Convex& shape) {
-    const List<Vec3> outline = FootprintOf(shape, kObstacleMargin).Select([](Vec2 p) { return Vec3(p.x, 0, p.y); });
-    const Bounds bounds = shape.bounds();
-    rcMarkConvexPolyArea(&context_, &outline.front().x, outline.count(), bounds.min().y - settings_.agentHeight,
-                         bounds.max().y + kCellHeight, RC_NULL_AREA, *open_);
-  }
-
-  NavGround ReadGround() const {
+  NavGround ReadGround(const rcCompactHeightfield& open, int firstRow, int lastRow, int rowOffset) const {
     NavGround ground;
-    for (int z = 0; z < open_->height; ++z) {
-      for (int x = 0; x < open_->width; ++x) {
-        const rcCompactCell& column = open_->cells[z * open_->width + x];
+    for (int z = firstRow; z < lastRow; ++z) {
+      for (int x = 0; x < open.width; ++x) {
+        const rcCompactCell& column = open.cells[z * open.width + x];
         const int top = column.index + column.count - 1;
-        if (column.count == 0 || open_->areas[top] == RC_NULL_AREA) continue;
-        const int level = firstLevel_ + open_->spans[top].y;
-        const Vec2Int cell = firstCell_ + Vec2Int{x, z};
+        if (column.count == 0 || open.areas[top] == RC_NULL_AREA) continue;
+        const int level = firstLevel_ + open.spans[top].y;
+        const Vec2Int cell = firstCell_ + Vec2Int{x, z + rowOffset};
         if (level * kCellHeight >= settings_.minHeight) {
           ground.TileAt(NavGround::TileOf(cell))[NavGround::IndexInTile(cell)] = Clamp(level, -INT16_MAX, INT16_MAX);
         }
@@ -131,8 +192,6 @@ class Scanner {
   int firstLevel_;
   rcContext context_{false};
   std::unique_ptr<rcHeightfield, decltype(&rcFreeHeightField)> solid_{rcAllocHeightfield(), rcFreeHeightField};
-  std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> open_{rcAllocCompactHeightfield(),
-                                                                                   rcFreeCompactHeightfield};
 };
 
 }  // namespace
@@ -150,7 +209,7 @@ List<Vec2> FootprintOf(const Convex& shape, float margin) {
   return ConvexHull(points);
 }
 
-NavGround NavGround::Scan(const NavScanSettings& settings, const Bounds& forcedBounds) {
+NavGround NavGround::Scan(const NavScanSettings& settings, const Bounds& forcedBounds, int bandRows) {
   Bounds limit{Vec3::zero, Vec3::one * (2 * kWorldReach)};
   if (forcedBounds.size.x > 0 && forcedBounds.size.z > 0) {
     limit = {forcedBounds.center.WithY(0), forcedBounds.size.WithY(2 * kWorldReach)};
@@ -164,7 +223,7 @@ NavGround NavGround::Scan(const NavScanSettings& settings, const Bounds& forcedB
   for (const Handle<Collider>& collider : ground) covered.Encapsulate(collider->bounds());
   const Bounds region = Bounds::MinMax(Max(covered.min(), limit.min()), Min(covered.max(), limit.max()));
   if (!(region.size.x > 0 && region.size.z > 0)) return {};
-  return Scanner(settings, region).Run(ground, collect(settings.obstacleLayers, "Obstacle"));
+  return Scanner(settings, region).Run(ground, collect(settings.obstacleLayers, "Obstacle"), bandRows);
 }
 
 }  // namespace tide

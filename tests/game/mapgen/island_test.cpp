@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "engine/nav/nav_ground.h"
 #include "engine/nav/navigation.h"
 #include "engine/nav/pathfinder.h"
 #include "engine/physics/physics.h"
@@ -251,6 +252,22 @@ TEST_F(IslandTest, TheCampsFireWarmsTheSquadAtTheStartAndIsFedFromTheCamp) {
   EXPECT_TRUE(fire->GetComponent<SurvivalCampfire>()->activated());
   EXPECT_EQ(hero->campfireAuraCount(), 1);
   EXPECT_LT(SurvivalMainCamp::Instance()->GetItemQuantity("wood"), 3);
+}
+
+TEST_F(IslandTest, TheGroundScannedInBandsIsTheGroundOfTheWholeFieldAtOnce) {
+  // A hand-laid island and generated ones: slopes, cliffs, shores, and the obstacles of a camp and its woods.
+  for (const char* stageId : {"Stage003", "daily_survival_easy", "frost_tide_easy"}) {
+    Land(stageId, 5);
+    const Handle<Pathfinder> finder = Pathfinder::Active();
+    ASSERT_TRUE(finder) << stageId;
+    const Bytes whole = NavGround::Scan(finder->settings, finder->forcedBounds, INT_MAX).Serialize();
+    const NavGround banded = NavGround::Scan(finder->settings, finder->forcedBounds);
+    EXPECT_GT(banded.tiles.count(), 50) << stageId << ": many bands";
+    EXPECT_EQ(banded.Serialize(), whole) << stageId;
+    EXPECT_EQ(NavGround::Scan(finder->settings, finder->forcedBounds, NavGround::kTileCells).Serialize(), whole)
+        << stageId;
+    Restart();
+  }
 }
 
 TEST_F(IslandTest, ADamagedPathCacheIsScannedAfreshAndRewritten) {

@@ -1,6 +1,7 @@
 #include "app/screen_survey.h"
 
 #include "engine/fog/fog_notifier.h"
+#include "engine/fog/fog_of_war.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/canvas_system.h"
@@ -8,7 +9,10 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text.h"
 #include "game/debug/menu/developer_tools.h"
+#include "game/presentation/audio/audio_manager.h"
+#include "game/stage/stage_data_manager.h"
 #include "game/world/entity/entity.h"
+#include "game/world/game_utils.h"
 
 namespace tide {
 namespace {
@@ -21,6 +25,28 @@ std::optional<Vec2> VisibleMiddle(const SceneObject& object, const std::optional
   if (!rect) return std::nullopt;
   const Rect seen = Intersection(Intersection(rect->worldRect(), ScreenRect()), clip.value_or(ScreenRect()));
   return seen.width > 0 && seen.height > 0 ? std::optional(seen.center()) : std::nullopt;
+}
+
+/// The tunes that the music sources are playing, by their clips' names.
+Json Music() {
+  Json playing = Json::MakeArray();
+  if (!AudioManager::Exists()) return playing;
+  const Handle<AudioManager> audio = AudioManager::Instance();
+  for (int index = 0; const Ref<AudioObject> source = audio->GetBGMAudioObject(index); ++index) {
+    if (source->inUse && source->isPlaying() && source->Clip()) playing.Add(source->Clip()->name);
+  }
+  return playing;
+}
+
+/// The share of the stage's map that the squad has uncovered, from 0 to 1; none where the stage has no fog.
+std::optional<double> FogUncovered() {
+  const Handle<FogOfWar> fog = GameUtils::GetFogOfWar();
+  if (!fog || !StageDataManager::Exists() || !StageDataManager::Instance()->UseFog()) return std::nullopt;
+  const Bytes& cells = fog->fogValues();
+  if (cells.empty()) return std::nullopt;
+  const auto open =
+      std::count_if(cells.begin(), cells.end(), [](uint8_t cell) { return cell != FogOfWar::kUnexplored; });
+  return static_cast<double>(open) / static_cast<double>(cells.size());
 }
 
 }  // namespace
@@ -117,13 +143,16 @@ Json ScreenSurvey::ToJson() const {
   for (const Sighting& sighting : texts_) texts.Add(describe("text", sighting));
   for (const Sighting& sighting : entities_) entities.Add(describe("id", sighting));
   for (const Sighting& sighting : lines_) lines.Add(describe("path", sighting));
-  return Json::MakeObject({{"scene", Scenes::active()->name()},
-                           {"timeScale", Time::scale()},
-                           {"controls", controls},
-                           {"texts", texts},
-                           {"entities", entities},
-                           {"lines", lines},
-                           {"developerTools", tools}});
+  Json survey = Json::MakeObject({{"scene", Scenes::active()->name()},
+                                  {"timeScale", Time::scale()},
+                                  {"controls", controls},
+                                  {"texts", texts},
+                                  {"entities", entities},
+                                  {"lines", lines},
+                                  {"developerTools", tools},
+                                  {"music", Music()}});
+  if (const std::optional<double> uncovered = FogUncovered()) survey.Set("fog", *uncovered);
+  return survey;
 }
 
 }  // namespace tide

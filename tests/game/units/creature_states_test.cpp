@@ -2,7 +2,9 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/units/animation/animation_state_handler.h"
 #include "game/units/commands/command_receiver.h"
+#include "game/units/states/entity_fsm.h"
 #include "game/world/entity/hit_point.h"
+#include "game/world/registry/entity_manager.h"
 #include "game/world/units/unit.h"
 #include "support/stage_test.h"
 
@@ -108,6 +110,73 @@ TEST_F(CreatureStatesTest, AResumedChaseGoesOnAtARun) {
       AdvanceUntil([&] { return resumed->entityState() == "Move" && resumed->currentTargetEntity() == prey; }, 8));
   RunFrames();
   EXPECT_EQ(ClipOf(resumed), "run");
+}
+
+/// A pack rat sent at the camp's stores, as the stages send them, with the stores within its reach.
+class ThiefTest : public CreatureStatesTest {
+ protected:
+  ThiefTest() {
+    const Handle<Entity> camp = EntityManager::Instance()->MainCamp();
+    stores_ = PlaceOf(camp);
+    rat_ = SpawnEntity<Unit>("pack_rat", stores_ + Vec3(6, 0, 6), 1);
+    rat_->hitPoint()->SetMaxValue(100000);
+    rat_->hitPoint()->SetValue(100000);
+    rat_->commandReceiver->IssueAttackMoveCommand(stores_);
+  }
+
+  /// Whether it is at the stores' grabbing.
+  bool Raiding(Handle<Unit> rat) const {
+    return rat->currentTargetEntity() == EntityManager::Instance()->MainCamp() &&
+           rat->entityStateProperty().group == "Attacking";
+  }
+
+  Vec3 stores_;
+  Handle<Unit> rat_;
+};
+
+TEST_F(ThiefTest, AStruckThiefRunsItsCourseLookingForNothingAndThenGoesBackToTheStores) {
+  ASSERT_TRUE(AdvanceUntil([&] { return Raiding(rat_); }, 10));
+  EXPECT_EQ(rat_->hostileType, HostileType::Hostile);
+
+  const std::string strikerId = StandingHero()->id();
+  for (const bool resume : {false, true}) {
+    SCOPED_TRACE(resume ? "resumed in its run" : "left to run");
+    Hit(rat_, 1, FindEntity(strikerId));
+    ASSERT_TRUE(AdvanceUntil([&] { return rat_->entityState() == "RunAway"; }, 2));
+    const Vec3 struck = PlaceOf(rat_);
+    EXPECT_EQ(rat_->hostileType, HostileType::NonHostile);
+    if (resume) {
+      // The raid, given again as the stage is resumed, stops the run: the thief stands, and is a thief again.
+      const std::string id = rat_->id();
+      SaveAndResume();
+      rat_ = FindEntity(id).As<Unit>();
+      ASSERT_TRUE(rat_);
+      RunFrames();
+      EXPECT_EQ(rat_->hostileType, rat_->entityState() == "RunAway" ? HostileType::NonHostile : HostileType::Hostile)
+          << rat_->entityState();
+      ASSERT_TRUE(AdvanceUntil([&] { return Raiding(rat_); }, 10));
+      EXPECT_EQ(rat_->hostileType, HostileType::Hostile);
+      continue;
+    }
+
+    // The stores are in sight all the way, but once its tree has looked again it takes no target until it has put its
+    // distance between them.
+    Advance(0.2);
+    bool lookedBack = false;
+    const bool ran = AdvanceUntil(
+        [&] {
+          lookedBack |= static_cast<bool>(rat_->behaviourTarget->entityValue());
+          return rat_->entityState() != "RunAway";
+        },
+        3);
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(lookedBack);
+    EXPECT_GT((PlaceOf(rat_) - struck).magnitude(), 3.5f) << "it turned back before it had run its course";
+
+    // Then it is a thief again.
+    EXPECT_EQ(rat_->hostileType, HostileType::Hostile);
+    ASSERT_TRUE(AdvanceUntil([&] { return Raiding(rat_); }, 10));
+  }
 }
 
 }  // namespace

@@ -60,16 +60,19 @@ AttackTargetSelector::Admission AttackTargetSelector::Admit() const {
 }
 
 bool AttackTargetSelector::Admission::operator()(Handle<Entity> candidate) {
-  return candidate->team() != GlobalVar::Team::NeutralTeam && CanTarget(candidate) &&
-         (sightFree || InSight(*candidate)) && (fogFree || !GameUtils::IsInCompleteFog(candidate->position()));
+  const int team = candidate->team();
+  return team != GlobalVar::Team::NeutralTeam && CanTarget(candidate, team) && (sightFree || InSight(*candidate)) &&
+         (fogFree || !GameUtils::IsInCompleteFog(candidate->position()));
 }
 
-bool AttackTargetSelector::Admission::CanTarget(Handle<Entity> candidate) {
+bool AttackTargetSelector::Admission::CanTarget(Handle<Entity> candidate, int team) {
   if (!targeting) {
     const Handle<AttackerComponent> weapon = self->PrefersActiveWeapon() ? self->activeWeapon() : nullptr;
     targeting = weapon ? weapon->targetingRule() : std::nullopt;
   }
-  return *targeting ? (*targeting)->Allows(candidate) : self->CanTargetEntity(candidate);
+  if (!*targeting) return self->CanTargetEntity(candidate);
+  const GameUtils::TargetingRule& rule = **targeting;
+  return !rule.RefusesSide(team) && rule.Allows(candidate);
 }
 
 bool AttackTargetSelector::Admission::InSight(const Entity& candidate) const {

@@ -47,7 +47,8 @@ class AttackTargetSelector : public RTSEntityBehavior {
     float sightAngle = 0;
 
     bool operator()(Handle<Entity> candidate);
-    bool CanTarget(Handle<Entity> candidate);
+    /// `team` is the candidate's, read once for all the tests.
+    bool CanTarget(Handle<Entity> candidate, int team);
     bool InSight(const Entity& candidate) const;
   };
 

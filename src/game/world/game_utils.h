@@ -67,6 +67,9 @@ class TargetingRule {
  public:
   TargetingRule(EffectTargetingType type, Handle<Entity> source, const EntityQuery& query);
   bool Allows(Handle<Entity> target) const;
+  /// Whether `Allows` turns away a target of side `team` for its side alone. In a crowd most of those in range are on
+  /// the source's own side, and this answers for them without a call.
+  bool RefusesSide(int team) const { return hasSource_ && type_ == EffectTargetingType::Enemy && team == sourceTeam_; }
 
  private:
   bool SidesAllow(Entity& target) const;

@@ -6,6 +6,7 @@
 #include <DetourTileCacheBuilder.h>
 
 #include "engine/base/log.h"
+#include "engine/base/workers.h"
 
 namespace tide {
 namespace {
@@ -131,7 +132,11 @@ bool NavMesh::Recut(const List<Rect>& regions, const List<const NavCutout*>& cut
 
 void NavMesh::Rebuild(const List<Vec2Int>& tiles, const List<const NavCutout*>& cutouts) {
   for (Vec2Int tile : tiles) ApplyCuts(tile, cutouts);
-  for (Vec2Int tile : tiles) BuildPolygons(tile);
+  // A tile's polygons depend only on its cells and on which of its neighbours' cells are open, all settled by now, so
+  // they are made side by side; they join the mesh one by one in the tiles' order, which names the polygons.
+  List<TilePolygons> made(tiles.count());
+  Workers::ParallelFor(tiles.count(), [&](int i) { made[i] = MakePolygons(tiles[i]); });
+  for (int i = 0; i < tiles.count(); ++i) AddPolygons(tiles[i], made[i]);
 }
 
 void NavMesh::ApplyCuts(Vec2Int tile, const List<const NavCutout*>& cutouts) {
@@ -166,19 +171,21 @@ bool NavMesh::IsOpen(Vec2Int cell) const {
   return tile && tile->open[NavGround::IndexInTile(cell)];
 }
 
-void NavMesh::BuildPolygons(Vec2Int tile) {
+void NavMesh::BuildPolygons(Vec2Int tile) { AddPolygons(tile, MakePolygons(tile)); }
+
+NavMesh::TilePolygons NavMesh::MakePolygons(Vec2Int tile) const {
   const NavGround::Cells<int16_t>& heights = ground_.tiles.At(tile);
-  Tile& state = tiles_.At(tile);
+  const Tile& state = tiles_.At(tile);
   BuilderCells cells{.baseLevel = INT16_MAX};
   for (size_t i = 0; i < heights.size(); ++i) {
     if (state.open[i]) cells.baseLevel = std::min<int>(cells.baseLevel, heights[i]);
   }
-  state.tagsPresent = 0;
+  TilePolygons made;
   for (int i = 0; i < kTileCells * kTileCells; ++i) {
     if (!state.open[i]) continue;
     cells.heights[i] = std::min(heights[i] - cells.baseLevel, 254);
     cells.areas[i] = state.tags[i] + 1;
-    state.tagsPresent |= 1 << state.tags[i];
+    made.tagsPresent |= 1 << state.tags[i];
     for (int side = 0; side < 4; ++side) {
       const Vec2Int next = Vec2Int{i % kTileCells, i / kTileCells} + kSides[side];
       const int index = NavGround::IndexInTile(next);
@@ -189,9 +196,14 @@ void NavMesh::BuildPolygons(Vec2Int tile) {
       }
     }
   }
+  made.data = Polygonize(tile, cells);
+  return made;
+}
 
+void NavMesh::AddPolygons(Vec2Int tile, const TilePolygons& made) {
+  tiles_.At(tile).tagsPresent = made.tagsPresent;
   polygons_->removeTile(polygons_->getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
-  const std::optional<std::span<uint8_t>> data = Polygonize(tile, cells);
+  const std::optional<std::span<uint8_t>>& data = made.data;
   if (!data) return Log::Warning("Navigation tile {}, {} is too intricate to walk on", tile.x, tile.y);
   if (data->empty()) return;
   if (dtStatusFailed(polygons_->addTile(data->data(), data->size(), DT_TILE_FREE_DATA, 0, nullptr))) {

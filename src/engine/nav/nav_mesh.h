@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "engine/nav/nav_ground.h"
 #include "engine/nav/navigation.h"
@@ -59,7 +61,17 @@ class NavMesh {
 
   void Rebuild(const List<Vec2Int>& tiles, const List<const NavCutout*>& cutouts);
   void ApplyCuts(Vec2Int tile, const List<const NavCutout*>& cutouts);
+  /// A tile's polygons as made from its cells, before they join the mesh.
+  struct TilePolygons {
+    NavTags tagsPresent = 0;
+    /// Detour's data, owned until it joins; empty if the tile has no polygons, none if it cannot be built.
+    std::optional<std::span<uint8_t>> data;
+  };
+
   void BuildPolygons(Vec2Int tile);
+  /// Touches nothing but what it returns, so tiles can be made at once.
+  TilePolygons MakePolygons(Vec2Int tile) const;
+  void AddPolygons(Vec2Int tile, const TilePolygons& made);
   bool IsOpen(Vec2Int cell) const;
 
   Nearest Locate(Vec3 position, NavTags tags) const;

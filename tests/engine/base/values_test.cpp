@@ -146,6 +146,43 @@ TEST_F(FilesTest, OperationsFollowEarlierBackgroundWrites) {
   EXPECT_EQ(Files::Read(file), "4");
 }
 
+TEST(WorkersTest, ASharedLoopRunsEachIndexOnceAndHandsBackTheFirstErrorOnceAllHaveRun) {
+  std::vector<std::atomic<int>> runs(64);
+  Workers::ParallelFor(64, [&](int i) {
+    ++runs[i];
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  });
+  for (const std::atomic<int>& run : runs) EXPECT_EQ(run, 1);
+
+  std::atomic<int> finished = 0;
+  EXPECT_THROW(Workers::ParallelFor(16,
+                                    [&](int i) {
+                                      if (i == 3) throw Error("three");
+                                      std::this_thread::sleep_for(std::chrono::microseconds(200));
+                                      ++finished;
+                                    }),
+               Error);
+  EXPECT_EQ(finished, 15) << "the others ran to their end before the error came back";
+
+  // With every worker busy elsewhere, the caller does all the work and does not wait for them.
+  std::atomic<int> busy = 0;
+  std::atomic<bool> released = false, gaveUp = false;
+  for (int i = 0; i < 2; ++i) {
+    Workers::Post([&] {
+      ++busy;
+      for (int wait = 0; wait < 500 && !released; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!released) gaveUp = true;
+    });
+  }
+  while (busy < 2) std::this_thread::yield();
+  int onMainThread = 0;
+  Workers::ParallelFor(8, [&](int) { onMainThread += Workers::IsMainThread(); });
+  EXPECT_EQ(onMainThread, 8);
+  EXPECT_FALSE(gaveUp);
+  released = true;
+  Workers::Stop();
+}
+
 TEST(WorkersTest, AProgramThatEndsWithoutStoppingItsWorkersEndsCleanly) {
   // The job is running as the program ends, and another waits behind it on the same lane.
   EXPECT_EXIT(

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "game/data/survival/crafting_config.h"
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/survival/facilities/survival_production_facility.h"
 
@@ -98,6 +99,39 @@ TEST_F(BaseUpgradeLookTest, AHutThatFallsMidUpgradeFallsInItsOwnLook) {
   EXPECT_EQ(hut->entityState(), "Death");
   EXPECT_FALSE(ShaderNames(*hut).Contains("ScaffoldShader"));
   EXPECT_THAT(ClipSpeeds(*hut), testing::Each(1.0f));
+}
+
+TEST_F(BaseUpgradeLookTest, WorkAtTheBenchLeavesTheHutHeldUntilTheLodgeStands) {
+  const Handle<Entity> hut = Base();
+  SurvivalProductionFacility& bench = *Registry().CraftingFacility()->GetComponent<SurvivalProductionFacility>();
+  Camp()->AddItemCollection(Banner().GetUpgrade()->ingredients);
+  Camp()->AddItemCollection({{"wood", 100}, {"stone", 100}});
+  ASSERT_TRUE(Banner().AddRecipeToQueue(Banner().GetUpgrade(), Camp()));
+  // A run without a screen poses nothing by itself; each sample stands for a frame that is drawn.
+  const auto shownHeight = [](const Entity& entity) {
+    entity.modelAnimation->Sample();
+    return entity.model->localScale().y;
+  };
+  RunFrames(1);
+  const float held = shownHeight(*hut);
+  ASSERT_LT(held, 0.95f) << "half raised";
+  RunFrames(2);
+  ASSERT_TRUE(Still(*hut));
+
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(bench.AddRecipeToQueue(Tables().craftingConfig["craft_club"], Camp()));
+  bench.AddWorker(SpawnHero({0, 0, -8})->survivalActor, 1);
+  for (int step = 0; step < 6; ++step) {
+    Advance(0.5);
+    ASSERT_EQ(hut->entityState(), "BaseUpgrading");
+    EXPECT_TRUE(Still(*hut)) << "the bench's bustle does not move a hut in scaffolding";
+    EXPECT_FLOAT_EQ(shownHeight(*hut), held);
+  }
+
+  ASSERT_TRUE(Appears("base_station2", 30));
+  ASSERT_FALSE(bench.productionQueue().empty());
+  const Handle<Entity> lodge = First("base_station2");
+  EXPECT_TRUE(AdvanceUntil([&] { return lodge->modelAnimation->isPlaying(); }, 6))
+      << "the lodge bustles with the bench";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/data/game_config_manager.h"
 #include "game/data/survival/facility_upgrade_config.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/units/states/entity_fsm.h"
 #include "game/world/entity/entity.h"
 #include "game/world/records/facility_records.h"
 #include "game/world/registry/entity_manager.h"
@@ -63,6 +64,8 @@ void BaseStationProductionFacility::PlayStopAnim() { PlayAnim(ClipOf(entity(), &
 
 void BaseStationProductionFacility::PlayAnim(const std::string& clipName) {
   const Handle<Entity> base = baseStation();
+  // A base that is being upgraded is held in its half-raised pose until the bigger one replaces it.
+  if (base && base->entityState() == EntityFsmStateName::Upgrading) return;
   const Handle<ClipPlayer> animation = base ? base->modelAnimation : nullptr;
   const Ref<AnimationState> clip = animation ? animation->GetState(clipName) : nullptr;
   if (clip) animation->CrossFadeQueued(clipName, kCrossFadeTime, QueueMode::PlayNow)->layer = clip->layer;

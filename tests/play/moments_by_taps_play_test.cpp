@@ -5,6 +5,7 @@ namespace tide {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 /// The cold rock's landing: its three pages read, then a hero is chosen and the view is dragged over to the
 /// shelter, where the marker stands, and the hero is sent there.
@@ -41,6 +42,11 @@ bool Shows(const Json& dump, const std::string& id) {
   return dump["entities"].items().Any([&](const Json& each) { return each["id"].AsText() == id; });
 }
 
+/// The tunes playing.
+List<std::string> Music(const Json& dump) {
+  return dump["music"].items().Select([](const Json& each) { return each.AsText(); });
+}
+
 Json Sighted(const Json& dump, const std::string& id) {
   return dump["entities"].items().Find([&](const Json& each) { return each["id"].AsText() == id; });
 }
@@ -65,8 +71,8 @@ TEST(MomentsByTapsTest, TheHerbalistJoinsTheSquadAtHerShelterAndTheFogOverTheBoa
   EXPECT_EQ(resumed[0]["scene"].AsText(), "Stage009");
   EXPECT_TRUE(Shows(resumed[0], "herbalist")) << "taken up again, she is still there";
   EXPECT_THAT(Words(resumed[0]),
-              testing::Not(Contains("Visitors! The sea brought me here last winter. Take a draught each, the cold eats "
-                                    "at you here.")))
+              Not(Contains("Visitors! The sea brought me here last winter. Take a draught each, the cold eats "
+                           "at you here.")))
       << "and joins only once";
   EXPECT_GE(resumed[0]["fog"].AsFloat(), met[1]["fog"].AsFloat() - 0.01) << "the fog stays lifted";
 }
@@ -97,6 +103,85 @@ TEST(MomentsByTapsTest, TheSeaCaveCarriesAHeroFromTheShelterToTheNorthBeach) {
   EXPECT_LT(Distance(Vec2(hero["x"].AsFloat(), hero["y"].AsFloat()), Vec2(boat["x"].AsFloat(), boat["y"].AsFloat())),
             400)
       << "beside the old boat";
+}
+
+/// Back from the second stage, the hub's welcome is the tutorial's page that stands the island's scripts still while it
+/// is read; its OK lets the tutorial go on to the shop.
+TEST(MomentsByTapsTest, TheHubsWelcomeStopsForItsReadingAndThenTheTutorialGoesOn) {
+  TemporaryFolder folder;
+  PlayScript(folder.path(), "until ui TitlePage/Start 60\nwait 1\n", {.size = "1280x720"});
+  EditSavedProfile(folder.path() + "/data", [](Json& profile) {
+    profile.Set("recruitIslandUnlocked", true);
+    profile.Set("currentTutorialCheckpointId", "hub_welcome");
+  });
+  const List<Json> dumps = PlayScript(folder.path(), R"(
+    until ui TitlePage/Start 60
+    wait 5
+    tap ui TitlePage/Start
+    until text "Welcome ashore" 60
+    wait 1
+    screenshot welcome.png
+    dump
+    tap text "OK"
+    wait 2
+    screenshot shop_lesson.png
+    dump
+)",
+                                      {.size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 2);
+  EXPECT_EQ(dumps[0]["scene"].AsText(), "recruitIslandScene");
+  EXPECT_TRUE(ShowsText(dumps[0],
+                        "Recruit Island is the squad's home between voyages. New heroes come ashore here; "
+                        "then pick a voyage and set sail."));
+  EXPECT_EQ(dumps[0]["timeScale"].AsFloat(), 0) << "the hub waits while it is read";
+  EXPECT_FALSE(ShowsControl(dumps[0], "Shop(Tutorial)")) << "no lesson under the welcome";
+  EXPECT_FALSE(ShowsText(dumps[1], "Welcome ashore"));
+  EXPECT_TRUE(ShowsText(dumps[1], "New heroes answer a call from the shop. Your first call is free."));
+  EXPECT_TRUE(Enabled(dumps[1], "Shop(Tutorial)")) << "the next lesson points at the shop";
+}
+
+/// The rim of the lagoon, by chance of a night that an idle squad lives through: the view is drawn over to the coral
+/// gate, and after the night the Tidemaw comes ashore through it to its own music. Closed and started again, the
+/// music, the open gate and the page being read come back.
+TEST(LongMomentsByTapsTest, TheTidemawBreaksTheCoralGateToItsOwnMusicAndBothStayAfterARestart) {
+  TemporaryFolder folder;
+  const ScriptStart start{.stage = "Stage010", .size = "1280x720", .seed = "2"};
+  const List<Json> dumps = PlayScript(folder.path(), R"(
+    until ui Hero_0 60
+    wait 3
+    tap ui cut_scene_bubble(Clone)
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 2
+    drag at 1000 150 to at 400 600
+    wait 0.5
+    drag at 1000 150 to at 600 450
+    wait 1
+    screenshot gate.png
+    dump
+    until text "The water is standing up! No, that is its head!" 900
+    wait 1
+    screenshot risen.png
+    dump
+)",
+                                      start);
+  ASSERT_EQ(dumps.count(), 2);
+  EXPECT_THAT(Music(dumps[0]), Contains("day"));
+  EXPECT_TRUE(Shows(dumps[0], "coral_bars")) << "the gate stands";
+  EXPECT_FALSE(Shows(dumps[0], "coral_bars_broken"));
+  const auto risen = [](const Json& dump) {
+    EXPECT_THAT(Music(dump), Contains("boss"));
+    EXPECT_THAT(Music(dump), Not(Contains("day")));
+    EXPECT_FALSE(Shows(dump, "coral_bars"));
+    EXPECT_TRUE(Shows(dump, "coral_bars_broken")) << "broken through";
+    EXPECT_TRUE(Shows(dump, "tidemaw"));
+  };
+  risen(dumps[1]);
+
+  const List<Json> resumed = PlayScript(folder.path(), "until ui Hero_0 60\nwait 3\ndump\n", start);
+  ASSERT_EQ(resumed.count(), 1);
+  risen(resumed[0]);
+  EXPECT_TRUE(ShowsText(resumed[0], "The water is standing up! No, that is its head!"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ ProgramResult RunScript(const std::string& folder, const std::string& script, co
   command += " --data-dir " + start.dataFolder;
   if (!start.stage.empty()) command += " --stage " + start.stage;
   if (!start.now.empty()) command += " --now " + start.now;
+  if (!start.seed.empty()) command += " --seed " + start.seed;
   return RunProgram(command + " --script script");
 }
 

@@ -19,6 +19,8 @@ struct ScriptStart {
   std::string dataFolder = "data";
   /// The clock at the start, such as 2027-01-05T17:00:00Z; none for the machine's.
   std::string now;
+  /// Makes chance repeatable, such as 2; none for a new draw each run.
+  std::string seed;
 };
 
 /// Writes `script` into `folder` and plays it there. The data folder lasts from one run in `folder` to the next.

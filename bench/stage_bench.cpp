@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "game/data/stages/stage_config.h"
+#include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/world/entity/hit_point.h"
@@ -116,6 +117,8 @@ void Resume(benchmark::State& state) {
     StageSaveManager::Instance()->enableSaveLoad = false;
     run.Restart();
     PrepareGameData(run);
+    // The game reads the profile as it starts, long before the player taps to go on with the stage.
+    PlayerSaveManager::Instance();
     state.ResumeTiming();
     run.EnterStage(stageId, SavePoint::kRunning);
   }

@@ -68,6 +68,30 @@ TEST_F(TimerTest, StartCancelsEveryPendingStop) {
   EXPECT_FALSE(timer->Active());
 }
 
+TEST_F(TimerTest, ATimerAdvancesOnceAFrameHoweverOftenItIsStartedAndRunsAgainWhenStartedAfterItLeft) {
+  const Ref<Timer> timer = Timer::StartSimpleTimer(Note("fired"), 0.5f);
+  timer->Start();
+  Advance(0.3);
+  EXPECT_THAT(notes, testing::IsEmpty());
+  Advance(0.3);
+  EXPECT_THAT(notes, ElementsAre("fired"));
+  EXPECT_FALSE(timer->Active());
+  // Once after it ended by itself, once after it was stopped: each time it has left the manager's list.
+  for (const bool stopFirst : {false, true}) {
+    timer->Reset();
+    timer->Start();
+    if (stopFirst) {
+      Advance(0.2);
+      timer->Stop();
+      Advance(0.2);
+      timer->Reset();
+      timer->Start();
+    }
+    Advance(0.6);
+  }
+  EXPECT_THAT(notes, ElementsAre("fired", "fired", "fired"));
+}
+
 TEST_F(TimerTest, AnActionThatThrowsIsLoggedAndItsTimerGoesOn) {
   const Ref<Timer> timer = Timer::StartSimpleTimerForever({this, [] { throw Error("slipped"); }}, 0.1f);
   Timer::StartSimpleTimer(Note("other"), 0.1f);

@@ -8,7 +8,7 @@ REFLECT(TimerManager) { FIELD(log); }
 
 void TimerManager::StartTimer(const Ref<ITimer>& timer) {
   timer->SetActive(true);
-  if (!timerList_.Contains(timer) && !pendingAdd_.Contains(timer)) pendingAdd_.Add(timer);
+  if (!listed_.Contains(timer) && !pendingAdd_.Contains(timer)) pendingAdd_.Add(timer);
   pendingRemove_.Remove(timer);
   LogTimer("Start timer: ", *timer);
 }
@@ -28,7 +28,7 @@ void TimerManager::StopAllTimers() {
 }
 
 void TimerManager::KeepWhileExecuting(const Ref<IIntervalAction>& action) {
-  if (!executingActions_.Contains(action)) executingActions_.Add(action);
+  if (executing_.Add(action)) executingActions_.Add(action);
 }
 
 void TimerManager::OnFrame() {
@@ -37,13 +37,19 @@ void TimerManager::OnFrame() {
   for (const Ref<ITimer>& timer : timerList_) {
     if (!pendingRemove_.Contains(timer)) UpdateTimer(timer, deltaTime);
   }
-  executingActions_.RemoveAll([](const Ref<IIntervalAction>& action) { return !action->IsExecuting(); });
+  executingActions_.RemoveAll([this](const Ref<IIntervalAction>& action) {
+    if (action->IsExecuting()) return false;
+    executing_.Remove(action);
+    return true;
+  });
 }
 
 void TimerManager::ApplyPendingChanges() {
+  for (const Ref<ITimer>& timer : pendingAdd_) listed_.Add(timer);
   timerList_.AddRange(pendingAdd_);
   pendingAdd_.clear();
   if (pendingRemove_.empty()) return;
+  for (const Ref<ITimer>& timer : pendingRemove_) listed_.Remove(timer);
   timerList_.RemoveAll([this](const Ref<ITimer>& timer) { return pendingRemove_.Contains(timer); });
   pendingRemove_.clear();
 }

@@ -31,10 +31,15 @@ class TimerManager : public Singleton<TimerManager> {
   void UpdateTimer(const Ref<ITimer>& timer, float deltaTime);
   void LogTimer(std::string_view prefix, const ITimer& timer) const;
 
+  /// In the order in which they are advanced.
   List<Ref<ITimer>> timerList_;
+  /// The same timers, so that a start asks whether one is listed without walking a list as long as the crowd.
+  Set<Ref<ITimer>> listed_;
   List<Ref<ITimer>> pendingAdd_;
   Set<Ref<ITimer>> pendingRemove_;
   List<Ref<IIntervalAction>> executingActions_;
+  /// The same actions, for the same reason.
+  Set<Ref<IIntervalAction>> executing_;
 };
 
 }  // namespace tide

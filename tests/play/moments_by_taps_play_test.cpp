@@ -140,6 +140,95 @@ TEST(MomentsByTapsTest, TheHubsWelcomeStopsForItsReadingAndThenTheTutorialGoesOn
   EXPECT_TRUE(Enabled(dumps[1], "Shop(Tutorial)")) << "the next lesson points at the shop";
 }
 
+/// Cinder Isle, by taps: two heroes cut palms and two pick up stones, the camp is raised into a lodge, and the crater
+/// blows. While its ash is up the heroes' first skill is gone from the grid and a tap where it stood does nothing;
+/// closed and started again, the lock holds until the ash settles, and then a tap spends the skill again.
+TEST(MomentsByTapsTest, TheCratersAshTakesTheSkillsOffTheGridUntilItSettlesAlsoAfterARestart) {
+  TemporaryFolder folder;
+  const ScriptStart start{.stage = "Stage008", .size = "1280x720", .seed = "2"};
+  const List<Json> blown = PlayScript(folder.path(), R"(
+    until ui Hero_0 60
+    wait 3
+    tap ui cut_scene_bubble(Clone)
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 2
+    tap ui Heroes/Hero_0
+    wait 0.5
+    dump
+    tap entity palm
+    wait 0.5
+    tap ui Heroes/Hero_1
+    wait 0.3
+    tap entity palm
+    wait 0.5
+    tap ui Heroes/Hero_2
+    wait 0.3
+    tap entity loose_stones
+    wait 0.5
+    tap ui Heroes/Hero_3
+    wait 0.3
+    tap entity loose_stones
+    wait 120
+    tap entity base_station1
+    wait 1
+    tap ui Command_3/Plate
+    wait 1.5
+    tap ui MainCampCarPopup/Frame/Body/UpgradeButton
+    until text "Solid walls at last. Now the golem at the crater: it sits on all the iron." 120
+    dump
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    until text "The crater has blown! The ash hides the sun: night comes early today." 900
+    wait 1
+    screenshot blown.png
+    wait 1.5
+    tap ui cut_scene_bubble(Clone)
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 2.5
+    tap ui cut_scene_bubble(Clone)
+    wait 1
+    tap ui Heroes/Hero_0
+    wait 0.5
+    tap ui Command_4/Plate
+    wait 0.5
+    screenshot locked.png
+    dump
+)",
+                                      start);
+  ASSERT_EQ(blown.count(), 3);
+  EXPECT_TRUE(Enabled(blown[0], "Command_4/Plate")) << "the skill before the blast";
+  const auto locked = [](const Json& dump) {
+    EXPECT_TRUE(Enabled(dump, "Command_0/Plate")) << "back to camp is still there";
+    EXPECT_FALSE(Enabled(dump, "Command_4/Plate")) << "no skill while the ash is up";
+  };
+  locked(blown[2]);
+  EXPECT_LT(blown[2]["fog"].AsFloat(), blown[1]["fog"].AsFloat() * 0.8) << "the ash buries what the squad had seen";
+
+  const List<Json> resumed = PlayScript(folder.path(), R"(
+    until ui Hero_0 60
+    wait 2
+    tap ui Heroes/Hero_0
+    wait 0.5
+    dump
+    wait 90
+    dump
+    tap ui Command_4/Plate
+    wait 0.5
+    dump
+)",
+                                        start);
+  ASSERT_EQ(resumed.count(), 3);
+  locked(resumed[0]);
+  EXPECT_TRUE(Enabled(resumed[1], "Command_4/Plate")) << "the ash has settled";
+  // Spent, the skill cools down and the grid waits on it, where the locked one left the grid as it was.
+  EXPECT_FALSE(Enabled(resumed[2], "Command_4/Plate")) << "the tap spends the skill";
+  EXPECT_FALSE(Enabled(resumed[2], "Command_0/Plate"));
+}
+
 /// The rim of the lagoon, by chance of a night that an idle squad lives through: the view is drawn over to the coral
 /// gate, and after the night the Tidemaw comes ashore through it to its own music. Closed and started again, the
 /// music, the open gate and the page being read come back.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "engine/base/text.h"
 #include "engine/reflect/members.h"
@@ -29,6 +31,22 @@ void AppendReal(std::string& text, T value) {
 
 }  // namespace
 
+void JsonTape::AddBlock(size_t size) {
+  if (!blocks_.empty()) blocks_.back().used = blocks_.back().size - room_;
+  room_ = std::max(kBlockBytes, size);
+  blocks_.push_back({.bytes = std::make_unique_for_overwrite<char[]>(room_), .size = room_});
+  free_ = blocks_.back().bytes.get();
+}
+
+void JsonTape::AddText(Step step, std::string_view text) {
+  if (text.size() > std::numeric_limits<uint32_t>::max()) throw Error("A text too long to be written");
+  const auto size = static_cast<uint32_t>(text.size());
+  char* at = Reserve(1 + sizeof(size) + size);
+  *at = static_cast<char>(step);
+  std::memcpy(at + 1, &size, sizeof(size));
+  std::copy(text.begin(), text.end(), at + 1 + sizeof(size));
+}
+
 void JsonWriter::BeginValue() {
   if (std::exchange(afterKey_, false)) return;
   if (!std::exchange(first_, false)) text_ += ',';
@@ -37,6 +55,11 @@ void JsonWriter::BeginValue() {
 
 void JsonWriter::Open(char bracket) {
   if (depth_ >= kMaxDepth) throw Error("The value refers to itself, or is nested too deeply for JSON");
+  if (tape_) {
+    tape_->Add(bracket == '[' ? JsonTape::Step::OpenArray : JsonTape::Step::OpenObject);
+    ++depth_;
+    return;
+  }
   BeginValue();
   text_ += bracket;
   first_ = true;
@@ -45,6 +68,10 @@ void JsonWriter::Open(char bracket) {
 
 void JsonWriter::Close(char bracket) {
   --depth_;
+  if (tape_) {
+    tape_->Add(bracket == ']' ? JsonTape::Step::CloseArray : JsonTape::Step::CloseObject);
+    return;
+  }
   if (!std::exchange(first_, false) && settings_.indented) text_.append(1, '\n').append(2 * depth_, ' ');
   text_ += bracket;
 }
@@ -64,6 +91,7 @@ void JsonWriter::Quote(std::string_view text) {
 }
 
 void JsonWriter::Key(std::string_view key) {
+  if (tape_) return tape_->AddText(JsonTape::Step::Key, key);
   Text(key);
   text_ += ':';
   EndKey();
@@ -74,35 +102,75 @@ void JsonWriter::EndKey() {
   afterKey_ = true;
 }
 
+void JsonWriter::FieldKey(const std::string& key) {
+  if (tape_) {
+    tape_->Add(JsonTape::Step::FieldKey, &key);
+    return;
+  }
+  BeginValue();
+  text_ += key;
+  EndKey();
+}
+
+void JsonWriter::TypeName(const std::string& name) {
+  if (tape_) {
+    tape_->Add(JsonTape::Step::TypeName, &name);
+    return;
+  }
+  BeginValue();
+  text_.append(1, '"').append(name).append(kModuleSuffix).append(1, '"');
+}
+
 void JsonWriter::Null() {
+  if (tape_) {
+    tape_->Add(JsonTape::Step::Null);
+    return;
+  }
   BeginValue();
   text_ += "null";
 }
 
 void JsonWriter::Bool(bool value) {
+  if (tape_) {
+    tape_->Add(value ? JsonTape::Step::True : JsonTape::Step::False);
+    return;
+  }
   BeginValue();
   text_ += value ? "true" : "false";
 }
 
 void JsonWriter::Integer(int64_t value) {
+  if (tape_) {
+    tape_->Add(JsonTape::Step::Integer, value);
+    return;
+  }
   BeginValue();
   const fmt::format_int digits(value);
   text_.append(digits.data(), digits.size());
 }
 
 void JsonWriter::Real(float value) {
+  if (tape_) {
+    tape_->Add(JsonTape::Step::Real32, value);
+    return;
+  }
   if (!std::isfinite(value)) return Text(NonFiniteName(value));
   BeginValue();
   AppendReal(text_, value);
 }
 
 void JsonWriter::Real(double value) {
+  if (tape_) {
+    tape_->Add(JsonTape::Step::Real64, value);
+    return;
+  }
   if (!std::isfinite(value)) return Text(NonFiniteName(value));
   BeginValue();
   AppendReal(text_, value);
 }
 
 void JsonWriter::Text(std::string_view value) {
+  if (tape_) return tape_->AddText(JsonTape::Step::Text, value);
   BeginValue();
   Quote(value);
 }
@@ -148,8 +216,7 @@ void JsonWriter::WriteClass(const TypeInfo& type, const void* value, bool named)
   BeginObject();
   if (named) {
     Key("$type");
-    BeginValue();
-    text_.append(1, '"').append(type.name).append(kModuleSuffix).append(1, '"');
+    TypeName(type.name);
   }
   WriteFields(type, value);
   EndObject();
@@ -159,12 +226,66 @@ void JsonWriter::WriteFields(const TypeInfo& type, const void* value) {
   for (const FieldInfo& field : type.fields) {
     const TypeInfo& fieldType = field.type();
     if (!field.saved || fieldType.kind == TypeInfo::Kind::Handle) continue;
-    BeginValue();
-    text_ += field.key;
-    EndKey();
+    // In line: a stage has tens of thousands of fields.
+    tape_ ? tape_->Add(JsonTape::Step::FieldKey, &field.key) : FieldKey(field.key);
     Write(fieldType, detail::FieldValue(field, value).get());
   }
   if (type.base) WriteFields(*type.base, detail::Offset(value, type.baseOffset));
+}
+
+void JsonWriter::Play(const JsonTape& tape) {
+  using Step = JsonTape::Step;
+  for (const JsonTape::Block& block : tape.blocks_) {
+    const char* at = block.bytes.get();
+    const char* const end = at + (&block == &tape.blocks_.back() ? block.size - tape.room_ : block.used);
+    const auto take = [&at]<class T>(T& value) {
+      std::memcpy(&value, at, sizeof(T));
+      at += sizeof(T);
+      return value;
+    };
+    while (at < end) {
+      const auto step = static_cast<Step>(*at++);
+      switch (step) {
+        case Step::Null: Null(); break;
+        case Step::False: Bool(false); break;
+        case Step::True: Bool(true); break;
+        case Step::Integer: {
+          int64_t value;
+          Integer(take(value));
+          break;
+        }
+        case Step::Real32: {
+          float value;
+          Real(take(value));
+          break;
+        }
+        case Step::Real64: {
+          double value;
+          Real(take(value));
+          break;
+        }
+        case Step::Text:
+        case Step::Key: {
+          uint32_t size;
+          take(size);
+          const std::string_view text(at, size);
+          at += size;
+          step == Step::Text ? Text(text) : Key(text);
+          break;
+        }
+        case Step::FieldKey:
+        case Step::TypeName: {
+          const std::string* name;
+          step == Step::FieldKey ? FieldKey(*take(name)) : TypeName(*take(name));
+          break;
+        }
+        case Step::OpenArray: Open('['); break;
+        case Step::OpenObject: Open('{'); break;
+        case Step::CloseArray: Close(']'); break;
+        case Step::CloseObject: Close('}'); break;
+      }
+    }
+  }
 }
 
 void JsonWriter::WriteKey(const TypeInfo& type, const void* key) {

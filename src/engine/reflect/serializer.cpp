@@ -1,26 +1,10 @@
 #include "engine/reflect/serializer.h"
 
-#include <atomic>
-#include <thread>
-
 #include "engine/assets/asset.h"
 #include "engine/reflect/members.h"
 
 namespace tide {
 namespace {
-
-/// The thread that takes a copy to be written out in place of its original, while it does; copies for writing are
-/// taken on the main thread, and a copy on any other thread meanwhile is an ordinary one. (Not a thread-local flag:
-/// the linker can lay a lone thread-local block out in a page that is not mapped, and the program then fails to load.)
-std::atomic<std::thread::id> copyingThread{};
-
-bool CopyingForWriting() { return copyingThread.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
-
-/// How deep the copy to be written out has gone; only the copying thread counts. The JSON of a value nests at most a
-/// third as deep, so a value that can be written is always copied, and one that refers to itself fails as it would
-/// when written instead of copying itself until the stack runs out.
-int copyForWritingDepth = 0;
-constexpr int kMaxCopyForWritingDepth = 1000;
 
 void CopyFields(const TypeInfo& type, void* to, const void* from, const HandleRemap& remap) {
   if (type.base)
@@ -33,15 +17,12 @@ void CopyFields(const TypeInfo& type, void* to, const void* from, const HandleRe
 }
 
 void CopyClass(const TypeInfo& type, void* to, const void* from, const HandleRemap& remap) {
-  // A copy to be written out takes what the original would fill in just before it is written, and is never read
-  // back, so it is not fixed up as a record that was read.
-  if (type.beforeWrite && CopyingForWriting()) type.beforeWrite(const_cast<void*>(from));
   // A class with a JSON form of its own may list no fields at all.
   if (type.assign && type.fields.empty()) return type.assign(to, from);
   // A copy writes nothing out, so the original is left as it is: a record that fills a field lazily before it is
   // written would otherwise hand the same value to every copy of it.
   CopyFields(type, to, from, remap);
-  if (type.afterRead && !CopyingForWriting()) type.afterRead(to);
+  if (type.afterRead) type.afterRead(to);
 }
 
 Ref<Object> Clone(const Object& object, const HandleRemap& remap) {
@@ -75,18 +56,6 @@ detail::FoundMember<FieldInfo> RequireField(const Object& source, std::string_vi
 }  // namespace
 
 void CopyValue(const TypeInfo& type, void* to, const void* from, const HandleRemap& remap) {
-  struct Depth {
-    const bool counted = CopyingForWriting();
-    Depth() {
-      if (counted && ++copyForWritingDepth > kMaxCopyForWritingDepth) {
-        --copyForWritingDepth;
-        throw Error("The value refers to itself, or is nested too deeply for JSON");
-      }
-    }
-    ~Depth() {
-      if (counted) --copyForWritingDepth;
-    }
-  } depth;
   if (type.kind == TypeInfo::Kind::Class) return CopyClass(type, to, from, remap);
   if (type.assign) return type.assign(to, from);
   if (type.getObject) return CopyReference(type, to, from, remap);
@@ -103,19 +72,6 @@ void CopyValue(const TypeInfo& type, void* to, const void* from, const HandleRem
 }
 
 Ref<Object> CloneObject(const Object& object) { return Clone(object, nullptr); }
-
-void CopyValueForWriting(const TypeInfo& type, void* to, const void* from) {
-  struct Scope {
-    const bool outer = !CopyingForWriting();
-    Scope() {
-      if (outer) copyingThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
-    }
-    ~Scope() {
-      if (outer) copyingThread.store(std::thread::id{}, std::memory_order_relaxed);
-    }
-  } scope;
-  CopyValue(type, to, from);
-}
 
 Json GetFieldValue(const Object& source, std::string_view name) {
   const auto [field, owner] = RequireField(source, name);

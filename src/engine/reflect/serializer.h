@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstring>
+#include <memory>
+
 #include "engine/reflect/json.h"
 #include "engine/reflect/type_info.h"
 
@@ -77,10 +80,73 @@ class JsonReader {
   const TypeInfo* owner_ = nullptr;
 };
 
-/// Streams values into one string.
+/// What a writer was asked to write, kept to be turned into text later, on another thread. Values are taken as they
+/// are at once: texts are copied, numbers kept unformatted, field keys and class names pointed at in their types, which
+/// live as long as the program. Each step takes a byte and what it carries, in blocks that are filled in turn and never
+/// move, so that taking a stage down writes memory in order and allocates once a block.
+class JsonTape {
+ public:
+  JsonTape() = default;
+  JsonTape(JsonTape&&) = default;
+  JsonTape& operator=(JsonTape&&) = default;
+
+  bool empty() const { return blocks_.empty(); }
+
+ private:
+  friend class JsonWriter;
+
+  enum class Step : uint8_t {
+    Null,
+    False,
+    True,
+    Integer,
+    Real32,
+    Real64,
+    Text,
+    Key,
+    FieldKey,
+    TypeName,
+    OpenArray,
+    OpenObject,
+    CloseArray,
+    CloseObject,
+  };
+  struct Block {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+    /// Bytes written; the last block's grow as the tape does.
+    size_t used = 0;
+  };
+  static constexpr size_t kBlockBytes = size_t{64} << 10;
+
+  char* Reserve(size_t size) {
+    if (size > room_) AddBlock(size);
+    char* at = free_;
+    free_ += size;
+    room_ -= size;
+    return at;
+  }
+  void Add(Step step) { *Reserve(1) = static_cast<char>(step); }
+  template <class T>
+  void Add(Step step, const T& value) {
+    char* at = Reserve(1 + sizeof(T));
+    *at = static_cast<char>(step);
+    std::memcpy(at + 1, &value, sizeof(T));
+  }
+  void AddText(Step step, std::string_view text);
+  void AddBlock(size_t size);
+
+  std::vector<Block> blocks_;
+  char* free_ = nullptr;
+  size_t room_ = 0;
+};
+
+/// Streams values into one string, or onto a tape to be played into a string later.
 class JsonWriter {
  public:
   explicit JsonWriter(const JsonSettings& settings = {}) : settings_(settings) {}
+  /// Writes onto `tape`, which must outlive the writer; what the text would be, were it written now, is kept.
+  JsonWriter(JsonTape& tape, const JsonSettings& settings) : settings_(settings), tape_(&tape) {}
 
   void Write(const TypeInfo& type, const void* value);
   template <class T>
@@ -89,6 +155,8 @@ class JsonWriter {
   }
   /// Writes the object as its actual class, with "$type" if that is not `declared`.
   void WriteObject(const Object& object, const TypeInfo& declared);
+  /// Writes what the tape holds, as the writer that made it would have written it then (given the same settings).
+  void Play(const JsonTape& tape);
 
   void Null();
   void Bool(bool value);
@@ -110,11 +178,14 @@ class JsonWriter {
   void Open(char bracket);
   void Close(char bracket);
   void Quote(std::string_view text);
+  void FieldKey(const std::string& key);
+  void TypeName(const std::string& name);
   void WriteClass(const TypeInfo& type, const void* value, bool named);
   void WriteFields(const TypeInfo& type, const void* value);
   void WriteKey(const TypeInfo& type, const void* key);
 
   JsonSettings settings_;
+  JsonTape* tape_ = nullptr;
   std::string text_;
   int depth_ = 0;
   bool first_ = true;
@@ -162,17 +233,6 @@ template <class T>
 T DeepCopy(const T& value) {
   T copy{};
   CopyValue(TypeOf<T>(), &copy, &value);
-  return copy;
-}
-
-/// A copy that another thread may write out while the original lives on: it writes the same JSON as the original
-/// would now. What a class does just before it is written is done to the original first; what it does after it was
-/// read is not done to the copy.
-void CopyValueForWriting(const TypeInfo& type, void* to, const void* from);
-template <class T>
-T CopyForWriting(const T& value) {
-  T copy{};
-  CopyValueForWriting(TypeOf<T>(), &copy, &value);
   return copy;
 }
 

@@ -140,30 +140,9 @@ void StageSaveManager::CreateSavePoint(int savePoint, bool async) {
   generalData().clear();
   const std::string fileName = GetSaveFileName(CurrentStage(), savePoint);
   const std::string previousName = fileName + SaveFileHandlerBase::kPreviousSuffix;
-  if (!async) {
-    SaveGameData.Invoke();
-    SetSaveFileMetadata();
-    return saveFileHandler.WriteSaveFile(fileName, saveFileData_, false, previousName);
-  }
-  // Each entity's record is copied as soon as it is handed over, while it is still in the processor's cache; a
-  // worker then turns the copies into text.
-  takenEntities_.emplace();
-  struct Scope {
-    std::optional<Section>& taken;
-    ~Scope() { taken.reset(); }
-  } scope{takenEntities_};
   SaveGameData.Invoke();
   SetSaveFileMetadata();
-  // A record that cannot be copied could not be written either: as with a record that cannot be turned into text, it
-  // is logged and the file stays as it was.
-  if (!takenEntities_) return;
-  const Ref<StageSaveData> taken = MakeRef<StageSaveData>();
-  const bool copied = Guarded([&] {
-    for (const auto& [key, section] : *saveFileData_) {
-      (*taken)[key] = key == EntityDataKey ? std::move(*takenEntities_) : CopyForWriting(section);
-    }
-  });
-  if (copied) saveFileHandler.WriteTakenRecord(fileName, taken, previousName);
+  saveFileHandler.WriteSaveFile(fileName, saveFileData_, async, previousName);
 }
 
 void StageSaveManager::AutoSave() { CreateSavePoint(SavePoint::kRunning, true); }
@@ -177,8 +156,6 @@ void StageSaveManager::SaveUnitComponentData(const std::string& unitId, Ref<Enti
   AnyValue& stored = entityData()[unitId];
   if (!stored.isNull()) Log::Error("unit id duplicated {}", unitId);
   stored = record;
-  // After a record that cannot be copied nothing more is copied: the save point is not written.
-  if (takenEntities_ && !Guarded([&] { (*takenEntities_)[unitId] = CopyForWriting(stored); })) takenEntities_.reset();
 }
 
 void StageSaveManager::SetSaveFileMetadata() { SaveGeneralData(kVersionKey, stageSaveVersion); }

@@ -51,7 +51,7 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
 
   // Writing.
 
-  /// With `async` a copy of the records is taken at once, and a worker turns it into text and writes the file.
+  /// With `async` what the records hold is taken down at once, and a worker turns it into text and writes the file.
   /// Does nothing until the restore has ended.
   void CreateSavePoint(int savePoint, bool async);
   void AutoSave();
@@ -120,8 +120,6 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
   YieldRoutineQueue<StageEventArgs> onSaveRestoredRoutines_;
   /// None until a save point has been read.
   Ref<StageSaveData> saveFileData_;
-  /// While a save point is written by a worker: copies of the entities' records, as they come.
-  std::optional<Section> takenEntities_;
   SaveRestoreState saveRestoreState_ = SaveRestoreState::NotStarted;
   bool isNewSave_ = false;
 };

@@ -72,6 +72,33 @@ TEST_F(JsonTest, ARecordSurvivesTheRoundTripExactly) {
   EXPECT_EQ(copy.cache, "dropped");
 }
 
+TEST_F(JsonTest, ATapePlaysTheTextTheValueHadWhenItWasTaken) {
+  Ship ship{.hulls = {MakeRef<Hull>(), MakeRef<IronHull>(), nullptr},
+            .crew = List<int>{4, -7},
+            .hold = {{Cargo::Ore, 2}, {Cargo::Timber, 0.1}},
+            .cabins = {{9, true}, {2, false}},
+            .log = {{"z", MakeRef<Hull>()}, {"a", 2}, {"m", "\"ñ\"\n\x01"}, {"v", List<int>{1}}, {"n", Json()}},
+            .heading = {kInfinity, kNaN, 0.1f},
+            .seal = {1, 2, 255, 4}};
+  // Enough for several blocks of entries, and a text longer than a block of letters between short ones.
+  for (int i = 0; i < 3000; ++i) ship.hulls.Add(i % 2 ? MakeRef<Hull>() : MakeRef<IronHull>());
+  for (int i = 0; i < 40; ++i) ship.log["k" + std::to_string(i)] = std::string(i == 20 ? 70000 : 3000, 'a' + i % 26);
+  for (const JsonSettings settings : {JsonSettings{}, JsonSettings{.typeNames = false, .indented = true}}) {
+    const std::string text = ToJson(ship, settings);
+    JsonTape tape;
+    JsonWriter(tape, settings).Write(ship);
+    ship.hulls[0]->planks = 8;
+    ship.log["m"] = "changed";
+    ship.heading.z = 5;
+    JsonWriter writer(settings);
+    writer.Play(tape);
+    EXPECT_EQ(writer.TakeText(), text) << "indented " << settings.indented;
+    ship.hulls[0]->planks = 3;
+    ship.log["m"] = "\"ñ\"\n\x01";
+    ship.heading.z = 0.1f;
+  }
+}
+
 TEST_F(JsonTest, AFaultSkipsOnlyItsMember) {
   const Ship ship =
       FromJson<Ship>(R"({"unknown":1,"rigging":"Main|Keel","hulls":[{"planks":"many"}],"crew":[1,{},3e20,4]})");

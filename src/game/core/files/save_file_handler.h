@@ -48,17 +48,22 @@ class SaveFileHandlerBase {
 template <class T>
 class SaveFileHandler : public SaveFileHandlerBase {
  public:
-  /// A failed write throws, or is logged if it is `async`. An `async` write takes a copy of the record before this
-  /// returns, and turns the copy into text on a worker, so the record may change at once.
+  /// A failed write throws, or is logged if it is `async`. An `async` write takes down what the record holds before
+  /// this returns, as the text would have it, and makes the text on a worker, so the record may change at once.
   void WriteSaveFile(const std::string& name, const Ref<T>& record, bool async = false,
                      const std::string& previousName = "") const {
     if (!async) return Write(name, [&] { return SerializeSaveFile(record); }, false, previousName);
-    std::optional<Ref<T>> copy;
-    if (Guarded([&] { copy = CopyForWriting(record); })) WriteTakenRecord(name, std::move(*copy), previousName);
-  }
-  /// The same as an `async` write, for a record that nothing changes any more: a copy taken for writing.
-  void WriteTakenRecord(const std::string& name, Ref<T> taken, const std::string& previousName = "") const {
-    Write(name, [taken = std::move(taken)] { return ToJson(taken, serializeSettings()); }, true, previousName);
+    // Shared, for the copyable function that carries it to the worker; nothing changes it after this.
+    const auto tape = std::make_shared<JsonTape>();
+    if (!Guarded([&] { JsonWriter(*tape, serializeSettings()).Write(record); })) return;
+    Write(
+        name,
+        [tape] {
+          JsonWriter writer(serializeSettings());
+          writer.Play(*tape);
+          return writer.TakeText();
+        },
+        true, previousName);
   }
   Ref<T> ReadSaveFile(const std::string& name) const { return DeserializeSaveFile(Read(name)); }
 

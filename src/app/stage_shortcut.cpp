@@ -1,5 +1,6 @@
 #include "app/stage_shortcut.h"
 
+#include "engine/base/files.h"
 #include "game/core/startup/game_initialization.h"
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
@@ -50,15 +51,26 @@ void KeepTutorialOnlyFor(const StageConfig& stage) {
   if (!step || step->sceneName != stage.sceneName) tutorial->ResetTutorial(true, stage.id, false);
 }
 
+/// A profile that cannot be written now, as on a full disk, changes all the same, each change writing last: the player
+/// is told that saving fails and goes into the stage, as from the menus, and the next write catches up.
+template <class Work>
+void EvenIfUnsaved(Work&& work) {
+  try {
+    work();
+  } catch (const FileError& error) {
+    LogException(error);
+  }
+}
+
 }  // namespace
 
 Task<> EnterStageAfterStartUp(std::string stageId) {
   co_await WaitUntil([] { return Scenes::active()->name() == GameInitialization::NextSceneName; });
   const Ref<StageConfig> stage = FindStage(stageId);
-  KeepTutorialOnlyFor(*stage);
 
   PlayerSaveManager& profile = *PlayerSaveManager::Instance();
-  FillEmptySquad(profile);
+  EvenIfUnsaved([&] { KeepTutorialOnlyFor(*stage); });
+  EvenIfUnsaved([&] { FillEmptySquad(profile); });
   if (!Enter(profile, *stage)) throw Error("There are no characters to take into " + stageId);
 }
 

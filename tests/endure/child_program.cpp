@@ -1,6 +1,7 @@
 #include "endure/child_program.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,7 +13,7 @@
 
 namespace tide {
 
-ChildProgram::ChildProgram(const std::string& command) {
+ChildProgram::ChildProgram(const std::string& command, std::optional<uid_t> user) {
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw Error("Cannot make pipes");
   const std::string line = fmt::format("PATH='{}':$PATH; exec 2>&1; {}", ProgramPath(), command);
@@ -21,6 +22,10 @@ ChildProgram::ChildProgram(const std::string& command) {
   if (pid_ == 0) {
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
+    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) {
+      dprintf(STDOUT_FILENO, "Cannot run as user %d\n", static_cast<int>(*user));
+      _exit(126);
+    }
     execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

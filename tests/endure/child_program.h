@@ -8,10 +8,11 @@
 namespace tide {
 
 /// The real program, started with the built programs first on its path. Its standard input is a pipe, and its
-/// standard output and error come back together, line by line.
+/// standard output and error come back together, line by line. Given a user, it runs as that user and group alone,
+/// which only a program run as root can ask.
 class ChildProgram {
  public:
-  explicit ChildProgram(const std::string& command);
+  explicit ChildProgram(const std::string& command, std::optional<uid_t> user = std::nullopt);
   ChildProgram(const ChildProgram&) = delete;
   /// Kills it if it still runs.
   ~ChildProgram();

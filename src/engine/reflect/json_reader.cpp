@@ -52,6 +52,17 @@ bool JsonReader::TryRead(const Json& json, const TypeInfo& type, void* value) {
   return ReadChild({nullptr, -1}, json, [&] { Read(json, type, value); });
 }
 
+/// The members and indexes from the root to the value being read, as "characterData.ann.level".
+template <class Steps>
+static std::string PathOf(const Steps& steps) {
+  std::string path;
+  for (const auto& step : steps) {
+    if (step.key) path += (path.empty() ? "" : ".") + *step.key;
+    if (step.index >= 0) path += fmt::format("[{}]", step.index);
+  }
+  return path;
+}
+
 bool JsonReader::ReadChild(Step step, const Json& json, const std::function<void()>& read) {
   const size_t depth = path_.size();
   const TypeInfo* const owner = owner_;
@@ -60,7 +71,15 @@ bool JsonReader::ReadChild(Step step, const Json& json, const std::function<void
   try {
     read();
   } catch (const std::exception& error) {
-    if (!content_ && !settings_.onError) throw;
+    if (!content_ && !settings_.onError) {
+      // A strict read stops at the first fault. The steps to it are still on the path, as the inner reads left it:
+      // the outermost one names them, so that the message says which member failed.
+      if (depth > 0 || !dynamic_cast<const FormatError*>(&error)) throw;
+      const std::string where = PathOf(path_);
+      path_.resize(depth);
+      if (where.empty()) throw;
+      throw FormatError(fmt::format("{}: {}", where, error.what()));
+    }
     owner_ = owner;
     Report(error.what(), json);
     succeeded = false;
@@ -70,11 +89,7 @@ bool JsonReader::ReadChild(Step step, const Json& json, const std::function<void
 }
 
 void JsonReader::Report(const std::string& message, const Json& json) {
-  std::string path;
-  for (const Step& step : path_) {
-    if (step.key) path += (path.empty() ? "" : ".") + *step.key;
-    if (step.index >= 0) path += fmt::format("[{}]", step.index);
-  }
+  const std::string path = PathOf(path_);
   if (content_) {
     content_->OnError(path.empty() ? message : path + ": " + message, json.location);
   } else {

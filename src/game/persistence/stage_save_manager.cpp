@@ -239,6 +239,12 @@ void StageSaveManager::ReadSavePoint(const std::string& fileName) {
   Log::Info("General data loaded");
 }
 
+int StageSaveManager::HighestSavedEntityId() {
+  int highest = 0;
+  for (const auto& [id, record] : entityData()) highest = std::max(highest, TryParseInt(id).value_or(0));
+  return highest;
+}
+
 Routine StageSaveManager::AutoSaveRoutine() {
   const float interval = GameConfigManager::Instance()->generalConfig()->autoSaveInterval;
   while (true) {

@@ -69,10 +69,15 @@ int StageDataManager::NewEntityId() {
 
 void StageDataManager::OnGeneralDataLoaded() {
   if (!data_) data_ = StageSaveManager::Instance()->GetGeneralData<StageData>(kRecordKey);
+  // A counter behind the ids of the saved entities would hand those ids out again to new ones.
+  const int highest = StageSaveManager::Instance()->HighestSavedEntityId();
   if (data_->entityIdCounter < 0) {
-    Log::Error("The save point's entityIdCounter {} is below 0; counting on from 0", data_->entityIdCounter);
-    data_->entityIdCounter = 0;
+    Log::Error("The save point's entityIdCounter {} is below 0; counting on from {}", data_->entityIdCounter, highest);
+  } else if (data_->entityIdCounter < highest) {
+    Log::Error("The save point's entityIdCounter {} is behind its entities' ids; counting on from {}",
+               data_->entityIdCounter, highest);
   }
+  data_->entityIdCounter = std::max(data_->entityIdCounter, highest);
   data_->initialDayTime = kMorningInMinutes;
   RandomUtil::SetRandom(RandomUtil::DeserializeRandom(data_->rngData.value_or(Bytes())));
   UpdatePlayerInput();

@@ -10,7 +10,9 @@ namespace tide {
 namespace {
 
 struct SaveFailureNotice {
-  bool told = false;
+  /// The screen's popups that told it. A screen that gives way to another, as the title to the stage that the
+  /// shortcut goes into, takes its notice with it before the player could read it.
+  Handle<PopupManager> toldBy;
 };
 
 }  // namespace
@@ -98,9 +100,12 @@ void SaveFileHandlerBase::Write(const std::string& name, std::function<std::stri
 }
 
 void SaveFileHandlerBase::TellThatSavesFail() {
-  // Once a run: the game plays on, and each file keeps its last whole state, but what happens from now on may be lost.
-  if (std::exchange(RunState<SaveFailureNotice>().told, true) || !PopupManager::Exists()) return;
-  PopupManager::Instance()->ShowMessagePopup("save_failing_title", "save_failing_msg");
+  // Once a screen: the game plays on, and each file keeps its last whole state, but what happens from now on may be
+  // lost. A write that fails before there is anywhere to show the notice, as at start-up, leaves it to the next.
+  if (!PopupManager::Exists()) return;
+  const Handle<PopupManager> popups = PopupManager::Instance();
+  if (std::exchange(RunState<SaveFailureNotice>().toldBy, popups) == popups) return;
+  popups->ShowMessagePopup("save_failing_title", "save_failing_msg");
 }
 
 std::optional<std::string> SaveFileHandlerBase::Read(const std::string& name) const {

@@ -16,6 +16,13 @@ void WriteEntry(const ZipArchive& archive, int index, const std::string& folder)
   if (!name.empty() && name != "." && name != "..") Files::Write(folder + "/" + name, archive.Read(index));
 }
 
+/// Why the last extraction failed, if it did: a disk too small for the packs leaves no manifest, and the player is
+/// told of the disk, not of the missing manifest.
+std::string& LastExtractionFault() {
+  static std::string fault;
+  return fault;
+}
+
 }  // namespace
 
 std::string AssetBundleManager::BuildId() {
@@ -41,8 +48,14 @@ Task<> AssetBundleManager::LoadManifestAsync() {
   if (assetBundleManifest_) co_return;
 
   Files::CreateFolder(assetBundlePath_);
-  const Ref<AssetBundle> bundle =
-      co_await AssetBundle::LoadFromMemoryAsync(Files::Read(assetBundlePath_ + "/" + MANIFEST_NAME));
+  std::string manifest;
+  try {
+    manifest = Files::Read(assetBundlePath_ + "/" + MANIFEST_NAME);
+  } catch (const FileError&) {
+    if (LastExtractionFault().empty()) throw;
+    throw FileError("The game's files could not be unpacked: " + LastExtractionFault());
+  }
+  const Ref<AssetBundle> bundle = co_await AssetBundle::LoadFromMemoryAsync(std::move(manifest));
   if (!bundle) throw Error("Failed to load manifest asset bundle");
   assetBundleManifest_ = bundle->LoadAsset(type.name, type).As<AssetBundleManifest>();
   bundle->Unload(false);
@@ -52,6 +65,7 @@ Task<> AssetBundleManager::LoadManifestAsync() {
 Task<> AssetBundleManager::ExtractAssetPackAsync() {
   {
     const AsyncGate::Permit permit = co_await semaphore_.Enter();
+    LastExtractionFault().clear();
     try {
       const std::string buildId = BuildId();
       if (!co_await IsExtracted(buildId)) {
@@ -60,6 +74,7 @@ Task<> AssetBundleManager::ExtractAssetPackAsync() {
       }
     } catch (const std::exception& error) {
       Log::Error("Asset pack extract error:{} {}", error.what(), StackTraceOf(error));
+      LastExtractionFault() = error.what();
     }
   }
   Assets::ReleaseUnused();

@@ -36,7 +36,8 @@ struct NavGround {
   static constexpr int kScanBandRows = 2 * kTileCells;
 
   /// From the enabled colliders. Throws if there is more ground than a mesh can hold. `bandRows`, a multiple of the
-  /// tile's cells, changes only how the work is shared out, never what is found.
+  /// tile's cells, changes only how the work is shared out, never what is found; one at least as tall as the field
+  /// reads it whole, at once.
   static NavGround Scan(const NavScanSettings& settings, const Bounds& forcedBounds, int bandRows = kScanBandRows);
   /// None for damaged bytes.
   static std::optional<NavGround> Parse(std::span<const uint8_t> bytes);

@@ -72,13 +72,18 @@ class Scanner {
     // What is open in a cell depends only on the columns within the clearance around it, so bands of whole tile rows,
     // each read with a margin of rows on either side, find the same ground as the whole field at once, and can be
     // worked on side by side. The tiles come out in the same order as well.
+    // A field no taller than a band is read whole, wherever its rows start.
     List<std::pair<int, int>> bands;
-    for (int start = 0; start < solid_->height;) {
-      const int64_t world = int64_t{firstCell_.y} + start;
-      const int64_t next = (FloorDiv(world, bandRows) + 1) * bandRows - firstCell_.y;
-      const int end = static_cast<int>(std::min<int64_t>(next, solid_->height));
-      bands.Add({start, end});
-      start = end;
+    if (bandRows >= solid_->height) {
+      bands.Add({0, solid_->height});
+    } else {
+      for (int start = 0; start < solid_->height;) {
+        const int64_t world = int64_t{firstCell_.y} + start;
+        const int64_t next = (FloorDiv(world, bandRows) + 1) * bandRows - firstCell_.y;
+        const int end = static_cast<int>(std::min<int64_t>(next, solid_->height));
+        bands.Add({start, end});
+        start = end;
+      }
     }
     List<NavGround> found(bands.count());
     Workers::ParallelFor(bands.count(),

@@ -1,5 +1,7 @@
 #include "engine/base/files.h"
+#include "engine/base/workers.h"
 #include "engine/nav/nav_ground.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/nav/navigation.h"
 #include "engine/nav/pathfinder.h"
 #include "engine/physics/physics.h"
@@ -267,6 +269,39 @@ TEST_F(IslandTest, TheGroundScannedInBandsIsTheGroundOfTheWholeFieldAtOnce) {
     EXPECT_EQ(NavGround::Scan(finder->settings, finder->forcedBounds, NavGround::kTileCells).Serialize(), whole)
         << stageId;
     Restart();
+  }
+}
+
+TEST_F(IslandTest, AMeshMadeWithTheWorkersNamesItsPolygonsAsOneMadeOnOneThread) {
+  Land("daily_survival_easy", 5);
+  const Handle<Pathfinder> finder = Pathfinder::Active();
+  ASSERT_TRUE(finder);
+  const NavGround ground = NavGround::Scan(finder->settings, finder->forcedBounds);
+  const NavMesh shared(ground, {});
+  // On a worker the tiles are made one after the other.
+  std::optional<NavMesh> alone;
+  Workers::Post([&] { alone.emplace(ground, List<const NavCutout*>{}); });
+  Workers::WaitFor(Workers::Lane::Any);
+  ASSERT_TRUE(alone);
+  int found = 0, differing = 0;
+  List<Vec3> points;
+  for (const auto& [tile, heights] : ground.tiles) {
+    for (int i = 0; i < NavGround::kTileCells * NavGround::kTileCells; i += 37) {
+      if (heights[i] == NavGround::kNoGround) continue;
+      const Vec2Int cell = tile * NavGround::kTileCells + Vec2Int{i % NavGround::kTileCells, i / NavGround::kTileCells};
+      const Vec3 point((cell.x + 0.5f) * NavGround::kCellSize, heights[i] * NavGround::kCellHeight,
+                       (cell.y + 0.5f) * NavGround::kCellSize);
+      const NavMesh::PolygonId polygon = shared.FindNearestNode(point, kAllNavTags);
+      differing += polygon != alone->FindNearestNode(point, kAllNavTags);
+      found += polygon != 0;
+      points.Add(point);
+    }
+  }
+  EXPECT_GT(found, 500);
+  EXPECT_EQ(differing, 0) << "polygons named otherwise, of " << points.count();
+  for (int i = 0; i + 1 < points.count(); i += points.count() / 8) {
+    EXPECT_EQ(shared.FindPath(points[i], points.back(), kAllNavTags).corners,
+              alone->FindPath(points[i], points.back(), kAllNavTags).corners);
   }
 }
 

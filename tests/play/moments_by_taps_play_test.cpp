@@ -47,6 +47,13 @@ List<std::string> Music(const Json& dump) {
   return dump["music"].items().Select([](const Json& each) { return each.AsText(); });
 }
 
+/// The command grid's plates, each with its place and whether it is disabled.
+List<Json> Grid(const Json& dump) {
+  return dump["controls"].items().Where([](const Json& each) {
+    return each["path"].AsText().find("EntityCommandPanel/Area/Grid/") != std::string::npos;
+  });
+}
+
 Json Sighted(const Json& dump, const std::string& id) {
   return dump["entities"].items().Find([&](const Json& each) { return each["id"].AsText() == id; });
 }
@@ -141,8 +148,8 @@ TEST(MomentsByTapsTest, TheHubsWelcomeStopsForItsReadingAndThenTheTutorialGoesOn
 }
 
 /// Cinder Isle, by taps: two heroes cut palms and two pick up stones, the camp is raised into a lodge, and the crater
-/// blows. While its ash is up the heroes' first skill is gone from the grid and a tap where it stood does nothing;
-/// closed and started again, the lock holds until the ash settles, and then a tap spends the skill again.
+/// blows. While its ash is up the heroes' skills are gone from the grid and a tap where one stood spends nothing;
+/// closed and started again, the lock holds until the ash settles, and then a tap spends the skill.
 TEST(MomentsByTapsTest, TheCratersAshTakesTheSkillsOffTheGridUntilItSettlesAlsoAfterARestart) {
   TemporaryFolder folder;
   const ScriptStart start{.stage = "Stage008", .size = "1280x720", .seed = "2"};
@@ -193,39 +200,44 @@ TEST(MomentsByTapsTest, TheCratersAshTakesTheSkillsOffTheGridUntilItSettlesAlsoA
     wait 1
     tap ui Heroes/Hero_0
     wait 0.5
+    dump
     tap ui Command_4/Plate
     wait 0.5
     screenshot locked.png
     dump
 )",
                                       start);
-  ASSERT_EQ(blown.count(), 3);
+  ASSERT_EQ(blown.count(), 4);
   EXPECT_TRUE(Enabled(blown[0], "Command_4/Plate")) << "the skill before the blast";
-  const auto locked = [](const Json& dump) {
+  // Each hero's skill has its own slot: the first hero's is the fifth, the second hero's the sixth.
+  const auto locked = [](const Json& dump, const std::string& skill) {
     EXPECT_TRUE(Enabled(dump, "Command_0/Plate")) << "back to camp is still there";
-    EXPECT_FALSE(Enabled(dump, "Command_4/Plate")) << "no skill while the ash is up";
+    EXPECT_FALSE(Enabled(dump, skill)) << "no skill while the ash is up";
   };
-  locked(blown[2]);
-  EXPECT_LT(blown[2]["fog"].AsFloat(), blown[1]["fog"].AsFloat() * 0.8) << "the ash buries what the squad had seen";
+  locked(blown[2], "Command_4/Plate");
+  EXPECT_EQ(Grid(blown[3]), Grid(blown[2])) << "the tap where the skill stood leaves the grid as it was";
+  EXPECT_LT(blown[3]["fog"].AsFloat(), blown[1]["fog"].AsFloat() * 0.8) << "the ash buries what the squad had seen";
 
+  // Taken up again, the lock holds also for a hero whose skill nobody tried, so that no cooldown but the ash keeps it
+  // off the grid.
   const List<Json> resumed = PlayScript(folder.path(), R"(
-    until ui Hero_0 60
+    until ui Hero_1 60
     wait 2
-    tap ui Heroes/Hero_0
+    tap ui Heroes/Hero_1
     wait 0.5
     dump
     wait 90
     dump
-    tap ui Command_4/Plate
+    tap ui Command_5/Plate
     wait 0.5
     dump
 )",
                                         start);
   ASSERT_EQ(resumed.count(), 3);
-  locked(resumed[0]);
-  EXPECT_TRUE(Enabled(resumed[1], "Command_4/Plate")) << "the ash has settled";
+  locked(resumed[0], "Command_5/Plate");
+  EXPECT_TRUE(Enabled(resumed[1], "Command_5/Plate")) << "the ash has settled";
   // Spent, the skill cools down and the grid waits on it, where the locked one left the grid as it was.
-  EXPECT_FALSE(Enabled(resumed[2], "Command_4/Plate")) << "the tap spends the skill";
+  EXPECT_FALSE(Enabled(resumed[2], "Command_5/Plate")) << "the tap spends the skill";
   EXPECT_FALSE(Enabled(resumed[2], "Command_0/Plate"));
 }
 

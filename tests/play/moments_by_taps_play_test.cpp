@@ -112,8 +112,8 @@ TEST(MomentsByTapsTest, TheSeaCaveCarriesAHeroFromTheShelterToTheNorthBeach) {
       << "beside the old boat";
 }
 
-/// Back from the second stage, the hub's welcome is the tutorial's page that stands the island's scripts still while it
-/// is read; its OK lets the tutorial go on to the shop.
+/// Back from the second stage, the hub's welcome is the tutorial's page that holds the lessons back, over the hub's
+/// buttons, while it is read; its OK lets the tutorial go on to the shop.
 TEST(MomentsByTapsTest, TheHubsWelcomeStopsForItsReadingAndThenTheTutorialGoesOn) {
   TemporaryFolder folder;
   PlayScript(folder.path(), "until ui TitlePage/Start 60\nwait 1\n", {.size = "1280x720"});
@@ -140,7 +140,7 @@ TEST(MomentsByTapsTest, TheHubsWelcomeStopsForItsReadingAndThenTheTutorialGoesOn
   EXPECT_TRUE(ShowsText(dumps[0],
                         "Recruit Island is the squad's home between voyages. New heroes come ashore here; "
                         "then pick a voyage and set sail."));
-  EXPECT_EQ(dumps[0]["timeScale"].AsFloat(), 0) << "the hub waits while it is read";
+  EXPECT_TRUE(FindControl(dumps[0], "MainOptionPanel/Main/Left/Shop").Contains("covered")) << "the hub waits under it";
   EXPECT_FALSE(ShowsControl(dumps[0], "Shop(Tutorial)")) << "no lesson under the welcome";
   EXPECT_FALSE(ShowsText(dumps[1], "Welcome ashore"));
   EXPECT_TRUE(ShowsText(dumps[1], "New heroes answer a call from the shop. Your first call is free."));

@@ -38,7 +38,8 @@ Json Music() {
   return playing;
 }
 
-/// The share of the stage's map that the squad has uncovered, from 0 to 1; none where the stage has no fog.
+/// The share of the stage's fog cells no longer unexplored, seen by the squad or cleared by the script, from 0 to 1;
+/// none where the stage has no fog.
 std::optional<double> FogUncovered() {
   const Handle<FogOfWar> fog = GameUtils::GetFogOfWar();
   if (!fog || !StageDataManager::Exists() || !StageDataManager::Instance()->UseFog()) return std::nullopt;

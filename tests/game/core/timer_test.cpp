@@ -70,10 +70,12 @@ TEST_F(TimerTest, StartCancelsEveryPendingStop) {
 
 TEST_F(TimerTest, ATimerAdvancesOnceAFrameHoweverOftenItIsStartedAndRunsAgainWhenStartedAfterItLeft) {
   const Ref<Timer> timer = Timer::StartSimpleTimer(Note("fired"), 0.5f);
-  timer->Start();
+  timer->Start();  // before the manager has taken it up
+  Advance(0.1);
+  timer->Start();  // and while it runs
   Advance(0.3);
   EXPECT_THAT(notes, testing::IsEmpty());
-  Advance(0.3);
+  Advance(0.2);
   EXPECT_THAT(notes, ElementsAre("fired"));
   EXPECT_FALSE(timer->Active());
   // Once after it ended by itself, once after it was stopped: each time it has left the manager's list.

@@ -165,15 +165,22 @@ TEST_F(EntityQueryTest, TargetingAndAffectingFollowTeamsAndFlags) {
   const Map<std::string, std::string> expected{{"Enemy", "00100"},          {"Ally", "11000"},
                                                {"AllyExceptSelf", "01000"}, {"Self", "10000"},
                                                {"AllExceptSelf", "01100"},  {"All", "11100"}};
+  const EntityQuery anyone;
   for (const auto& [type, flags] : expected) {
-    std::string targeted, affected;
+    // A target's side alone turns it away only where the side is all that the rule asks: an enemy's weapon and its
+    // own side. The choice of targets asks this before the rule, so a refusal here is a refusal there.
+    const GameUtils::TargetingRule rule(ParseTo<EffectTargetingType>(type), self, anyone);
+    std::string targeted, affected, refused;
     for (const Handle<Entity>& target : targets) {
       targeted += GameUtils::CanTargetEntity(ParseTo<EffectTargetingType>(type), self, target) ? '1' : '0';
       affected += GameUtils::CanAffectEntity(ParseTo<EffectAffectingType>(type), self, target) ? '1' : '0';
+      if (target) refused += rule.RefusesSide(target->team()) ? '1' : '0';
     }
     EXPECT_EQ(targeted, flags) << type;
     EXPECT_EQ(affected, flags) << type;
+    EXPECT_EQ(refused, type == "Enemy" ? "1100" : "0000") << type;
   }
+  EXPECT_FALSE(GameUtils::TargetingRule(EffectTargetingType::Enemy, nullptr, anyone).RefusesSide(0)) << "no source";
   EXPECT_TRUE(GameUtils::CanTargetEntity(EffectTargetingType::Position, self, nullptr));
   self->attackable()->isTargetable = false;
   EXPECT_FALSE(GameUtils::CanTargetEntity(EffectTargetingType::All, self, self));

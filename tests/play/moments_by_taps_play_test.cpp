@@ -96,6 +96,8 @@ TEST(MomentsByTapsTest, TheSeaCaveCarriesAHeroFromTheShelterToTheNorthBeach) {
     drag at 640 150 to at 640 450
     wait 0.5
     drag at 640 150 to at 640 550
+    wait 0.5
+    drag at 650 420 to at 300 520
     wait 1.5
     screenshot north_beach.png
     dump

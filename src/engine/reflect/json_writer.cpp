@@ -9,7 +9,6 @@
 namespace tide {
 namespace {
 
-constexpr int kMaxDepth = 200;
 constexpr std::string_view kModuleSuffix = ", Tidecamp";
 
 int EnumValue(const TypeInfo& type, const void* value) {
@@ -53,25 +52,16 @@ void JsonWriter::BeginValue() {
   if (settings_.indented && depth_ > 0) text_.append(1, '\n').append(2 * depth_, ' ');
 }
 
-void JsonWriter::Open(char bracket) {
+void JsonWriter::PrintOpen(char bracket) {
   if (depth_ >= kMaxDepth) throw Error("The value refers to itself, or is nested too deeply for JSON");
-  if (tape_) {
-    tape_->Add(bracket == '[' ? JsonTape::Step::OpenArray : JsonTape::Step::OpenObject);
-    ++depth_;
-    return;
-  }
   BeginValue();
   text_ += bracket;
   first_ = true;
   ++depth_;
 }
 
-void JsonWriter::Close(char bracket) {
+void JsonWriter::PrintClose(char bracket) {
   --depth_;
-  if (tape_) {
-    tape_->Add(bracket == ']' ? JsonTape::Step::CloseArray : JsonTape::Step::CloseObject);
-    return;
-  }
   if (!std::exchange(first_, false) && settings_.indented) text_.append(1, '\n').append(2 * depth_, ' ');
   text_ += bracket;
 }
@@ -90,9 +80,8 @@ void JsonWriter::Quote(std::string_view text) {
   text_ += '"';
 }
 
-void JsonWriter::Key(std::string_view key) {
-  if (tape_) return tape_->AddText(JsonTape::Step::Key, key);
-  Text(key);
+void JsonWriter::PrintKey(std::string_view key) {
+  PrintText(key);
   text_ += ':';
   EndKey();
 }
@@ -121,56 +110,35 @@ void JsonWriter::TypeName(const std::string& name) {
   text_.append(1, '"').append(name).append(kModuleSuffix).append(1, '"');
 }
 
-void JsonWriter::Null() {
-  if (tape_) {
-    tape_->Add(JsonTape::Step::Null);
-    return;
-  }
+void JsonWriter::PrintNull() {
   BeginValue();
   text_ += "null";
 }
 
-void JsonWriter::Bool(bool value) {
-  if (tape_) {
-    tape_->Add(value ? JsonTape::Step::True : JsonTape::Step::False);
-    return;
-  }
+void JsonWriter::PrintBool(bool value) {
   BeginValue();
   text_ += value ? "true" : "false";
 }
 
-void JsonWriter::Integer(int64_t value) {
-  if (tape_) {
-    tape_->Add(JsonTape::Step::Integer, value);
-    return;
-  }
+void JsonWriter::PrintInteger(int64_t value) {
   BeginValue();
   const fmt::format_int digits(value);
   text_.append(digits.data(), digits.size());
 }
 
-void JsonWriter::Real(float value) {
-  if (tape_) {
-    tape_->Add(JsonTape::Step::Real32, value);
-    return;
-  }
+void JsonWriter::PrintReal(float value) {
   if (!std::isfinite(value)) return Text(NonFiniteName(value));
   BeginValue();
   AppendReal(text_, value);
 }
 
-void JsonWriter::Real(double value) {
-  if (tape_) {
-    tape_->Add(JsonTape::Step::Real64, value);
-    return;
-  }
+void JsonWriter::PrintReal(double value) {
   if (!std::isfinite(value)) return Text(NonFiniteName(value));
   BeginValue();
   AppendReal(text_, value);
 }
 
-void JsonWriter::Text(std::string_view value) {
-  if (tape_) return tape_->AddText(JsonTape::Step::Text, value);
+void JsonWriter::PrintText(std::string_view value) {
   BeginValue();
   Quote(value);
 }

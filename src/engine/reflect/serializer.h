@@ -158,25 +158,45 @@ class JsonWriter {
   /// Writes what the tape holds, as the writer that made it would have written it then (given the same settings).
   void Play(const JsonTape& tape);
 
-  void Null();
-  void Bool(bool value);
-  void Integer(int64_t value);
-  void Real(float value);
-  void Real(double value);
-  void Text(std::string_view value);
+  // In line onto a tape: a stage takes hundreds of thousands of these.
+  void Null() { tape_ ? tape_->Add(JsonTape::Step::Null) : PrintNull(); }
+  void Bool(bool value) { tape_ ? tape_->Add(value ? JsonTape::Step::True : JsonTape::Step::False) : PrintBool(value); }
+  void Integer(int64_t value) { tape_ ? tape_->Add(JsonTape::Step::Integer, value) : PrintInteger(value); }
+  void Real(float value) { tape_ ? tape_->Add(JsonTape::Step::Real32, value) : PrintReal(value); }
+  void Real(double value) { tape_ ? tape_->Add(JsonTape::Step::Real64, value) : PrintReal(value); }
+  void Text(std::string_view value) { tape_ ? tape_->AddText(JsonTape::Step::Text, value) : PrintText(value); }
   void BeginArray() { Open('['); }
   void EndArray() { Close(']'); }
   void BeginObject() { Open('{'); }
-  void Key(std::string_view key);
+  void Key(std::string_view key) { tape_ ? tape_->AddText(JsonTape::Step::Key, key) : PrintKey(key); }
   void EndObject() { Close('}'); }
 
   std::string TakeText() { return std::move(text_); }
 
  private:
+  static constexpr int kMaxDepth = 200;
+
+  void Open(char bracket) {
+    if (!tape_ || depth_ >= kMaxDepth) return PrintOpen(bracket);
+    tape_->Add(bracket == '[' ? JsonTape::Step::OpenArray : JsonTape::Step::OpenObject);
+    ++depth_;
+  }
+  void Close(char bracket) {
+    if (!tape_) return PrintClose(bracket);
+    --depth_;
+    tape_->Add(bracket == ']' ? JsonTape::Step::CloseArray : JsonTape::Step::CloseObject);
+  }
+  void PrintNull();
+  void PrintBool(bool value);
+  void PrintInteger(int64_t value);
+  void PrintReal(float value);
+  void PrintReal(double value);
+  void PrintText(std::string_view value);
+  void PrintKey(std::string_view key);
+  void PrintOpen(char bracket);
+  void PrintClose(char bracket);
   void BeginValue();
   void EndKey();
-  void Open(char bracket);
-  void Close(char bracket);
   void Quote(std::string_view text);
   void FieldKey(const std::string& key);
   void TypeName(const std::string& name);

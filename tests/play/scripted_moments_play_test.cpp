@@ -636,5 +636,33 @@ TEST_F(ScriptedMoments, AFallenHeroAndANewcomerOfItsKindBothComeBackFromASave) {
   EXPECT_THAT(errors(), IsEmpty());
 }
 
+/// A hero that a cut-scene brought on, fallen and then taken off with the cut-scene's own people, is gone for good:
+/// neither the stage nor the next save point keeps it, so it does not come back, dead, after a resume.
+TEST_F(ScriptedMoments, AFallenCutsceneHeroTakenOffWithTheCutsceneStaysGoneAfterAResume) {
+  Enter("Stage009", {"woodcutter", "fisher", "cook"});
+  Advance(2);
+  SpawnActionParams cameo;
+  cameo.entityId = "fisher";
+  cameo.location = 6;
+  cameo.quantity = 1;
+  cameo.isForCutscene = true;
+  const auto spawned = TriggerActions::SpawnEntity(cameo, 0);
+  ASSERT_EQ(spawned.count(), 1);
+  const std::string guest = spawned[0]->id();
+  Advance(2);
+  spawned[0]->KillIt();
+  Advance(3);
+  ASSERT_TRUE(FindEntity(guest)) << "a fallen hero waits to be revived";
+
+  TriggerActions::RemoveCutsceneEntity();
+  Advance(2);
+  EXPECT_FALSE(FindEntity(guest)) << "taken off the stage";
+  SaveAndResume();
+  Advance(2);
+  EXPECT_FALSE(FindEntity(guest)) << "and out of the save point";
+  EXPECT_EQ(CharacterControlManager::Instance()->aliveSurvivalCharacters.count(), 3);
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tide

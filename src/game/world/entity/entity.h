@@ -322,6 +322,7 @@ class Entity : public Component,
   void RecordHealthChange(const StatChangeEventArgs& change);
   void FadeOutAfterAnimation(Action<> finish);
   void LeaveStage();
+  void GiveUpKeptEntity();
   Ref<EntityData> MakeMorphRecord(const EntityConfig& config, bool keepBasicData) const;
   void HandOverId(Handle<Entity> newEntity, const std::string& id);
 
@@ -329,6 +330,10 @@ class Entity : public Component,
   int campfireAuraCount_ = 0;
   bool focusing_ = false;
   bool disappeared_ = false;
+  /// It could be revived when it went, so the tables and the save point kept it.
+  bool keptForRevival_ = false;
+  /// Its object is switched off and waits for a revival rather than in the pool.
+  bool parkedForRevival_ = false;
   int useCount_ = 0;
   /// The basic record and the maximum as they were when the object was first handed out.
   Ref<EntityBasicData> pristineData_;

@@ -116,6 +116,8 @@ void Entity::NotifyEntityCreatedListeners() {
 
 void Entity::OnEntityCreated() {
   disappeared_ = false;
+  keptForRevival_ = false;
+  parkedForRevival_ = false;
   if (const Ref<Timer> pendingFade = std::exchange(disappearTimer_, nullptr)) pendingFade->Stop();
 
   dataSynchronizerGroup()->SetSubscribed(true);

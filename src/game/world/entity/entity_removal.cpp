@@ -99,8 +99,13 @@ void Entity::DisappearDirectly(bool countsAsDeath) {
 }
 
 void Entity::Disappear() {
-  // A second release would make the pool destroy the object.
-  if (std::exchange(disappeared_, true)) return;
+  // A second release would make the pool destroy the object. An entity that was kept to be revived and has since been
+  // given up for good, such as a fallen hero of a cut-scene, still has to leave what kept it.
+  if (std::exchange(disappeared_, true)) {
+    if (keptForRevival_ && !CanBeRevived()) GiveUpKeptEntity();
+    return;
+  }
+  keptForRevival_ = CanBeRevived();
   RaiseEntityDisappearEvent();
   HandleDisappearEffect({this, &Entity::LeaveStage});
   std::exchange(EntityDisappeared, {}).SafeInvoke(*this, {this});
@@ -128,8 +133,17 @@ void Entity::FadeOutAfterAnimation(Action<> finish) {
 }
 
 void Entity::LeaveStage() {
-  if (!CanBeRevived()) ObjectPoolManager::Instance()->ReleaseObject(object());
+  parkedForRevival_ = CanBeRevived();
+  if (!parkedForRevival_) ObjectPoolManager::Instance()->ReleaseObject(object());
   object()->SetActive(false);
+}
+
+void Entity::GiveUpKeptEntity() {
+  keptForRevival_ = false;
+  dataSynchronizerGroup()->SetSubscribed(false);
+  EntityManager::Instance()->ForgetKeptEntity(this);
+  // Still fading out, it goes to the pool when the fade ends.
+  if (std::exchange(parkedForRevival_, false)) ObjectPoolManager::Instance()->ReleaseObject(object());
 }
 
 void Entity::NotifyEntityDisappearingListeners() {

@@ -137,6 +137,11 @@ void EntityManager::OnEntityDisappearing(const EntityDisappearEventArgs& args) {
   entity->initializeState = Entity::EntityInitializeState::NotInitialized;
 }
 
+void EntityManager::ForgetKeptEntity(Handle<Entity> entity) {
+  globalEntityTable_.RemoveEntity(entity);
+  anywhereLocation->ClearCachedQueryResult();
+}
+
 void EntityManager::ForgetObjectsOf(Handle<Entity> entity) {
   for (const Handle<SceneObject>& object : entityObjLookup_.Get(entity)) objEntityLookup_.Remove(object);
   entityObjLookup_.Remove(entity);

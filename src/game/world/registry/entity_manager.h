@@ -94,6 +94,8 @@ class EntityManager : public Singleton<EntityManager> {
   void AssignNewEntityId(Handle<Entity> entity, std::string newId);
   /// Registers what the factory announces.
   void OnEntityCreated(Handle<SceneObject> object);
+  /// Drops an entity that stayed in the tables after it went, to be revived, and is now given up for good.
+  void ForgetKeptEntity(Handle<Entity> entity);
 
   /// Stands for the whole map.
   Ref<SpecialMapLocation_Any> anywhereLocation;

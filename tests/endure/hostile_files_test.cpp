@@ -291,13 +291,15 @@ const Hostile kRows[] = {
                      0);
          },
      .status = 1,
-     .said = {"Tidecamp could not start", "Permission denied"},
+     .said = {"started as 65534:65534 with no other groups", "Tidecamp could not start", "Permission denied"},
      .errors = {"Permission denied"},
      .check =
          [](const std::string& data, const std::string&) {
            NothingAside(data);
            EXPECT_TRUE(Files::Exists(data + "/" + kProfile));
          },
+     // What the start runs as, from the shell that then becomes the program.
+     .before = "[ \"$(id -G)\" = 65534 ] && echo started as $(id -u):$(id -g) with no other groups;",
      .asNobody = true},
 };
 

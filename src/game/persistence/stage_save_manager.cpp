@@ -16,6 +16,7 @@
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
 #include "game/world/records/entity_data.h"
+#include "game/world/records/facility_records.h"
 #include "game/world/registry/entity_factory.h"
 
 namespace tide {
@@ -241,7 +242,17 @@ void StageSaveManager::ReadSavePoint(const std::string& fileName) {
 
 int StageSaveManager::HighestSavedEntityId() {
   int highest = 0;
-  for (const auto& [id, record] : entityData()) highest = std::max(highest, TryParseInt(id).value_or(0));
+  const auto count = [&](const std::string& id) { highest = std::max(highest, TryParseInt(id).value_or(0)); };
+  for (const auto& [id, value] : entityData()) {
+    count(id);
+    // A camp packed in its car keeps its facilities' records, with their ids, until it unfolds them again.
+    const Ref<EntityData> record = value.object().As<EntityData>();
+    if (const Ref<MainCampCarData> car = record ? record->Find<MainCampCarData>() : nullptr) {
+      for (const Ref<EntityData>& facility : car->facilitiesDataDict.Values()) {
+        if (facility) count(facility->savedId());
+      }
+    }
+  }
   return highest;
 }
 

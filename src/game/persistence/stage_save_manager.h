@@ -66,7 +66,8 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
   template <class T>
   Ref<T> GetGeneralData(const std::string& id);
   std::optional<std::string> GetSaveFileVersion();
-  /// The highest number among the ids of the entities in the save point read; 0 for none.
+  /// The highest number among the ids of the entities in the save point read, those packed in a camp's car
+  /// included; 0 for none.
   int HighestSavedEntityId();
 
   /// Starts the restore of the save point that the entry request names.

@@ -23,6 +23,12 @@ constexpr const char* kRecordKey = "StageData";
 constexpr const char* kSeasonPrefix = "Season";
 constexpr float kMorningInMinutes = 360;
 
+/// The counter's next id. A counter read from a damaged save point may stand at the top of its range already.
+int NextId(int& counter, std::string_view kind) {
+  if (counter == std::numeric_limits<int>::max()) throw Error(fmt::format("The stage has no {} ids left", kind));
+  return ++counter;
+}
+
 template <class T>
 T& MadeOnFirstUse(std::optional<T>& table) {
   return table ? *table : table.emplace();
@@ -62,10 +68,10 @@ void StageDataManager::SaveGameData() {
   StageSaveManager::Instance()->SaveGeneralData(kRecordKey, data_);
 }
 
-int StageDataManager::NewEntityId() {
-  if (data_->entityIdCounter == std::numeric_limits<int>::max()) throw Error("The stage has no entity ids left");
-  return ++data_->entityIdCounter;
-}
+int StageDataManager::NewEntityId() { return NextId(data_->entityIdCounter, "entity"); }
+int StageDataManager::NewItemId() { return NextId(data_->itemIdCounter, "item"); }
+int StageDataManager::NewTriggerId() { return NextId(data_->triggerIdCounter, "trigger"); }
+int StageDataManager::NewGenericId() { return NextId(data_->genericIdCounter, "generic"); }
 
 void StageDataManager::OnGeneralDataLoaded() {
   if (!data_) data_ = StageSaveManager::Instance()->GetGeneralData<StageData>(kRecordKey);

@@ -43,11 +43,11 @@ class StageDataManager : public Singleton<StageDataManager>, public ISceneDataRe
   void SetEnterStageArgs(Ref<EnterStageArgs> args) { data_->enterStageArgs = std::move(args); }
   StageGlobalBuffData& StageGlobalBuff() const { return data_->globalBuffData; }
 
-  /// Throws once every id has been handed out, which only a damaged save point can bring about.
+  /// Each throws once every id of its kind has been handed out, which only a damaged save point can bring about.
   int NewEntityId();
-  int NewItemId() { return ++data_->itemIdCounter; }
-  int NewTriggerId() { return ++data_->triggerIdCounter; }
-  int NewGenericId() { return ++data_->genericIdCounter; }
+  int NewItemId();
+  int NewTriggerId();
+  int NewGenericId();
 
   // These three store first; the first two announce only a change.
 

@@ -72,6 +72,27 @@ TEST_F(BaseStationTest, AResumeWhileTheBaseClosesLeavesItWholeAndReadyToPackAgai
   EXPECT_TRUE(Appears("camp_car1", 3));
 }
 
+TEST_F(BaseStationTest, ADamagedEntityCounterNeverHandsOutTheIdOfAFacilityPackedInTheCar) {
+  const std::string id = SpawnBase()->id();
+  const std::string bench = Bench().entity()->id();
+  List<std::string> packed;
+  for (const Handle<Entity>& facility : FindEntity(id)->SubEntities()) packed.Add(facility->id());
+  ASSERT_TRUE(FindEntity(id)->commandReceiver->IssueTransformToCarCommand());
+  ASSERT_TRUE(Appears("camp_car1", 2));
+  ASSERT_EQ(Registry().GetAllEntities().count(), 1) << "the facilities are only in the car's record";
+  Stage().GetStageData()->entityIdCounter = -5;
+  SaveAndResume();
+  ExpectError("entityIdCounter -5 is below 0");
+  const int next = Stage().NewEntityId();
+  for (const std::string& facility : packed) EXPECT_GT(next, ParseInt(facility)) << facility;
+
+  // Unpacked, the facilities come back under their own ids, beside the entity just made.
+  ASSERT_TRUE(Registry().MainCampCar()->commandReceiver->IssueTransformToBaseCommand({12, 0, 1}));
+  ASSERT_TRUE(BaseOpens(15));
+  EXPECT_EQ(Bench().entity()->id(), bench);
+  EXPECT_FALSE(FindEntity(std::to_string(next)));
+}
+
 TEST_F(BaseStationTest, ABaseThatFallsWhileItPacksLeavesNoCar) {
   const Handle<Entity> base = SpawnBase();
   base->commandReceiver->IssueTransformToCarCommand();

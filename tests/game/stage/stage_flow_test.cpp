@@ -106,10 +106,21 @@ TEST_F(StageFlowTest, AStageIsAutosavedAndResumedAfterACrash) {
   EXPECT_EQ(RandomUtil::Random().Next(), nextDraw);
 }
 
-TEST_F(StageFlowTest, TheEntityCounterOfADamagedSavePointNeverOverflows) {
+TEST_F(StageFlowTest, TheIdCountersOfADamagedSavePointNeverOverflow) {
   Start();
-  stage().GetStageData()->entityIdCounter = std::numeric_limits<int>::max();
-  EXPECT_THROW(stage().NewEntityId(), Error);
+  StageData& data = *stage().GetStageData();
+  const std::pair<int StageData::*, int (StageDataManager::*)()> counters[] = {
+      {&StageData::entityIdCounter, &StageDataManager::NewEntityId},
+      {&StageData::itemIdCounter, &StageDataManager::NewItemId},
+      {&StageData::triggerIdCounter, &StageDataManager::NewTriggerId},
+      {&StageData::genericIdCounter, &StageDataManager::NewGenericId},
+  };
+  for (const auto& [counter, draw] : counters) {
+    const int before = std::exchange(data.*counter, std::numeric_limits<int>::max());
+    EXPECT_THROW((stage().*draw)(), Error) << "an id past the top of the range";
+    EXPECT_EQ(data.*counter, std::numeric_limits<int>::max());
+    data.*counter = before;
+  }
   stage().GetStageData()->entityIdCounter = -5;
   ASSERT_TRUE(AdvanceUntil([&] { return Files::Exists(SavePath()); }, 6));
   Crash();

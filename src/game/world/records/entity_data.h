@@ -21,6 +21,8 @@ class EntityData : public Record {
   /// Reading an empty id first takes the stage's next one.
   const std::string& id() const { return id_.empty() ? TakeFreshId() : id_; }
   void SetId(std::string id) { id_ = std::move(id); }
+  /// The id as it stands, empty where none was taken yet.
+  const std::string& savedId() const { return id_; }
 
   /// None if the entity table has no such row.
   const Ref<EntityConfig>& entityConfig() const { return entityConfig_ ? entityConfig_ : LookUpConfig(); }

@@ -1,4 +1,6 @@
 #include "engine/anim/clip_player.h"
+#include "game/combat/status_effects/status_effect.h"
+#include "game/combat/status_effects/status_effect_handler.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/units/animation/animation_state_handler.h"
 #include "game/units/commands/command_receiver.h"
@@ -110,6 +112,27 @@ TEST_F(CreatureStatesTest, AResumedChaseGoesOnAtARun) {
       AdvanceUntil([&] { return resumed->entityState() == "Move" && resumed->currentTargetEntity() == prey; }, 8));
   RunFrames();
   EXPECT_EQ(ClipOf(resumed), "run");
+}
+
+TEST_F(CreatureStatesTest, ACreatureStunnedWhenTheStageIsSavedIsStillStunnedWhenItIsResumed) {
+  const Handle<Unit> hero = StandingHero();
+  const std::string heroId = hero->id();
+  const Handle<Unit> wolf = Creature("wolf", PlaceOf(hero) + Vec3(3, 0, 0));
+  const std::string wolfId = wolf->id();
+  ASSERT_TRUE(AdvanceUntil([&] { return wolf->entityStateProperty().group == "Attacking"; }, 5));
+  wolf->effectHandler()->AddStatus(MakeRef<StatusEffect>("stun", wolf));
+  ASSERT_EQ(wolf->entityState(), "Stun");
+  Advance(0.3);
+
+  SaveAndResume();
+  const Handle<Unit> resumed = FindEntity(wolfId).As<Unit>();
+  ASSERT_TRUE(resumed);
+  FindEntity(heroId)->hitPoint()->Invincible = true;
+  // Held for the rest of its stun, and let go when the stun ends.
+  EXPECT_EQ(resumed->entityState(), "Stun");
+  Advance(0.5);
+  EXPECT_EQ(resumed->entityState(), "Stun");
+  EXPECT_TRUE(AdvanceUntil([&] { return resumed->entityStateProperty().group == "Attacking"; }, 5));
 }
 
 /// A pack rat sent at the camp's stores, as the stages send them, with the stores within its reach.

@@ -169,7 +169,7 @@ TEST_F(ThiefTest, AStruckThiefRunsItsCourseLookingForNothingAndThenGoesBackToThe
     const Vec3 struck = PlaceOf(rat_);
     EXPECT_EQ(rat_->hostileType, HostileType::NonHostile);
     if (resume) {
-      // The raid, given again as the stage is resumed, stops the run: the thief stands, and is a thief again.
+      // A resumed unit comes back idle, so the run is over: the thief stands, and is a thief again.
       const std::string id = rat_->id();
       SaveAndResume();
       rat_ = FindEntity(id).As<Unit>();

@@ -34,9 +34,10 @@ TEST(RepairPlayTest, TheSpringsDisplayOpensItsRepairWhichTheCampCannotYetPayFor)
   EXPECT_THAT(dumps[1], Contains("The camp lacks the materials for this recipe."));
 }
 
-/// The fifth stage's landing view has the spring and the transformation facility right under the top bar: their
-/// buttons must stand where a tap reaches them without moving the camera first.
-TEST(RepairPlayTest, TheButtonsOverFacilitiesUnderTheTopBarAreTappedWhereTheyStand) {
+/// The fifth stage's landing view has the transformation facility right under the top bar, and the spring under the
+/// objectives: the buttons over a facility keep below the bar, where a tap reaches them, but a panel covers the
+/// displays over entities, so a tap on the objectives over the spring's button goes to the objectives.
+TEST(RepairPlayTest, TheButtonsOverFacilitiesKeepBelowTheTopBarAndAPanelOverThemTakesTheTap) {
   TemporaryFolder folder;
   std::string script = "until ui Hero_0\nwait 3\n";
   for (int page = 0; page < 6; ++page) script += "tap at 640 600\nwait 2.5\n";
@@ -48,25 +49,27 @@ TEST(RepairPlayTest, TheButtonsOverFacilitiesUnderTheTopBarAreTappedWhereTheySta
     wait 1
     dump
     tap ui dry_spring/Actions/Repair
-    until text "Clear the spring" 3
+    until text "Missions" 3
     dump)";
   const List<Json> dumps = PlayScript(folder.path(), script, {.stage = "Stage005", .size = "1280x720"});
   ASSERT_EQ(dumps.count(), 3);
-  // The top bar ends some 90 pixels down at this size.
   const auto actionsOf = [](const Json& dump, const std::string& entity) {
     return dump["controls"].items().Where([&](const Json& each) {
       return each["path"].AsText().find("/EntityHudPanel/" + entity + "/Actions/") != std::string::npos;
     });
   };
-  for (const auto& [dump, entity] : {std::pair(0, "transformation_facility"), std::pair(1, "dry_spring")}) {
-    const List<Json> actions = actionsOf(dumps[dump], entity);
-    EXPECT_FALSE(actions.empty()) << entity;
-    for (const Json& action : actions) {
-      EXPECT_FALSE(action.Contains("covered")) << action.ToString();
-      EXPECT_GT(action["y"].AsFloat(), 90) << action.ToString();
-    }
+  const List<Json> facility = actionsOf(dumps[0], "transformation_facility");
+  EXPECT_FALSE(facility.empty());
+  for (const Json& action : facility) {
+    EXPECT_FALSE(action.Contains("covered")) << action.ToString();
+    // The top bar ends some 90 pixels down at this size.
+    EXPECT_GT(action["y"].AsFloat(), 90) << action.ToString();
   }
-  EXPECT_TRUE(ShowsText(dumps[2], "Clear the spring")) << "the repair screen opened";
+  const List<Json> spring = actionsOf(dumps[1], "dry_spring");
+  ASSERT_EQ(spring.count(), 1);
+  EXPECT_TRUE(spring[0].Contains("covered")) << "the objectives lie over it: " << spring[0].ToString();
+  EXPECT_TRUE(ShowsText(dumps[2], "Missions")) << "the objective under the finger opened the missions";
+  EXPECT_FALSE(ShowsText(dumps[2], "Clear the spring")) << "the repair under the objectives took the tap";
 }
 
 }  // namespace

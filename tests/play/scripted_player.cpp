@@ -287,6 +287,17 @@ bool ScriptedPlayer::TapWorld(Vec3 point, const std::string& what, float reach) 
   return false;
 }
 
+void ScriptedPlayer::UncoverDisplay(Handle<Entity> entity, const std::function<Handle<SceneObject>()>& find) {
+  constexpr int kDrags = 8;
+  for (int drag = 0; drag < kDrags && Alive(entity); ++drag) {
+    const Handle<SceneObject> button = find();
+    if (!button || !button->activeInHierarchy()) return;
+    const Vec2 middle = MiddleOf(button);
+    if (OnScreen(middle) && ScreenSurvey::Reaches(button, middle)) return;
+    if (!DragGroundToward(PositionOf(entity))) return;
+  }
+}
+
 bool ScriptedPlayer::DragGroundToward(Vec3 point) {
   constexpr float kLongestDrag = 300;
   const Handle<Camera> camera = Camera::main();
@@ -341,6 +352,7 @@ Handle<ProductionFacilityPopup> ScriptedPlayer::OpenScreen(Handle<Entity> facili
     const Handle<HUDAction> shown = DisplayAction(facility, action);
     return shown ? shown->object() : nullptr;
   };
+  UncoverDisplay(facility, button);
   if (!TapControl(button, action + " action")) return nullptr;
   Handle<ProductionFacilityPopup> screen;
   (void)run_.AdvanceUntil(
@@ -396,11 +408,8 @@ void ScriptedPlayer::Order(Handle<Unit> hero, Handle<Entity> target) {
   const Handle<HUDAction> button =
       target->IsBuilding() && target->IsPlayerTeam() ? FirstDisplayAction(target) : nullptr;
   if (button) {
-    // The display floats over the facility, which may be off the screen.
-    constexpr int kDrags = 8;
-    for (int drag = 0; drag < kDrags && Alive(target) && button && !OnScreen(MiddleOf(button->object())); ++drag) {
-      if (!DragGroundToward(PositionOf(target))) break;
-    }
+    // The display floats over the facility, which may be off the screen or under a panel.
+    UncoverDisplay(target, [button]() -> Handle<SceneObject> { return button ? button->object() : nullptr; });
     if (!Alive(target) || !button) return;
     TapControl(button->object(), target->entityConfigId() + " display");
     // While the facility's own buttons are fanned out, the button opens its screen instead.

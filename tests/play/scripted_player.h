@@ -174,6 +174,9 @@ class ScriptedPlayer {
   /// One drag of the ground that brings the point towards the middle of the screen; false if no free place was found to
   /// start it from.
   bool DragGroundToward(Vec3 point);
+  /// Drags the ground towards the entity until the button of its display that `find` gives is on the screen and
+  /// clear of the panels, which cover the displays over entities.
+  void UncoverDisplay(Handle<Entity> entity, const std::function<Handle<SceneObject>()>& find);
   /// A finger pressed at `from`, moved by `pull` and lifted.
   void Stroke(Vec2 from, Vec2 pull);
   /// Whether a point of the screen is on it, clear of its edges.

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
@@ -28,6 +29,7 @@
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/game_element_info_panel.h"
 #include "game/ui/stage/game_info_panel.h"
+#include "game/ui/stage/hud/entity_hud_panel.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/ui/stage/results/result_panel.h"
@@ -294,6 +296,42 @@ TEST_F(StageScreenTest, TheBoostsPictureTurnsBetweenTheVideoAndTheCoinsUntilTheB
   Advance(2);
   EXPECT_EQ(video.color().a, 1) << "taken: the picture rests";
   EXPECT_EQ(coins.color().a, 0);
+}
+
+/// A hurt creature's bar near the top of the view passes under the top bar's clock, not over it: the displays over
+/// entities belong to the world, and every panel covers them and takes the touches over them, however often the
+/// panels are shown again.
+TEST_F(StageScreenTest, TheDisplaysOverEntitiesLieUnderEveryPanel) {
+  const Handle<Entity> wolf = SpawnEntity("wolf", Vec3::zero, 1);
+  Advance(0.1);
+  Hit(wolf, 1);
+  Advance(0.6);
+  const Handle<EntityHudPanel> displays = EntityHudPanel::Find();
+  const auto expectUnderThePanels = [&](const char* when) {
+    const List<CanvasItem> items = RunState<CanvasSystem>().CollectItems();
+    int lastDisplay = -1, firstPanel = items.count();
+    std::string panelInFront;
+    for (int i = 0; i < items.count(); ++i) {
+      const Handle<SceneObject> drawn = items[i].graphic->object();
+      if (drawn->IsChildOf(displays->object())) {
+        lastDisplay = i;
+      } else if (const Handle<UIPanel> panel = drawn->GetComponentInParent<UIPanel>(); panel && i < firstPanel) {
+        firstPanel = i;
+        panelInFront = panel->name();
+      }
+    }
+    ASSERT_GE(lastDisplay, 0) << when << ": the wolf's bar is on show";
+    EXPECT_LT(lastDisplay, firstPanel) << when << ": a display is drawn over " << panelInFront;
+  };
+  expectUnderThePanels("on entry");
+  panels().HidePanel<GameInfoPanel>();
+  panels().ShowPanel<GameInfoPanel>();
+  RunFrames();
+  expectUnderThePanels("the top bar shown again");
+  panels().HidePanel<EntityHudPanel>();
+  panels().ShowPanel<EntityHudPanel>();
+  RunFrames();
+  expectUnderThePanels("the displays shown again");
 }
 
 TEST_F(StageScreenTest, TheSelectionHintShowsBelowTheTopBarUntilItIsHidden) {

@@ -7,8 +7,9 @@ namespace tide {
 
 class EntityHUD;
 
-/// Holds every entity's heads-up display. It stands right in front of the top bar, so that the buttons over an
-/// entity near the top of the view are seen and take their taps, and behind every other panel.
+/// Holds every entity's heads-up display. The displays belong to the world: the panel stands behind every other
+/// panel, the top bar too, even when it is shown again, so that a panel covers them and takes the taps over them.
+/// The buttons over an entity keep below the top bar (`EntityHUD::actionsTopMargin`).
 class EntityHudPanel : public UIPanel {
   REFLECTED(EntityHudPanel, UIPanel)
 
@@ -21,11 +22,11 @@ class EntityHudPanel : public UIPanel {
 
  protected:
   void OnFirstFrame() override;
-  void OnTeardown() override;
+  /// A panel that is shown comes to the front; this one goes back behind the others.
+  void HandleMoveToTop() override;
 
  private:
-  void OnPanelTriggerEvent(UIPanel& panel, UIPanelEventType type);
-  void StandInFrontOf(const UIPanel& panel);
+  void StandBehindThePanels();
 };
 
 }  // namespace tide

@@ -26,7 +26,10 @@ void EntityHudPanel::OnFirstFrame() {
   StandBehindThePanels();
 }
 
-void EntityHudPanel::HandleMoveToTop() { StandBehindThePanels(); }
+void EntityHudPanel::HandleMoveToTop() {
+  Super::HandleMoveToTop();
+  StandBehindThePanels();
+}
 
 void EntityHudPanel::StandBehindThePanels() { object()->SetSiblingIndex(0); }
 

@@ -105,7 +105,8 @@ void SaveFileHandlerBase::TellThatSavesFail() {
   if (!PopupManager::Exists()) return;
   const Handle<PopupManager> popups = PopupManager::Instance();
   if (std::exchange(RunState<SaveFailureNotice>().toldBy, popups) == popups) return;
-  popups->ShowMessagePopup("save_failing_title", "save_failing_msg");
+  // Beside a dialog that is open, never in its place: the player still has to answer it.
+  popups->ShowNotice("save_failing_title", "save_failing_msg");
 }
 
 std::optional<std::string> SaveFileHandlerBase::Read(const std::string& name) const {

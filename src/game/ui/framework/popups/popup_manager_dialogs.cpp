@@ -55,6 +55,12 @@ Handle<MessagePopup> PopupManager::ShowMessage(Ref<MessagePopupInfo> info) {
   return ShowPopup<MessagePopup>("MessagePopup", info);
 }
 
+Handle<MessagePopup> PopupManager::ShowNotice(const std::string& title, const std::string& msg) {
+  const Ref<MessagePopupInfo> info = Message(title, msg, nullptr, {});
+  info->hideBackButton = false;
+  return ShowPopup<MessagePopup>("MessagePopup", info, true);
+}
+
 Handle<MessagePopup> PopupManager::ShowMessagePopup(const std::string& title, const std::string& msg, Ref<Sprite> icon,
                                                     Action<> closeCallback, bool hideBackButton) {
   return ShowMessagePopup(title, msg, icon, Buttons(), closeCallback, hideBackButton);

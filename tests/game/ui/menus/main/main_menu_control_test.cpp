@@ -190,6 +190,34 @@ TEST_F(MainMenuTest, OnAFullDiskStartingAnewStillOpensTheModeAndTheFilesKeepTheS
   EXPECT_EQ(Files::Read(savePoint), "the stage");
 }
 
+TEST_F(MainMenuTest, TheNoticeThatSavingFailsLeavesTheDialogUnderItAsItWas) {
+  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+  profile.playerSave()->lastPlayingStageId = "Stage003";
+  profile.playerSave()->lastPlayingStageIdsByCategory[StageCategory::Story] = "Stage003";
+  profile.Save();
+  Files::Write(SaveFileHandlerBase::saveFilePath() + StageSaveManager::GetSaveFileName("Stage003", SavePoint::kRunning),
+               "the stage");
+  TapOn("Play");
+  TapOn("Story");
+  ASSERT_TRUE(Shows("Voyage in progress"));
+
+  // The player leaves the game for a while with the question open, and the profile cannot be written then.
+  Files::SetFaultInjector([](const std::string& path) { return path.find(".tmp.") != std::string::npos; });
+  Runtime::Current().SetPaused(true);
+  Runtime::Current().SetPaused(false);
+  Files::SetFaultInjector(nullptr);
+  EXPECT_GT(TakeErrors("Cannot"), 0);
+  RunFrames();
+  EXPECT_TRUE(Shows("Saving fails"));
+  EXPECT_TRUE(Shows("Voyage in progress")) << "the question is still there";
+
+  TapOn("CloseButton");
+  RunFrames(30);
+  EXPECT_FALSE(Shows("Saving fails"));
+  TapText("Start anew");
+  EXPECT_THAT(responses, ElementsAre(Story)) << "the question's answers still work";
+}
+
 class MainMenuEntryTest : public MainMenuTest {
  protected:
   MainMenuEntryTest() : MainMenuTest(true) {}

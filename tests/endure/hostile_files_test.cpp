@@ -263,11 +263,23 @@ const Hostile kRows[] = {
            for (const std::string& previous : Files::Find(data, "*.previous*")) Files::Delete(previous);
            Files::Move(data, data + ".played");
          },
-     .script = std::string(kPlayStage) + "until text \"Saving fails\" 30\ndump\n",
+     // Closed, it stays closed while the autosaves go on failing.
+     .script = std::string(kPlayStage) + "until text \"Saving fails\" 30\ndump\ntap ui CloseButton\nwait 12\ndump\n",
      .flags = "--stage Stage003",
      .status = 1,
      .said = {"{\"scene\":\"Stage003\""},
      .errors = {"No space left on device"},
+     .check =
+         [](const std::string&, const std::string& output) {
+           const size_t told = output.find("Saving fails");
+           ASSERT_NE(told, std::string::npos);
+           const List<std::string> after = Split(output.substr(told), "\n");
+           EXPECT_GE(after.Where([](const std::string& line) { return Contains(line, "StageSaveFile"); }).count(), 2)
+               << "the autosaves after the notice fail as before it";
+           const std::string last = after.Where([](const std::string& line) { return line.starts_with("{"); }).back();
+           EXPECT_THAT(last, HasSubstr("{\"scene\":\"Stage003\"")) << "the stage plays on";
+           EXPECT_THAT(last, Not(HasSubstr("Saving fails"))) << "told a second time";
+         },
      .before = "mkdir data && mount -t tmpfs -o size=32m tidecamp data && cp -a data.played/. data/ &&"
                " { dd if=/dev/zero of=data/fill bs=64k 2>/dev/null; true; } &&",
      .ownMounts = true},

@@ -190,32 +190,49 @@ TEST_F(MainMenuTest, OnAFullDiskStartingAnewStillOpensTheModeAndTheFilesKeepTheS
   EXPECT_EQ(Files::Read(savePoint), "the stage");
 }
 
-TEST_F(MainMenuTest, TheNoticeThatSavingFailsLeavesTheDialogUnderItAsItWas) {
-  PlayerSaveManager& profile = *PlayerSaveManager::Instance();
-  profile.playerSave()->lastPlayingStageId = "Stage003";
-  profile.playerSave()->lastPlayingStageIdsByCategory[StageCategory::Story] = "Stage003";
-  profile.Save();
-  Files::Write(SaveFileHandlerBase::saveFilePath() + StageSaveManager::GetSaveFileName("Stage003", SavePoint::kRunning),
-               "the stage");
-  TapOn("Play");
-  TapOn("Story");
-  ASSERT_TRUE(Shows("Voyage in progress"));
+/// The question whether to carry on an unfinished voyage is open when a save fails behind it.
+class SaveFailsUnderAQuestionTest : public MainMenuTest {
+ protected:
+  SaveFailsUnderAQuestionTest() {
+    PlayerSaveManager& profile = *PlayerSaveManager::Instance();
+    profile.playerSave()->lastPlayingStageId = "Stage003";
+    profile.playerSave()->lastPlayingStageIdsByCategory[StageCategory::Story] = "Stage003";
+    profile.Save();
+    Files::Write(
+        SaveFileHandlerBase::saveFilePath() + StageSaveManager::GetSaveFileName("Stage003", SavePoint::kRunning),
+        "the stage");
+    TapOn("Play");
+    TapOn("Story");
+    EXPECT_TRUE(Shows("Voyage in progress"));
 
-  // The player leaves the game for a while with the question open, and the profile cannot be written then.
-  Files::SetFaultInjector([](const std::string& path) { return path.find(".tmp.") != std::string::npos; });
-  Runtime::Current().SetPaused(true);
-  Runtime::Current().SetPaused(false);
-  Files::SetFaultInjector(nullptr);
-  EXPECT_GT(TakeErrors("Cannot"), 0);
-  RunFrames();
-  EXPECT_TRUE(Shows("Saving fails"));
-  EXPECT_TRUE(Shows("Voyage in progress")) << "the question is still there";
+    // The player leaves the game for a while with the question open, and the profile cannot be written then.
+    Files::SetFaultInjector([](const std::string& path) { return path.find(".tmp.") != std::string::npos; });
+    Runtime::Current().SetPaused(true);
+    Runtime::Current().SetPaused(false);
+    Files::SetFaultInjector(nullptr);
+    EXPECT_GT(TakeErrors("Cannot"), 0);
+    RunFrames();
+  }
 
-  TapOn("CloseButton");
-  RunFrames(30);
-  EXPECT_FALSE(Shows("Saving fails"));
-  TapText("Start anew");
-  EXPECT_THAT(responses, ElementsAre(Story)) << "the question's answers still work";
+  /// The notice stands in front of the question, which keeps its answers once the notice is closed.
+  void CloseTheNoticeAndAnswer(const std::function<void()>& close) {
+    ASSERT_TRUE(Shows("Saving fails"));
+    ASSERT_TRUE(Shows("Voyage in progress")) << "the question is still there";
+    close();
+    RunFrames(30);
+    EXPECT_FALSE(Shows("Saving fails"));
+    EXPECT_TRUE(Shows("Voyage in progress"));
+    TapText("Start anew");
+    EXPECT_THAT(responses, ElementsAre(Story)) << "the question's answers still work";
+  }
+};
+
+TEST_F(SaveFailsUnderAQuestionTest, TheNoticesCloseButtonLeavesTheQuestionAsItWas) {
+  CloseTheNoticeAndAnswer([this] { TapOn("CloseButton"); });
+}
+
+TEST_F(SaveFailsUnderAQuestionTest, TheBackKeyClosesTheNoticeFirstAndLeavesTheQuestionAsItWas) {
+  CloseTheNoticeAndAnswer([this] { PressBack(); });
 }
 
 class MainMenuEntryTest : public MainMenuTest {

@@ -18,10 +18,11 @@ void WriteEntry(const ZipArchive& archive, int index, const std::string& folder)
 
 /// Why the last extraction failed, if it did: a disk too small for the packs leaves no manifest, and the player is
 /// told of the disk, not of the missing manifest.
-std::string& LastExtractionFault() {
-  static std::string fault;
-  return fault;
-}
+struct ExtractionFault {
+  std::string reason;
+};
+
+std::string& LastExtractionFault() { return RunState<ExtractionFault>().reason; }
 
 }  // namespace
 

@@ -72,5 +72,29 @@ TEST(RepairPlayTest, TheButtonsOverFacilitiesKeepBelowTheTopBarAndAPanelOverThem
   EXPECT_FALSE(ShowsText(dumps[2], "Clear the spring")) << "the repair under the objectives took the tap";
 }
 
+/// A phone whose status bar takes the top of the screen moves the top bar down with the safe area: the buttons over the
+/// transformation facility, right under the bar in the fifth stage's landing view, go down with it and take their taps.
+TEST(RepairPlayTest, TheButtonsOverAFacilityKeepBelowTheTopBarWhereAPhoneTakesTheTopOfTheScreen) {
+  TemporaryFolder folder;
+  std::string script = "until ui Hero_0\nwait 3\n";
+  for (int page = 0; page < 6; ++page) script += "tap at 640 600\nwait 2.5\n";
+  script += R"(
+    tap entity transformation_facility
+    wait 1
+    dump)";
+  const List<Json> dumps =
+      PlayScript(folder.path(), script, {.stage = "Stage005", .size = "1280x720", .safeInsets = "0,0,60,0"});
+  ASSERT_EQ(dumps.count(), 1);
+  const List<Json> actions = dumps[0]["controls"].items().Where([](const Json& each) {
+    return each["path"].AsText().find("/EntityHudPanel/transformation_facility/Actions/") != std::string::npos;
+  });
+  EXPECT_EQ(actions.count(), 2) << "the upgrade and the transformation";
+  for (const Json& action : actions) {
+    EXPECT_FALSE(action.Contains("covered")) << "the top bar lies over it: " << action.ToString();
+    // The top bar ends some 150 pixels down here.
+    EXPECT_GT(action["y"].AsFloat(), 150) << action.ToString();
+  }
+}
+
 }  // namespace
 }  // namespace tide

@@ -12,6 +12,7 @@ ProgramResult RunScript(const std::string& folder, const std::string& script, co
   Files::Write(folder + "/script", script);
   std::string command = fmt::format("cd {} && {} --headless", folder, start.program);
   if (!start.size.empty()) command += " --size " + start.size;
+  if (!start.safeInsets.empty()) command += " --safe-insets " + start.safeInsets;
   command += " --data-dir " + start.dataFolder;
   if (!start.stage.empty()) command += " --stage " + start.stage;
   if (!start.now.empty()) command += " --now " + start.now;

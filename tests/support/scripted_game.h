@@ -15,6 +15,9 @@ struct ScriptStart {
   std::string stage;
   /// The screen, such as 1280x720; none for the default.
   std::string size;
+  /// What a phone's notch and bars take from the left, right, top and bottom edges in pixels, such as 0,0,60,0; none
+  /// for a screen that is safe to its edges.
+  std::string safeInsets;
   /// The data folder, inside the folder that the script is played in.
   std::string dataFolder = "data";
   /// The clock at the start, such as 2027-01-05T17:00:00Z; none for the machine's.

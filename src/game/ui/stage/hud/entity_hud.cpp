@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/quality/stage_shared_objects.h"
+#include "game/ui/framework/layout/safe_area.h"
 #include "game/ui/stage/hud/hit_point_bar.h"
 #include "game/ui/stage/hud/hud_action.h"
 
@@ -76,7 +77,10 @@ void EntityHUD::KeepActionsBelowTopMargin() {
     if (RectTransform* const rect = RectTransform::Of(*action->object()))
       top = std::max(top, rect->worldRect().max().y);
   }
-  const float overlap = top - (screenArea.max().y - actionsTopMargin * pixelsPerUnit);
+  // The top bar stands in the safe area, which keeps a least margin where the device takes none.
+  const float safeTop = std::max(screenArea.max().y - SafeAreaHelper::GetSafeArea().max().y,
+                                 SafeAreaHelper::minimumNotchTop * pixelsPerUnit);
+  const float overlap = top - (screenArea.max().y - safeTop - actionsTopMargin * pixelsPerUnit);
   if (overlap > 0) panel->SetAnchoredPosition(*actionsRestPosition_ - Vec2{0, overlap / pixelsPerUnit});
 }
 

@@ -22,8 +22,8 @@ class EntityHUD : public Component {
   Handle<HitPointBar> hitPointBar;
   bool ShowingSelectPanel = false;
   Vec3 followPointOffset;
-  /// How far below the top of the screen, in interface units, the action buttons must stay, so that the top bar
-  /// never covers them; 0 lets them go where their entity is.
+  /// How far below the top of the safe area, in interface units, the action buttons must stay, so that the top bar
+  /// never covers them, however much of the screen's top a phone takes; 0 lets them go where their entity is.
   float actionsTopMargin = 0;
 
   /// Whether anything of it can be seen.

@@ -1,6 +1,7 @@
 #include "app/screen_survey.h"
 #include "engine/anim/animator.h"
 #include "engine/fog/fog_of_war.h"
+#include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "game/core/global_var.h"
 #include "game/data/characters/character_config.h"
@@ -216,6 +217,23 @@ class LongStonewatchTest : public ScriptedMoments {
     for (const Color32& pixel : shot.pixels) sum += (pixel.r + pixel.g + pixel.b) / 3.0;
     return sum / std::max<double>(1, static_cast<double>(shot.pixels.size()));
   }
+
+  /// How bright the view is, from 0 to 255, within `half` pixels of where a point of the world is drawn.
+  static double BrightnessAround(Vec3 world, int half = 40) {
+    const Bitmap shot = Screenshot::Capture();
+    const Vec3 point = Camera::main()->WorldToScreenPoint(world);
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(point.y) - half; y <= static_cast<int>(point.y) + half; ++y) {
+      for (int x = static_cast<int>(point.x) - half; x <= static_cast<int>(point.x) + half; ++x) {
+        if (x < 0 || y < 0 || x >= shot.size.x || y >= shot.size.y) continue;
+        const Color32 pixel = shot.At(x, y);
+        sum += (pixel.r + pixel.g + pixel.b) / 3.0;
+        ++count;
+      }
+    }
+    return sum / std::max(1, count);
+  }
 };
 
 TEST_F(LongStonewatchTest, TheLastWaveIsFoughtByBrazierLightAfterTheWorldHoldsStillForTheGolem) {
@@ -243,6 +261,11 @@ TEST_F(LongStonewatchTest, TheLastWaveIsFoughtByBrazierLightAfterTheWorldHoldsSt
 
   // It strides out while the squad's clock waits; a save in the middle comes back to the same moment.
   ASSERT_TRUE(AdvanceUntil([&] { return !stage()->GamePaused() && stage()->GameTimePaused(); }, 5));
+  // The pass keeps braziers of its own, and the camera lifts its fog: the golem is seen coming in the mist.
+  Advance(0.3);
+  const double atThePass = BrightnessAround(EntitiesOfRow("golem")[0]->position());
+  Screenshot::Save(BuildFolder() + "/stonewatch_golem.png");
+  EXPECT_GT(atThePass, 30) << "the camera shows the golem in the dark";
   const float hour = SurvivalTimeManager::Instance()->ElapsedGameTime();
   SaveAndResume();
   EXPECT_TRUE(stage()->GameTimePaused());

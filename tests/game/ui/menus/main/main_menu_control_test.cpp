@@ -609,7 +609,7 @@ TEST_F(MainMenuTest, ALevelUpShortOfBothNamesOnlyTheExperience) {
   profile.SetCoin(0);
   menu().LevelUpCharacter(hero, 1);
   Settle();
-  EXPECT_TRUE(Shows("Not enough logbooks"));
+  EXPECT_TRUE(Shows("Not enough experience"));
   EXPECT_FALSE(Shows("Not enough coins"));
   TapText("To the events");
   EXPECT_EQ(menu().CurrentMode(), MainMenuOptionEnum::Event);

@@ -341,10 +341,12 @@ TEST_F(StageScreensPlayTest, AGameClosedWhileTheHubLoadsEndsCleanlyAndTheNextSta
 using LongStageScreensPlayTest = StageScreensPlayTest;
 
 // The heroes stand by the camp and fight for it, and fall with it, so the stage ends before a fallen hero's video
-// could be offered for long: that video is tried in the squad bar's tests.
+// could be offered for long: that video is tried in the squad bar's tests. Whether the camp or the last hero falls
+// first is chance, so the night is played from one seed and clock, on which the camp goes first in every build.
 TEST_F(LongStageScreensPlayTest, ASquadLeftAloneLosesItsCampAndTheDefeatSaysWhyAndLeadsToTheHub) {
   PlayedBefore("Stage003", true);
-  const List<Json> dumps = Play("Stage003", R"(
+  const ScriptStart start{.stage = "Stage003", .size = "1280x720", .now = "2027-01-05T09:00:00Z", .seed = "21"};
+  const List<Json> dumps = PlayScript(folder.path(), R"(
     until ui Hero_0
     dump
     until text "Defeat" 3000
@@ -354,12 +356,12 @@ TEST_F(LongStageScreensPlayTest, ASquadLeftAloneLosesItsCampAndTheDefeatSaysWhyA
     tap text "Leave"
     until scene recruitIslandScene 30
     wait 2
-    dump)");
+    dump)",
+                                      start);
   ASSERT_EQ(dumps.count(), 4);
   EXPECT_EQ(dumps[1]["scene"].AsText(), "Stage003");
-  // Left alone, the squad falls fighting for its camp, or the camp falls first.
-  EXPECT_THAT(Words(dumps[2]), Contains(testing::AnyOf("The whole squad has fallen.", "The camp was destroyed.")))
-      << "the defeat screen says why";
+  EXPECT_THAT(Words(dumps[2]), Contains("The camp was destroyed.")) << "the defeat screen says why";
+  EXPECT_THAT(Words(dumps[2]), Not(Contains("The whole squad has fallen.")));
   EXPECT_THAT(Words(dumps[2]), Contains("Leave"));
   EXPECT_EQ(dumps[3]["scene"].AsText(), "recruitIslandScene") << "a lost stage has no rewards to collect";
   EXPECT_THAT(Words(dumps[3]), Not(Contains("Defeat")));

@@ -11,6 +11,7 @@
 namespace tide {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -107,6 +108,23 @@ Hostile Lax(const char* name, const std::string& from, const std::string& to, co
             EXPECT_EQ(Number(Text(data + "/" + kProfile), "coin"), 777) << "the state before it";
           },
   };
+}
+
+/// Sets the folder aside for `kFullDisk` to copy onto a small disk.
+void KeptForAFullDisk(const std::string& data) {
+  // Without the states before, a write frees no room by setting the old file aside.
+  for (const std::string& previous : Files::Find(data, "*.previous*")) Files::Delete(previous);
+  Files::Move(data, data + ".played");
+}
+
+/// Mounts a small disk over the data folder, copies the folder onto it and fills what is left.
+constexpr const char* kFullDisk =
+    "mkdir data && mount -t tmpfs -o size=32m tidecamp data && cp -a data.played/. data/ &&"
+    " { dd if=/dev/zero of=data/fill bs=64k 2>/dev/null; true; } &&";
+
+/// The lines of JSON that each `dump` of the script printed, in order.
+List<std::string> Dumps(const std::string& output) {
+  return Split(output, "\n").Where([](const std::string& line) { return line.starts_with("{"); });
 }
 
 void StagePlayed(const std::string& data, const std::string& output) {
@@ -257,12 +275,7 @@ const Hostile kRows[] = {
                " cp data/PlayerSaveFile.sav ahead.sav;"},
     // A full disk under the stage shortcut: the stage plays on, and the player is told once that saving fails.
     {.name = "AFullDiskUnderTheStageShortcut",
-     .prepare =
-         [](const std::string& data) {
-           // Without the states before, a write frees no room by setting the old file aside.
-           for (const std::string& previous : Files::Find(data, "*.previous*")) Files::Delete(previous);
-           Files::Move(data, data + ".played");
-         },
+     .prepare = KeptForAFullDisk,
      // Closed, it stays closed while the autosaves go on failing.
      .script = std::string(kPlayStage) + "until text \"Saving fails\" 30\ndump\ntap ui CloseButton\nwait 12\ndump\n",
      .flags = "--stage Stage003",
@@ -271,17 +284,37 @@ const Hostile kRows[] = {
      .errors = {"No space left on device"},
      .check =
          [](const std::string&, const std::string& output) {
-           const size_t told = output.find("Saving fails");
-           ASSERT_NE(told, std::string::npos);
-           const List<std::string> after = Split(output.substr(told), "\n");
-           EXPECT_GE(after.Where([](const std::string& line) { return Contains(line, "StageSaveFile"); }).count(), 2)
+           const std::string after = output.substr(std::min(output.find("Saving fails"), output.size()));
+           EXPECT_GE(Split(after, "\n")
+                         .Where([](const std::string& line) { return Contains(line, "StageSaveFile"); })
+                         .count(),
+                     2)
                << "the autosaves after the notice fail as before it";
-           const std::string last = after.Where([](const std::string& line) { return line.starts_with("{"); }).back();
+           const std::string last = Dumps(output).back();
            EXPECT_THAT(last, HasSubstr("{\"scene\":\"Stage003\"")) << "the stage plays on";
            EXPECT_THAT(last, Not(HasSubstr("Saving fails"))) << "told a second time";
          },
-     .before = "mkdir data && mount -t tmpfs -o size=32m tidecamp data && cp -a data.played/. data/ &&"
-               " { dd if=/dev/zero of=data/fill bs=64k 2>/dev/null; true; } &&",
+     .before = kFullDisk,
+     .ownMounts = true},
+    // The notice comes in front of the words of a cut-scene, and a tap on its button closes it and goes on with none.
+    {.name = "AFullDiskUnderACutScene",
+     .prepare = KeptForAFullDisk,
+     .script =
+         "until scene Stage001 120\nuntil text \"Saving fails\" 30\nwait 1\ndump\ntap ui CloseButton\nwait 1\ndump\n",
+     .flags = "--stage Stage001",
+     .status = 1,
+     .said = {"{\"scene\":\"Stage001\""},
+     .errors = {"No space left on device"},
+     .check =
+         [](const std::string&, const std::string& output) {
+           constexpr const char* kFirstWords = "Hello? Anyone?";
+           const List<std::string> dumps = Dumps(output);
+           ASSERT_EQ(dumps.count(), 2);
+           EXPECT_THAT(dumps[0], AllOf(HasSubstr("Saving fails"), HasSubstr(kFirstWords))) << "over the cut-scene";
+           EXPECT_THAT(dumps[1], Not(HasSubstr("Saving fails"))) << "the notice's button is covered";
+           EXPECT_THAT(dumps[1], HasSubstr(kFirstWords)) << "the tap went on with the cut-scene";
+         },
+     .before = kFullDisk,
      .ownMounts = true},
     // A data disk too small for the asset packs.
     {.name = "ADiskTooSmallForTheAssets",

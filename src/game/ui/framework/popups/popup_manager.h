@@ -110,7 +110,8 @@ class PopupManager : public Singleton<PopupManager> {
                                                const std::string& confirmText, Action<> confirmCallback,
                                                const std::string& cancelText, Action<> cancelCallback);
   Handle<MessagePopup> ShowNotEnoughCurrencyMsg(CurrencyType currencyType, Action<> gotoShopCallback = nullptr);
-  /// A message in a popup of its own, in front of any open dialog, which it leaves as it was.
+  /// A message in a popup of its own, in front of any open dialog, which it leaves as it was, and of all else on the
+  /// screen.
   Handle<MessagePopup> ShowNotice(const std::string& title, const std::string& msg);
   Handle<MessagePopup> ShowConfirmPurchaseMsg(Ref<ShopPackageConfig> config, Action<> confirmed);
   Handle<MessagePopup> ShowConfirmPurchaseMsg(const std::string& title, const std::string& msg,

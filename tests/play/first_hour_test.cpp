@@ -269,8 +269,8 @@ TEST_F(FirstHourTest, SmokePointsTwoPalisadesCanBeMetAfterTheTutorialHasMovedOn)
            kSpitWon + kPoint + kOnePage + kOnePage + kOnePage + kPointPlay + kPointSecondPalisade);
   ASSERT_GE(dumps.count(), 2);
   // The plan's tick follows the plan, which a tap on the ground moves, as the building hint says.
-  const Json before = FindControl(dumps[dumps.count() - 2], "EntityHudPanel//Confirm");
-  const Json after = FindControl(dumps[dumps.count() - 1], "EntityHudPanel//Confirm");
+  const Json before = FindControl(dumps[dumps.count() - 2], "EntityHudPanel//Actions/Confirm");
+  const Json after = FindControl(dumps[dumps.count() - 1], "EntityHudPanel//Actions/Confirm");
   ASSERT_FALSE(before.isNull());
   ASSERT_FALSE(after.isNull());
   EXPECT_GT(

@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -13,6 +14,8 @@
 #include "game/presentation/materials/glow_object_cmd.h"
 #include "game/stage/stage_data.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/survival/building/building_mode_manager.h"
+#include "game/survival/building/facility_marker.h"
 #include "game/survival/clock/day_time_mode.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/clock/survival_upkeep.h"
@@ -26,10 +29,14 @@
 #include "game/ui/framework/switches/graphic_switches.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/ads/ui_video_ad_box_button.h"
+#include "game/ui/stage/building/building_mode_panel.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/game_element_info_panel.h"
 #include "game/ui/stage/game_info_panel.h"
+#include "game/ui/stage/hud/entity_hud.h"
 #include "game/ui/stage/hud/entity_hud_panel.h"
+#include "game/ui/stage/hud/facility_marker_hud_control.h"
+#include "game/ui/stage/hud/hud_action.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/ui/stage/results/result_panel.h"
@@ -37,6 +44,7 @@
 #include "game/ui/stage/special_selection_mode_panel.h"
 #include "game/ui/stage/status/day_time_ui.h"
 #include "game/ui/stage/status/game_profile_ui.h"
+#include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/units/control/selection_manager.h"
 #include "game/world/units/unit.h"
@@ -332,6 +340,31 @@ TEST_F(StageScreenTest, TheDisplaysOverEntitiesLieUnderEveryPanel) {
   panels().ShowPanel<EntityHudPanel>();
   RunFrames();
   expectUnderThePanels("the displays shown again");
+}
+
+/// A tap on the ground right under the top bar puts building mode's ghost there: its cancel and its tick keep below
+/// the bar, where a tap reaches them, instead of going under it with the ghost.
+TEST_F(StageScreenTest, AGhostPutRightUnderTheTopBarKeepsItsButtonsBelowIt) {
+  SurvivalMainCamp::Instance()->AddItemCollection({{"wood", 20}});
+  BuildingModeManager& mode = *BuildingModeManager::Instance();
+  mode.EnterBuildMode(BuildingModeManager::BuildingMode::Construction);
+  BuildingModeEventArgs choice;
+  choice.selectedConfig = GameConfigManager::Instance()->buildingConfig["build_palisade"];
+  mode.HandleOnBuildingModePanelResponded(choice);
+  const Handle<FacilityMarker> ghost = mode.currentFacilityMarker();
+  ASSERT_TRUE(ghost);
+  const Vec2 underTheBar(Screen::width() * 0.5f, Screen::height() * 0.84f);
+  ghost->SetPosition(CameraGestureControl::Instance()->CalculateFloorWorldPosition(underTheBar), false);
+  RunFrames(2);
+  const Handle<EntityHUD> display = ghost->GetComponentInChildren<FacilityMarkerHudControl>()->HUD();
+  ASSERT_EQ(display->actions.count(), 2);
+  for (const Handle<HUDAction>& action : display->actions) {
+    const Vec2 middle = RectTransform::Of(*action->object())->worldRect().center();
+    const Handle<Graphic> hit = EventSystem::RaycastAll(middle).ElementAtSafe(0);
+    ASSERT_TRUE(hit) << action->name();
+    EXPECT_TRUE(hit->object()->IsChildOf(action->object()))
+        << action->name() << " lies under " << hit->object()->path();
+  }
 }
 
 TEST_F(StageScreenTest, TheSelectionHintShowsBelowTheTopBarUntilItIsHidden) {

@@ -321,7 +321,9 @@ TEST_F(StageWidgetsPlayTest, HoldingThePortraitOnTheCardOpensTheHerosWholeCardWi
     wait 0.5
     dump)");
   ASSERT_EQ(dumps.count(), 3);
-  EXPECT_THAT(Words(dumps[0]), IsSupersetOf({"Hero", "Cooking", "Crafting", "Combat"}));
+  EXPECT_THAT(Words(dumps[0]), IsSupersetOf({"Pia", "Cooking", "Crafting", "Combat"}))
+      << "the card is headed by her name";
+  EXPECT_THAT(Words(dumps[0]), Not(Contains("Hero")));
   EXPECT_EQ(dumps[0]["timeScale"].AsFloat(), 0) << "the stage waits while the card is open";
   // The hero's model, drawn into the well on the card's left; before the card opened the same place showed the
   // island's grass and paths, and no warm colours to speak of beyond what the card's own picture adds.

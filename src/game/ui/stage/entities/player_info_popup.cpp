@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "game/data/bundles/asset_bundle_manager.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/entities/entity_config.h"
@@ -41,6 +42,7 @@ void ShowStat(Handle<UISkillValueBar> bar, int stat) {
 
 REFLECT(PlayerInfoPopup) {
   FIELD(inventory);
+  FIELD(charNameText);
   FIELD(toolIconImage);
   FIELD(gatheringValue);
   FIELD(craftingValue);
@@ -78,6 +80,8 @@ void PlayerInfoPopup::HandlePopupInfo(Ref<PopupInfo> info) {
 void PlayerInfoPopup::SetupActorInfo(Handle<SurvivalActorBehaviour> survivalActor) {
   if (!survivalActor) return;
   SetToolIcon(IconOf(survivalActor->equippedWeapon()));
+  const Handle<Unit> unit = survivalActor->unit();
+  if (charNameText && unit && unit->entityConfig()) charNameText->SetText(unit->entityConfig()->displayName());
   ShowModel(*survivalActor);
   const Ref<SurvivalActorProfile> profile = survivalActor->actorData ? survivalActor->actorData->actorProfile : nullptr;
   const Ref<CharacterSaveData> character = profile ? profile->characterData() : nullptr;

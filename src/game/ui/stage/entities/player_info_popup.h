@@ -10,6 +10,7 @@ class RawImage;
 class InventoryCellContainer;
 class Sprite;
 class SurvivalActorBehaviour;
+class Text;
 class UISkillValueBar;
 
 class PlayerInfoPopupInfo : public PopupInfo {
@@ -23,6 +24,8 @@ class PlayerInfoPopup : public UIPopup {
 
  public:
   Handle<InventoryCellContainer> inventory;
+  /// The card's title, which names the hero.
+  Handle<Text> charNameText;
   Handle<Image> toolIconImage;
   Handle<UISkillValueBar> gatheringValue;
   Handle<UISkillValueBar> craftingValue;

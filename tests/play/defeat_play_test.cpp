@@ -5,8 +5,11 @@
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/triggers/params/flow_action_params.h"
 #include "game/stage/triggers/trigger_actions.h"
+#include "game/stage/triggers/trigger_data.h"
+#include "game/stage/triggers/trigger_manager.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
+#include "game/survival/facilities/survival_production_facility.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
@@ -48,6 +51,12 @@ class DefeatPlayTest : public GameTest, public StageDriver, public ScreenDriver 
   }
 
   static List<Handle<Unit>> Heroes() { return CharacterControlManager::Instance()->aliveSurvivalCharacters.Copy(); }
+
+  static bool NewTryUnderWay() {
+    return StageDataManager::Exists() && StageDataManager::Instance()->GetStageData() &&
+           StageDataManager::Instance()->gameState() == GameState::Normal && CharacterControlManager::Exists() &&
+           !Heroes().empty();
+  }
 
   /// Boglings ashore beside the camp, as the night's raid orders them: at the camp.
   List<Handle<Entity>> Raid(Vec3 from, int count) {
@@ -152,6 +161,64 @@ TEST_F(DefeatPlayTest, ADialogueLeftUnreadAsTheCampFallsDoesNotHoldOffTheDefeat)
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
+TEST_F(DefeatPlayTest, TheCampFallingInACutSceneStillEndsInADefeatThatTakesTaps) {
+  SendSquadAway();
+  // The story takes the camera and the player's hands, as the cove's landfall does, and the camp falls before it
+  // gives them back.
+  const auto trigger = MakeRef<TriggerData>();
+  trigger->id = "landfall";
+  const auto cutscene = MakeRef<SetCutsceneModeActionParams>();
+  TriggerManager::Instance()->StartRoutine(TriggerActions::SetCutsceneMode(trigger, cutscene));
+  RunFrames(2);
+  ASSERT_FALSE(StageDataManager::Instance()->EnablePlayerInput());
+  Hit(base, base->hitPoint()->value() + 1);
+  ASSERT_TRUE(AdvanceUntil([] { return Shows("Try again"); }, 30)) << "the defeat comes";
+  EXPECT_TRUE(Shows("The camp was destroyed."));
+  TapText("Leave");
+  EXPECT_TRUE(AdvanceUntil([] { return Scenes::active()->name() == "recruitIslandScene"; }, 60));
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
+TEST_F(DefeatPlayTest, TheCampIsLostAsSurelyOnceItIsEnlargedPackedOntoItsWagonOrUnpackedAgain) {
+  // Each change makes the camp anew from another row; the new one is the camp whose fall loses the stage.
+  const std::function<Handle<Entity>()> changes[] = {
+      [] {
+        const Handle<Entity> banner = EntityManager::Instance()->TransformationFacility();
+        banner->GetComponent<SurvivalProductionFacility>()->UpgradeTargetFacility();
+        return EntityManager::Instance()->BaseStation();
+      },
+      [this] {
+        EXPECT_TRUE(base->commandReceiver->IssueTransformToCarCommand());
+        EXPECT_TRUE(AdvanceUntil([] { return static_cast<bool>(EntityManager::Instance()->MainCampCar()); }, 30));
+        return EntityManager::Instance()->MainCampCar();
+      },
+      [this] {
+        EXPECT_TRUE(base->commandReceiver->IssueTransformToCarCommand());
+        EXPECT_TRUE(AdvanceUntil([] { return static_cast<bool>(EntityManager::Instance()->MainCampCar()); }, 30));
+        // Where it stood, once the squad has made room.
+        SendSquadAway();
+        const Handle<Entity> wagon = EntityManager::Instance()->MainCampCar();
+        EXPECT_TRUE(wagon->commandReceiver->IssueTransformToBaseCommand(wagon->object()->position()));
+        EXPECT_TRUE(AdvanceUntil([] { return static_cast<bool>(EntityManager::Instance()->BaseStation()); }, 30));
+        return EntityManager::Instance()->BaseStation();
+      },
+  };
+  for (const auto& change : changes) {
+    const Handle<Entity> camp = change();
+    ASSERT_TRUE(camp && camp != base);
+    RunFrames(2);
+    Hit(camp, camp->hitPoint()->value() + 1);
+    RunFrames(3);
+    EXPECT_EQ(StageDataManager::Instance()->gameState(), GameState::BaseDestroyed) << camp->entityConfigId();
+    ASSERT_TRUE(AdvanceUntil([] { return Shows("Try again"); }, 30)) << camp->entityConfigId();
+    EXPECT_TRUE(Shows("The camp was destroyed.")) << camp->entityConfigId();
+    TapText("Try again");
+    ASSERT_TRUE(AdvanceUntil([] { return NewTryUnderWay(); }, 60));
+    base = EntityManager::Instance()->Base();
+  }
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
 TEST_F(DefeatPlayTest, AResumedStageIsStillLostWithItsCamp) {
   // The camp that a resumed stage makes from its record is lost as the first was.
   Advance(5);
@@ -168,13 +235,7 @@ TEST_F(DefeatPlayTest, TryAgainPaysForANewTryAndStartsTheIslandAfresh) {
   const int energy = PlayerSaveManager::Instance()->Stamina();
   TapText("Try again");
   EXPECT_EQ(PlayerSaveManager::Instance()->Stamina(), energy - 5);
-  ASSERT_TRUE(AdvanceUntil(
-      [] {
-        return StageDataManager::Exists() && StageDataManager::Instance()->GetStageData() &&
-               StageDataManager::Instance()->gameState() == GameState::Normal && CharacterControlManager::Exists() &&
-               !Heroes().empty();
-      },
-      60));
+  ASSERT_TRUE(AdvanceUntil([] { return NewTryUnderWay(); }, 60));
   EXPECT_EQ(StageDataManager::Instance()->gameState(), GameState::Normal);
   const Handle<Entity> camp = EntityManager::Instance()->Base();
   ASSERT_TRUE(camp);

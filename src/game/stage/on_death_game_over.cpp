@@ -49,14 +49,27 @@ void OnDeathGameOver::OnWake() {
 void OnDeathGameOver::OnRestore(const StageEventArgs& args) {
   const Handle<Entity> placed = GetComponent<Entity>();
   if (args.isNewSave || !placed || object()->activeSelf()) return;
-  const Handle<Entity> successor = Successor(*placed);
-  if (!successor || successor == placed || successor->GetComponent<OnDeathGameOver>()) return;
+  HandOver(Successor(*placed));
+}
+
+void OnDeathGameOver::HandOver(Handle<Entity> successor) const {
+  if (!successor || successor == entity() || successor->GetComponent<OnDeathGameOver>()) return;
   const Handle<OnDeathGameOver> rule = successor->object()->AddComponent<OnDeathGameOver>();
   rule->gameOverDelay = gameOverDelay;
   rule->OnEntityCreated();
 }
 
-void OnDeathGameOver::OnEntityCreated() { entity()->EntityDeath.AddOnce(this, &OnDeathGameOver::OnEntityDeath); }
+void OnDeathGameOver::OnEntityCreated() {
+  entity()->EntityDeath.AddOnce(this, &OnDeathGameOver::OnEntityDeath);
+  entity()->EntityMorphed.AddOnce(this, &OnDeathGameOver::OnEntityMorphed);
+}
+
+// An enlarged camp, the wagon it packs onto and the camp that the wagon unpacks into are each made anew from another
+// row, whose template knows nothing of this rule: the rule goes over to the new one.
+void OnDeathGameOver::OnEntityMorphed(Entity& from, const EntityMorphEventArgs& args) {
+  from.EntityMorphed.Remove(this, &OnDeathGameOver::OnEntityMorphed);
+  HandOver(args.to);
+}
 
 void OnDeathGameOver::OnEntityDeath() {
   entity()->SetDisappearEffect(EntityDisappearEffect::Fade);

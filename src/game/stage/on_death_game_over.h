@@ -5,6 +5,7 @@
 
 namespace tide {
 
+struct EntityMorphEventArgs;
 struct StageEventArgs;
 
 /// On an entity whose death loses the stage: the camera jumps to it, and the stage ends a moment later.
@@ -22,7 +23,9 @@ class OnDeathGameOver : public RTSEntityBehavior, public IEntityCreatedListener 
 
  private:
   void OnEntityDeath();
+  void OnEntityMorphed(Entity& from, const EntityMorphEventArgs& args);
   void OnRestore(const StageEventArgs& args);
+  void HandOver(Handle<Entity> successor) const;
 };
 
 }  // namespace tide

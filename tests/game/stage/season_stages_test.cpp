@@ -100,6 +100,9 @@ TEST_P(SeasonStageTest, FallsWithItsCamp) {
   Enter(GetParam().id);
   ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("forager").empty(); }));
   Registry().Base()->KillIt();
+  RunFrames(2);
+  // The camp's own rule, which shows the fallen camp before the defeat.
+  EXPECT_EQ(State(), StageData::GameState::BaseDestroyed);
   EXPECT_TRUE(AdvanceUntil([] { return State() == StageData::GameState::GameOver; }, 15));
 }
 

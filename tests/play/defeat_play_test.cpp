@@ -244,6 +244,19 @@ TEST_F(DefeatPlayTest, TryAgainPaysForANewTryAndStartsTheIslandAfresh) {
   EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
+TEST_F(DefeatPlayTest, TryAgainWithTooLittleEnergyOffersTheVideoForTheNextTry) {
+  LoseTheCamp();
+  PlayerSaveManager::Instance()->SetStamina(2);
+  TapText("Try again");
+  ASSERT_TRUE(Shows("Not enough energy")) << Join(ShownTexts(), " | ");
+  TapText("Watch video");
+  Advance(6);
+  if (Shows("OK")) TapText("OK");
+  ASSERT_TRUE(AdvanceUntil([] { return NewTryUnderWay(); }, 60)) << "the video pays for the try";
+  EXPECT_EQ(PlayerSaveManager::Instance()->Stamina(), 2) << "and the energy is left as it was";
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
 TEST_F(DefeatPlayTest, TheSquadFallingIsTheReasonGivenWhenTheCampStands) {
   for (const Handle<Unit>& hero : Heroes()) Hit(hero, hero->hitPoint()->value() + 1);
   ASSERT_TRUE(AdvanceUntil([] { return Shows("Try again"); }, 30));

@@ -1,5 +1,8 @@
 #include "game/combat/status_effects/status_effect.h"
 #include "game/combat/status_effects/status_effect_handler.h"
+#include "game/data/combat/boss_phase_config.h"
+#include "game/data/entities/entity_config.h"
+#include "game/data/game_config_manager.h"
 #include "game/presentation/effects/vfx.h"
 #include "game/presentation/overlays/move_telegraph.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -122,6 +125,49 @@ TEST_F(ShippedUnitsTest, AHeroSentSomewhereStopsThereThoughAStunAKnockALoadOrANe
     EXPECT_TRUE(EndsCommand(hero, 0.5));
     hero->DisappearDirectly(false);
     Advance(1);
+  }
+}
+
+// A routine's timer must leave a roll its aim, the roll and the whole dizzy spell after it: cut short, the boss leaves
+// its dizziness early or the state after the roll is passed over.
+TEST_F(ShippedUnitsTest, ABossRoutineLeavesARollItsWholeDizzySpellAndThenRunsItsNextState) {
+  for (const char* row : {"shellback", "tidemaw"}) {
+    for (const std::string& phaseId : GameConfigManager::Instance()->entityConfig[row]->bossPhases) {
+      const Ref<BossPhaseConfig> phase = GameConfigManager::Instance()->bossPhaseConfig[phaseId];
+      for (const Ref<BossRoutine>& routine : phase->routines) {
+        const int roll = routine->stateSeq.IndexOf("BossRoll");
+        if (roll < 0 || routine->duration <= 0) continue;
+        SCOPED_TRACE(fmt::format("{} {} {}", row, phaseId, Join(routine->stateSeq, ",")));
+        const Handle<Unit> boss = SpawnUnit(row, {0, 0, 0});
+        boss->hitPoint()->SetValue(boss->hitPoint()->maxValue() * (phase->hpLowerBound + phase->hpUpperBound) / 2);
+        const Handle<Unit> hero = SpawnEntity<Unit>("forager", {0, 0, 9}, 0);
+        hero->hitPoint()->Invincible = true;
+        hero->SetMovementEnabled(false);
+        const Handle<BossBehaviour> behaviour = boss->GetComponentInChildren<BossBehaviour>();
+        RunFrames(2);
+        // The routine from its roll on.
+        const Ref<BossPhase> current = behaviour->currentPhase();
+        ASSERT_EQ(current->data->configId, phaseId);
+        current->currentRoutine = routine;
+        current->stateIndex = roll - 1;
+        behaviour->NextRoutineState();
+        ASSERT_TRUE(AdvanceUntil([&] { return boss->entityState() == "SpinStun"; }, 15));
+        double dizzy = 0;
+        while (boss->entityState() == "SpinStun" && dizzy < 10) {
+          RunFrames();
+          dizzy += Time::delta();
+        }
+        EXPECT_GE(dizzy, 3.9) << "dizzy for the whole spell";
+        const Ref<BossPhase> after = behaviour->currentPhase();
+        if (roll + 1 < routine->stateSeq.count()) {
+          EXPECT_EQ(after->currentRoutine, routine);
+          EXPECT_EQ(after->currentRoutineState(), routine->stateSeq[roll + 1]) << "the state after the roll runs";
+        }
+        boss->DisappearDirectly(false);
+        hero->DisappearDirectly(false);
+        Advance(1);
+      }
+    }
   }
 }
 

@@ -129,5 +129,30 @@ TEST_F(RosterPlayTest, TheSkillsButtonOnAHerosPageShowsItsCookingCraftingAndComb
   EXPECT_NEAR(crafting / combat, 10.0f / 12, 0.04f);
 }
 
+TEST_F(RosterPlayTest, TheCurrencyBarStaysInFrontOfAHerosPageAsItTurnsFromHeroToHero) {
+  const List<Json> dumps = PlayScript(folder.path(), std::string(kHubGifts) + R"(
+    tap ui Heroes
+    until ui fisher
+    wait 1
+    tap ui miner
+    wait 1
+    dump
+    tap ui Showcase/Next
+    wait 1
+    dump
+    tap ui Showcase/Previous
+    wait 1
+    dump)",
+                                      {.stage = "recruitIslandScene", .size = "1280x720"});
+  ASSERT_EQ(dumps.count(), 3);
+  const List<std::string> names = {"Gruff", "Sage", "Gruff"};
+  for (int i = 0; i < dumps.count(); ++i) {
+    EXPECT_TRUE(ShowsText(dumps[i], names[i])) << "page " << i;
+    const Json plus = FindControl(dumps[i], "CoinGroup/Coin/Plus");
+    ASSERT_FALSE(plus.isNull()) << "page " << i;
+    EXPECT_FALSE(plus.Contains("covered")) << "page " << i << ": the page's shade lies over the coins' button";
+  }
+}
+
 }  // namespace
 }  // namespace tide

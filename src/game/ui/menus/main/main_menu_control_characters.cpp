@@ -102,16 +102,19 @@ void MainMenuControl::HandleOnCharacterPanelResponded(UIPanel&, const UIEventArg
   if (choice.buttonIdx == ButtonIdx::AddToTeam) return AddToTeam(id);
   const Handle<CharacterInfoPanel> info = Panels().GetPanel<CharacterInfoPanel>();
   if (!info) return;
+  // The page turned to the next or the previous hero is filled again where it stands: shown once more, it would be
+  // brought in front of the currency bar, whose counters its shade would then cover.
+  const bool turning = Panels().IsPanelShowing<CharacterInfoPanel>();
   if (const Ref<CharacterSaveData> owned = Player().characterData().Get(id)) {
     info->SetupCharacterInfo(owned, true);
-    Panels().ShowPanel(info);
+    if (!turning) Panels().ShowPanel(info);
     if (const Handle<SelectedCharacterPanel> squad = Panels().GetPanel<SelectedCharacterPanel>()) squad->ForceHide();
     return;
   }
   const Ref<CharacterConfig> row = GameConfigManager::Instance()->characterConfig.GetDict().Get(id);
   if (!row) return;
   info->SetupCharacterConfig(*row);
-  Panels().ShowPanel(info);
+  if (!turning) Panels().ShowPanel(info);
 }
 
 void MainMenuControl::HandleOnCharacterInfoPanelResponded(UIPanel&, const UIEventArgs& args) {

@@ -67,6 +67,8 @@ void OnDeathGameOver::OnEntityCreated() {
 // An enlarged camp, the wagon it packs onto and the camp that the wagon unpacks into are each made anew from another
 // row, whose template knows nothing of this rule: the rule goes over to the new one.
 void OnDeathGameOver::OnEntityMorphed(Entity& from, const EntityMorphEventArgs& args) {
+  // An entity that only took a new id, or whose object the pool handed back as the new one, keeps the rule itself.
+  if (!args.to || args.to == entity()) return;
   from.EntityMorphed.Remove(this, &OnDeathGameOver::OnEntityMorphed);
   HandOver(args.to);
 }

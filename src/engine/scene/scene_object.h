@@ -161,6 +161,9 @@ class SceneObject final : public Object {
   /// For engine code that walks many objects and changes none.
   const List<SceneObject*>& rawChildren() const { return children_; }
   const List<Component*>& rawComponents() const { return components_; }
+  /// Changes whenever a component is added to this object or taken from it, and is never the same for two objects
+  /// of one world: a lookup that found nothing need not look again while it stays the same.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Component;
@@ -206,6 +209,7 @@ class SceneObject final : public Object {
   bool hasChanged_ = true;
   mutable bool stale_ = true;
   mutable uint32_t placementVersion_ = 0;
+  uint64_t componentsVersion_ = 0;
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;
   List<SceneObject*> children_;

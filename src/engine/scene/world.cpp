@@ -19,6 +19,7 @@ SceneObject* World::NewObject(std::string name, SceneObject* parent) {
   auto* object = new SceneObject();
   object->name_ = std::move(name);
   object->instanceId_ = nextInstanceId_++;
+  object->componentsVersion_ = nextComponentsVersion_++;
   object->parent_ = parent;
   object->scene_ = parent ? parent->scene_ : nullptr;
   SiblingsOf(*object).Add(object);
@@ -32,6 +33,7 @@ Component* World::NewComponent(SceneObject& object, const TypeInfo& type) {
   component->callbacks_ = type.callbacks;
   component->started_ = !(type.callbacks & Component::kFirstFrame);
   object.components_.Add(component);
+  object.componentsVersion_ = nextComponentsVersion_++;
   return component;
 }
 
@@ -247,7 +249,9 @@ void World::DestroyObjects(const List<SceneObject*>& roots) {
 void World::DestroyComponent(Component& component) {
   if (component.dying_) return;
   TearDown({&component});
-  if (component.object_->components_.Remove(&component)) Bury(component);
+  if (!component.object_->components_.Remove(&component)) return;
+  component.object_->componentsVersion_ = nextComponentsVersion_++;
+  Bury(component);
 }
 
 void World::Bury(Component& component) {

@@ -73,6 +73,7 @@ class World {
   friend class SceneObject;
 
   int nextInstanceId_ = 1;
+  uint64_t nextComponentsVersion_ = 1;
   List<SceneObject*> templates_;
   List<Handle<Component>> firstFrame_;
   List<Handle<Component>> frame_;

@@ -137,11 +137,17 @@ void StageSaveManager::OnApplicationQuit() { Save(); }
 void StageSaveManager::CreateSavePoint(int savePoint, bool async) {
   // Half a restored stage must never replace the whole one in the file.
   if (!enableSaveLoad || saveRestoreState_ != SaveRestoreState::Ended) return;
-  entityData().clear();
+  nextUnmatched_ = entityData().begin();
   generalData().clear();
   const std::string fileName = GetSaveFileName(CurrentStage(), savePoint);
   const std::string previousName = fileName + SaveFileHandlerBase::kPreviousSuffix;
-  SaveGameData.Invoke();
+  try {
+    SaveGameData.Invoke();
+  } catch (...) {
+    DropUnmatchedRecords();
+    throw;
+  }
+  DropUnmatchedRecords();
   SetSaveFileMetadata();
   saveFileHandler.WriteSaveFile(fileName, saveFileData_, async, previousName);
 }
@@ -154,9 +160,24 @@ void StageSaveManager::SaveGeneralData(const std::string& id, AnyValue record) {
 }
 
 void StageSaveManager::SaveUnitComponentData(const std::string& unitId, Ref<EntityData> record) {
+  if (nextUnmatched_ && *nextUnmatched_ != entityData().end() && (*nextUnmatched_)->key == unitId) {
+    (*nextUnmatched_)->value = std::move(record);
+    ++*nextUnmatched_;
+    return;
+  }
+  DropUnmatchedRecords();
   AnyValue& stored = entityData()[unitId];
   if (!stored.isNull()) Log::Error("unit id duplicated {}", unitId);
   stored = record;
+}
+
+void StageSaveManager::DropUnmatchedRecords() {
+  if (!nextUnmatched_) return;
+  List<std::string> unmatched;
+  for (auto entry = *std::exchange(nextUnmatched_, std::nullopt); entry != entityData().end(); ++entry) {
+    unmatched.Add(entry->key);
+  }
+  for (const std::string& id : unmatched) entityData().Remove(id);
 }
 
 void StageSaveManager::SetSaveFileMetadata() { SaveGeneralData(kVersionKey, stageSaveVersion); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/core/scenes/scene_data_receiver.h"
 #include "game/core/singleton.h"
@@ -107,6 +108,8 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
  private:
   Section& entityData() { return (*saveFileData_)[EntityDataKey]; }
   Section& generalData() { return (*saveFileData_)[GeneralDataKey]; }
+  /// Lets go of the last save's records that this save has not come to, and makes the rest of its records anew.
+  void DropUnmatchedRecords();
   bool HasPassed(int priority) const;
   static void LogDamagedRecord(const std::string& id, std::string_view fault);
 
@@ -123,6 +126,10 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
   YieldRoutineQueue<StageEventArgs> onSaveRestoredRoutines_;
   /// None until a save point has been read.
   Ref<StageSaveData> saveFileData_;
+  /// While a save gathers its records, the first of the last save's entity records that it has not yet come to. The
+  /// entities mostly hand theirs over in the order they did last time, and each takes its place again rather than a
+  /// new one; from the first that does not, the section is made in the order of this save as if it began empty.
+  std::optional<Section::iterator> nextUnmatched_;
   SaveRestoreState saveRestoreState_ = SaveRestoreState::NotStarted;
   bool isNewSave_ = false;
 };

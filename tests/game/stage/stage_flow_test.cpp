@@ -1,6 +1,7 @@
 #include "engine/base/workers.h"
 #include "engine/fog/fog_of_war.h"
 #include "game/core/files/file_io.h"
+#include "game/core/files/save_file_handler.h"
 #include "game/core/random_util.h"
 #include "game/core/scenes/scene_loading_manager.h"
 #include "game/core/startup/game_initialization.h"
@@ -10,6 +11,7 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/world/records/data_synchronizer_group.h"
 #include "game/world/records/entity_data.h"
 #include "game/world/registry/entity_factory.h"
 #include "game/world/registry/entity_manager.h"
@@ -403,6 +405,42 @@ TEST_F(StageFlowTest, AnAutosaveWritesWhatTheStageWasWhenItWasAskedFor) {
     ++records;
   }
   EXPECT_GE(records, 18) << "the entities are in it";
+}
+
+TEST_F(StageFlowTest, ASaveListsEachEntityOnceInTheOrderTheyHandTheirRecordsOver) {
+  Start();
+  List<Handle<Entity>> rocks;
+  for (int i = 0; i < 4; ++i) {
+    rocks.Add(
+        EntityFactory::Default()->CreateEntityWithConfig("rock", -1, {i * 2.0f, 0, 4}, true)->GetComponent<Entity>());
+  }
+  Advance(1);
+  const auto saved = [] {
+    saves().Save();
+    const SaveFileHandler<StageSaveManager::StageSaveData> file;
+    return file.ReadSaveFile(StageSaveManager::GetSaveFileName(kStage, SavePoint::kRunning))
+        ->At(StageSaveManager::EntityDataKey)
+        .Keys();
+  };
+  List<std::string> ids = saved();
+  ASSERT_EQ(ids.back(), rocks[3]->id()) << "the rocks came last";
+
+  // The last to hand its record over is gone.
+  rocks[3]->DisappearDirectly(false);
+  ids.Remove(rocks[3]->id());
+  EXPECT_EQ(saved(), ids);
+
+  // One is gone from the middle, one hands its record over last now, and one is new.
+  rocks[0]->DisappearDirectly(false);
+  rocks[1]->dataSynchronizerGroup()->SetSubscribed(false);
+  rocks[1]->dataSynchronizerGroup()->SetSubscribed(true);
+  const Handle<Entity> added =
+      EntityFactory::Default()->CreateEntityWithConfig("rock", -1, {0, 0, 8}, true)->GetComponent<Entity>();
+  ids.Remove(rocks[0]->id());
+  ids.Remove(rocks[1]->id());
+  ids.Add(rocks[1]->id());
+  ids.Add(added->id());
+  EXPECT_EQ(saved(), ids);
 }
 
 TEST_F(StageFlowTest, ARecordTiedToItselfIsLoggedAndEverySaveLeavesTheFileAsItWas) {

@@ -1,6 +1,7 @@
 #include "engine/fsm/state_machine.h"
 #include "engine/physics/collider.h"
 #include "game/combat/attackable_component.h"
+#include "game/combat/status_effects/status_effect_handler.h"
 #include "game/core/global_var.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/stage/stage_data_manager.h"
@@ -213,6 +214,17 @@ TEST_F(EntityLifeTest, LayersFollowKindAndTeam) {
     entity->SetTeam(team);
     EXPECT_EQ(Layers::NameOf(entity->entityCollider()->layer()), layer) << row << team;
   }
+}
+
+TEST_F(EntityLifeTest, AComponentLookedForInVainIsFoundOnceAddedAndMissedOnceRemoved) {
+  const Handle<Entity> rock = SpawnEntity("test_rock");
+  EXPECT_FALSE(rock->effectHandler());
+  const Handle<StatusEffectHandler> added = rock->object()->AddComponent<StatusEffectHandler>();
+  EXPECT_EQ(rock->effectHandler(), added);
+  DestroyNow(added);
+  EXPECT_FALSE(rock->effectHandler());
+  const Handle<StatusEffectHandler> again = rock->object()->AddComponent<StatusEffectHandler>();
+  EXPECT_EQ(rock->effectHandler(), again);
 }
 
 TEST_F(EntityLifeTest, StateLivesInTheMachineOrElseInTheRecord) {

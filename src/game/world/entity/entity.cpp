@@ -42,6 +42,16 @@ Handle<T> Cached(Handle<T>& cache, Find find) {
   return cache;
 }
 
+/// The same for a component of the entity's own object, which is looked for again only once the object's
+/// components have changed since it was missed: most entities have no status effects or fog, and their saves ask.
+template <class T>
+Handle<T> CachedOwn(const SceneObject& object, Handle<T>& cache, uint64_t& missedAt) {
+  if (cache || missedAt == object.componentsVersion()) return cache;
+  cache = object.GetComponent<T>();
+  if (!cache) missedAt = object.componentsVersion();
+  return cache;
+}
+
 template <class T>
 void StoreAndAnnounce(Entity& entity, const std::string& name, T& field, T value) {
   if (field == value) return;
@@ -246,11 +256,11 @@ Vec3 Entity::position() const { return targetingPosition ? targetingPosition->po
 // Sibling components.
 
 Handle<DataSynchronizerGroup> Entity::dataSynchronizerGroup() const {
-  return Cached(dataSynchronizerGroup_, [&] { return GetComponent<DataSynchronizerGroup>(); });
+  return CachedOwn(*object(), dataSynchronizerGroup_, dataSynchronizerGroupMissedAt_);
 }
 
 Handle<StatusEffectHandler> Entity::effectHandler() const {
-  return Cached(effectHandler_, [&] { return GetComponent<StatusEffectHandler>(); });
+  return CachedOwn(*object(), effectHandler_, effectHandlerMissedAt_);
 }
 
 Handle<StatusEffectVFXPlayer> Entity::effectVFXPlayer() const {
@@ -269,9 +279,7 @@ Handle<HitPointBar> Entity::hitPointBar() const {
   return Cached(hitPointBar_, [&] { return GetComponentInChildren<HitPointBar>(true); });
 }
 
-Handle<FogOfWarUnit> Entity::fogUnit() const {
-  return Cached(fogUnit_, [&] { return GetComponent<FogOfWarUnit>(); });
-}
+Handle<FogOfWarUnit> Entity::fogUnit() const { return CachedOwn(*object(), fogUnit_, fogUnitMissedAt_); }
 
 // The model.
 

@@ -351,6 +351,10 @@ class Entity : public Component,
   mutable Handle<HighlightHelper> highlightHelper_;
   mutable Handle<HitPointBar> hitPointBar_;
   mutable Handle<FogOfWarUnit> fogUnit_;
+  /// The version of the object's components when each lookup above last found nothing.
+  mutable uint64_t dataSynchronizerGroupMissedAt_ = 0;
+  mutable uint64_t effectHandlerMissedAt_ = 0;
+  mutable uint64_t fogUnitMissedAt_ = 0;
 };
 
 }  // namespace tide

@@ -127,6 +127,10 @@ Routine ShowDialogue(Ref<TriggerData> trigger, Ref<DialogActionParams> params) {
 bool ShowDialogue(Ref<DialogActionParams> params, Action<> finishAction, bool nextActionIsDialog) {
   const Handle<SelectionManager> selection = SelectionManager::Instance();
   if (selection->selectionMode() != SelectionMode::Normal) selection->ExitSpecialSelectionMode();
+  const auto bubble = DialoguePanel()->AddBubble(UIBubble::BubbleType::cutScene).As<CutSceneDialogBubble>();
+  // Whatever the bubble is still saying ends first: its ending shows the interface again and lifts its own pause,
+  // which would otherwise happen under these words.
+  bubble->EndDialogue();
   HideInterface();
   CameraGestureControl::Instance()->CancelGesture();
   if (params->pause) SurvivalTimeManager::Instance()->SetGamePaused(true);
@@ -137,7 +141,6 @@ bool ShowDialogue(Ref<DialogActionParams> params, Action<> finishAction, bool ne
     finishAction();
     SelectionManager::Instance()->ReselectAllEntities();
   };
-  const auto bubble = DialoguePanel()->AddBubble(UIBubble::BubbleType::cutScene).As<CutSceneDialogBubble>();
   bubble->SetDialogData(*params, {nullptr, end}, !nextActionIsDialog);
   return true;
 }

@@ -86,7 +86,7 @@ void CutSceneDialogBubble::SetDialogData(const DialogActionParams& parameters, A
   if (object()->activeInHierarchy() && !enableNextButton_.running() && clickCount_ <= enableNextButtonClickCount) {
     enableNextButton_.StartRoutine();
   }
-  std::exchange(finishCallback_, nullptr).SafeInvoke();
+  EndDialogue();
   disableOnFinish_ = disableOnFinish;
   for (const std::string& key : parameters.msg) msgData_.AddRange(Split(LocalizationManager::Localize(key), "\\r"));
   if (msgData_.empty()) return endCallback();
@@ -95,6 +95,8 @@ void CutSceneDialogBubble::SetDialogData(const DialogActionParams& parameters, A
   finishCallback_ = endCallback;
   NextMsg();
 }
+
+void CutSceneDialogBubble::EndDialogue() { std::exchange(finishCallback_, nullptr).SafeInvoke(); }
 
 void CutSceneDialogBubble::ShowAvatar(const DialogActionParams& parameters) {
   const DialogActionParams::AvatarData& speaker = *parameters.avatar;
@@ -112,7 +114,7 @@ void CutSceneDialogBubble::NextMsg() {
     fullText = msgData_[currentMsgIndex_];
     return disableDialogTextScrolling() ? FinishText() : displayText_.StartRoutine();
   }
-  std::exchange(finishCallback_, nullptr).SafeInvoke();
+  EndDialogue();
   // The callback may have begun the next dialogue in this bubble.
   if (disableOnFinish_ && !msgData_.HasIndex(currentMsgIndex_)) {
     UIPanelManager::Instance()->GetPanel<DialogBubblePanel>()->HideBubble();

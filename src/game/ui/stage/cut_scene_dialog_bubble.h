@@ -25,6 +25,8 @@ class CutSceneDialogBubble : public TextBubble {
 
   /// Ends any earlier dialogue. `endCallback` runs after the last page.
   void SetDialogData(const DialogActionParams& parameters, Action<> endCallback, bool disableOnFinish);
+  /// Ends the dialogue it is showing, if any, as its last page would, and leaves the bubble as it is.
+  void EndDialogue();
   void NextMsg();
   void Initialize();
   void FinishText();

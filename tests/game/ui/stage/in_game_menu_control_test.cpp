@@ -28,6 +28,7 @@
 #include "game/ui/menus/stages/stage_info_panel.h"
 #include "game/ui/menus/stages/stage_info_view.h"
 #include "game/ui/menus/stages/stage_select_event_args.h"
+#include "game/ui/stage/cut_scene_dialog_bubble.h"
 #include "game/ui/stage/dialog_bubble_panel.h"
 #include "game/ui/stage/entities/entity_popup_info.h"
 #include "game/ui/stage/results/defeat_panel.h"
@@ -349,6 +350,39 @@ TEST_F(InGameMenuTest, ADialogueStillOpenWhenTheStageIsLostLeavesTheBannerClear)
   EXPECT_FALSE(bubbles->IsShowingBubble());
   EXPECT_FALSE(Shows("Once upon a tide, a gull spoke."));
   EXPECT_EQ(ended, 0) << "the dialogue is dropped, not read to its end";
+}
+
+// A dialogue that comes while another is still open takes over the bubble: the interface stays hidden under it, and
+// the stage stays held while it says so.
+TEST_F(InGameMenuTest, ADialogueThatTakesOverAnOpenOneKeepsTheInterfaceHiddenAndTheStageHeld) {
+  Enter("screen_story");
+  const auto say = [](bool pause) {
+    const auto dialogue = MakeRef<DialogActionParams>();
+    dialogue->msg = {"test_dialogue_story"};
+    dialogue->pause = pause;
+    TriggerActions::ShowDialogue(dialogue, {}, false);
+  };
+  const auto shownPanels = [] {
+    return panels().GetComponentsInChildren<UIPanel>().CountIf(
+        [](const Handle<UIPanel>& panel) { return panel->PanelVisible() && !panel.As<DialogBubblePanel>(); });
+  };
+  const int before = shownPanels();
+  ASSERT_GT(before, 0);
+  const Handle<DialogBubblePanel> bubbles = panels().GetPanel<DialogBubblePanel>();
+  for (const bool firstHeld : {false, true}) {
+    SCOPED_TRACE(firstHeld);
+    say(firstHeld);
+    Settle();
+    say(true);
+    Settle();
+    ASSERT_TRUE(bubbles->IsShowingBubble());
+    EXPECT_EQ(shownPanels(), 0) << "the interface came back under the second dialogue";
+    EXPECT_TRUE(SurvivalTimeManager::Instance()->GamePaused()) << "the stage goes on under the second dialogue";
+    bubbles->currentBubble.As<CutSceneDialogBubble>()->EndDialogue();
+    Settle();
+    EXPECT_EQ(shownPanels(), before);
+    EXPECT_FALSE(SurvivalTimeManager::Instance()->GamePaused());
+  }
 }
 
 TEST_F(InGameMenuTest, TheBaseStationOpensTheCarOfTheTransformationFacilityAndTheListClosesWhatItOpened) {

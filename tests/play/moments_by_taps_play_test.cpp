@@ -149,9 +149,10 @@ TEST(MomentsByTapsTest, TheHubsWelcomeStopsForItsReadingAndThenTheTutorialGoesOn
   EXPECT_TRUE(Enabled(dumps[1], "Shop(Tutorial)")) << "the next lesson points at the shop";
 }
 
-/// Cinder Isle, by taps: two heroes cut palms and two pick up stones, the camp is raised into a lodge, and the crater
-/// blows. While its ash is up the heroes' skills are gone from the grid and a tap where one stood spends nothing;
-/// closed and started again, the lock holds until the ash settles, and then a tap spends the skill.
+/// Cinder Isle, by taps: two heroes cut palms and two pick up stones, the camp is raised into a lodge, two heroes
+/// tell of the golem, and the crater blows. While its ash is up the heroes' skills are gone from the grid and a tap
+/// where one stood spends nothing; closed and started again, the lock holds until the ash settles, and then a tap
+/// spends the skill.
 TEST(MomentsByTapsTest, TheCratersAshTakesTheSkillsOffTheGridUntilItSettlesAlsoAfterARestart) {
   TemporaryFolder folder;
   const ScriptStart start{.stage = "Stage008", .size = "1280x720", .seed = "2"};
@@ -186,7 +187,17 @@ TEST(MomentsByTapsTest, TheCratersAshTakesTheSkillsOffTheGridUntilItSettlesAlsoA
     tap ui MainCampCarPopup/Frame/Body/UpgradeButton
     until text "Solid walls at last. Now the golem at the crater: it sits on all the iron." 120
     dump
-    wait 2.5
+    # The stage holds while two heroes tell how the golem's fire is seen coming; each page is read to its end.
+    wait 3
+    tap ui cut_scene_bubble(Clone)
+    until text "See the outline on the ground before it? That is all it sees. Green, it has not found you; red, it has, and the fire comes next."
+    wait 3
+    tap ui cut_scene_bubble(Clone)
+    until text "Its fire only goes where it looks. Come at it from the side, out of the outline, all of us at once."
+    wait 3
+    tap ui cut_scene_bubble(Clone)
+    until text "Once it is struck it turns on whoever did it. The rest of us keep out of the fire in front of it and strike from the sides."
+    wait 3
     tap ui cut_scene_bubble(Clone)
     until text "The crater has blown! The ash hides the sun: night comes early today." 900
     wait 1

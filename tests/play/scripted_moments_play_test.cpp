@@ -22,6 +22,7 @@
 #include "game/survival/clock/survival_upkeep.h"
 #include "game/survival/items/survival_actor_inventory.h"
 #include "game/survival/items/survival_main_camp.h"
+#include "game/ui/stage/cut_scene_dialog_bubble.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
 #include "game/world/entity/hit_point.h"
@@ -259,8 +260,14 @@ TEST_F(LongStonewatchTest, TheLastWaveIsFoughtByBrazierLightAfterTheWorldHoldsSt
   EXPECT_TRUE(stage()->GamePaused());
   EXPECT_EQ(golem->position(), where) << "nothing moves while the camera finds it";
 
-  // It strides out while the squad's clock waits; a save in the middle comes back to the same moment.
-  ASSERT_TRUE(AdvanceUntil([&] { return !stage()->GamePaused() && stage()->GameTimePaused(); }, 5));
+  // The warden's words on it hold the stage until they are read. Then it strides out while the squad's clock waits;
+  // a save in the middle comes back to the same moment.
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        if (const Handle<CutSceneDialogBubble> words = FindComponent<CutSceneDialogBubble>()) words->NextMsg();
+        return !stage()->GamePaused() && stage()->GameTimePaused();
+      },
+      30));
   // The pass keeps braziers of its own, and the camera lifts its fog: the golem is seen coming in the mist.
   Advance(0.3);
   const double atThePass = BrightnessAround(EntitiesOfRow("golem")[0]->position());

@@ -15,6 +15,7 @@
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_item_data.h"
 #include "game/survival/items/survival_main_camp.h"
+#include "game/ui/stage/cut_scene_dialog_bubble.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/world/entity/hit_point.h"
@@ -60,11 +61,12 @@ class SeasonStageDriver : public GameTest, public StageDriver {
       args->selectedCharacters->Add(character->id);
     EnterStage(args);
   }
-  /// Stands in for a squad that keeps the camp and its pot: every raider but `spared` that comes near it falls, and
-  /// there is always food. True once `done` holds.
+  /// Stands in for a squad that keeps the camp and its pot and reads what its heroes say: every raider but `spared`
+  /// that comes near it falls, there is always food, and a dialogue is read to its end. True once `done` holds.
   [[nodiscard]] bool HoldTheCamp(const std::function<bool()>& done, double seconds, const std::string& spared) {
     for (double held = 0; held < seconds; held += 2) {
       if (AdvanceUntil(done, 2)) return true;
+      CloseDialogue();
       const Handle<Entity> base = Registry().Base();
       if (!base) break;
       const Vec3 camp = base->object()->position();
@@ -75,6 +77,31 @@ class SeasonStageDriver : public GameTest, public StageDriver {
     }
     return done();
   }
+  /// The stage's dialogue bubble, while it is open.
+  static Handle<CutSceneDialogBubble> Bubble() {
+    const Handle<CutSceneDialogBubble> bubble = FindComponent<CutSceneDialogBubble>();
+    return bubble && bubble->isActiveAndEnabled() ? bubble : nullptr;
+  }
+  /// Turns the pages of whatever is still being said, as a player who has read it does.
+  void CloseDialogue() {
+    while (Bubble()) {
+      Bubble()->NextMsg();
+      RunFrames(2);
+    }
+  }
+  /// Waits for a dialogue that holds the stage and reads it to its end, a page at a time; gives its pages.
+  List<std::string> ReadHeldDialogue(double seconds = 10) {
+    const auto held = [] { return Bubble() && SurvivalTimeManager::Instance()->GamePaused(); };
+    List<std::string> pages;
+    if (!AdvanceUntil(held, seconds)) return pages;
+    while (held()) {
+      pages.Add(Bubble()->fullText);
+      Bubble()->NextMsg();
+      RunFrames(2);
+    }
+    return pages;
+  }
+  static Vec3 CameraAt() { return CameraGestureControl::Instance()->object()->position(); }
   static StageData::GameState State() { return StageDataManager::Instance()->gameState(); }
   static EntityManager& Registry() { return *EntityManager::Instance(); }
 };
@@ -142,6 +169,7 @@ TEST_F(SeasonStoryTest, CinderIsleEndsWithTheGolemOnceTheLodgeStands) {
   Advance(3);
   EXPECT_EQ(State(), StageData::GameState::Normal) << "won before the lodge stood";
 
+  CloseDialogue();
   for (const auto& [item, quantity] : {std::pair{"wood", 30}, {"stone", 20}})
     SurvivalMainCamp::Instance()->AddItem(item, quantity);
   const auto banner = Registry().TransformationFacility()->GetComponent<SurvivalProductionFacility>();
@@ -150,6 +178,14 @@ TEST_F(SeasonStoryTest, CinderIsleEndsWithTheGolemOnceTheLodgeStands) {
   ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("base_station2").empty(); }, 120)) << "the lodge never rose";
   Advance(1);
   EXPECT_TRUE(goals().Any([](const std::string& id) { return Contains(id, "golem"); })) << "no word of the golem";
+
+  // The stage holds, looks at the crater, and two heroes tell what the golem's outline shows and where to come at it.
+  ASSERT_TRUE(AdvanceUntil([] { return Bubble() && SurvivalTimeManager::Instance()->GamePaused(); }, 10));
+  EXPECT_LT(Distance(CameraAt(), {26, 0, 26}), 8) << "the view is not on the crater";
+  const std::string told = Join(ReadHeldDialogue(), " ");
+  for (const char* words : {"outline on the ground", "red, it has", "from the side"})
+    EXPECT_THAT(told, testing::HasSubstr(words));
+  EXPECT_EQ(State(), StageData::GameState::Normal);
 
   const Handle<Entity> golem = SpawnEntity("ember_golem", {26, 0, 26}, GlobalVar::Team::EnemyTeam);
   golem->KillIt();
@@ -216,7 +252,16 @@ TEST_F(SeasonStoryTest, StonewatchsChiefWaitsInTheBogUntilTheLastWave) {
     Map<int, float>& variables = StageDataManager::Instance()->Variables();
     return variables.Contains(0) && variables[0] >= 5;
   };
-  ASSERT_TRUE(HoldTheCamp(lastWave, 2400, "bogling_chief")) << "the last wave never came";
+  // The golem stands at the pass, in view, while the warden tells what it does and how to meet it, the stage held.
+  ASSERT_TRUE(HoldTheCamp([] { return !EntitiesOfRow("golem").empty(); }, 2400, "bogling_chief"))
+      << "the last wave never came";
+  ASSERT_TRUE(AdvanceUntil([] { return Bubble() && SurvivalTimeManager::Instance()->GamePaused(); }, 10));
+  const Vec3 golem = EntitiesOfRow("golem").front()->object()->position();
+  EXPECT_TRUE(AdvanceUntil([&] { return Distance(CameraAt(), golem) < 4; }, 2)) << "the golem is not in view";
+  const std::string told = Join(ReadHeldDialogue(), " ");
+  for (const char* words : {"moss golem", "meet it all together", "their chief"})
+    EXPECT_THAT(told, testing::HasSubstr(words));
+  ASSERT_TRUE(HoldTheCamp(lastWave, 60, "bogling_chief")) << "the last wave stopped at the warden's words";
   const Vec3 camp = Registry().Base()->object()->position();
   EXPECT_GT(Distance(chief()->object()->position(), camp), 20) << "the chief came before the last wave";
   ASSERT_TRUE(AdvanceUntil([&] { return Distance(chief()->object()->position(), camp) < 20; }, 60))

@@ -439,5 +439,34 @@ TEST_F(DeveloperToolsPlayTest, TheDrawingSwitchShowsTheWayOfAHeroSentAcrossTheCa
   EXPECT_LT(PurePixels("hidden.png", {255, 0, 0, 255}), 10);
 }
 
+TEST_F(DeveloperToolsPlayTest, AGeneratedIslandStartsWithTheSquadAndCampInViewAndTheSpawnSpiralRoundThem) {
+  // Islands whose origin lies in the sea, where a start marker made before the island was built would stand.
+  const std::array<std::pair<const char*, const char*>, 2> islands{
+      {{"daily_treasure_easy", "1"}, {"frost_tide_easy", "9"}}};
+  for (const auto& [stageId, seed] : islands) {
+    const TemporaryFolder runs;
+    const List<Json> dumps =
+        PlayScript(runs.path(), std::string(R"(
+    until ui Buttons/Setting 60
+    wait 3
+    dump)") + kOpenMenu + R"(
+    tap ui Menu/Header/Row/Inspector
+    wait 0.5
+    tap text "TestSpawnPosition"
+    wait 3
+    dump)",
+                   {.program = "tidecamp --developer", .stage = stageId, .size = "1280x720", .seed = seed});
+    ASSERT_EQ(dumps.count(), 2) << stageId;
+    const auto inView = [](const Json& dump, const std::string& id) {
+      return dump["entities"].items().CountIf([&](const Json& each) { return each["id"].AsText() == id; });
+    };
+    for (const char* hero : {"forager", "woodcutter", "fisher", "cook"})
+      EXPECT_EQ(inView(dumps[0], hero), 1) << stageId << " seed " << seed << ": " << hero << " in view at the start";
+    EXPECT_EQ(inView(dumps[0], "main_camp"), 1) << stageId << " seed " << seed << ": the camp beside the squad";
+    EXPECT_GE(inView(dumps[1], "maplocation_indicator"), 5)
+        << stageId << " seed " << seed << ": the spiral laid from the squad's start, in view";
+  }
+}
+
 }  // namespace
 }  // namespace tide

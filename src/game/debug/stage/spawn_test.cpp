@@ -20,14 +20,31 @@ Handle<Entity> PlaceIndicator(Vec3 position, bool allowStacking) {
   return object ? object->GetComponent<Entity>() : nullptr;
 }
 
+/// Read when a button is pressed, never sooner, and never made: a generated island places its start marker only when
+/// the stage's restore builds it, after this tool's first frame, and a marker asked for before then would be made
+/// empty at the origin and keep the island's own from registering.
+std::optional<Vec3> StartPosition() {
+  if (!PlayerStartLocation::Exists()) return std::nullopt;
+  return PlayerStartLocation::Instance()->object()->position();
+}
+
 }  // namespace
 
 REFLECT(SpawnTest) {}
 
 void SpawnTest::OnFirstFrame() {
-  const Vec3 start = PlayerStartLocation::Instance()->object()->position();
-  AddInspectorButton(this, {this, [this, start] { StartRoutine(TestSpawnPosition(start)); }}, "TestSpawnPosition");
-  AddInspectorButton(this, {this, [this, start] { StartRoutine(TestSpawnPositionStacking(start)); }},
+  AddInspectorButton(this,
+                     {this,
+                      [this] {
+                        if (const std::optional<Vec3> start = StartPosition()) StartRoutine(TestSpawnPosition(*start));
+                      }},
+                     "TestSpawnPosition");
+  AddInspectorButton(this,
+                     {this,
+                      [this] {
+                        if (const std::optional<Vec3> start = StartPosition())
+                          StartRoutine(TestSpawnPositionStacking(*start));
+                      }},
                      "TestSpawnPositionStacking");
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/workers.h"
+#include "game/combat/status_effects/status_effect_data.h"
 #include "game/core/files/file_io.h"
 #include "game/core/files/save_file_handler.h"
 #include "game/core/global_var.h"
@@ -15,6 +16,7 @@
 #include "game/services/analytics/ostrel_utils.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/world/records/entity_basic_data.h"
 #include "game/world/records/entity_data.h"
 #include "game/world/records/facility_records.h"
 #include "game/world/registry/entity_factory.h"
@@ -261,18 +263,50 @@ void StageSaveManager::ReadSavePoint(const std::string& fileName) {
   Log::Info("General data loaded");
 }
 
+void StageSaveManager::ForEachSavedEntity(const std::function<void(const EntityData&)>& visit) {
+  for (const auto& [id, value] : entityData()) {
+    const Ref<EntityData> record = value.object().As<EntityData>();
+    if (!record) continue;
+    visit(*record);
+    // A camp packed in its car keeps its facilities' records, with their ids, until it unfolds them again.
+    if (const Ref<MainCampCarData> car = record->Find<MainCampCarData>()) {
+      for (const Ref<EntityData>& facility : car->facilitiesDataDict.Values()) {
+        if (facility) visit(*facility);
+      }
+    }
+  }
+}
+
 int StageSaveManager::HighestSavedEntityId() {
   int highest = 0;
   const auto count = [&](const std::string& id) { highest = std::max(highest, TryParseInt(id).value_or(0)); };
-  for (const auto& [id, value] : entityData()) {
-    count(id);
-    // A camp packed in its car keeps its facilities' records, with their ids, until it unfolds them again.
-    const Ref<EntityData> record = value.object().As<EntityData>();
-    if (const Ref<MainCampCarData> car = record ? record->Find<MainCampCarData>() : nullptr) {
-      for (const Ref<EntityData>& facility : car->facilitiesDataDict.Values()) {
-        if (facility) count(facility->savedId());
-      }
+  for (const auto& [id, value] : entityData()) count(id);
+  ForEachSavedEntity([&](const EntityData& record) { count(record.savedId()); });
+  return highest;
+}
+
+int StageSaveManager::HighestSavedStatusEffectId() {
+  int highest = 0;
+  ForEachSavedEntity([&](const EntityData& record) {
+    const Ref<EntityBasicData> basic = record.entityBasicData();
+    for (const Ref<StatusEffectData>& effect :
+         basic ? basic->statusEffectList.value_or(List<Ref<StatusEffectData>>()) : List<Ref<StatusEffectData>>()) {
+      if (effect) highest = std::max(highest, effect->id);
     }
+  });
+  return highest;
+}
+
+int StageSaveManager::HighestSavedTableId(const std::string& id) {
+  // Such a table stays as it was read until its owner takes it back: entries by id, each holding its id again.
+  const AnyValue* stored = generalData().Find(id);
+  if (!stored || !stored->json().isObject()) return 0;
+  int highest = 0;
+  const auto count = [&](const std::string& text) { highest = std::max(highest, TryParseInt(text).value_or(0)); };
+  for (const Json::Member& entry : stored->json().members()) {
+    count(entry.key);
+    const Json* own = entry.value.isObject() ? entry.value.Find("id") : nullptr;
+    if (own && own->isText()) count(own->AsText());
   }
   return highest;
 }

@@ -70,6 +70,11 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
   /// The highest number among the ids of the entities in the save point read, those packed in a camp's car
   /// included; 0 for none.
   int HighestSavedEntityId();
+  /// The same among the status effects that the saved entities are under.
+  int HighestSavedStatusEffectId();
+  /// The highest number among the ids of the saved table of that key (keyed by id, each entry holding an `id` of
+  /// its own); 0 for none.
+  int HighestSavedTableId(const std::string& id);
 
   /// Starts the restore of the save point that the entry request names.
   void ReceiveSceneData(const SceneData& data) override;
@@ -111,6 +116,8 @@ class StageSaveManager : public Singleton<StageSaveManager>, public ISceneDataRe
   /// Lets go of the last save's records that this save has not come to, and makes the rest of its records anew.
   void DropUnmatchedRecords();
   bool HasPassed(int priority) const;
+  /// Each saved entity record, then those packed in it.
+  void ForEachSavedEntity(const std::function<void(const EntityData&)>& visit);
   static void LogDamagedRecord(const std::string& id, std::string_view fault);
 
   Routine RestoreSavePointDataRoutine(int savePoint);

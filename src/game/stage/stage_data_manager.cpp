@@ -10,7 +10,9 @@
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/stage/triggers/trigger_manager.h"
 #include "game/survival/items/survival_item_data.h"
+#include "game/survival/items/survival_item_manager.h"
 #include "game/survival/items/survival_main_camp.h"
 
 namespace tide {
@@ -27,6 +29,17 @@ constexpr float kMorningInMinutes = 360;
 int NextId(int& counter, std::string_view kind) {
   if (counter == std::numeric_limits<int>::max()) throw Error(fmt::format("The stage has no {} ids left", kind));
   return ++counter;
+}
+
+/// A counter behind the highest id restored of its kind would hand that id out again, to a new entity, item,
+/// trigger or effect that would then take the restored one's place.
+void CountOnAfter(int& counter, int highest, std::string_view name) {
+  if (counter < 0) {
+    Log::Error("The save point's {} {} is below 0; counting on from {}", name, counter, highest);
+  } else if (counter < highest) {
+    Log::Error("The save point's {} {} is behind the ids it restores; counting on from {}", name, counter, highest);
+  }
+  counter = std::max(counter, highest);
 }
 
 template <class T>
@@ -75,15 +88,11 @@ int StageDataManager::NewGenericId() { return NextId(data_->genericIdCounter, "g
 
 void StageDataManager::OnGeneralDataLoaded() {
   if (!data_) data_ = StageSaveManager::Instance()->GetGeneralData<StageData>(kRecordKey);
-  // A counter behind the ids of the saved entities would hand those ids out again to new ones.
-  const int highest = StageSaveManager::Instance()->HighestSavedEntityId();
-  if (data_->entityIdCounter < 0) {
-    Log::Error("The save point's entityIdCounter {} is below 0; counting on from {}", data_->entityIdCounter, highest);
-  } else if (data_->entityIdCounter < highest) {
-    Log::Error("The save point's entityIdCounter {} is behind its entities' ids; counting on from {}",
-               data_->entityIdCounter, highest);
-  }
-  data_->entityIdCounter = std::max(data_->entityIdCounter, highest);
+  const Handle<StageSaveManager> saves = StageSaveManager::Instance();
+  CountOnAfter(data_->entityIdCounter, saves->HighestSavedEntityId(), "entityIdCounter");
+  CountOnAfter(data_->itemIdCounter, saves->HighestSavedTableId(SurvivalItemManager::itemDictKey), "itemIdCounter");
+  CountOnAfter(data_->triggerIdCounter, saves->HighestSavedTableId(TriggerManager::triggersKey), "triggerIdCounter");
+  CountOnAfter(data_->genericIdCounter, saves->HighestSavedStatusEffectId(), "genericIdCounter");
   data_->initialDayTime = kMorningInMinutes;
   RandomUtil::SetRandom(RandomUtil::DeserializeRandom(data_->rngData.value_or(Bytes())));
   UpdatePlayerInput();

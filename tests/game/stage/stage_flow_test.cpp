@@ -1,5 +1,7 @@
 #include "engine/base/workers.h"
 #include "engine/fog/fog_of_war.h"
+#include "game/combat/status_effects/status_effect.h"
+#include "game/combat/status_effects/status_effect_handler.h"
 #include "game/core/files/file_io.h"
 #include "game/core/files/save_file_handler.h"
 #include "game/core/random_util.h"
@@ -11,6 +13,10 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/stage/stage_state_manager.h"
+#include "game/stage/triggers/trigger_config.h"
+#include "game/stage/triggers/trigger_manager.h"
+#include "game/survival/items/survival_item_manager.h"
+#include "game/world/entity/rts_extensions.h"
 #include "game/world/records/data_synchronizer_group.h"
 #include "game/world/records/entity_data.h"
 #include "game/world/registry/entity_factory.h"
@@ -129,6 +135,75 @@ TEST_F(StageFlowTest, TheIdCountersOfADamagedSavePointNeverOverflow) {
   Resume();
   ExpectError("entityIdCounter -5 is below 0");
   EXPECT_GT(stage().NewEntityId(), 0);
+}
+
+TEST_F(StageFlowTest, ACounterBehindTheIdsOfItsSavePointCountsOnAfterThem) {
+  struct Kind {
+    const char* counter;
+    int StageData::* field;
+    /// Makes one of the kind and answers its id.
+    std::function<int()> make;
+    std::function<std::set<int>()> ids;
+  };
+  const auto unitEffects = [] {
+    std::set<int> ids;
+    for (const Handle<Unit> unit : EntityManager::Instance()->GetUnits({})) {
+      for (const Ref<StatusEffect>& effect : unit->effectHandler()->statusEffectList) ids.insert(effect->data->id);
+    }
+    return ids;
+  };
+  const Kind kinds[] = {
+      {"itemIdCounter", &StageData::itemIdCounter,
+       [] { return ParseInt(SurvivalItemManager::Instance()->CreateItem("sword")->id); },
+       [] {
+         std::set<int> ids;
+         for (const auto& [id, item] : SurvivalItemManager::Instance()->itemDict()) ids.insert(ParseInt(item->id));
+         return ids;
+       }},
+      {"triggerIdCounter", &StageData::triggerIdCounter,
+       [] {
+         const Ref<TriggerConfig> dormant =
+             StageStateManager::Instance()->currentStage->stageSettings->FindTrigger("dormant");
+         return ParseInt(TriggerManager::Instance()->CreateTrigger(dormant)->id);
+       },
+       [] {
+         std::set<int> ids;
+         for (const auto& [id, trigger] : TriggerManager::Instance()->ActiveTriggers()) ids.insert(ParseInt(id));
+         return ids;
+       }},
+      {"genericIdCounter", &StageData::genericIdCounter,
+       [] {
+         const Handle<Entity> wolf = RTSExtensions::GetRootEntity(
+             EntityFactory::Default()->CreateEntityWithConfig("wolf", -1, {4, 0, 4}, true));
+         const auto effect = MakeRef<StatusEffect>("test_lasting_speed", wolf);
+         EXPECT_TRUE(wolf->effectHandler()->AddStatus(effect));
+         return effect->data->id;
+       },
+       unitEffects},
+  };
+  for (const Kind& kind : kinds) {
+    for (const bool negative : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", kind.counter, negative ? "below 0" : "behind"));
+      Start();
+      kind.make();
+      const int last = kind.make();
+      const std::set<int> saved = kind.ids();
+      ASSERT_TRUE(saved.contains(last));
+      (*stage().GetStageData()).*kind.field = negative ? -4 : last - 1;
+      saves().Save();
+      Crash();
+      Resume();
+      ExpectError(fmt::format("{} {} is {}", kind.counter, negative ? -4 : last - 1,
+                              negative ? "below 0" : "behind the ids it restores"));
+      EXPECT_EQ(kind.ids(), saved);
+      const int made = kind.make();
+      EXPECT_GT(made, *saved.rbegin()) << "counts on after the highest restored";
+      std::set<int> now = saved;
+      now.insert(made);
+      EXPECT_EQ(kind.ids(), now) << "every restored one is still there, beside the new one";
+      Crash();
+    }
+  }
 }
 
 TEST_F(StageFlowTest, ADamagedSavePointIsKeptAsideAndTheStagePlaysAnew) {

@@ -13,7 +13,6 @@
 namespace tide {
 namespace {
 
-constexpr const char* kTriggersKey = "TriggerData";
 constexpr const char* kManagerKey = "TriggerManagerData";
 
 StageSettings& CurrentSettings() { return *StageStateManager::Instance()->currentStage->stageSettings; }
@@ -56,12 +55,12 @@ void TriggerManager::SaveGameData() {
     // Between a restart and the next poll, this is all that marks an interrupted trigger.
     saved[id]->executing |= trigger->ignoreConditions;
   }
-  StageSaveManager::Instance()->SaveGeneralData(kTriggersKey, saved);
+  StageSaveManager::Instance()->SaveGeneralData(triggersKey, saved);
   StageSaveManager::Instance()->SaveGeneralData(kManagerKey, triggerManagerData_);
 }
 
 void TriggerManager::OnGeneralDataLoaded() {
-  const Ref<Triggers> saved = StageSaveManager::Instance()->GetGeneralData<Triggers>(kTriggersKey);
+  const Ref<Triggers> saved = StageSaveManager::Instance()->GetGeneralData<Triggers>(triggersKey);
   activeTriggers_.clear();
   for (const auto& [key, trigger] : *saved) {
     if (CanBeRestored(key, trigger)) activeTriggers_[trigger->id] = trigger;

@@ -16,6 +16,7 @@ class TriggerManager : public Singleton<TriggerManager> {
  public:
   /// By their ids.
   using Triggers = Map<std::string, Ref<TriggerData>>;
+  static constexpr const char* triggersKey = "TriggerData";
 
   Event<TriggerManager&, const TriggerEventArgs&> TriggerFinished;
 

@@ -1,5 +1,6 @@
 #include "game/data/characters/character_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/survival/facility_upgrade_config.h"
 #include "game/persistence/player_save_manager.h"
 #include "game/persistence/stage_progress_data.h"
 #include "game/stage/stage_data_manager.h"
@@ -10,6 +11,7 @@
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/facilities/survival_production_facility.h"
+#include "game/survival/items/survival_main_camp.h"
 #include "game/units/commands/command_receiver.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/units/control/character_control_manager.h"
@@ -207,6 +209,61 @@ TEST_F(DefeatPlayTest, TheCampIsLostAsSurelyOnceItIsEnlargedPackedOntoItsWagonOr
     const Handle<Entity> camp = change();
     ASSERT_TRUE(camp && camp != base);
     RunFrames(2);
+    Hit(camp, camp->hitPoint()->value() + 1);
+    RunFrames(3);
+    EXPECT_EQ(StageDataManager::Instance()->gameState(), GameState::BaseDestroyed) << camp->entityConfigId();
+    ASSERT_TRUE(AdvanceUntil([] { return Shows("Try again"); }, 30)) << camp->entityConfigId();
+    EXPECT_TRUE(Shows("The camp was destroyed.")) << camp->entityConfigId();
+    TapText("Try again");
+    ASSERT_TRUE(AdvanceUntil([] { return NewTryUnderWay(); }, 60));
+    base = EntityManager::Instance()->Base();
+  }
+  EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
+TEST_F(DefeatPlayTest, AStageSavedMidChangeOfItsCampIsLostWithTheCampItGoesOnWith) {
+  // Saved with the camp half raised, packed onto its wagon, or packed and then unpacked after the resume: the camp
+  // that the resumed stage makes, and each one made from it afterwards, loses the stage when it falls.
+  const auto pack = [this] {
+    EXPECT_TRUE(base->commandReceiver->IssueTransformToCarCommand());
+    EXPECT_TRUE(AdvanceUntil([] { return static_cast<bool>(EntityManager::Instance()->MainCampCar()); }, 30));
+  };
+  const auto resume = [this] {
+    SaveAndResume();
+    ASSERT_TRUE(AdvanceUntil([] { return CharacterControlManager::Exists() && !Heroes().empty(); }));
+  };
+  const std::function<Handle<Entity>()> changes[] = {
+      [&] {
+        SurvivalProductionFacility& banner =
+            *EntityManager::Instance()->TransformationFacility()->GetComponent<SurvivalProductionFacility>();
+        SurvivalMainCamp::Instance()->AddItemCollection(banner.GetUpgrade()->ingredients);
+        EXPECT_TRUE(banner.AddRecipeToQueue(banner.GetUpgrade(), SurvivalMainCamp::Instance()));
+        Advance(2);
+        EXPECT_EQ(base->entityState(), "BaseUpgrading");
+        resume();
+        EXPECT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("base_station2").empty(); }, 40));
+        return EntityManager::Instance()->BaseStation();
+      },
+      [&] {
+        pack();
+        resume();
+        return EntityManager::Instance()->MainCampCar();
+      },
+      [&] {
+        pack();
+        resume();
+        SendSquadAway();
+        const Handle<Entity> wagon = EntityManager::Instance()->MainCampCar();
+        EXPECT_TRUE(wagon && wagon->commandReceiver->IssueTransformToBaseCommand(wagon->object()->position()));
+        EXPECT_TRUE(AdvanceUntil([] { return static_cast<bool>(EntityManager::Instance()->BaseStation()); }, 30));
+        return EntityManager::Instance()->BaseStation();
+      },
+  };
+  for (const auto& change : changes) {
+    const Handle<Entity> camp = change();
+    ASSERT_TRUE(camp && camp != base);
+    RunFrames(2);
+    ASSERT_EQ(StageDataManager::Instance()->gameState(), GameState::Normal) << "the change itself loses nothing";
     Hit(camp, camp->hitPoint()->value() + 1);
     RunFrames(3);
     EXPECT_EQ(StageDataManager::Instance()->gameState(), GameState::BaseDestroyed) << camp->entityConfigId();

@@ -65,6 +65,19 @@ TEST_P(PopupTest, StackAndCloseInOrderOnTheBackKey) {
   EXPECT_TRUE(popups().GetPopupList().empty());
 }
 
+TEST_P(PopupTest, ANoticeTakesTheBackKeyBeforeThePopupsOpenedAfterIt) {
+  const auto notice = popups().ShowNotice("save_failing_title", "save_failing_msg");
+  const auto rewards = popups().ShowGameRewardPopup("shop", "", {GameReward({CurrencyType::Gem, 5})});
+  Settle();
+  ASSERT_EQ(popups().CurrentPopup(), rewards) << "the newest, though drawn behind the notice";
+
+  PressBack();
+  EXPECT_FALSE(notice);
+  EXPECT_TRUE(rewards && rewards->Visibility()) << "closed behind the notice, unseen";
+  PressBack();
+  EXPECT_TRUE(popups().GetPopupList().empty());
+}
+
 TEST_P(PopupTest, AButtonHidesItsPopupAndMayOpenAnother) {
   const Action<> askAgain(this, [this] { popups().ShowMessagePopup("", "quit_app_msg", nullptr, Note("closed")); });
   const auto first = popups().ShowConfirmMessagePopup("shop", "rating_msg", "OK", askAgain, "NO", Note("no"));

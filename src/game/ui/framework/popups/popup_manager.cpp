@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/framework/popups/message_popup.h"
 
 namespace tide {
 
@@ -97,6 +98,12 @@ void PopupManager::HidePopup(Handle<UIPopup> popup) {
   if (!popup) return;
   popup->Hide();
   onHidePopup.SafeInvoke(*this, {popup});
+}
+
+bool PopupManager::CloseLastPopup() {
+  const Handle<UIPopup> notice = notice_;
+  const Handle<UIPopup> front = notice && popupList_.Contains(notice) ? notice : CurrentPopup();
+  return front && front->HandleBackButtonClose();
 }
 
 void PopupManager::HideAllPopup() {

@@ -74,8 +74,9 @@ class PopupManager : public Singleton<PopupManager> {
   void HidePopup(Handle<UIPopup> popup);
   void HideCurrentPopup() { HidePopup(CurrentPopup()); }
   void HideAllPopup();
-  /// Offers the back key to the newest popup, and answers whether that used it.
-  bool CloseLastPopup() { return CurrentPopup() && CurrentPopup()->HandleBackButtonClose(); }
+  /// Offers the back key to the newest popup, or to an open notice, which stands in front of the newer ones too, and
+  /// answers whether that used it.
+  bool CloseLastPopup();
 
   /// The open popup whose class is exactly `T`.
   template <class T>
@@ -159,6 +160,7 @@ class PopupManager : public Singleton<PopupManager> {
   List<Handle<UIPopup>> popupList_;
   Handle<MessagePopup> loadingPopup_;
   Handle<MessagePopup> confirmQuitAppPopup_;
+  Handle<MessagePopup> notice_;
 };
 
 }  // namespace tide

@@ -58,7 +58,7 @@ Handle<MessagePopup> PopupManager::ShowMessage(Ref<MessagePopupInfo> info) {
 Handle<MessagePopup> PopupManager::ShowNotice(const std::string& title, const std::string& msg) {
   const Ref<MessagePopupInfo> info = Message(title, msg, nullptr, {});
   info->hideBackButton = false;
-  return ShowPopup<MessagePopup>("NoticePopup", info, true);
+  return notice_ = ShowPopup<MessagePopup>("NoticePopup", info, true);
 }
 
 Handle<MessagePopup> PopupManager::ShowMessagePopup(const std::string& title, const std::string& msg, Ref<Sprite> icon,

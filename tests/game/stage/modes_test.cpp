@@ -14,8 +14,11 @@
 #include "game/stage/stage_state_manager.h"
 #include "game/survival/clock/survival_time_manager.h"
 #include "game/survival/clock/weather_manager.h"
+#include "game/ui/framework/bubbles/actor_avatar_cell.h"
 #include "game/ui/framework/popups/popup_manager.h"
+#include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/add_on_buttons.h"
+#include "game/ui/stage/cut_scene_dialog_bubble.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/ui/stage/results/idle_result_popup.h"
 #include "game/units/commands/command_receiver.h"
@@ -43,12 +46,58 @@ class ModesTest : public GameTest, public StageDriver {
     ASSERT_TRUE(AdvanceUntil([] { return !EntitiesOfRow("woodcutter").empty(); })) << "The squad did not land";
   }
   static Handle<Entity> Hero(const std::string& id) { return EntitiesOfRow(id).front(); }
+  /// The stage's dialogue bubble, while it is open.
+  static Handle<CutSceneDialogBubble> Bubble() {
+    const Handle<CutSceneDialogBubble> bubble = FindComponent<CutSceneDialogBubble>();
+    return bubble && bubble->isActiveAndEnabled() ? bubble : nullptr;
+  }
+  /// Waits for the greeting and turns its pages, as a player who has read it does.
+  void ReadTheGreeting() {
+    ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(Bubble()); }, 5)) << "The stage opens with a greeting";
+    while (Bubble()) {
+      Bubble()->NextMsg();
+      RunFrames(2);
+    }
+  }
   static StageData& Data() { return *StageDataManager::Instance()->GetStageData(); }
   static PlayerSaveManager& Profile() { return *PlayerSaveManager::Instance(); }
 };
 
+/// A mode, and a raider that would come there while its greeting stood unread, if any.
+struct Greeting {
+  const char* stageId;
+  const char* firstComer = nullptr;
+};
+void PrintTo(const Greeting& greeting, std::ostream* out) { *out << greeting.stageId; }
+
+class ModesGreetingTest : public ModesTest, public testing::WithParamInterface<Greeting> {};
+
+// The greeting hides the stage's interface, so the stage waits for it: nothing comes and nothing is gathered behind it.
+// It is spoken by a hero whom a new player has.
+TEST_P(ModesGreetingTest, HoldsTheStageUntilReadAndIsSpokenByAHeroOfTheSquad) {
+  Enter(GetParam().stageId);
+  ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(Bubble()); }, 5));
+  const List<Ref<Sprite>> squad = GameConfigManager::Instance()->defaultAvailableCharacters().Select(
+      [](const Ref<CharacterConfig>& hero) { return UIResourceManager::Instance()->GetPlayerIcon(hero->playerIcon); });
+  EXPECT_TRUE(Bubble()->avatar->AvatarSp() && squad.Contains(Bubble()->avatar->AvatarSp()));
+
+  const float clock = SurvivalTimeManager::Instance()->ElapsedRealTime();
+  Advance(90);  // longer than the reef's respite
+  ASSERT_TRUE(Bubble()) << "Left unread, the greeting stays";
+  EXPECT_TRUE(SurvivalTimeManager::Instance()->GamePaused());
+  EXPECT_EQ(SurvivalTimeManager::Instance()->ElapsedRealTime(), clock);
+  if (GetParam().firstComer) EXPECT_TRUE(EntitiesOfRow(GetParam().firstComer).empty());
+
+  ReadTheGreeting();
+  EXPECT_FALSE(SurvivalTimeManager::Instance()->GamePaused()) << "Once read, the stage goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModesGreetingTest,
+                         testing::Values(Greeting{"IdleMap"}, Greeting{"EndlessMap001", "crab"}));
+
 TEST_F(ModesTest, TheLagoonPaysForWhatReachedTheCampWhenTheSquadLeaves) {
   Enter("IdleMap");
+  ReadTheGreeting();
   Hero("woodcutter")->commandReceiver->IssueCollectCommand(EntitiesOfRow("driftwood").front());
   Hero("forager")->commandReceiver->IssueCollectCommand(EntitiesOfRow("loose_stones").front());
   const auto gathered = [] {
@@ -79,7 +128,8 @@ TEST_F(ModesTest, TheLagoonPaysForWhatReachedTheCampWhenTheSquadLeaves) {
 
 TEST_F(ModesTest, TheLagoonSavesPowerUntilTheScreenIsTapped) {
   Enter("IdleMap");
-  Advance(1);  // past the greeting, which would end power saving
+  ReadTheGreeting();  // a dialogue would end power saving
+  Advance(1);
   const Handle<AddOnButtons> addOns = FindComponent<AddOnButtons>();
   ASSERT_TRUE(addOns && addOns->powerSaveButton->isActiveAndEnabled());
   addOns->powerSaveButton->onClick.Invoke();
@@ -97,6 +147,7 @@ TEST_F(ModesTest, TheLagoonSavesPowerUntilTheScreenIsTapped) {
 
 TEST_F(ModesTest, TheRingReefPaysEachWaveHeldAndEndsWonWhenTheCampIsAboutToFall) {
   Enter("EndlessMap001");
+  ReadTheGreeting();
   float& wave = StageDataManager::Instance()->Variables()[0];
   ASSERT_TRUE(AdvanceUntil([&] { return wave >= 1; }, 90)) << "The first wave comes after a respite";
   EXPECT_FALSE(EntitiesOfRow("crab").empty());

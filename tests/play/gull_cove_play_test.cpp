@@ -71,12 +71,12 @@ TEST_F(GullCovePlayTest, TheTopBarAndTheSideMenuOpenTheirScreensAndAHeroGathersU
     dump)");
   ASSERT_EQ(dumps.count(), 5);
   // Food, upkeep, four heroes' upkeep, five stocks, the temperature and the day.
-  EXPECT_THAT(dumps[0], IsSupersetOf({"160", "-4", "Day 0", "Bring 10 wood to the camp before dark"}));
+  EXPECT_THAT(dumps[0], IsSupersetOf({"160", "-4", "Day 0", "Bring 10 wood to the camp for the fire"}));
   EXPECT_THAT(dumps[0], Contains(testing::EndsWith("°C")));
   EXPECT_THAT(dumps[1], Contains("Squad"));
   EXPECT_THAT(dumps[2], Contains("Clear the wolves out of the woods"));
   EXPECT_THAT(dumps[3], Contains("30/30")) << "the wallet shows beside the settings";
-  EXPECT_THAT(dumps[4], Not(Contains("Bring 10 wood to the camp before dark"))) << "the objective is met";
+  EXPECT_THAT(dumps[4], Not(Contains("Bring 10 wood to the camp for the fire"))) << "the objective is met";
   EXPECT_THAT(dumps[4], Contains("Day 0")) << "the top bar is back after the dialogue";
   EXPECT_THAT(
       dumps[4],

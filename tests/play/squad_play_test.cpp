@@ -80,7 +80,7 @@ TEST_F(SquadPlayTest, TheSquadBarMinimapMissionsAndStoryAllAnswerTaps) {
 
   // The story has been told, the squad bar is back and the wood is off the list.
   EXPECT_TRUE(ShowsControl(dumps[3], "Hero_0"));
-  EXPECT_FALSE(ShowsText(dumps[3], "Bring 10 wood to the camp before dark"));
+  EXPECT_FALSE(ShowsText(dumps[3], "Bring 10 wood to the camp for the fire"));
   EXPECT_TRUE(ShowsText(dumps[3], "Bring 6 stone to the camp for the defences"));
 }
 

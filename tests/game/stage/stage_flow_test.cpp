@@ -518,6 +518,48 @@ TEST_F(StageFlowTest, ASaveListsEachEntityOnceInTheOrderTheyHandTheirRecordsOver
   EXPECT_EQ(saved(), ids);
 }
 
+TEST_F(StageFlowTest, AutosavesAfterOthersWriteWhatTheFirstSaveOfTheSameMomentWould) {
+  // The same stage played twice in the same steps. The first play autosaves before each round of changes, so that
+  // its last autosave starts from the records of the one before; the second play saves only at the end, from none.
+  const auto play = [&](bool autosaveBetween) {
+    Start();
+    const auto make = [](float x) {
+      return EntityFactory::Default()->CreateEntityWithConfig("rock", -1, {x, 0, 4}, true)->GetComponent<Entity>();
+    };
+    List<Handle<Entity>> rocks;
+    for (int i = 0; i < 5; ++i) rocks.Add(make(i * 2.0f));
+    Advance(1);
+    const auto autosave = [] {
+      saves().AutoSave();
+      Workers::WaitFor(Workers::Lane::Files);
+    };
+    if (autosaveBetween) autosave();
+    // One leaves the middle, one hands its record over last, and one is new.
+    rocks[2]->DisappearDirectly(false);
+    rocks[1]->dataSynchronizerGroup()->SetSubscribed(false);
+    rocks[1]->dataSynchronizerGroup()->SetSubscribed(true);
+    const Handle<Entity> added = make(12);
+    Advance(1);
+    if (autosaveBetween) autosave();
+    // The rest hand theirs over in the same order, but the last is gone, and the first, which had no status effects
+    // when it was saved, is given one.
+    added->DisappearDirectly(false);
+    EXPECT_FALSE(rocks[0]->effectHandler()) << "a rock has no status effects of its own";
+    const Handle<StatusEffectHandler> effects = rocks[0]->object()->AddComponent<StatusEffectHandler>();
+    EXPECT_TRUE(effects->AddStatus(MakeRef<StatusEffect>("test_lasting_speed", rocks[0])));
+    autosave();
+    // Each start draws a new seed for the stage; the entities' records are what the two saves must agree on.
+    const std::string saved = Files::Read(SavePath());
+    const size_t entities = saved.find("\"EntityData\":");
+    EXPECT_NE(entities, std::string::npos);
+    return entities == std::string::npos ? saved : saved.substr(entities);
+  };
+  const std::string again = play(true);
+  const std::string first = play(false);
+  EXPECT_NE(first.find("test_lasting_speed"), std::string::npos) << "the status effect given after a save is saved";
+  EXPECT_EQ(again, first);
+}
+
 TEST_F(StageFlowTest, ARecordTiedToItselfIsLoggedAndEverySaveLeavesTheFileAsItWas) {
   Start();
   saves().Save();

@@ -210,6 +210,31 @@ const Hostile kRows[] = {
            StagePlayed(data, output);
            EXPECT_GE(Number(Text(data + "/" + kSavePoint), "entityIdCounter"), 0);
          }},
+    // The same for the counters of items, triggers and status effects.
+    {.name = "OtherCountersBelowZero",
+     .prepare =
+         [](const std::string& data) {
+           Edit(data + "/" + kSavePoint, [](std::string text) {
+             for (const char* counter : {"itemIdCounter", "triggerIdCounter", "genericIdCounter"}) {
+               text = Replace(text, fmt::format("\"{}\":{}", counter, Number(text, counter)),
+                              fmt::format("\"{}\":-5", counter));
+             }
+             return text;
+           });
+         },
+     .script = kPlayStage,
+     .flags = "--stage Stage003",
+     .status = 1,
+     .said = {"itemIdCounter -5 is below 0", "triggerIdCounter -5 is below 0", "genericIdCounter -5 is below 0"},
+     .errors = {"itemIdCounter -5 is below 0", "triggerIdCounter -5 is below 0", "genericIdCounter -5 is below 0"},
+     .check =
+         [](const std::string& data, const std::string& output) {
+           StagePlayed(data, output);
+           const std::string saved = Text(data + "/" + kSavePoint);
+           for (const char* counter : {"itemIdCounter", "triggerIdCounter", "genericIdCounter"}) {
+             EXPECT_GE(Number(saved, counter), 0) << counter;
+           }
+         }},
     // A profile of a later version, with a member this one does not know: loaded, asked to update, never written.
     {.name = "ProfileOfALaterVersion",
      .prepare =

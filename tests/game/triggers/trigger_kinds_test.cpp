@@ -205,6 +205,22 @@ TEST_F(TriggerKinds, DialoguesInARowShareOneBubbleAndPauseTheGame) {
   EXPECT_FALSE(bubble->isActiveAndEnabled() || clock().GamePaused() || FindObject("DialogBubblePanel/Row"));
 }
 
+// A dialogue that comes while another is open takes the bubble over: the earlier trigger goes on at once, and the
+// stage stays held until the later dialogue is read.
+TEST_F(TriggerKinds, ADialogueThatTakesOverTheBubbleLetsTheEarlierTriggerGoOnAndKeepsTheStageHeld) {
+  Do("Dialogue: {en: Wait., es: Espera.}, SetSwitch: go");
+  RunFrames(2);
+  Do("Dialogue: {en: Look!, es: ¡Mira!}, SetSwitch: done");
+  RunFrames(2);
+  const Handle<CutSceneDialogBubble> bubble = FindComponent<CutSceneDialogBubble>();
+  EXPECT_TRUE(stage().Switches().Get(kGo)) << "the earlier trigger still waits on its dialogue";
+  EXPECT_TRUE(bubble->isActiveAndEnabled() && clock().GamePaused() && !done());
+  bubble->NextMsg();
+  RunFrames(2);
+  EXPECT_TRUE(done());
+  EXPECT_FALSE(bubble->isActiveAndEnabled() || clock().GamePaused());
+}
+
 TEST_F(TriggerKinds, AMissingLocationIsLoggedAndSkipped) {
   Do("SpawnEntity: {location: Nowhere, entityId: test_hut}, AddCharacter: {charId: captain, location: Nowhere},"
      "PlayVFX: {vfxId: Ping, location: Nowhere}, MoveLocation: {location: Glade, target: Nowhere}, SetSwitch: done");

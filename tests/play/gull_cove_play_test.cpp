@@ -194,7 +194,9 @@ TEST_P(BossLanePlayTest, TheRedLaneLiesOnTheGroundAheadOfTheBossWhileItTakesAim)
   const auto [red, seen] = RedSteps(shot, boss->position(), ahead);
   ASSERT_GE(seen, 4) << "the lane is in view";
   EXPECT_GE(red * 3, seen * 2) << "drawn along the way it faces";
-  EXPECT_LE(RedSteps(shot, boss->position(), -ahead).first, 1) << "and not behind it";
+  const auto [redBehind, seenBehind] = RedSteps(shot, boss->position(), -ahead);
+  ASSERT_GE(seenBehind, 3) << "the ground behind it is in view too";
+  EXPECT_LE(redBehind, 1) << "and not behind it";
 }
 
 // The shellback of Gull Cove at 16:9 by day and at 4:3 by night, and the Tidemaw, which rolls as it does.

@@ -1,8 +1,12 @@
 #include "game/core/scenes/scene_loading_manager.h"
+#include "game/persistence/player_save_manager.h"
+#include "game/persistence/stage_progress_data.h"
 #include "game/services/ads/mediation_api.h"
 #include "game/stage/tutorial/tutorial_config.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/stage/tutorial/tutorial_ui.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
+#include "game/ui/menus/stages/stage_info_panel.h"
 #include "game/units/control/selection_manager.h"
 #include "game/world/registry/entity_manager.h"
 #include "support/screen_test.h"
@@ -138,6 +142,19 @@ TEST_F(HubHand, RestsOnTheStoryCard) {
   const Handle<SceneObject> card = FindOnScreen("Story(Tutorial)");
   ASSERT_TRUE(card);
   EXPECT_THAT(WatchOneTap(card, nullptr).tipsOff, testing::IsEmpty());
+}
+
+TEST_F(HubHand, PressesBeginAndLeavesTheEnergyItCostsInView) {
+  UIPanelManager::Instance()->GetPanel<StageInfoPanel>()->ShowStoryStageInfo(
+      PlayerSaveManager::Instance()->GetStageProgressData("Stage003"), false);
+  Settle();
+  RunStep("hub_begin");
+  Settle();
+  const Handle<SceneObject> start = FindOnScreen("Start(Tutorial)");
+  ASSERT_TRUE(start);
+  const Tap tap = WatchOneTap(start, start->Find("Cost"));
+  EXPECT_THAT(tap.tipsOff, testing::IsEmpty());
+  EXPECT_THAT(tap.handsOver, testing::IsEmpty()) << "the hand covers the energy beside the cost";
 }
 
 }  // namespace

@@ -345,9 +345,33 @@ const Hostile kRows[] = {
     {.name = "ADiskTooSmallForTheAssets",
      .prepare = [](const std::string& data) { Files::Move(data, data + ".played"); },
      .status = 1,
-     .said = {"Tidecamp could not start: The game's files could not be unpacked", "No space left on device"},
+     .said = {"Tidecamp could not start: The game's files could not be unpacked", "No space left on device",
+              "Free some space on the disk of the data folder and start again."},
      .errors = {"No space left on device"},
      .before = "mkdir data && mount -t tmpfs -o size=1m tidecamp data &&",
+     .ownMounts = true},
+    // Files unpacked by an earlier build on a disk too full for this build's: the start ends as on a disk too small,
+    // never playing on files that do not match the game.
+    {.name = "AFullDiskForANewBuildsAssets",
+     .prepare =
+         [](const std::string& data) {
+           const std::string preferences = data + "/preferences.json", key = "\"ASSET_PACK_GUID\": \"";
+           std::string text = Files::Read(preferences);
+           const size_t at = text.find(key);
+           ASSERT_NE(at, std::string::npos) << text;
+           text.replace(at + key.size(), text.find('"', at + key.size()) - at - key.size(), "an older build");
+           Files::Write(preferences, text);
+           KeptForAFullDisk(data);
+         },
+     .status = 1,
+     .said = {"Tidecamp could not start: The game's files could not be unpacked", "No space left on device",
+              "Free some space on the disk of the data folder and start again."},
+     .errors = {"No space left on device"},
+     .check =
+         [](const std::string&, const std::string& output) {
+           EXPECT_THAT(output, Not(HasSubstr("{\"scene\""))) << "played on the earlier build's files";
+         },
+     .before = kFullDisk,
      .ownMounts = true},
     // A wait far longer than any play ends the script with its line.
     {.name = "AWaitWithoutEnd", .script = "wait 1e12\ndump\n", .status = 1, .said = {"script line 1: "}},

@@ -167,8 +167,10 @@ TEST_F(Bundles, AFailedExtractionIsLoggedAndTriedAgain) {
     EXPECT_EQ(Extract(zip), 1);
     EXPECT_EQ(TakeErrors("Asset pack extract error:"), 1);
   }
+  // The folder holds files of no whole build: nothing of it is loaded, and the reason is the extraction's.
   EXPECT_THAT([&] { Await(Manager().Initialize()); },
-              testing::ThrowsMessage<Error>("Failed to load manifest asset bundle"));
+              testing::ThrowsMessage<FileError>(
+                  "The game's files could not be unpacked: Failed to load manifest asset bundle"));
   Files::Delete(Manager().assetBundlePath());
   EXPECT_THROW(Await(Manager().Initialize()), FileError);
 }

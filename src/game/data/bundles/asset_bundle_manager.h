@@ -37,7 +37,7 @@ class AssetBundleManager : public PlainSingleton<AssetBundleManager>, public Bun
   Task<> ExtractAssetPackAsync();
   /// Deletes the files that the manifest does not list, and answers the bundles without a file, by hash.
   Task<Map<std::string, std::string>> EnumerateMissingAssetBundlesAsync();
-  /// Loads the manifest and the tags. Throws without a manifest.
+  /// Loads the manifest and the tags. Throws without a manifest, and after an extraction that failed.
   Task<> Initialize();
   Task<> LoadManifestAsync();
 

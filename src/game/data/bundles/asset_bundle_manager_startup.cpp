@@ -16,8 +16,8 @@ void WriteEntry(const ZipArchive& archive, int index, const std::string& folder)
   if (!name.empty() && name != "." && name != "..") Files::Write(folder + "/" + name, archive.Read(index));
 }
 
-/// Why the last extraction failed, if it did: a disk too small for the packs leaves no manifest, and the player is
-/// told of the disk, not of the missing manifest.
+/// Why the last extraction failed, if it did. The folder then holds another build's files, or only part of this
+/// build's: the start ends with this reason (a disk too small, say) rather than play on files that do not match.
 struct ExtractionFault {
   std::string reason;
 };
@@ -32,6 +32,11 @@ std::string AssetBundleManager::BuildId() {
 }
 
 Task<> AssetBundleManager::Initialize() {
+  if (const std::string& fault = LastExtractionFault(); !fault.empty()) {
+    const bool full = Contains(fault, std::make_error_code(std::errc::no_space_on_device).message());
+    throw FileError("The game's files could not be unpacked: " + fault +
+                    (full ? "\nFree some space on the disk of the data folder and start again." : ""));
+  }
   co_await LoadManifestAsync();
   Assets::SetBundleSource(this);
   assetBundleMetadataCollection_ = Assets::Load<AssetBundleMetadataCollections>(METADATA_PATH);
@@ -49,13 +54,7 @@ Task<> AssetBundleManager::LoadManifestAsync() {
   if (assetBundleManifest_) co_return;
 
   Files::CreateFolder(assetBundlePath_);
-  std::string manifest;
-  try {
-    manifest = Files::Read(assetBundlePath_ + "/" + MANIFEST_NAME);
-  } catch (const FileError&) {
-    if (LastExtractionFault().empty()) throw;
-    throw FileError("The game's files could not be unpacked: " + LastExtractionFault());
-  }
+  std::string manifest = Files::Read(assetBundlePath_ + "/" + MANIFEST_NAME);
   const Ref<AssetBundle> bundle = co_await AssetBundle::LoadFromMemoryAsync(std::move(manifest));
   if (!bundle) throw Error("Failed to load manifest asset bundle");
   assetBundleManifest_ = bundle->LoadAsset(type.name, type).As<AssetBundleManifest>();

@@ -22,9 +22,9 @@ Handle<Entity> PlaceIndicator(Vec3 position, bool allowStacking) {
 
 /// Read when a button is pressed, never sooner, and never made: a generated island places its start marker only when
 /// the stage's restore builds it, after this tool's first frame, and a marker asked for before then would be made
-/// empty at the origin and keep the island's own from registering.
-std::optional<Vec3> StartPosition() {
-  if (!PlayerStartLocation::Exists()) return std::nullopt;
+/// empty at the origin and keep the island's own from registering. A stage without a marker spawns round the origin.
+Vec3 StartPosition() {
+  if (!PlayerStartLocation::Exists()) return Vec3{};
   return PlayerStartLocation::Instance()->object()->position();
 }
 
@@ -33,18 +33,8 @@ std::optional<Vec3> StartPosition() {
 REFLECT(SpawnTest) {}
 
 void SpawnTest::OnFirstFrame() {
-  AddInspectorButton(this,
-                     {this,
-                      [this] {
-                        if (const std::optional<Vec3> start = StartPosition()) StartRoutine(TestSpawnPosition(*start));
-                      }},
-                     "TestSpawnPosition");
-  AddInspectorButton(this,
-                     {this,
-                      [this] {
-                        if (const std::optional<Vec3> start = StartPosition())
-                          StartRoutine(TestSpawnPositionStacking(*start));
-                      }},
+  AddInspectorButton(this, {this, [this] { StartRoutine(TestSpawnPosition(StartPosition())); }}, "TestSpawnPosition");
+  AddInspectorButton(this, {this, [this] { StartRoutine(TestSpawnPositionStacking(StartPosition())); }},
                      "TestSpawnPositionStacking");
 }
 

@@ -65,14 +65,16 @@ class FormatArg {
   /// For numbers: nothing (the shortest text), a picture ("00", "0.#", "#,0", "0%", "+0;-0"), or D, F, N
   /// or P with a digit count. For times, their own patterns.
   std::string ToString(std::string_view format = {}) const;
+  bool IsNumber() const;
 
  private:
   std::variant<std::string, int64_t, float, double, TimeSpan, DateTime> value_;
 };
 
 /// Fills a pattern that is data, such as a translated text: "{0} of {1:00}", "{0,5}", "{{". Throws
-/// `FormatError` for a bad pattern or a missing argument. Patterns written in code use `fmt::format`.
-std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
+/// `FormatError` for a bad pattern or a missing argument. Patterns written in code use `fmt::format`. A number's
+/// fraction follows `decimalSign`, which a language may set.
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args, std::string_view decimalSign = ".");
 
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {

@@ -56,13 +56,14 @@ std::string FormatNumber(double value, std::string_view format) {
 }
 
 /// `item` is what stands between the braces: "index[,width][:format]".
-std::string FormatItem(std::string_view item, std::span<const FormatArg> args) {
+std::string FormatItem(std::string_view item, std::span<const FormatArg> args, std::string_view decimalSign) {
   const size_t colon = item.find(':');
   const List<std::string> head = Split(item.substr(0, colon), ",");
   const int index = ParseInt(head[0]);
   if (index < 0 || index >= static_cast<int>(args.size()))
     throw FormatError(fmt::format("There is no argument {}", index));
-  const std::string text = args[index].ToString(colon == item.npos ? "" : item.substr(colon + 1));
+  std::string text = args[index].ToString(colon == item.npos ? "" : item.substr(colon + 1));
+  if (decimalSign != "." && args[index].IsNumber()) text = Replace(text, ".", decimalSign);
   const int width = head.count() > 1 ? Clamp(ParseInt(head[1]), -1000, 1000) : 0;
   return width < 0 ? fmt::format("{:<{}}", text, -width) : fmt::format("{:>{}}", text, width);
 }
@@ -82,7 +83,12 @@ std::string FormatArg::ToString(std::string_view format) const {
   return FormatNumber(std::get<double>(value_), format);
 }
 
-std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+bool FormatArg::IsNumber() const {
+  return std::holds_alternative<int64_t>(value_) || std::holds_alternative<float>(value_) ||
+         std::holds_alternative<double>(value_);
+}
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args, std::string_view decimalSign) {
   std::string text;
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char letter = pattern[i];
@@ -93,7 +99,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
     } else {
       const size_t end = pattern.find('}', i);
       if (letter == '}' || end == pattern.npos) throw FormatError(fmt::format("Unpaired brace in '{}'", pattern));
-      text += FormatItem(pattern.substr(i + 1, end - i - 1), args);
+      text += FormatItem(pattern.substr(i + 1, end - i - 1), args, decimalSign);
       i = end;
     }
   }

@@ -73,6 +73,9 @@ TEST(Text, FormatFillsPatterns) {
       {Format("{0:+0;-0} {1:+0;-0} {2:0} {0,3}", 2, -2, -0.2), "+2 -2 0   2"},
       {Format("{0:dd'd':hh:mm}", TimeSpan::FromHours(49.5)), "02d:01:30"},
   };
+  const FormatArg mixed[] = {1.5f, 2.46, 0.25f, 3, "1.5"};
+  EXPECT_EQ(FormatList("{0} {1:0.0} {2:0%} {3} {4}", mixed, ","), "1,5 2,5 25% 3 1.5")
+      << "a language's decimal sign is for numbers alone";
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
   for (const char* bad : {"{1}", "{", "}", "{x}"}) EXPECT_THROW(Format(bad, 1), FormatError) << bad;
 }

@@ -12,6 +12,7 @@ REFLECT(LocalizationSettings) {
   FIELD(replaceNewlineSymbol);
   FIELD(newlineSymbol);
   FIELD(lineSpacings);
+  FIELD(decimalSigns);
 }
 
 REFLECT(LocalizationAsset) {

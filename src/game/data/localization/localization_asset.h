@@ -21,6 +21,8 @@ class LocalizationSettings : public Asset {
   bool replaceNewlineSymbol = false;
   std::string newlineSymbol;
   List<float> lineSpacings;
+  /// What stands between a number's whole part and its fraction; a point where none is given.
+  List<std::string> decimalSigns;
 };
 
 /// One table of texts of one language.

@@ -49,6 +49,17 @@ float LocalizationManager::GetLineSpacing(int idx) {
   return spacings.HasIndex(idx) ? spacings[idx] : 1;
 }
 
+std::string LocalizationManager::DecimalSign() {
+  const List<std::string> signs = SettingOrEmpty(settings(), &LocalizationSettings::decimalSigns);
+  const std::string sign = signs.ElementAtSafe(currentLanguageIndex_);
+  return sign.empty() ? "." : sign;
+}
+
+std::string LocalizationManager::LocalizeNumber(float value) {
+  const FormatArg number(value);
+  return FormatList("{0}", {&number, 1}, Instance()->DecimalSign());
+}
+
 void LocalizationManager::SetDefaultLanguage() {
   if (!settings()) return;
   const List<std::string>& keys = settings_->languages;

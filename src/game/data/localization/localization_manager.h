@@ -15,6 +15,8 @@ class LocalizationManager : public PlainSingleton<LocalizationManager> {
   static std::string Localize(const std::string& key) { return Instance()->Get(key); }
   /// Whole days, else whole hours, else minutes and seconds.
   static std::string LocalizeTimeSpan(TimeSpan timeSpan);
+  /// In its shortest form, with the current language's decimal sign.
+  static std::string LocalizeNumber(float value);
 
   std::string Get(const std::string& key);
   bool ContainsKey(const std::string& key);
@@ -52,6 +54,7 @@ class LocalizationManager : public PlainSingleton<LocalizationManager> {
   float GetLineSpacing(int idx);
   Ref<Font> LanguageFont() { return GetLocalFonts(currentLanguageIndex_); }
   float LineSpacing() { return GetLineSpacing(currentLanguageIndex_); }
+  std::string DecimalSign();
 
   /// After every switch of language.
   Event<> onLocalize;

@@ -59,9 +59,10 @@ void LocalizeText::OnLocalize() {
 }
 
 std::string LocalizeText::ProcessTextFormat(const std::string& localized) const {
-  const std::string processed = parameters_        ? FormatList(localized, *parameters_)
-                                : processTextFunc_ ? processTextFunc_(localized)
-                                                   : localized;
+  const std::string processed =
+      parameters_        ? FormatList(localized, *parameters_, LocalizationManager::Instance()->DecimalSign())
+      : processTextFunc_ ? processTextFunc_(localized)
+                         : localized;
   return Replace(processed, "\\n", "\n");
 }
 

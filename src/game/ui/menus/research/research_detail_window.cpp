@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "game/core/expression.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/shop/powerup_config.h"
 #include "game/data/shop/research_config.h"
 #include "game/data/shop/research_cost_config.h"
@@ -97,8 +98,8 @@ void ResearchDetailWindow::Show(Ref<ResearchConfig> researchConfig, Ref<Research
     if (next) {
       upgradeView->Init(1);
       upgradeView->SetAttDisplayName(0, "research_effect");
-      upgradeView->SetValue(0, now ? fmt::format("{}", *now) : "--");
-      upgradeView->SetNewValue(0, fmt::format("{}", *next));
+      upgradeView->SetValue(0, now ? LocalizationManager::LocalizeNumber(*now) : "--");
+      upgradeView->SetNewValue(0, LocalizationManager::LocalizeNumber(*next));
     }
   }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/shop/research_config.h"
 #include "game/data/stages/stage_config.h"
 #include "game/meta/events/game_mode_manager.h"
@@ -105,6 +106,32 @@ TEST_F(ResearchScreenTest, ANodeShowsItsLockLevelAndEffectAndASavedLevelBeyondTh
   EXPECT_TRUE(timber->Actived);
   EXPECT_TRUE(Node("research_towers")->Unlocked);
   EXPECT_EQ(Node("research_towers")->LevelText()->text(), "Level --");
+}
+
+TEST_F(ResearchScreenTest, InSpanishTheNumbersFilledInWriteTheirDecimalsWithACommaUntilTheLanguageChangesBack) {
+  LocalizationManager::Instance()->SetLanguage("es");
+  TapOn("Page_" + std::to_string(static_cast<int>(ResearchConfigPage::weapon)));
+  SetLevel("research_reach", 4);
+  panel().ReloadResearch();
+  panel().ShowDetailWindow(GameConfigManager::Instance()->researchConfig["research_reach"]);
+  Advance(0.3);
+  EXPECT_EQ(Node("research_reach")->EffectText()->text(), "Las armas de los héroes llegan 1,2 m más lejos.");
+  EXPECT_EQ(detail().detailText->text(), "Las armas de los héroes llegan 1,2 m más lejos.");
+  EXPECT_TRUE(Shows("1,2") && Shows("1,5")) << "the effect now and at the next level";
+
+  LocalizationManager::Instance()->SetLanguage("en");
+  EXPECT_EQ(Node("research_reach")->EffectText()->text(), "Heroes' weapons reach 1.2 m farther.");
+}
+
+TEST_F(ResearchScreenTest, EveryNodesDetailIsAFilledSentenceInEachLanguage) {
+  for (const char* language : {"en", "es"}) {
+    LocalizationManager::Instance()->SetLanguage(language);
+    for (const Ref<ResearchConfig>& node : GameConfigManager::Instance()->researchConfig.GetValues()) {
+      panel().ShowDetailWindow(node);
+      const std::string text = detail().detailText->text();
+      EXPECT_TRUE(text != node->desc() && !Contains(text, "{") && text.ends_with(".")) << language << ": " << text;
+    }
+  }
 }
 
 TEST_F(ResearchScreenTest, TheDetailWindowMarksShortMaterialsAndAsksForTheLevelUp) {

@@ -55,9 +55,13 @@ std::string LocalizationManager::DecimalSign() {
   return sign.empty() ? "." : sign;
 }
 
-std::string LocalizationManager::LocalizeNumber(float value) {
+std::string LocalizationManager::LocalizeNumber(float value, std::string_view format) {
+  if (format.empty()) {
+    const FormatArg number(TryParseDouble(fmt::format("{:.7g}", value)).value_or(value));
+    return FormatList("{0}", {&number, 1}, Instance()->DecimalSign());
+  }
   const FormatArg number(value);
-  return FormatList("{0}", {&number, 1}, Instance()->DecimalSign());
+  return FormatList(fmt::format("{{0:{}}}", format), {&number, 1}, Instance()->DecimalSign());
 }
 
 void LocalizationManager::SetDefaultLanguage() {

@@ -15,8 +15,9 @@ class LocalizationManager : public PlainSingleton<LocalizationManager> {
   static std::string Localize(const std::string& key) { return Instance()->Get(key); }
   /// Whole days, else whole hours, else minutes and seconds.
   static std::string LocalizeTimeSpan(TimeSpan timeSpan);
-  /// In its shortest form, with the current language's decimal sign.
-  static std::string LocalizeNumber(float value);
+  /// With the current language's decimal sign: in a number picture such as "0.0", or else in its shortest form of
+  /// at most the seven digits that a single holds, so that 11 times 1.2 reads 13.2 and not 13.200001.
+  static std::string LocalizeNumber(float value, std::string_view format = {});
 
   std::string Get(const std::string& key);
   bool ContainsKey(const std::string& key);

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/data/combat/weapon_config.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/ui/framework/ui_resource_manager.h"
 
 namespace tide {
@@ -95,7 +96,7 @@ void ItemAttributeView::SetValues(const WeaponConfig& weaponConfig) {
   for (const auto attribute : attributes) SetIcon(rowOf(attribute), pictures.GetWeaponAttributeIcon(attribute));
   SetIcon(rowOf(Damage), pictures.GetAttackTypeIcon(ParseTo<AttackType>(weaponConfig.attackType)));
   SetValue(rowOf(Damage), Format("{0:0}", weaponConfig.damage));
-  SetValue(rowOf(CD), Format("{0:0.0}s", weaponConfig.cooldownInterval));
+  SetValue(rowOf(CD), LocalizationManager::LocalizeNumber(weaponConfig.cooldownInterval, "0.0") + "s");
   SetValue(rowOf(Range), Format("{0:0}", weaponConfig.range));
   SetValue(rowOf(Durability), Format("{0:0}", weaponConfig.durability));
   SetPercentage(rowOf(DEF), 1 - weaponConfig.damageMultiplier);

@@ -6,6 +6,7 @@
 #include "game/data/combat/weapon_config.h"
 #include "game/data/combat/weapon_type.h"
 #include "game/data/game_formula.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/persistence/character_save_data.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
@@ -54,12 +55,11 @@ float Damage(Unit& unit, AttackerComponent& weapon) {
   return GameFormula::GetWeaponDamage(unit, nullptr, weapon, -1) + static_cast<float>(weapon.bonusDamage);
 }
 
-/// With one decimal at a fill, and in the general form after a change of weapon: at most the seven digits that a
-/// single holds, so that a damage of 11 times 1.2 reads 13.2 and not 13.200001.
+/// With one decimal at a fill, and in the shortest form after a change of weapon.
 std::string DamageText(Unit& unit, AttackerComponent* weapon, bool fixedDecimal) {
   if (!weapon) return {};
   const float damage = Damage(unit, *weapon);
-  return fixedDecimal ? Format("{0:0.0}", damage) : fmt::format("{:.7g}", damage);
+  return LocalizationManager::LocalizeNumber(damage, fixedDecimal ? "0.0" : "");
 }
 
 bool IsSkillWeapon(const Unit& unit, const Handle<AttackerComponent>& weapon) {

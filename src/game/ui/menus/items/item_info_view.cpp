@@ -9,6 +9,7 @@
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/game_formula.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/shop/powerup_config.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/data/survival/crafting_config.h"
@@ -139,8 +140,9 @@ void ItemInfoView::SetItemConfig(const SurvivalItemConfig& item) {
     const Ref<EntityConfig> entity = tables.entityConfig.GetDict().Get(item.metadataId);
     const Ref<EntityConfig> facility = entity ? entity : tables.facilityConfig[item.metadataId];
     if (facility) {
-      Fill(*attributeCellContainer, {AttributeEntry{UIResourceManager::Instance()->GetUnitAttributeIcon(UnitIndex::HP),
-                                                    Format("{0}", facility->hp), Title(GetName(UnitIndex::HP))}});
+      Fill(*attributeCellContainer,
+           {AttributeEntry{UIResourceManager::Instance()->GetUnitAttributeIcon(UnitIndex::HP),
+                           LocalizationManager::LocalizeNumber(facility->hp), Title(GetName(UnitIndex::HP))}});
       attributes = true;
     }
   }
@@ -164,8 +166,9 @@ void ItemInfoView::SetItemConfig(const ProductionConfig& recipe) {
     itemNameText->SetText(cooking->id);
     SetPicture(UIResourceManager::Instance()->GetRecipeIcon(cooking->icon));
     using ItemType = UIResourceManager::ItemTypeIndex;
-    Fill(*attributeCellContainer, {AttributeEntry{UIResourceManager::Instance()->GetItemTypeIcon(ItemType::Food),
-                                                  Format("{0}", cooking->foodValue), Title(GetName(ItemType::Food))}});
+    Fill(*attributeCellContainer,
+         {AttributeEntry{UIResourceManager::Instance()->GetItemTypeIcon(ItemType::Food),
+                         LocalizationManager::LocalizeNumber(cooking->foodValue), Title(GetName(ItemType::Food))}});
     ShowDescription(false);
   } else if (const auto* crafting = dynamic_cast<const CraftingConfig*>(&recipe)) {
     if (const Ref<SurvivalItemConfig> result = crafting->ResultItem()) SetItemConfig(*result);
@@ -185,7 +188,7 @@ void ItemInfoView::SetEquipableValues(IconCellContainer& container, const Weapon
   Fill(container,
        {AttributeEntry{AttackIcon(weapon), Format("{0:0}", weapon.damage),
                        type ? "ATTRIBUTE_ATTACKTYPE_" + ToUpper(GetName(*type)) : Title(GetName(WeaponIndex::Damage))},
-        entry(WeaponIndex::CD, Format("{0:0.0}", weapon.cooldownInterval) + "s"),
+        entry(WeaponIndex::CD, LocalizationManager::LocalizeNumber(weapon.cooldownInterval, "0.0") + "s"),
         entry(WeaponIndex::Range, Format("{0:0}", weapon.range)),
         entry(WeaponIndex::Durability, Format("{0:0}", weapon.durability)),
         defence == 0 ? std::nullopt : entry(WeaponIndex::DEF, Percentage(defence)),
@@ -194,14 +197,14 @@ void ItemInfoView::SetEquipableValues(IconCellContainer& container, const Weapon
 
 void ItemInfoView::SetEntityValues(IconCellContainer& container, const EntityConfig& entity) {
   const UIResourceManager& icons = *UIResourceManager::Instance();
-  const AttributeEntry hp{icons.GetUnitAttributeIcon(UnitIndex::HP), Format("{0}", entity.hp),
+  const AttributeEntry hp{icons.GetUnitAttributeIcon(UnitIndex::HP), LocalizationManager::LocalizeNumber(entity.hp),
                           Title(GetName(UnitIndex::HP))};
   const Ref<WeaponConfig> weapon =
       entity.weaponIds.count() == 1 ? GameConfigManager::Instance()->weaponConfig[entity.weaponIds[0]] : nullptr;
   if (weapon) {
     const std::optional<AttackType> type = weapon->ParsedAttackType();
     Fill(container, {hp,
-                     AttributeEntry{AttackIcon(*weapon), Format("{0}", weapon->damage),
+                     AttributeEntry{AttackIcon(*weapon), LocalizationManager::LocalizeNumber(weapon->damage),
                                     Title(type ? GetName(*type) : GetName(UnitIndex::ATK))},
                      AttributeEntry{icons.GetUnitAttributeIcon(UnitIndex::RANGE), Format("{0:0}", weapon->range),
                                     Title(GetName(UnitIndex::RANGE))}});

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/button.h"
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/survival/building_config.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/data/survival/crafting_config.h"
@@ -120,7 +121,9 @@ void UpgradeFacilityInfoView::SetFacilityInfo(Handle<SurvivalItemStorage> storag
   List<SpecRow> rows{{levelIconSprite, Compare(LevelOf(current), LevelOf(upgraded))}};
   const float hpBefore = current ? current->hp : 0;
   const float hpAfter = upgraded ? upgraded->hp : 0;
-  if (hpBefore != hpAfter) rows.Add({hpIconSprite, Compare(Format("{0}", hpBefore), Format("{0}", hpAfter))});
+  if (hpBefore != hpAfter)
+    rows.Add({hpIconSprite,
+              Compare(LocalizationManager::LocalizeNumber(hpBefore), LocalizationManager::LocalizeNumber(hpAfter))});
   const std::optional<int> workersBefore = WorkersOf(current);
   const std::optional<int> workersAfter = WorkersOf(upgraded);
   if (workersBefore != workersAfter) {

@@ -4,6 +4,7 @@
 #include "game/core/property_changing_notifier.h"
 #include "game/data/combat/weapon_type.h"
 #include "game/data/game_formula.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/units/movement/survival_movement_controller.h"
 #include "game/world/entity/entity.h"
@@ -38,9 +39,7 @@ UnitRows ReadRows(Entity& entity, const std::string& attackFormat) {
   if (!unit) return rows;
   if (const Handle<AttackerComponent> weapon = unit->activeWeapon()) {
     const float damage = GameFormula::GetWeaponDamage(*unit, nullptr, *weapon) + weapon->bonusDamage;
-    // The general form holds at most the seven digits of a single: 13.2, never 13.200001.
-    rows.values[static_cast<int>(Index::ATK)] =
-        attackFormat.empty() ? fmt::format("{:.7g}", damage) : FormatArg(damage).ToString(attackFormat);
+    rows.values[static_cast<int>(Index::ATK)] = LocalizationManager::LocalizeNumber(damage, attackFormat);
     rows.values[static_cast<int>(Index::RANGE)] = FormatArg(weapon->range).ToString("0");
     if (const std::optional<AttackType> type = TryParseTo<AttackType>(weapon->attackType)) {
       rows.attackName = "ATTRIBUTE_ATTACKTYPE_" + ToUpper(GetName(*type));

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "game/data/game_formula.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/survival/cooking_config.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/ui/framework/popups/popup_manager.h"
@@ -63,7 +64,7 @@ void CookingCell::Initialize(Handle<UICellContainer> container, int index) {
   recipeName->SetText(cooking->displayName());
   object()->SetName(recipe->id);
   SetBackground(kNormal);
-  foodValue->SetText(Format("{0}", cooking->foodValue));
+  foodValue->SetText(LocalizationManager::LocalizeNumber(cooking->foodValue));
   iconImage->SetSprite(UIResourceManager::Instance()->GetRecipeIcon(cooking->icon));
   iconImage->object()->SetActive(true);
   if (list->displayOnly) return;

@@ -1,6 +1,7 @@
 #include "game/ui/stage/production/repairing_lists.h"
 
 #include "engine/ui/graphics/image.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/survival/production_config.h"
 #include "game/survival/facilities/survival_production_facility.h"
 #include "game/survival/items/survival_main_camp.h"
@@ -77,6 +78,8 @@ void RepairingQueueCell::StopFollowing() {
   followed_ = nullptr;
 }
 
-void RepairingQueueCell::OnProgressChanged(float value) { progress->SetText(Format("{0:P1}", value)); }
+void RepairingQueueCell::OnProgressChanged(float value) {
+  progress->SetText(LocalizationManager::LocalizeNumber(value, "P1"));
+}
 
 }  // namespace tide

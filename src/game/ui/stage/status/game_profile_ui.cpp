@@ -7,6 +7,7 @@
 #include "game/data/entities/entity_config.h"
 #include "game/data/game_config_manager.h"
 #include "game/data/general_config.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/survival/survival_item_config.h"
 #include "game/persistence/stage_save_manager.h"
 #include "game/stage/stage_data_manager.h"
@@ -142,7 +143,9 @@ void GameProfileUI::PlayFoodChangeTween(float newValue) {
 
 void GameProfileUI::OnTemperatureChanging(const Change& change) { ShowTemperature(change.newValue); }
 
-void GameProfileUI::ShowTemperature(float degrees) { temperature->SetText(Format("{0:0.0}°C", degrees)); }
+void GameProfileUI::ShowTemperature(float degrees) {
+  temperature->SetText(LocalizationManager::LocalizeNumber(degrees, "0.0") + "°C");
+}
 
 void GameProfileUI::OnUpkeepChanging(const Change& change) {
   // Nothing eaten reads 0, not -0.

@@ -3,6 +3,7 @@
 #include "engine/ui/text/text.h"
 #include "game/combat/active_skill.h"
 #include "game/combat/attacker_component.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/stage/stage_data_manager.h"
 #include "game/survival/actors/survival_actor_behaviour.h"
 #include "game/world/entity/hit_point.h"
@@ -65,6 +66,14 @@ TEST_F(CharAttributeTest, TheAttackShowsOneDecimalWhenFilledAndTheGeneralFormAft
   const std::string changed = ValueOf(Many(), 1);
   EXPECT_EQ(changed, filled.ends_with(".0") ? filled.substr(0, filled.size() - 2) : filled)
       << "The general number form, as 12 for 12.0 and 13.2 for 13.2";
+
+  LocalizationManager::Instance()->SetLanguage("es");
+  Many()->SetChatAttribute(*hero);
+  EXPECT_EQ(ValueOf(Many(), 1), Replace(filled, ".", ",")) << "In Spanish the fraction follows a comma";
+  hero->SetActiveWeapon(nullptr);
+  hero->SetActiveWeapon(weapon);
+  EXPECT_EQ(ValueOf(Many(), 1), Replace(changed, ".", ","));
+  LocalizationManager::Instance()->SetLanguage("en");
 
   const Handle<ActiveSkill> skill = hero->survivalActor ? hero->survivalActor->activeSkill : nullptr;
   if (skill && skill->activeSkillWeapon) {

@@ -4,6 +4,8 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "game/data/combat/weapon_config.h"
 #include "game/data/entities/entity_config.h"
+#include "game/data/game_config_manager.h"
+#include "game/data/localization/localization_manager.h"
 #include "game/data/survival/survival_item_config.h"
 #include "game/ui/framework/attributes/game_element_info.h"
 #include "game/ui/framework/cells/icon_cell.h"
@@ -65,6 +67,37 @@ TEST_F(ItemInfoTest, APlaceableUnitShowsItsWeaponOnlyWhenItHasExactlyOne) {
   EXPECT_EQ(cells().valueTexts[1], "12");
   EXPECT_EQ(TitleOf(2), "ATTRIBUTE_RANGE");
   EXPECT_TRUE(view->infoButton->object()->activeSelf());
+}
+
+TEST_F(ItemInfoTest, FractionsReadWithTheLanguagesDecimalSign) {
+  WeaponConfig sling;
+  sling.damage = 7.5f;
+  sling.cooldownInterval = 1.5f;
+  EntityConfig hut;
+  hut.hp = 120.5f;
+  struct Case {
+    const char* language;
+    const char* cooldown;
+    const char* hp;
+    const char* damage;
+  };
+  for (const Case& c : {Case{"en", "1.5s", "120.5", "7.5"}, Case{"es", "1,5s", "120,5", "7,5"}}) {
+    LocalizationManager::Instance()->SetLanguage(c.language);
+    view->SetEquipableValues(cells(), sling);
+    EXPECT_EQ(cells().valueTexts[1], c.cooldown) << c.language;
+    EXPECT_EQ(cells().valueTexts[0], "8") << "whole values have no fraction to sign";
+    view->SetEntityValues(cells(), hut);
+    EXPECT_EQ(cells().valueTexts[0], c.hp) << c.language;
+    const Ref<WeaponConfig> weapon = GameConfigManager::Instance()->weaponConfig["forager_weapon"];
+    ASSERT_TRUE(weapon);
+    const float damage = weapon->damage;
+    weapon->damage = 7.5f;
+    hut.weaponIds = {"forager_weapon"};
+    view->SetEntityValues(cells(), hut);
+    weapon->damage = damage;
+    hut.weaponIds = {};
+    EXPECT_EQ(cells().valueTexts[1], c.damage) << c.language;
+  }
 }
 
 TEST_F(ItemInfoTest, AnItemOfNoKindShowsItsDescriptionAndTheInfoButtonSwitchesAreas) {

@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <unordered_map>
+
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 
@@ -31,5 +33,23 @@ void Destroy(Handle<Component> component) {
 void DestroyNow(Handle<Component> component) {
   if (component) World::Get().DestroyComponent(*component);
 }
+
+namespace detail {
+
+std::ptrdiff_t& InterfaceOffset(const std::type_info& component, const std::type_info& wanted, bool& found) {
+  struct PairHash {
+    size_t operator()(const std::pair<const std::type_info*, const std::type_info*>& pair) const {
+      return std::hash<const void*>()(pair.first) * 31 + std::hash<const void*>()(pair.second);
+    }
+  };
+  // What the classes of the program are does not change from one run to the next, so this outlives a runtime.
+  thread_local std::unordered_map<std::pair<const std::type_info*, const std::type_info*>, std::ptrdiff_t, PairHash>
+      offsets;
+  const auto [entry, added] = offsets.try_emplace({&component, &wanted}, kNotOne);
+  found = !added;
+  return entry->second;
+}
+
+}  // namespace detail
 
 }  // namespace tide

@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <concepts>
+#include <cstddef>
+#include <typeinfo>
 
 #include "engine/base/task.h"
 #include "engine/reflect/type_info.h"
@@ -139,8 +141,15 @@ constexpr bool kFoundByType = [] {
   }
 }();
 
+/// Marks a class of component that is not the interface asked for.
+constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+/// Where an interface lies within a component of one class, from the component's start, kept for each pair on each
+/// thread; `found` is false the first time the pair is asked for.
+std::ptrdiff_t& InterfaceOffset(const std::type_info& component, const std::type_info& wanted, bool& found);
+
 // Searches for a component ask each one on the way, so a reflected class is found by its type, which takes a small
-// part of the time of a `dynamic_cast`; an interface still needs the cast.
+// part of the time of a `dynamic_cast`. An interface is found with the cast once for each class of component: where
+// it lies within a component depends only on the component's class.
 template <class T>
 T* ComponentAs(Component* component) {
   if constexpr (kFoundByType<T>) {
@@ -148,7 +157,17 @@ T* ComponentAs(Component* component) {
     assert(found == dynamic_cast<T*>(component));
     return found;
   } else {
-    return dynamic_cast<T*>(component);
+    bool known = false;
+    std::ptrdiff_t& offset = InterfaceOffset(typeid(*component), typeid(T), known);
+    char* const start = reinterpret_cast<char*>(component);
+    if (!known) {
+      T* const cast = dynamic_cast<T*>(component);
+      offset = cast ? reinterpret_cast<char*>(cast) - start : kNotOne;
+      return cast;
+    }
+    T* const found = offset == kNotOne ? nullptr : reinterpret_cast<T*>(start + offset);
+    assert(found == dynamic_cast<T*>(component));
+    return found;
   }
 }
 

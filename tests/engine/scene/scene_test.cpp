@@ -51,6 +51,36 @@ REFLECT(ScenePointer) {
   FIELD(onPoke);
 }
 
+class Glows {
+ public:
+  virtual ~Glows() = default;
+  virtual int glow() const = 0;
+};
+
+class Hums {
+ public:
+  virtual ~Hums() = default;
+  virtual int hum() const = 0;
+};
+
+class GlowProbe : public Component, public Glows {
+  REFLECTED(GlowProbe, Component)
+
+ public:
+  int glow() const override { return 1; }
+};
+REFLECT(GlowProbe) {}
+
+/// Its `Glows` lies elsewhere within it than a glow probe's.
+class ChimeProbe : public Component, public Hums, public Glows {
+  REFLECTED(ChimeProbe, Component)
+
+ public:
+  int hum() const override { return 2; }
+  int glow() const override { return 3; }
+};
+REFLECT(ChimeProbe) {}
+
 class SceneTest : public RuntimeTest {
  protected:
   // The packer does not know the classes above, so their content is mounted here.
@@ -150,6 +180,23 @@ TEST_F(SceneTest, AHandleToAnyComponentTakesTheOneItsClassNamesAfterThePath) {
   const auto tree = Instantiate(Assets::LoadTemplate<ScenePointer>("Probes/Tree"));
   EXPECT_EQ(tree->part, tree) << "not the probe before it";
   EXPECT_EQ(tree->target->part, tree->GetComponent<SceneProbe>());
+}
+
+TEST_F(SceneTest, AComponentIsFoundAsEachInterfaceItHasAndAsNoOther) {
+  const Handle<SceneObject> object = SceneObject::Create("X");
+  object->AddComponent<GlowProbe>();
+  object->AddComponent<ChimeProbe>();
+  object->AddComponent<SceneProbe>();
+  // The second time, each class of component is known.
+  for (int pass = 0; pass < 2; ++pass) {
+    List<int> glows;
+    for (const Handle<Glows>& glowing : object->GetComponents<Glows>()) glows.Add(glowing->glow());
+    EXPECT_THAT(glows, testing::ElementsAre(1, 3)) << pass;
+    const List<Handle<Hums>> hums = object->GetComponents<Hums>();
+    ASSERT_EQ(hums.count(), 1) << pass;
+    EXPECT_EQ(hums[0]->hum(), 2);
+    EXPECT_EQ(object->GetComponent<Hums>(), hums[0]);
+  }
 }
 
 TEST_F(SceneTest, PlacementFollowsParents) {

@@ -280,14 +280,21 @@ TEST_F(StageScreensPlayTest, ThePowerSaverSaysWhatItIsBeforeAndWhileTheScreenIsD
     dump
     tap at 640 360
     wait 1
+    dump
+    tap ui cut_scene_bubble(Clone)
+    wait 2
+    tap ui cut_scene_bubble(Clone)
+    wait 2
     dump)");
-  ASSERT_EQ(dumps.count(), 3);
+  ASSERT_EQ(dumps.count(), 4);
   EXPECT_TRUE(ShowsText(dumps[0], "The screen goes dark to save power in 2"));
   EXPECT_TRUE(ShowsText(dumps[0], hint));
   EXPECT_TRUE(ShowsText(dumps[1], hint)) << "the dark screen still says why";
-  EXPECT_TRUE(ShowsControl(dumps[2], "Opener/Area/Toggle"));
   EXPECT_FALSE(ShowsControl(dumps[1], "Opener/Area/Toggle")) << "the map button goes dark with the rest";
   EXPECT_FALSE(ShowsText(dumps[2], hint)) << "a tap wakes it";
+  EXPECT_FALSE(ShowsControl(dumps[2], "Opener/Area/Toggle"))
+      << "the words that greet the waking squad hide it with the panels";
+  EXPECT_TRUE(ShowsControl(dumps[3], "Opener/Area/Toggle")) << "and it comes back with them";
 }
 
 TEST_F(StageScreensPlayTest, ALeftStagePaysOnceAcrossStartsAndLeavesNoSavePointBehind) {

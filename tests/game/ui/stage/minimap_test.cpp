@@ -7,6 +7,7 @@
 #include "engine/render/terrain.h"
 #include "engine/render/texture.h"
 #include "game/core/global_var.h"
+#include "game/stage/stage_data_manager.h"
 #include "game/ui/framework/ui_resource_manager.h"
 #include "game/ui/stage/minimap/minimap_icon.h"
 #include "game/units/control/camera_gesture_control.h"
@@ -48,6 +49,23 @@ TEST_F(MinimapTest, ItOpensOverTheViewInPlaceOfTheMainCameraAndCloses) {
   EXPECT_FALSE(minimap->minimapShowing());
   EXPECT_TRUE(mainCamera->activeSelf());
   EXPECT_FALSE(FindOnScreen("Map/Frame"));
+}
+
+TEST_F(MinimapTest, TheMapButtonHidesWithThePanelsWhileACutSceneHoldsTheInputAndReturnsWithThem) {
+  const Handle<SceneObject> button = FindOnScreen("Opener/Area/Toggle");
+  ASSERT_TRUE(button);
+  const Vec2 place = MiddleOf(button);
+  StageDataManager::Instance()->SetEnablePlayerInput(false);
+  RunFrames(2);
+  EXPECT_FALSE(FindOnScreen("Opener/Area/Toggle"));
+  EXPECT_FALSE(FindOnScreen("GameInfoPanel")) << "with the rest of the stage's interface";
+  Tap(*this, place);
+  EXPECT_FALSE(minimap->minimapShowing()) << "a tap where it stood opens nothing";
+
+  StageDataManager::Instance()->SetEnablePlayerInput(true);
+  RunFrames(2);
+  TapOn("Opener/Area/Toggle");
+  EXPECT_TRUE(minimap->minimapShowing());
 }
 
 TEST_F(MinimapTest, ThePhotographSeesOnlyTheGroundInItsOwnColoursAndCoversThreeHundredUnits) {

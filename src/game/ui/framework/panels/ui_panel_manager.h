@@ -90,6 +90,8 @@ class UIPanelManager : public Singleton<UIPanelManager> {
   void HideAllPanel(const List<Handle<UIPanel>>& excludes = {});
   void HideAllPanel(Handle<UIPanel> exclude) { HideAllPanel(List<Handle<UIPanel>>{exclude}); }
   void ShowAllPanel();
+  /// Whether the cut-scene hiding is in force.
+  bool panelHide() const { return panelHide_; }
   void FadeTransitionBG(float duration, bool fadeIn);
 
   /// How many panels and popups want the still picture; never below 0.

@@ -11,6 +11,7 @@
 #include "game/persistence/stage_save_manager.h"
 #include "game/presentation/overlays/fortress_visual_settings.h"
 #include "game/stage/stage_data_manager.h"
+#include "game/ui/framework/panels/ui_panel_manager.h"
 #include "game/ui/stage/in_game_menu_control.h"
 #include "game/units/control/camera_gesture_control.h"
 #include "game/world/game_utils.h"
@@ -76,6 +77,14 @@ void Minimap::OnWake() {
   // A generated map has no ground until its own restore step has run.
   StageSaveManager::Instance()->AddSaveRestoreRoutine<&Self::StartPhotograph>(
       this, GlobalVar::SaveRestoreExecuteOrder::UIPanel);
+}
+
+void Minimap::OnFrame() {
+  if (!opener || !UIPanelManager::Exists()) return;
+  // Away while a cut-scene hides the panels, and while their canvas is off, so that it never stands there alone.
+  const Handle<UIPanelManager> panels = UIPanelManager::Instance();
+  const bool shown = panels->object()->activeInHierarchy() && !panels->panelHide();
+  if (opener->activeSelf() != shown) opener->SetActive(shown);
 }
 
 Routine Minimap::CreateMinimapTexture() {

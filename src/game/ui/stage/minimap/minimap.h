@@ -57,7 +57,7 @@ class Minimap : public Component {
   Handle<Camera> minimapCam;
   /// Holds the picture and the gestures.
   Handle<SceneObject> minimapUI;
-  /// The map button, which stands apart from the stage's panels; may be none.
+  /// The map button, which stands apart from the stage's panels but shows only with them; may be none.
   Handle<SceneObject> opener;
   Handle<SpriteRenderer> minimapSpriteRenderer;
   Handle<MinimapFogLayer> fog;
@@ -80,6 +80,7 @@ class Minimap : public Component {
 
  protected:
   void OnWake() override;
+  void OnFrame() override;
 
  private:
   void StartPhotograph() { StartRoutine(CreateMinimapTexture()); }

@@ -28,6 +28,13 @@ int OverlapSphere(Vec3 center, float radius, std::span<Handle<Collider>> buffer,
   return count;
 }
 
+int OverlapSphere(Vec3 center, float radius, std::span<Collider*> buffer, LayerMask mask) {
+  const List<Collider*>& found = TheWorld().Overlap(Convex::Sphere(center, radius), {mask});
+  const int count = std::min<int>(found.count(), buffer.size());
+  std::copy_n(found.begin(), count, buffer.begin());
+  return count;
+}
+
 List<Handle<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask mask) {
   return Overlap(Convex::Box(center, halfExtents, rotation), mask);
 }

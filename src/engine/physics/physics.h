@@ -25,6 +25,8 @@ namespace Physics {
 List<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::all);
 /// Fills `buffer` with as many as it holds, and answers how many that is.
 int OverlapSphere(Vec3 center, float radius, std::span<Handle<Collider>> buffer, LayerMask mask = LayerMask::all);
+/// The same with the colliders themselves, for a caller that looks at them before any collider is destroyed.
+int OverlapSphere(Vec3 center, float radius, std::span<Collider*> buffer, LayerMask mask = LayerMask::all);
 List<Handle<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask mask = LayerMask::all);
 /// Between the centres of its caps.
 List<Handle<Collider>> OverlapCapsule(Vec3 a, Vec3 b, float radius, LayerMask mask = LayerMask::all);

@@ -18,6 +18,13 @@ namespace {
 constexpr float kArmedScore = 100;
 constexpr int kScorePerWeaponPriority = 100;
 
+/// The entity as a unit, or none. Nearly everything scored is a unit of no further class, which is told by its type
+/// alone; a cast across classes would cost a tenth of the score.
+const Unit* AsUnit(const Entity* entity) {
+  if (entity && typeid(*entity) == typeid(Unit)) return static_cast<const Unit*>(entity);
+  return dynamic_cast<const Unit*>(entity);
+}
+
 }  // namespace
 
 REFLECT(AttackTargetSelector) {
@@ -34,11 +41,11 @@ Handle<EntityScanner> AttackTargetSelector::scanner() {
 Handle<Entity> AttackTargetSelector::SelectBestTarget() {
   if (!unit()->activeWeapon()) return nullptr;
   Handle<Entity> best;
+  float bestScore = -kInfinity;
   if (unit()->hostileType == HostileType::Hostile) {
     // The filter and the earliest highest score in one pass over the scanner's own list: in a crowd most of those
     // in range are allies, and copying the list and walking it twice cost more than judging them.
     Admission admission = Admit();
-    float bestScore = -kInfinity;
     for (const Handle<Entity>& candidate : scanner()->Scan()) {
       if (!admission(candidate)) continue;
       if (const float score = SelectTargetScore(candidate); score > bestScore) {
@@ -49,7 +56,8 @@ Handle<Entity> AttackTargetSelector::SelectBestTarget() {
   }
   if (!IsLastHitByValid(unit())) return best;
   const Handle<Entity> attacker = unit()->lastHitBy();
-  return best && SelectTargetScore(best) >= SelectTargetScore(attacker) ? best : attacker;
+  // Nothing has changed since the best was scored: its score is the one it was chosen with.
+  return best && bestScore >= SelectTargetScore(attacker) ? best : attacker;
 }
 
 AttackTargetSelector::Admission AttackTargetSelector::Admit() const {
@@ -105,7 +113,7 @@ float AttackTargetSelector::SelectTargetScore(Handle<Entity> target) const {
   }
   float score = 0;
   if (selectTargetMode != SelectTargetMode::None) {
-    const Handle<Unit> fighter = target.As<Unit>();
+    const Unit* fighter = AsUnit(target.get());
     score = (fighter && fighter->activeWeapon() ? kArmedScore : 0) - GetTargetDistance(target);
   }
   score += GetCurrentTargetBonus(target);

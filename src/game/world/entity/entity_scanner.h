@@ -21,9 +21,10 @@ class ComponentScannerBase : public Component {
   LayerMask scanLayerMask;
 
  protected:
-  /// The colliders that one kind of scanner finds. It doubles whenever a scan has filled it.
+  /// The colliders that one kind of scanner finds. It doubles whenever a scan has filled it. They are read before
+  /// anything is destroyed, so they are kept as they are rather than as handles, each of which would be checked.
   struct Buffer {
-    List<Handle<Collider>> colliders = List<Handle<Collider>>(100);
+    List<Collider*> colliders = List<Collider*>(100);
   };
 
   void OnFrame() override;

@@ -41,7 +41,7 @@ class Collider : public Component {
   int layer() const { return object()->layer(); }
 
   /// In the world; also for a collider that is switched off.
-  Bounds bounds() const { return WorldShape().bounds(); }
+  Bounds bounds() const { return placed() ? shape_.bounds() : WorldShape().bounds(); }
   /// A point inside is its own closest.
   Vec3 ClosestPoint(Vec3 point) const { return WorldShape().ClosestPoint(point); }
   Vec3 ClosestPointOnBounds(Vec3 point) const { return bounds().ClosestPoint(point); }
@@ -63,6 +63,10 @@ class Collider : public Component {
   void ShapeChanged();
 
  private:
+  /// The shape that the physics world keeps is where the collider is now: the world works it out again after any
+  /// change to the collider or its placement.
+  bool placed() const { return listed_ && !stale_; }
+
   friend class PhysicsWorld;
   friend class TriggerContacts;
 

@@ -243,6 +243,43 @@ TEST_F(Queries, ABufferTakesTheFirstCollidersAndABrokenPositionSpoilsNothing) {
   EXPECT_THAT(buffer, ElementsAre(first, second));
 }
 
+TEST_F(Queries, AColliderTellsItsBoundsWhereItIsNowAfterEveryKindOfChange) {
+  const Handle<SceneObject> body = SceneObject::Create("body");
+  const Handle<CapsuleCollider> capsule = Spawn<CapsuleCollider>();
+  capsule->object()->SetParent(body);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"its object moved", [&] { capsule->object()->SetPosition({3, 0, 1}); }},
+      {"its parent moved", [&] { body->SetPosition({-4, 2, 0}); }},
+      {"its parent turned", [&] { body->SetRotation(Quat::Euler({0, 0, 90})); }},
+      {"its parent scaled", [&] { body->SetLocalScale(Vec3::one * 2); }},
+      {"its parent moved twice, read between",
+       [&] {
+         body->SetPosition({1, 1, 1});
+         (void)body->position();
+         body->SetPosition({6, 0, 2});
+       }},
+      {"its radius", [&] { capsule->SetRadius(1.5f); }},
+      {"its height", [&] { capsule->SetHeight(5); }},
+      {"its centre", [&] { capsule->SetCenter({0, 1, 0}); }},
+      {"switched off and moved",
+       [&] {
+         capsule->SetEnabled(false);
+         body->SetPosition({0, 0, 9});
+       }},
+      {"switched on", [&] { capsule->SetEnabled(true); }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    Physics::OverlapSphere({}, 1);
+    make();
+    const Bounds now = capsule->WorldShape().bounds();
+    EXPECT_EQ(capsule->bounds().center, now.center);
+    EXPECT_EQ(capsule->bounds().size, now.size);
+    Physics::OverlapSphere({}, 1);
+    EXPECT_EQ(capsule->bounds().center, now.center) << "after the world has seen it";
+  }
+}
+
 TEST_F(Queries, AMeshIsHitOnItsTriangles) {
   MeshData ramp;
   ramp.AddTriangle({0, 0, 0}, {0, 0, 4}, {4, 4, 0});

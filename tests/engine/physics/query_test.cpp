@@ -244,9 +244,11 @@ TEST_F(Queries, ABufferTakesTheFirstCollidersAndABrokenPositionSpoilsNothing) {
 }
 
 TEST_F(Queries, AColliderTellsItsBoundsWhereItIsNowAfterEveryKindOfChange) {
-  const Handle<SceneObject> body = SceneObject::Create("body");
+  const Handle<SceneObject> body = SceneObject::Create("body"), cart = SceneObject::Create("cart");
   const Handle<CapsuleCollider> capsule = Spawn<CapsuleCollider>();
   capsule->object()->SetParent(body);
+  cart->SetPosition({-2, 0, 5});
+  cart->SetLocalScale(Vec3::one * 3);
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"its object moved", [&] { capsule->object()->SetPosition({3, 0, 1}); }},
       {"its parent moved", [&] { body->SetPosition({-4, 2, 0}); }},
@@ -267,6 +269,7 @@ TEST_F(Queries, AColliderTellsItsBoundsWhereItIsNowAfterEveryKindOfChange) {
          body->SetPosition({0, 0, 9});
        }},
       {"switched on", [&] { capsule->SetEnabled(true); }},
+      {"put under another parent as it stands", [&] { capsule->object()->SetParent(cart, false); }},
   };
   for (const auto& [change, make] : changes) {
     SCOPED_TRACE(change);

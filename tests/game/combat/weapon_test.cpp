@@ -310,6 +310,37 @@ TEST_F(WeaponTest, TheSelectorPrefersArmedFoesAndRemembersItsAttacker) {
   EXPECT_EQ(selector->SelectBestTarget(), armed);
 }
 
+TEST_F(WeaponTest, AHostileUnitLeavesItsAttackerOnlyForACandidateThatScoresAtLeastAsHigh) {
+  // The attacker stands 3 behind, outside the field of view, so it is never a candidate itself; a foe of the same kind
+  // ahead scores 3 minus its distance more, plus what being the unit's current target adds.
+  const Handle<Unit> duelist = SpawnEntity<Unit>("test_duelist", {}, 0);
+  AttackTargetSelector& selector = *duelist->attackTargetSelector;
+  selector.sightMode = AttackTargetSelector::SightMode::Require;
+  selector.sightAngle = 60;
+  const Handle<Unit> attacker = Foe(0, -3, "test_duelist"), ahead = Foe(0, 2.9f, "test_duelist");
+  Hit(duelist, 1, attacker);
+  ASSERT_TRUE(selector.IsLastHitByValid(duelist));
+  struct Case {
+    const char* what;
+    float distanceAhead;
+    Handle<Unit> currentTarget;
+    Handle<Unit> chosen;
+  };
+  const Case cases[] = {
+      {"nearer", 2.9f, nullptr, ahead},
+      {"as near", 3, nullptr, ahead},
+      {"farther", 3.1f, nullptr, attacker},
+      {"farther, but the current target", 3.5f, ahead, ahead},
+      {"nearer, but the attacker is the current target", 2.5f, attacker, attacker},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ahead->object()->SetPosition({0, 0, c.distanceAhead});
+    duelist->SetCurrentTargetEntity(c.currentTarget);
+    EXPECT_EQ(selector.SelectBestTarget(), c.chosen);
+  }
+}
+
 /// Whether the rule, step by step, lets the selector score a candidate.
 bool AdmittedByTheRule(AttackTargetSelector& selector, Handle<Entity> candidate) {
   const Handle<Unit> self = selector.unit();

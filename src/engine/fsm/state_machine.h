@@ -14,6 +14,35 @@ namespace tide {
 class StateMachine : public Component {
   REFLECTED(StateMachine, Component)
 
+ private:
+  /// An event, or with `forced` a state.
+  struct Request {
+    std::string name;
+    bool forced = false;
+  };
+
+  /// The active state's actions that do something in their updates, kept here so that a frame reads no more than
+  /// the machine and those actions. Past its size the frame goes through the state's own list.
+  static constexpr int kKeptUpdates = 6;
+
+  // What a frame reads comes first, next to the component's own flags, in the order that a frame with nothing to
+  // do reads it; the authored fields follow.
+
+  /// Until it has entered a state since it was switched on.
+  bool stopped_ = true;
+  bool switching_ = false;
+  bool finishTaken_ = false;
+  /// Set when an action finishes or a state is entered: only then can every action of the state have finished.
+  bool finishPending_ = false;
+  /// -1 when the active state has more of them than are kept.
+  int updatingCount_ = 0;
+  /// Changes whenever a state is left, so that a loop over its actions can tell.
+  int visit_ = 0;
+  List<Request> requests_;
+  std::array<StateAction*, kKeptUpdates> updating_{};
+  const MachineState* active_ = nullptr;
+  List<MachineState> states_;
+
  public:
   static constexpr const char* kFinished = "FINISHED";
 
@@ -53,17 +82,7 @@ class StateMachine : public Component {
   void OnDisable() override;
 
  private:
-  /// An event, or with `forced` a state.
-  struct Request {
-    std::string name;
-    bool forced = false;
-  };
-
   friend class StateAction;
-
-  /// The active state's actions that do something in their updates, kept here so that a frame reads no more than
-  /// the machine and those actions. Past its size the frame goes through the state's own list.
-  static constexpr int kKeptUpdates = 6;
 
   static bool ReadShortForm(StateMachine& machine, const Json& json, JsonReader& reader);
 
@@ -74,21 +93,6 @@ class StateMachine : public Component {
   void SwitchTo(const MachineState& state);
   void ExitActiveState();
   void KeepUpdatingActions();
-
-  List<MachineState> states_;
-  const MachineState* active_ = nullptr;
-  List<Request> requests_;
-  /// Changes whenever a state is left, so that a loop over its actions can tell.
-  int visit_ = 0;
-  /// Until it has entered a state since it was switched on.
-  bool stopped_ = true;
-  bool switching_ = false;
-  bool finishTaken_ = false;
-  /// Set when an action finishes or a state is entered: only then can every action of the state have finished.
-  bool finishPending_ = false;
-  /// -1 when the active state has more of them than are kept.
-  int updatingCount_ = 0;
-  std::array<StateAction*, kKeptUpdates> updating_{};
 };
 
 }  // namespace tide

@@ -135,6 +135,26 @@ TEST_F(CreatureStatesTest, ACreatureStunnedWhenTheStageIsSavedIsStillStunnedWhen
   EXPECT_TRUE(AdvanceUntil([&] { return resumed->entityStateProperty().group == "Attacking"; }, 5));
 }
 
+TEST_F(CreatureStatesTest, WhatACreatureMayBeAskedFollowsEachChangeOfItsState) {
+  const Handle<Unit> hero = StandingHero();
+  const Handle<Unit> wolf = Creature("wolf", PlaceOf(hero) + Vec3(3, 0, 0));
+  ASSERT_TRUE(AdvanceUntil([&] { return wolf->entityStateProperty().group == "Attacking"; }, 5));
+  // One state of a group does not replace another.
+  EXPECT_FALSE(wolf->FsmSendEvent("ToAttackIdle"));
+
+  wolf->effectHandler()->AddStatus(MakeRef<StatusEffect>("stun", wolf));
+  ASSERT_EQ(wolf->entityState(), "Stun");
+  EXPECT_EQ(wolf->entityStateProperty().stateName, "Stun");
+  EXPECT_EQ(wolf->entityStateProperty().commandEligibility, EntityCommandEligibility::Disable);
+  // A stun outranks a walk.
+  EXPECT_FALSE(wolf->FsmSendEvent("ToMove"));
+  EXPECT_EQ(wolf->entityState(), "Stun");
+
+  ASSERT_TRUE(AdvanceUntil([&] { return wolf->entityState() != "Stun"; }, 5));
+  EXPECT_EQ(wolf->entityStateProperty().stateName, wolf->entityState());
+  EXPECT_EQ(wolf->entityStateProperty().commandEligibility, EntityCommandEligibility::Default);
+}
+
 /// A pack rat sent at the camp's stores, as the stages send them, with the stores within its reach.
 class ThiefTest : public CreatureStatesTest {
  protected:

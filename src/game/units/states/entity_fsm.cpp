@@ -45,12 +45,20 @@ const EntityFsmStateProperty& EntityFsm::GetStateProperty(const std::string& sta
 }
 
 bool EntityFsmStateProperty::CanTransitFrom(const std::string& currentState, int priorityModifier) const {
-  const EntityFsmStateProperty& current = EntityFsm::GetStateProperty(currentState);
+  return CanTransitFrom(EntityFsm::GetStateProperty(currentState), priorityModifier);
+}
+
+bool EntityFsmStateProperty::CanTransitFrom(const EntityFsmStateProperty& current, int priorityModifier) const {
   return current.group != group && priority >= current.priority + priorityModifier;
 }
 
 bool EntityFsmStateProperty::IsSameStateOrSameGroup(const std::string& currentState) const {
   return currentState == stateName || (!group.empty() && group == EntityFsm::GetStateProperty(currentState).group);
+}
+
+// A row's name is the state's own (see GetStateProperty), so the current state's name is `current.stateName`.
+bool EntityFsmStateProperty::IsSameStateOrSameGroup(const EntityFsmStateProperty& current) const {
+  return current.stateName == stateName || (!group.empty() && group == current.group);
 }
 
 }  // namespace tide

@@ -31,6 +31,9 @@ inline constexpr char All[] = "All";
 struct EntityFsmStateProperty {
   bool CanTransitFrom(const std::string& currentState, int priorityModifier) const;
   bool IsSameStateOrSameGroup(const std::string& currentState) const;
+  /// The same, with the current state's own row.
+  bool CanTransitFrom(const EntityFsmStateProperty& current, int priorityModifier) const;
+  bool IsSameStateOrSameGroup(const EntityFsmStateProperty& current) const;
 
   std::string stateName;
   int priority = 0;

@@ -383,7 +383,12 @@ void Entity::AnnounceState(const std::string& state) {
   previousEntityState = change.to;
 }
 
-const EntityFsmStateProperty& Entity::entityStateProperty() const { return EntityFsm::GetStateProperty(entityState()); }
+const EntityFsmStateProperty& Entity::entityStateProperty() const {
+  const std::string& state = entityState();
+  // Comparing the name is much cheaper than hashing it, and states change far less often than they are asked about.
+  if (!stateProperty_ || stateProperty_->stateName != state) stateProperty_ = &EntityFsm::GetStateProperty(state);
+  return *stateProperty_;
+}
 
 bool Entity::FsmSendEvent(const std::string& eventName) {
   FsmSendEventDirectly(eventName);

@@ -344,6 +344,8 @@ class Entity : public Component,
   Handle<AttackableComponent> attackable_;
   mutable Handle<DataSynchronizerGroup> dataSynchronizerGroup_;
   mutable Handle<StateMachine> entityStateFsm_;
+  /// The row of the state last asked about; it holds while its name is the entity's state.
+  mutable const EntityFsmStateProperty* stateProperty_ = nullptr;
   mutable Handle<Collider> entityCollider_;
   mutable Handle<StatusEffectHandler> effectHandler_;
   mutable Handle<StatusEffectVFXPlayer> effectVFXPlayer_;

@@ -46,8 +46,12 @@ void Unit::SetBehaviourEnabled(bool value) {
 
 bool Unit::FsmSendEvent(const std::string& eventName) {
   std::string state = EntityFsm::EventNameToStateName(eventName);
-  if (!movementEnabled() && EntityFsm::GetStateProperty(state).isMoving) state = EntityFsmStateName::Idle;
-  if (!MayEnterState(EntityFsm::GetStateProperty(state))) return false;
+  const EntityFsmStateProperty* requested = &EntityFsm::GetStateProperty(state);
+  if (!movementEnabled() && requested->isMoving) {
+    state = EntityFsmStateName::Idle;
+    requested = &EntityFsm::GetStateProperty(state);
+  }
+  if (!MayEnterState(*requested)) return false;
 
   const ActionTarget previousTarget = *currentTarget;
   // An owner that ends with this call, so that a refused request leaves no listener behind.
@@ -72,10 +76,10 @@ bool Unit::MayEnterState(const EntityFsmStateProperty& requested) {
   int priorityModifier = 0;
   if (attacking) {
     if (activeWeapon_ && !activeWeapon_->attackCanBeInterrupted()) priorityModifier = kUninterruptibleLead;
-  } else if (requested.updateTarget && requested.IsSameStateOrSameGroup(entityState())) {
+  } else if (requested.updateTarget && requested.IsSameStateOrSameGroup(entityStateProperty())) {
     UpdateCurrentTarget();
   }
-  if (requested.CanTransitFrom(entityState(), priorityModifier)) return true;
+  if (requested.CanTransitFrom(entityStateProperty(), priorityModifier)) return true;
   // A mini-gun takes a new target without ceasing fire.
   return attacking && requested.isUninterruptableAttackingState && activeWeapon_.Is<MiniGun>() && currentCommand() &&
          currentTargetEntity() != activeWeapon_->targetEntity();

@@ -31,6 +31,10 @@ class SharedBase {
  protected:
   explicit SharedBase(SharedValue value) : value_(std::move(value)) {}
   SharedValue Get() const { return !variable_ ? value_ : variable_->read ? variable_->read() : variable_->value; }
+  /// What `Get` answers, where it is stored rather than read from the blackboard; else none.
+  const SharedValue* StoredValue() const {
+    return !variable_ ? &value_ : variable_->read ? nullptr : &variable_->value;
+  }
   void Set(SharedValue value) { (variable_ ? variable_->value : value_) = std::move(value); }
   /// False unless `json` has the form "<Name>".
   bool ReadVariableName(const Json& json);
@@ -51,8 +55,9 @@ class Shared : public SharedBase {
   Shared(T value = T()) : SharedBase(static_cast<Stored>(value)) {}
 
   T value() const {
-    const SharedValue current = Get();
-    return static_cast<T>(std::get<Stored>(std::holds_alternative<Stored>(current) ? current : ownValue()));
+    // A stored value is read in place; only one that the blackboard gives is copied first.
+    if (const SharedValue* stored = StoredValue()) return Of(*stored);
+    return Of(Get());
   }
   /// A blackboard's property stays as it is.
   void SetValue(T value) { Set(static_cast<Stored>(value)); }
@@ -75,6 +80,11 @@ class Shared : public SharedBase {
     } else {
       writer.Write(value());
     }
+  }
+
+ private:
+  T Of(const SharedValue& current) const {
+    return static_cast<T>(std::get<Stored>(std::holds_alternative<Stored>(current) ? current : ownValue()));
   }
 };
 

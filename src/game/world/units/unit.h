@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/world/entity/entity.h"
 #include "game/world/records/unit_data.h"
 
@@ -217,6 +219,8 @@ class Unit : public Entity {
   mutable std::optional<float> defaultWeaponMaxRange_;
   List<Ref<WeaponModifier>> weaponModifiers_;
   mutable Handle<StateMachine> commandFsm_;
+  /// The rows of the two states last asked for, the latest first; each holds while an event names its state.
+  std::array<const EntityFsmStateProperty*, 2> requestedProperties_{};
   RoutineType currentRoutine_ = RoutineType::Idle;
   Ref<IIntervalAction> currentInterval_;
 };

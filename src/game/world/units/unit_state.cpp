@@ -45,13 +45,21 @@ void Unit::SetBehaviourEnabled(bool value) {
 }
 
 bool Unit::FsmSendEvent(const std::string& eventName) {
-  std::string state = EntityFsm::EventNameToStateName(eventName);
-  const EntityFsmStateProperty* requested = &EntityFsm::GetStateProperty(state);
-  if (!movementEnabled() && requested->isMoving) {
-    state = EntityFsmStateName::Idle;
-    requested = &EntityFsm::GetStateProperty(state);
+  // A tree asks for the same few states again and again, mostly in vain: their rows are found by comparing names.
+  const std::string_view asked = std::string_view(eventName).substr(2);
+  auto& [latest, before] = requestedProperties_;
+  if (!latest || latest->stateName != asked) {
+    if (before && before->stateName == asked) {
+      std::swap(latest, before);
+    } else {
+      before = latest;
+      latest = &EntityFsm::GetStateProperty(std::string(asked));
+    }
   }
+  const EntityFsmStateProperty* requested = latest;
+  if (!movementEnabled() && requested->isMoving) requested = &EntityFsm::GetStateProperty(EntityFsmStateName::Idle);
   if (!MayEnterState(*requested)) return false;
+  const std::string state = requested->stateName;
 
   const ActionTarget previousTarget = *currentTarget;
   // An owner that ends with this call, so that a refused request leaves no listener behind.

@@ -4,6 +4,10 @@
 
 #include "engine/base/geometry.h"
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace tide {
 
 /// Boxes that can be found by place. Each leaf carries a pointer or a number of its owner's choosing.
@@ -27,7 +31,17 @@ class BoundsTree {
   template <class Visit>
   void Query(const Bounds& region, const Visit& visit) const {
     const btDbvtVolume volume = VolumeOf(region);
-    Walk(tree_.m_root, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
+#if defined(__SSE__)
+    // The library's test (each of the three axes, a comparison with each end), made on all the axes at once.
+    const __m128 min = Load(volume.Mins()), max = Load(volume.Maxs());
+    const auto reaches = [min, max](const btDbvtVolume& node) {
+      const __m128 meets = _mm_and_ps(_mm_cmple_ps(Load(node.Mins()), max), _mm_cmpge_ps(Load(node.Maxs()), min));
+      return (_mm_movemask_ps(meets) & 7) == 7;
+    };
+#else
+    const auto reaches = [&](const btDbvtVolume& node) { return Intersect(node, volume); };
+#endif
+    Walk(tree_.m_root, reaches, visit);
   }
 
   /// The same for what a box passes as it moves.
@@ -59,6 +73,11 @@ class BoundsTree {
 
  private:
   static constexpr float kSlack = 0.5f;
+
+#if defined(__SSE__)
+  /// The fourth number is not compared.
+  static __m128 Load(const btVector3& corner) { return _mm_loadu_ps(&corner.x()); }
+#endif
 
   static btDbvtVolume VolumeOf(const Bounds& bounds) {
     const Vec3 min = bounds.min(), max = bounds.max();

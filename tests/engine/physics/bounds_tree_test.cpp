@@ -100,5 +100,30 @@ TEST(BoundsTreeWalk, VisitsLeavesInTheOrderOfThePlainWalk) {
   }
 }
 
+/// A region meets a box that it only touches, on any axis, and none that lies a hair away; a region
+/// that is not a number meets nothing.
+TEST(BoundsTreeWalk, ARegionMeetsTheBoxesItTouchesAndNoOther) {
+  BoundsTree tree;
+  tree.Insert(Bounds::MinMax({0, 0, 0}, {1, 1, 1}), nullptr)->dataAsInt = 7;
+  // A second leaf, so that the walk goes through a node above the box.
+  tree.Insert(Bounds::MinMax({50, 50, 50}, {51, 51, 51}), nullptr)->dataAsInt = 8;
+  // Written as a centre and a size, a box keeps these ends exactly.
+  const float after = 1 + 1 / 1024.0f, before = -1 / 1024.0f;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    Vec3 min, max;
+    bool meets;
+  } cases[] = {
+      {{1, 0, 0}, {2, 1, 1}, true},      {{0, 1, 0}, {1, 2, 1}, true},          {{0, 0, 1}, {1, 1, 2}, true},
+      {{-1, -1, -1}, {0, 0, 0}, true},   {{after, 0, 0}, {2, 1, 1}, false},     {{0, after, 0}, {1, 2, 1}, false},
+      {{0, 0, after}, {1, 1, 2}, false}, {{-1, -1, -1}, {1, 1, before}, false}, {{nan, 0, 0}, {1, 1, 1}, false},
+  };
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    List<int> found;
+    tree.Query(Bounds::MinMax(cases[i].min, cases[i].max), [&](const btDbvtNode& leaf) { found.Add(leaf.dataAsInt); });
+    EXPECT_EQ(found, cases[i].meets ? List<int>{7} : List<int>{}) << "case " << i;
+  }
+}
+
 }  // namespace
 }  // namespace tide

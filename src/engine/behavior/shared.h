@@ -59,6 +59,14 @@ class Shared : public SharedBase {
     if (const SharedValue* stored = StoredValue()) return Of(*stored);
     return Of(Get());
   }
+  /// The value where it is held, to be read without a copy; none for one that the blackboard gives.
+  const T* held() const
+    requires(!std::is_enum_v<T>)
+  {
+    const SharedValue* stored = StoredValue();
+    if (!stored) return nullptr;
+    return &std::get<Stored>(std::holds_alternative<Stored>(*stored) ? *stored : ownValue());
+  }
   /// A blackboard's property stays as it is.
   void SetValue(T value) { Set(static_cast<Stored>(value)); }
 

@@ -25,7 +25,10 @@ class FsmSendEventBase : public BaseAction {
  protected:
   virtual void OnBeforeSendEvent() {}
   virtual TaskStatus ReturnStatus(bool stateChanged) const { return Success; }
-  virtual std::string GetEventName() const = 0;
+  /// Valid until the next call.
+  virtual const std::string& GetEventName() = 0;
+
+  std::string eventName_;
 };
 REFLECT(FsmSendEventBase) {}
 
@@ -40,7 +43,10 @@ class FsmSendEvent : public FsmSendEventBase {
   }
 
  protected:
-  std::string GetEventName() const override { return eventName.value(); }
+  const std::string& GetEventName() override {
+    if (const std::string* held = eventName.held()) return *held;
+    return eventName_ = eventName.value();
+  }
 };
 REFLECT(FsmSendEvent) { FIELD(eventName); }
 
@@ -58,7 +64,18 @@ class FsmSendActionEvent : public FsmSendEventBase {
   SharedFsmActionType actionType = FsmActionType::None;
 
  protected:
-  std::string GetEventName() const override { return FsmActionTypeUtils::ToFsmEventString(actionType.value()); }
+  const std::string& GetEventName() override {
+    const FsmActionType type = actionType.value();
+    if (namedType_ != type) {
+      namedType_ = type;
+      eventName_ = FsmActionTypeUtils::ToFsmEventString(type);
+    }
+    return eventName_;
+  }
+
+ private:
+  /// What `eventName_` names.
+  std::optional<FsmActionType> namedType_;
 };
 REFLECT(FsmSendActionEvent) { FIELD(actionType); }
 
@@ -79,7 +96,10 @@ class FsmSendMove : public FsmSendEventBase {
     const bool walking = unit->entityState() == EntityFsmStateName::Move && !unit->movementFsmActionFinished;
     return stateChanged || walking ? Success : Failure;
   }
-  std::string GetEventName() const override { return FsmActionTypeUtils::ToFsmEventString(FsmActionType::Move); }
+  const std::string& GetEventName() override {
+    if (eventName_.empty()) eventName_ = FsmActionTypeUtils::ToFsmEventString(FsmActionType::Move);
+    return eventName_;
+  }
 };
 REFLECT(FsmSendMove) { FIELD(setTarget); }
 

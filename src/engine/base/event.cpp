@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <mutex>
-#include <unordered_set>
 
 #include "engine/base/census.h"
 
 namespace tide::detail {
 namespace {
 
-/// Every list of listeners in existence, so that they can be counted.
+struct CountedListeners;
+
+/// Every list of listeners in existence, so that they can be counted: the lists link themselves
+/// into a chain, which costs nothing to allocate as a list is made and gone.
 struct ListenerLists {
   std::mutex mutex;
-  std::unordered_set<const std::vector<ActionBase>*> lists;
+  CountedListeners* first = nullptr;
 };
 
 ListenerLists& AllLists() {
@@ -20,21 +22,29 @@ ListenerLists& AllLists() {
   return all;
 }
 
-/// A list that enters itself in `AllLists` for its lifetime. Its box is deleted as itself, so the
+/// A list that links itself into `AllLists` for its lifetime. Its box is deleted as itself, so the
 /// destructor runs although events hold it as a plain vector.
 struct CountedListeners : std::vector<ActionBase> {
   CountedListeners() { Enter(); }
   CountedListeners(const std::vector<ActionBase>& other) : std::vector<ActionBase>(other) { Enter(); }
   CountedListeners(const CountedListeners&) = delete;
   ~CountedListeners() {
-    const std::scoped_lock lock(AllLists().mutex);
-    AllLists().lists.erase(this);
+    ListenerLists& all = AllLists();
+    const std::scoped_lock lock(all.mutex);
+    (previous ? previous->next : all.first) = next;
+    if (next) next->previous = previous;
   }
 
   void Enter() {
-    const std::scoped_lock lock(AllLists().mutex);
-    AllLists().lists.insert(this);
+    ListenerLists& all = AllLists();
+    const std::scoped_lock lock(all.mutex);
+    next = all.first;
+    if (next) next->previous = this;
+    all.first = this;
   }
+
+  CountedListeners* previous = nullptr;
+  CountedListeners* next = nullptr;
 };
 
 }  // namespace
@@ -90,7 +100,7 @@ int Census::LiveListeners() {
   detail::ListenerLists& all = detail::AllLists();
   const std::scoped_lock lock(all.mutex);
   int count = 0;
-  for (const std::vector<detail::ActionBase>* list : all.lists) {
+  for (const detail::CountedListeners* list = all.first; list; list = list->next) {
     count += static_cast<int>(std::ranges::count_if(*list, [](const detail::ActionBase& each) { return !!each; }));
   }
   return count;

@@ -22,7 +22,7 @@ SceneObject& Place(SceneObject& object, Handle<SceneObject> parent) {
 Handle<SceneObject> Activate(SceneObject& object) {
   const Handle<SceneObject> handle = &object;
   const Handle<SceneObject> parent = object.parent();
-  World::Get().RefreshActive({&object});
+  World::Get().RefreshActive(object);
   World::Get().NotifyChildrenChanged(parent.get());
   return handle;
 }
@@ -51,7 +51,7 @@ void SceneObject::SetLayerRecursively(int layer) {
 Handle<Scene> SceneObject::scene() const { return scene_; }
 
 void SceneObject::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active) World::Get().RefreshActive({this});
+  if (std::exchange(activeSelf_, active) != active) World::Get().RefreshActive(*this);
 }
 
 Handle<SceneObject> SceneObject::root() const { return parent_ ? parent_->root() : const_cast<SceneObject*>(this); }
@@ -72,7 +72,7 @@ void SceneObject::SetParent(Handle<SceneObject> parent, bool keepWorldPlacement)
     SetLocalScale(parent ? SafeDivide(worldScale, parent->lossyScale()) : worldScale);
   }
   world.NotifyParentChanged(*this);
-  world.RefreshActive({this});
+  world.RefreshActive(*this);
   world.NotifyChildrenChanged(oldParent.get());
   world.NotifyChildrenChanged(parent.get());
 }

@@ -99,14 +99,20 @@ void World::CollectActivityChanges(SceneObject& object, List<Component*>& affect
   for (SceneObject* child : object.children_) CollectActivityChanges(*child, affected);
 }
 
-void World::RefreshActive(const List<SceneObject*>& roots) {
+void World::RefreshActive(std::span<SceneObject* const> roots) {
   List<Component*> affected;
+  if (!spareAffected_.empty()) {
+    affected = std::move(spareAffected_.back());
+    spareAffected_.pop_back();
+  }
   for (SceneObject* root : roots) CollectActivityChanges(*root, affected);
   // Before any callback, which may switch the object on again.
   for (Component* component : affected) {
     if (!component->object_->activeInHierarchy_) component->StopAllRoutines();
   }
   for (Component* component : affected) Refresh(*component);
+  affected.clear();
+  spareAffected_.Add(std::move(affected));
 }
 
 void World::Refresh(Component& component) {

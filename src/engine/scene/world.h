@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -26,7 +27,11 @@ class World {
   // Life cycle.
 
   /// Brings the active state of the trees in line with their flags, with the callbacks that this causes.
-  void RefreshActive(const List<SceneObject*>& roots);
+  void RefreshActive(std::span<SceneObject* const> roots);
+  void RefreshActive(SceneObject& root) {
+    SceneObject* const roots[] = {&root};
+    RefreshActive(roots);
+  }
   void Refresh(Component& component);
   void NotifyParentChanged(SceneObject& object);
   void NotifyChildrenChanged(SceneObject* object);
@@ -80,6 +85,8 @@ class World {
   List<Handle<Component>> lateFrame_;
   List<Handle<Component>> fixedStep_;
   List<Handle<Object>> doomed_;
+  /// Lists of affected components kept for the next refresh, one for each refresh in progress within another.
+  List<List<Component*>> spareAffected_;
   /// Destroyed, but possibly still on the call stack.
   std::vector<std::unique_ptr<Object>> graveyard_;
 };

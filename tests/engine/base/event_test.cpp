@@ -89,5 +89,21 @@ TEST_F(EventTest, TheCensusCountsLiveListenersAndObjectsWithHandles) {
   EXPECT_EQ(Census::LiveListeners(), listeners) << "with the event, its list goes";
 }
 
+TEST_F(EventTest, TheCensusCountsTheListsThatAreLeftWhicheverGoesFirst) {
+  const int listeners = Census::LiveListeners();
+  Listener owner;
+  List<std::unique_ptr<Event<int>>> events;
+  for (int size = 1; size <= 4; ++size) {
+    events.Add(std::make_unique<Event<int>>());
+    for (int i = 0; i < size; ++i) events.back()->Add(&owner, &Listener::Hear);
+  }
+  EXPECT_EQ(Census::LiveListeners(), listeners + 10);
+  // The one made in the middle, the last made, the first made, and the one left.
+  for (const auto& [index, left] : {std::pair{2, 7}, {3, 3}, {0, 2}, {1, 0}}) {
+    events[index].reset();
+    EXPECT_EQ(Census::LiveListeners(), listeners + left) << "after the event of " << index + 1 << " went";
+  }
+}
+
 }  // namespace
 }  // namespace tide

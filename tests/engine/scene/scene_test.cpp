@@ -118,6 +118,23 @@ TEST_F(SceneTest, CallbacksComeInOrderFromLoadToQuit) {
   EXPECT_EQ(TakeCalls(), "A.pause A.quit A.disable B.teardown A.teardown");
 }
 
+TEST_F(SceneTest, AnObjectSwitchedOnFromAnotherOnesSwitchingOnLeavesNeitherHalfAwake) {
+  const Handle<SceneObject> outer = SceneObject::Create("Outer"), inner = SceneObject::Create("Inner");
+  outer->SetActive(false);
+  inner->SetActive(false);
+  const Handle<SceneProbe> opener = Probe("O1", outer);
+  Probe("O2", outer);
+  Probe("I1", inner);
+  Probe("I2", inner);
+  opener->actIn = "enable";
+  opener->act = [&] { inner->SetActive(true); };
+  TakeCalls();
+  outer->SetActive(true);
+  EXPECT_EQ(TakeCalls(), "O1.wake O1.enable I1.wake I1.enable I2.wake I2.enable O2.wake O2.enable");
+  outer->SetActive(false);
+  EXPECT_EQ(TakeCalls(), "O1.disable O2.disable");
+}
+
 TEST_F(SceneTest, ALoadEndsAllButPersistentObjects) {
   const Handle<SceneProbe> passing = Probe("P"), lasting = Probe("L");
   Scenes::MakePersistent(lasting->object());

@@ -31,7 +31,9 @@ void TreeRunner::End(BehaviorTask& task, TaskStatus status) {
 }
 
 void TreeRunner::EndChildren(ParentTask& parent) {
-  for (const Ref<BehaviorTask>& child : parent.children) End(*child, Inactive);
+  for (const Ref<BehaviorTask>& child : parent.children) {
+    if (child->status_ == Running) End(*child, Inactive);
+  }
 }
 
 TaskStatus TreeRunner::Advance(BehaviorTask& task, bool justStarted) {

@@ -137,13 +137,14 @@ bool Unit::IsTargetWithinRange(const ActionTarget& target, float range) {
   if (!target.isValid()) return false;
   Vec3 to = target.targetPosition();
   if (!GameUtils::CanAttackTargetInFog(this, to)) return false;
-  Vec3 from = position();
-  if (const Handle<Entity> other = target.entityValue()) {
-    if (entityCollider()) from = entityCollider()->ClosestPointOnBounds(to);
-    if (const Handle<Collider> body = other->entityCollider(); body && body->enabled()) {
-      if (body->ClosestPointOnBounds(from) == from) return true;
-      to = body->ClosestPointOnBounds(position());
-    }
+  const Handle<Entity> other = target.entityValue();
+  if (!other) return MathUtil::DistanceIgnoreY(position(), to) <= range;
+  // Where the unit stands is worked out only where it is needed, and once.
+  const Handle<Collider> own = entityCollider();
+  const Vec3 from = own ? own->ClosestPointOnBounds(to) : position();
+  if (const Handle<Collider> body = other->entityCollider(); body && body->enabled()) {
+    if (body->ClosestPointOnBounds(from) == from) return true;
+    to = body->ClosestPointOnBounds(own ? position() : from);
   }
   return MathUtil::DistanceIgnoreY(from, to) <= range;
 }

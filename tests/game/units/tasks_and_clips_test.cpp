@@ -6,6 +6,8 @@
 #include "game/survival/clock/survival_upkeep.h"
 #include "game/units/animation/animation_event_handler.h"
 #include "game/units/animation/animation_state_handler.h"
+#include "game/units/states/entity_fsm.h"
+#include "game/units/states/fsm_action_type.h"
 #include "game/units/states/unit_state_action.h"
 #include "support/authoring.h"
 #include "unit_test.h"
@@ -65,6 +67,29 @@ TEST_F(BehaviorTaskTest, StatesReplaceEachOtherByPriority) {
   for (const auto& [state, event, accepted] : cases) {
     unit->entityStateFsm()->SetState(state);
     EXPECT_EQ(unit->FsmSendEvent(event), accepted) << state << " " << event;
+  }
+}
+
+TEST_F(BehaviorTaskTest, TasksAskForTheStateThatTheirVariableNamesAtEachRun) {
+  const Handle<Unit> unit = SpawnUnit("test_brute");
+  // The same task, run again after its variable has changed, asks for the state the variable names now.
+  const std::pair<std::string, bool> tasks[] = {
+      {"variables: {Asked: " + std::to_string(static_cast<int>(FsmActionType::Idle)) +
+           "}, root: {FsmSendActionEvent: {actionType: <Asked>}}",
+       true},
+      {"variables: {Asked: ToIdle}, root: {FsmSendEvent: {eventName: <Asked>}}", false},
+  };
+  for (const auto& [tree, enumerated] : tasks) {
+    unit->entityStateFsm()->SetState(EntityFsmStateName::Idle);
+    const auto runner =
+        Author<BehaviorTree>("{restartWhenComplete: true, " + tree + "}", SceneObject::Create("Tree", unit->object()));
+    runner->EnableBehavior();
+    for (const FsmActionType kind : {FsmActionType::Move, FsmActionType::Idle, FsmActionType::Move}) {
+      const std::string state = GetName(kind);
+      runner->SetVariable("Asked", enumerated ? SharedValue(static_cast<int>(kind)) : SharedValue("To" + state));
+      runner->Tick();
+      EXPECT_EQ(unit->entityState(), state) << tree;
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/base/run_state.h"
+#include "engine/base/workers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 
@@ -36,16 +38,24 @@ void DestroyNow(Handle<Component> component) {
 
 namespace detail {
 
-std::ptrdiff_t& InterfaceOffset(const std::type_info& component, const std::type_info& wanted, bool& found) {
+namespace {
+
+/// Where each interface lies within each class of component, as far as a search has cast one to it.
+struct InterfaceOffsets {
   struct PairHash {
     size_t operator()(const std::pair<const std::type_info*, const std::type_info*>& pair) const {
       return std::hash<const void*>()(pair.first) * 31 + std::hash<const void*>()(pair.second);
     }
   };
-  // What the classes of the program are does not change from one run to the next, so this outlives a runtime.
-  thread_local std::unordered_map<std::pair<const std::type_info*, const std::type_info*>, std::ptrdiff_t, PairHash>
-      offsets;
-  const auto [entry, added] = offsets.try_emplace({&component, &wanted}, kNotOne);
+  std::unordered_map<std::pair<const std::type_info*, const std::type_info*>, std::ptrdiff_t, PairHash> offsets;
+};
+
+}  // namespace
+
+std::ptrdiff_t& InterfaceOffset(const std::type_info& component, const std::type_info& wanted, bool& found) {
+  // Scene objects, and so the searches among their components, belong to the main thread.
+  assert(Workers::IsMainThread());
+  const auto [entry, added] = RunState<InterfaceOffsets>().offsets.try_emplace({&component, &wanted}, kNotOne);
   found = !added;
   return entry->second;
 }

@@ -143,8 +143,8 @@ constexpr bool kFoundByType = [] {
 
 /// Marks a class of component that is not the interface asked for.
 constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
-/// Where an interface lies within a component of one class, from the component's start, kept for each pair on each
-/// thread; `found` is false the first time the pair is asked for.
+/// Where an interface lies within a component of one class, from the component's start, kept for each pair for the
+/// run; `found` is false the first time the pair is asked for.
 std::ptrdiff_t& InterfaceOffset(const std::type_info& component, const std::type_info& wanted, bool& found);
 
 // Searches for a component ask each one on the way, so a reflected class is found by its type, which takes a small

@@ -17,12 +17,16 @@ struct Job {
   std::function<void()> work;
   std::function<void(std::exception_ptr)> done;
   std::exception_ptr error;
+  /// A frame waits for it in a repeatable run.
+  bool awaited = true;
   bool finished = false;
 };
 
 struct Queue {
   std::deque<Job*> pending;
   int unfinished = 0;
+  /// Of those, the ones that a repeatable run waits for at the start of a frame.
+  int awaited = 0;
   std::vector<std::thread> threads;
 };
 
@@ -44,6 +48,7 @@ struct Pool {
       stopping = true;
       for (Queue& queue : queues) {
         queue.unfinished -= static_cast<int>(queue.pending.size());
+        for (const Job* job : queue.pending) queue.awaited -= job->awaited ? 1 : 0;
         queue.pending.clear();
       }
       changed.notify_all();
@@ -77,6 +82,7 @@ void Serve(Queue& queue) {
     lock.lock();
     job->finished = true;
     --queue.unfinished;
+    if (job->awaited) --queue.awaited;
     pool.changed.notify_all();
   }
 }
@@ -89,19 +95,33 @@ void Deliver(const Job& job) {
   }
 }
 
-}  // namespace
-
-void Post(std::function<void()> job, std::function<void(std::exception_ptr)> done, Lane lane) {
+void Enqueue(std::function<void()> job, std::function<void(std::exception_ptr)> done, Lane lane, bool awaited) {
   const std::scoped_lock lock(pool.mutex);
   Queue& queue = QueueOf(lane);
   pool.jobs.push_back(std::make_unique<Job>(std::move(job), std::move(done)));
+  pool.jobs.back()->awaited = awaited;
   queue.pending.push_back(pool.jobs.back().get());
   ++queue.unfinished;
+  if (awaited) ++queue.awaited;
   const int wanted = std::min(queue.unfinished, lane == Lane::Files ? 1 : kGeneralThreads);
   if (!pool.stopping && static_cast<int>(queue.threads.size()) < wanted)
     queue.threads.emplace_back(Serve, std::ref(queue));
   pool.changed.notify_all();
 }
+
+/// In the file lane, jobs posted ahead of one that is waited for run before it, so they are done by then too.
+void WaitForAwaited() {
+  std::unique_lock lock(pool.mutex);
+  pool.changed.wait(lock, [] { return QueueOf(Lane::Any).awaited == 0 && QueueOf(Lane::Files).awaited == 0; });
+}
+
+}  // namespace
+
+void Post(std::function<void()> job, std::function<void(std::exception_ptr)> done, Lane lane) {
+  Enqueue(std::move(job), std::move(done), lane, true);
+}
+
+void PostAhead(std::function<void()> job, Lane lane) { Enqueue(std::move(job), nullptr, lane, false); }
 
 void PostToMainThread(std::function<void()> call) {
   const std::scoped_lock lock(pool.mutex);
@@ -157,10 +177,7 @@ void ParallelFor(int count, const std::function<void(int)>& body) {
 }
 
 void DeliverResults(bool waitForJobs) {
-  if (waitForJobs) {
-    WaitFor(Lane::Any);
-    WaitFor(Lane::Files);
-  }
+  if (waitForJobs) WaitForAwaited();
   std::vector<std::unique_ptr<Job>> finished;
   std::vector<std::function<void()>> calls;
   {

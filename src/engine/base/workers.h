@@ -17,6 +17,11 @@ enum class Lane {
 /// exception if it threw. Without `done` the exception is logged.
 void Post(std::function<void()> job, std::function<void(std::exception_ptr)> done = nullptr, Lane lane = Lane::Any);
 
+/// Runs `job` on a worker for a result that the main thread takes when it needs it, waiting or making it itself
+/// (as when a picture is decoded ahead of its first use). The job touches nothing else that the main thread sees,
+/// so a repeatable run does not wait for it at the start of a frame; `WaitFor` does, so files keep their order.
+void PostAhead(std::function<void()> job, Lane lane = Lane::Any);
+
 /// From any thread: runs `call` on the main thread at the start of the next frame.
 void PostToMainThread(std::function<void()> call);
 bool IsMainThread();
@@ -29,7 +34,8 @@ void WaitFor(Lane lane);
 /// at once: each may touch only what is its own and what nobody changes meanwhile. On a worker, they run in turn.
 void ParallelFor(int count, const std::function<void(int)>& body);
 
-/// Driven by the `Runtime`. A repeatable run first waits for every job, so that timing changes nothing.
+/// Driven by the `Runtime`. A repeatable run first waits for every job but those posted ahead, so that timing
+/// changes nothing.
 void DeliverResults(bool waitForJobs);
 void Stop();
 

@@ -79,7 +79,7 @@ void Texture::LoadBytes(std::string_view bytes) {
   if (!size) throw FormatError("The picture is damaged");
   auto decoding = std::make_shared<Decoding>();
   decoding->bytes = bytes;
-  Workers::Post([decoding] { decoding->Run(); });
+  Workers::PostAhead([decoding] { decoding->Run(); });
   SetPixels({});
   size_ = *size;
   decoding_ = std::move(decoding);

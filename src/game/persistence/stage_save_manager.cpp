@@ -126,7 +126,7 @@ void StageSaveManager::StartReadingAhead() {
   auto ahead =
       std::make_shared<ReadAhead>(saveFileHandler.saveFilePath() + GetSaveFileName(CurrentStage(), args->savePoint));
   // On the file lane, so that it reads the file after any write still on its way.
-  Workers::Post([ahead] { ahead->Run(); }, nullptr, Workers::Lane::Files);
+  Workers::PostAhead([ahead] { ahead->Run(); }, Workers::Lane::Files);
   readAhead_ = std::move(ahead);
 }
 

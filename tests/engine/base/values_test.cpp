@@ -149,6 +149,33 @@ TEST_F(FilesTest, OperationsFollowEarlierBackgroundWrites) {
   EXPECT_EQ(Files::Read(file), "4");
 }
 
+TEST_F(FilesTest, ARepeatableFrameWaitsForEveryJobButThoseWhoseResultIsTakenWhenNeeded) {
+  std::atomic<bool> released = false;
+  std::atomic<int> aheadDone = 0;
+  const auto heldBack = [&] {
+    for (int wait = 0; wait < 300 && !released; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ++aheadDone;
+  };
+  Workers::PostAhead(heldBack);
+  Workers::PostAhead(heldBack, Workers::Lane::Files);
+  std::atomic<bool> plainDone = false;
+  Workers::Post([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    plainDone = true;
+  });
+  RunFrames(1);
+  EXPECT_TRUE(plainDone) << "a frame waits for a job posted plainly";
+  EXPECT_EQ(aheadDone, 0) << "but not for those posted ahead";
+
+  // A file operation still waits for the file lane's job ahead of it, and frames go on once the jobs are done.
+  released = true;
+  Files::Exists(options.dataFolder);
+  EXPECT_GE(aheadDone, 1);
+  Workers::WaitFor(Workers::Lane::Any);
+  EXPECT_EQ(aheadDone, 2);
+  RunFrames(2);
+}
+
 TEST(WorkersTest, ASharedLoopRunsEachIndexOnceAndHandsBackTheFirstErrorOnceAllHaveRun) {
   std::vector<std::atomic<int>> runs(64);
   Workers::ParallelFor(64, [&](int i) {

@@ -91,8 +91,10 @@ class BoundsTree {
     constexpr int kStackSize = 64;
     const btDbvtNode* waiting[kStackSize];
     int count = 0;
+    // Only an empty tree has no root; a node that is no leaf always has both children.
+    if (!node) return;
     while (true) {
-      if (node && test(node->volume)) {
+      if (test(node->volume)) {
         if (node->isleaf()) {
           visit(*node);
         } else if (count < kStackSize) {

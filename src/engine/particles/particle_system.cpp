@@ -95,41 +95,36 @@ void ParticleSystem::OnDisable() {
   alive_ = emitting_ = paused_ = false;
 }
 
-List<Handle<ParticleSystem>> ParticleSystem::Family(bool withChildren) {
-  if (withChildren) return GetComponentsInChildren<ParticleSystem>();
-  return {this};
-}
-
 void ParticleSystem::Play(bool withChildren) {
-  for (Handle<ParticleSystem> system : Family(withChildren)) {
-    if (!system->isActiveAndEnabled()) continue;
+  ForFamily(withChildren, [](Handle<ParticleSystem> system) {
+    if (!system->isActiveAndEnabled()) return;
     if (!system->emitting_ && !system->isPaused()) system->Restart();
     system->paused_ = false;
     RunState<ParticleUpdater>().Add(*system);
-  }
+  });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-  for (Handle<ParticleSystem> system : Family(withChildren)) system->paused_ = system->alive_;
+  ForFamily(withChildren, [](Handle<ParticleSystem> system) { system->paused_ = system->alive_; });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
-  for (Handle<ParticleSystem> system : Family(withChildren)) {
+  ForFamily(withChildren, [behavior](Handle<ParticleSystem> system) {
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) system->births_.clear();
     system->emitting_ = system->paused_ = false;
     if (system->alive_) RunState<ParticleUpdater>().Add(*system);
-  }
+  });
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
-  for (Handle<ParticleSystem> system : Family(withChildren)) {
+  ForFamily(withChildren, [seconds, restart](Handle<ParticleSystem> system) {
     if (restart) {
       system->births_.clear();
       system->Restart();
     }
     system->Advance(seconds);
     system->paused_ = system->alive_;
-  }
+  });
 }
 
 void ParticleSystem::Restart() {
@@ -185,7 +180,13 @@ void ParticleSystem::Emit(double time) {
     birth.offset = toWorld.MultiplyVector(birth.offset);
     birth.velocity = toWorld.MultiplyVector(birth.velocity);
   }
-  if (birth.time + birth.lifetime > clock_) births_.Add(birth);
+  if (birth.time + birth.lifetime <= clock_) return;
+  // Room at once for what a cycle keeps alive; a pooled system keeps it for its next use.
+  if (births_.capacity() == 0) {
+    const double alive = burst + std::ceil(rate * startLifetime.max);
+    births_.reserve(static_cast<size_t>(std::clamp(alive, 1.0, static_cast<double>(std::max(1, maxParticles)))));
+  }
+  births_.Add(birth);
 }
 
 void ParticleSystem::Aim(Birth& birth) {

@@ -119,7 +119,12 @@ class ParticleSystem : public Component {
     Color color;
   };
 
-  List<Handle<ParticleSystem>> Family(bool withChildren);
+  /// Calls `visit` with this system and, if asked, every active one below it.
+  template <class Visit>
+  void ForFamily(bool withChildren, Visit visit) {
+    if (!withChildren) return visit(Handle<ParticleSystem>(this));
+    for (Handle<ParticleSystem> system : GetComponentsInChildren<ParticleSystem>()) visit(system);
+  }
   void Restart();
   void Advance(double seconds);
   void EmitBetween(double from, double to);

@@ -18,12 +18,13 @@ class AnimationSystem : public System {
     // from their next frame on.
     const int count = models_.count();
     int kept = 0;
+    const RuntimeOptions& options = Runtime::Current().options();
     for (int i = 0; i < count; ++i) {
       const Handle<AnimatedModel> listed = models_[i];
       AnimatedModel* model = listed.get();
       if (!model || !(model->listed_ = model->isActiveAndEnabled())) continue;
       models_[kept++] = listed;
-      Guarded([model] { model->Advance(); });
+      Guarded([model, &options] { model->Advance(options); });
     }
     models_.erase(models_.begin() + kept, models_.begin() + count);
   }
@@ -88,7 +89,7 @@ void AnimatedModel::OnDisable() {
   for (const Ref<AnimationState>& state : allStates_) state->Stop();
 }
 
-void AnimatedModel::Advance() {
+void AnimatedModel::Advance(const RuntimeOptions& options) {
   BeforeAdvance();
   if (std::exchange(rescan_, false)) FindPlaying();
   const float seconds = unscaledTime ? Time::unscaledDelta() : Time::delta();
@@ -105,7 +106,7 @@ void AnimatedModel::Advance() {
   }
   if (!playing) return;
 
-  if (NeedsPose()) Sample();
+  if (NeedsPose(options)) Sample();
   if (!spent_) spent_ = playing_.Any([](const AnimationState* state) { return state->enabled() && HasEnded(*state); });
   if (std::exchange(spent_, false)) EndSpentStates();
 
@@ -134,11 +135,10 @@ void AnimatedModel::EndSpentStates() {
   spent_ = false;
 }
 
-bool AnimatedModel::NeedsPose() {
+bool AnimatedModel::NeedsPose(const RuntimeOptions& options) {
   if (cullingType == AnimationCullingType::AlwaysAnimate) return true;
   if (!renderers_) renderers_ = GetComponentsInChildren<Renderer>(true);
   if (renderers_->empty()) return true;
-  const RuntimeOptions& options = Runtime::Current().options();
   // A headless run draws without notice, so it cannot go by what the last frame showed.
   if (options.headless) return options.screenshots;
   return renderers_->Any([](const Handle<Renderer>& renderer) { return renderer && renderer->isVisible(); });

@@ -6,6 +6,7 @@
 namespace tide {
 
 class Renderer;
+struct RuntimeOptions;
 
 /// When parts are moved. Time and events always run; a model without renderers is always moved.
 ENUM(AnimationCullingType, AlwaysAnimate, BasedOnRenderers);
@@ -22,9 +23,23 @@ class AnimatedModel : public Component {
   /// Poses the parts now, seen or not.
   void Sample();
 
-  List<Ref<ClipSet>> clips;
+  // What a frame reads comes first, beside the component's own flags.
   AnimationCullingType cullingType = AnimationCullingType::BasedOnRenderers;
   bool unscaledTime = false;
+
+ private:
+  /// A state was enabled since `playing_` was gathered.
+  bool rescan_ = true;
+  /// A state stopped or was enabled: the frame after looks through all of them.
+  bool spent_ = true;
+  bool listed_ = false;
+  /// The enabled states in the order of `allStates_`, as they stood when one was last enabled or stopped; those
+  /// stopped since are skipped. A frame reads these alone.
+  List<AnimationState*> playing_;
+  std::optional<List<Handle<Renderer>>> renderers_;
+
+ public:
+  List<Ref<ClipSet>> clips;
 
  protected:
   void OnEnable() override;
@@ -51,11 +66,11 @@ class AnimatedModel : public Component {
     float layerWeight = 0;
   };
 
-  void Advance();
+  void Advance(const RuntimeOptions& options);
   void FindPlaying();
   /// Stops the states that have ended and lets go of the copies that have stopped.
   void EndSpentStates();
-  bool NeedsPose();
+  bool NeedsPose(const RuntimeOptions& options);
   int BindPart(const std::string& name);
   const List<int>& BindClip(const Ref<AnimationClip>& clip);
   void BlendLayer(int layer);
@@ -66,15 +81,6 @@ class AnimatedModel : public Component {
   List<Part> parts_;
   /// For each track of a clip, its index in `parts_` or -1.
   Map<Ref<AnimationClip>, List<int>> bindings_;
-  std::optional<List<Handle<Renderer>>> renderers_;
-  /// The enabled states in the order of `allStates_`, as they stood when one was last enabled or stopped; those
-  /// stopped since are skipped. A frame reads these alone.
-  List<AnimationState*> playing_;
-  /// A state was enabled since `playing_` was gathered.
-  bool rescan_ = true;
-  /// A state stopped or was enabled: the frame after looks through all of them.
-  bool spent_ = true;
-  bool listed_ = false;
 };
 
 }  // namespace tide

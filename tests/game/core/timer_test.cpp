@@ -94,6 +94,37 @@ TEST_F(TimerTest, ATimerAdvancesOnceAFrameHoweverOftenItIsStartedAndRunsAgainWhe
   EXPECT_THAT(notes, ElementsAre("fired", "fired", "fired"));
 }
 
+TEST_F(TimerTest, TimersStoppedWithinAFrameSkipTheirTurnAndLeaveTheRestInOrder) {
+  Ref<Timer> timers[6];
+  int rounds[6] = {};
+  const auto fire = [&](int n, std::function<void(int)> then) {
+    timers[n] = Timer::StartSimpleTimerForever({this,
+                                                [&, n, then] {
+                                                  notes.Add(std::to_string(n));
+                                                  if (then) then(++rounds[n]);
+                                                }},
+                                               0.1f);
+  };
+  fire(1, [&](int round) {
+    if (round == 1) timers[3]->Stop();  // before its turn
+  });
+  fire(2, nullptr);
+  fire(3, nullptr);
+  fire(4, [&](int round) {
+    if (round != 1) return;
+    timers[2]->Stop();  // after its turn
+    timers[5]->Stop();
+    timers[5]->Start();  // still takes its turn
+  });
+  fire(5, [&](int round) {
+    if (round == 2) timers[1]->Stop();
+  });
+  Advance(0.35);
+  EXPECT_THAT(notes, ElementsAre("1", "2", "4", "5", "1", "4", "5", "4", "5"));
+  EXPECT_FALSE(timers[1]->Active() || timers[2]->Active() || timers[3]->Active());
+  EXPECT_TRUE(timers[4]->Active() && timers[5]->Active());
+}
+
 TEST_F(TimerTest, AnActionThatThrowsIsLoggedAndItsTimerGoesOn) {
   const Ref<Timer> timer = Timer::StartSimpleTimerForever({this, [] { throw Error("slipped"); }}, 0.1f);
   Timer::StartSimpleTimer(Note("other"), 0.1f);

@@ -35,7 +35,7 @@ void TimerManager::OnFrame() {
   ApplyPendingChanges();
   const float deltaTime = Time::delta();
   for (const Ref<ITimer>& timer : timerList_) {
-    if (!pendingRemove_.Contains(timer)) UpdateTimer(timer, deltaTime);
+    if (!IsPendingRemoval(*timer, timer)) UpdateTimer(timer, deltaTime);
   }
   executingActions_.RemoveAll([this](const Ref<IIntervalAction>& action) {
     if (action->IsExecuting()) return false;
@@ -49,8 +49,15 @@ void TimerManager::ApplyPendingChanges() {
   timerList_.AddRange(pendingAdd_);
   pendingAdd_.clear();
   if (pendingRemove_.empty()) return;
-  for (const Ref<ITimer>& timer : pendingRemove_) listed_.Remove(timer);
-  timerList_.RemoveAll([this](const Ref<ITimer>& timer) { return pendingRemove_.Contains(timer); });
+  int leaving = 0;
+  for (const Ref<ITimer>& timer : pendingRemove_) leaving += listed_.Remove(timer);
+  // The walk keeps the order of those that stay, and looks no further than the last to leave. It asks the set rather
+  // than the timers, which are not to be read again before their turn.
+  timerList_.RemoveAll([&](const Ref<ITimer>& timer) {
+    if (leaving == 0 || !pendingRemove_.Contains(timer)) return false;
+    --leaving;
+    return true;
+  });
   pendingRemove_.clear();
 }
 

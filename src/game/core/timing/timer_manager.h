@@ -28,6 +28,11 @@ class TimerManager : public Singleton<TimerManager> {
 
  private:
   void ApplyPendingChanges();
+  /// A timer waiting to be taken off the list is inactive, since whatever queues it switches it off and a start takes
+  /// it off the queue; so an active one is not looked for.
+  bool IsPendingRemoval(const ITimer& timer, const Ref<ITimer>& ref) const {
+    return !timer.Active() && pendingRemove_.Contains(ref);
+  }
   void UpdateTimer(const Ref<ITimer>& timer, float deltaTime);
   void LogTimer(std::string_view prefix, const ITimer& timer) const;
 

@@ -47,18 +47,23 @@ void AnimationState::Stop() {
 
 void AnimationState::CollectEvents(float from, float to, List<ClipEvent>& passed) const {
   if (clip_->events.empty() && addedEvents_.empty()) return;
-  List<ClipEvent> due;
+  const int first = passed.count();
   const auto collect = [&](const List<ClipEvent>& events) {
     for (const ClipEvent& event : events) {
       // However many rounds of a loop one frame covers, an event fires once in it.
       const float rounds = wrapMode == WrapMode::Loop ? std::fmax(std::ceil((from - event.time) / length()), 0.0f) : 0;
       const float moment = event.time + rounds * length();
-      if (moment >= from && moment < to) due.Add({moment, event.functionName, event.stringParameter});
+      if (moment >= from && moment < to) passed.Add({moment, event.functionName, event.stringParameter});
     }
   };
   collect(clip_->events);
-  collect(addedEvents_);
-  if (due.count() > 1) due.SortBy([](const ClipEvent& event) { return event.time; });
+  if (!addedEvents_.empty()) collect(addedEvents_);
+  if (passed.count() - first < 2) return;
+  // Those of one frame go in the order of their moments.
+  List<ClipEvent> due;
+  due.insert(due.end(), std::make_move_iterator(passed.begin() + first), std::make_move_iterator(passed.end()));
+  passed.erase(passed.begin() + first, passed.end());
+  due.SortBy([](const ClipEvent& event) { return event.time; });
   passed.AddRange(due);
 }
 

@@ -12,7 +12,7 @@ class TreeBuilder {
  public:
   Json root;
 
-  bool null() { return Put({}); }
+  bool null() { return Put(nullptr); }
   bool boolean(bool value) { return Put(value); }
   bool number_integer(int64_t value) { return Put(value); }
   bool number_unsigned(uint64_t value) { return value > INT64_MAX ? Put(static_cast<double>(value)) : Put(value); }
@@ -24,7 +24,7 @@ class TreeBuilder {
   bool end_object() { return Close(); }
   bool end_array() { return Close(); }
   bool key(std::string& name) {
-    open_.back()->members().push_back({std::move(name), {}});
+    open_.back()->members().emplace_back(std::move(name), Json());
     return true;
   }
   bool parse_error(size_t, const std::string&, const std::exception& error) {
@@ -32,17 +32,21 @@ class TreeBuilder {
   }
 
  private:
-  Json& NextSlot() {
-    if (open_.empty()) return root;
-    return open_.back()->isArray() ? open_.back()->items().emplace_back() : open_.back()->members().back().value;
+  /// Makes the value where it belongs: an array's new item, the member whose key came last, or the root.
+  template <class Value>
+  Json& Place(Value&& value) {
+    if (open_.empty()) return root = Json(std::forward<Value>(value));
+    if (open_.back()->isArray()) return open_.back()->items().emplace_back(std::forward<Value>(value));
+    return open_.back()->members().back().value = Json(std::forward<Value>(value));
   }
-  bool Put(Json value) {
-    NextSlot() = std::move(value);
+  template <class Value>
+  bool Put(Value&& value) {
+    Place(std::forward<Value>(value));
     return true;
   }
   bool Open(Json container) {
     if (open_.size() >= kMaxDepth) throw FormatError("The JSON is nested too deeply");
-    open_.push_back(&(NextSlot() = std::move(container)));
+    open_.push_back(&Place(std::move(container)));
     return true;
   }
   bool Close() {

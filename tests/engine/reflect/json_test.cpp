@@ -72,6 +72,13 @@ TEST_F(JsonTest, ARecordSurvivesTheRoundTripExactly) {
   EXPECT_EQ(copy.cache, "dropped");
 }
 
+TEST_F(JsonTest, ParsedTextPutsEachValueWhereItStood) {
+  for (const std::string_view text : {"5", "null", R"("tide")", R"([1,[2.5,{}],{"k":[true,null],"e":[]},"x"])",
+                                      R"({"a":{"b":[[]],"c":-1},"d":"ñ","f":false})"}) {
+    EXPECT_EQ(Json::Parse(text).ToString(), text);
+  }
+}
+
 TEST_F(JsonTest, ATapePlaysTheTextTheValueHadWhenItWasTaken) {
   Ship ship{.hulls = {MakeRef<Hull>(), MakeRef<IronHull>(), nullptr},
             .crew = List<int>{4, -7},

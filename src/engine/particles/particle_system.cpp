@@ -180,11 +180,14 @@ void ParticleSystem::Emit(double time) {
     birth.offset = toWorld.MultiplyVector(birth.offset);
     birth.velocity = toWorld.MultiplyVector(birth.velocity);
   }
-  if (birth.time + birth.lifetime <= clock_) return;
-  // Room at once for what a cycle keeps alive; a pooled system keeps it for its next use.
+  // Written so that a particle whose lifetime is no number is never born.
+  if (!(birth.time + birth.lifetime > clock_)) return;
+  // Room at once for what a cycle keeps alive, at most the cap (all of it for particles without end, and
+  // room for one where that is no number); a pooled system keeps it for its next use.
   if (births_.capacity() == 0) {
     const double alive = burst + std::ceil(rate * startLifetime.max);
-    births_.reserve(static_cast<size_t>(std::clamp(alive, 1.0, static_cast<double>(std::max(1, maxParticles)))));
+    const double cap = std::max(1, maxParticles);
+    births_.reserve(static_cast<size_t>(alive >= 1 ? std::min(alive, cap) : 1));
   }
   births_.Add(birth);
 }

@@ -81,5 +81,26 @@ TEST_F(Particles, ASeedRepeatsAPlayAndNoPlayTouchesTheGamesChance) {
   EXPECT_EQ(Random::Value(), expected);
 }
 
+/// A particle whose lifetime is no number (a beam stretched to nothing at no speed) is never born, by a
+/// burst or by a rate, and a burst whose lifetimes may have no end lives on: neither is an error.
+TEST_F(Particles, AParticleWithoutANumberForALifetimeIsNeverBornAndOneWithoutEndLivesOn) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const struct {
+    FloatRange lifetime;
+    float rate;
+    int count;
+  } cases[] = {{{nan, nan}, 0, 0}, {{nan, nan}, 2, 0}, {{2, inf}, 0, 3}};
+  for (const auto& [lifetime, rate, count] : cases) {
+    // A new system each time, which has not yet made room for its particles.
+    const Handle<ParticleSystem> fresh = Spawn<ParticleSystem>();
+    fresh->burst = 3;
+    fresh->rate = rate;
+    fresh->startLifetime = lifetime;
+    fresh->Play();
+    Advance(3);
+    EXPECT_EQ(fresh->particleCount(), count) << lifetime.min << " to " << lifetime.max << ", rate " << rate;
+  }
+}
+
 }  // namespace
 }  // namespace tide

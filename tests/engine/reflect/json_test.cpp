@@ -1,3 +1,7 @@
+#include <bit>
+#include <random>
+
+#include "engine/reflect/json_parse.h"
 #include "support/runtime_test.h"
 
 namespace tide {
@@ -44,6 +48,140 @@ REFLECT(Ship) {
   FIELD(cache).NotSaved();
 }
 
+/// A value's kind and each number to the bit, so that an integer never passes for the real it equals.
+std::string Exactly(const Json& json) {
+  switch (json.kind()) {
+    case Json::Kind::Null: return "n";
+    case Json::Kind::Bool: return json.AsBool() ? "T" : "F";
+    case Json::Kind::Integer: return "i" + std::to_string(json.AsInt64());
+    case Json::Kind::Real: return fmt::format("r{:x}", std::bit_cast<uint64_t>(json.AsDouble()));
+    case Json::Kind::Text: return fmt::format("t{}:{}", json.AsText().size(), json.AsText());
+    case Json::Kind::Array: {
+      std::string text = "[";
+      for (const Json& item : json.items()) text += Exactly(item) + ",";
+      return text + "]";
+    }
+    case Json::Kind::Object: {
+      std::string text = "{";
+      for (const Json::Member& member : json.members()) {
+        text += fmt::format("{}:{}={},", member.key.size(), member.key, Exactly(member.value));
+      }
+      return text + "}";
+    }
+  }
+  return "?";
+}
+
+/// Random documents of the kinds of numbers and texts that readers get wrong, and a few damaged pieces among them.
+class DocumentMaker {
+ public:
+  std::string Document() { return Space() + Value(3) + Space(); }
+
+  /// The document with one byte changed, or cut short.
+  std::string Damaged(std::string text) {
+    if (text.empty()) return "";
+    if (Pick(2)) return text.substr(0, static_cast<size_t>(Pick(static_cast<int>(text.size()))));
+    static constexpr std::string_view kBytes = "{}[],:\\\"0-e. \x01\xff";
+    text[static_cast<size_t>(Pick(static_cast<int>(text.size())))] = kBytes[static_cast<size_t>(Pick(kBytes.size()))];
+    return text;
+  }
+
+ private:
+  int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random_); }
+  template <size_t N>
+  std::string Any(const std::string_view (&choices)[N]) {
+    return std::string(choices[Pick(N)]);
+  }
+
+  std::string Space() {
+    static constexpr std::string_view kSpaces[] = {"", "", "", " ", "\n\t", "\r\n  "};
+    return Any(kSpaces);
+  }
+
+  std::string Number() {
+    static constexpr std::string_view kNumbers[] = {"0",
+                                                    "-0",
+                                                    "7",
+                                                    "-12",
+                                                    "9223372036854775807",
+                                                    "9223372036854775808",
+                                                    "-9223372036854775808",
+                                                    "-9223372036854775809",
+                                                    "18446744073709551615",
+                                                    "18446744073709551616",
+                                                    "123456789012345678901234567890",
+                                                    "0.1",
+                                                    "-0.0",
+                                                    "1e5",
+                                                    "1E+2",
+                                                    "2.5e-3",
+                                                    "4.9e-324",
+                                                    "2.4703282292062327e-324",
+                                                    "2.2250738585072011e-308",
+                                                    "1e-400",
+                                                    "-1e-400",
+                                                    "1.7976931348623157e308",
+                                                    "1.7976931348623158e308",
+                                                    "0.30000000000000004",
+                                                    "3.14159265358979323846264338327950288",
+                                                    "1.00000000000000011102230246251565404236316680908203125",
+                                                    "100000000000000000000000",
+                                                    "1e309",
+                                                    "01",
+                                                    "1.",
+                                                    ".5",
+                                                    "-",
+                                                    "1e+",
+                                                    "+1",
+                                                    "1.5.2"};
+    switch (Pick(4)) {
+      case 0: return Any(kNumbers);
+      case 1: return std::to_string(static_cast<int64_t>(random_()) >> Pick(64));
+      case 2: return fmt::format("{:.17g}", std::uniform_real_distribution(-1e6, 1e6)(random_));
+      default: return fmt::format("{}", std::bit_cast<double>(static_cast<uint64_t>(random_()) << 32 | random_()));
+    }
+  }
+
+  std::string Text() {
+    static constexpr std::string_view kPieces[] = {
+        "plain", "a longer run of plain letters", "ñ", "日本", "😀", "\\n", "\\\"", "\\\\", "\\/", "\\b\\f\\r\\t",
+        "\\u00e9", "\\u00E9\\u0041", "\\u0000", "\\uD83D\\uDE00", "\x7f", "", "", "", "", "", "", "", "", "",
+        // Damaged: an escape, a surrogate left alone, a letter out of range, and UTF-8 cut short or too long.
+        "\\x", "\\uDE00", "\\uD83D", "\\uD83D\\u0041", "\\u12G4", "\x01", "\xc3", "\xe0\x80\x80", "\xed\xa0\x80",
+        "\xf4\x90\x80\x80", "\xc0\xaf", "\xff"};
+    std::string text = "\"";
+    for (int i = Pick(4); i > 0; --i) text += Pick(3) ? Any(kPieces) : std::string(kPieces[Pick(14)]);
+    return text + "\"";
+  }
+
+  std::string Value(int depth) {
+    switch (depth > 0 ? Pick(7) : Pick(4)) {
+      case 0: return Number();
+      case 1: return Text();
+      case 2: {
+        static constexpr std::string_view kWords[] = {"true", "false", "null", "nul", "True"};
+        return Pick(6) ? Any(kWords).substr(0, 5) : "tru";
+      }
+      case 3: return Number();
+      case 4:
+      case 5: {
+        std::string text = "{" + Space();
+        for (int i = Pick(5); i > 0; --i) {
+          text += Text() + Space() + ":" + Space() + Value(depth - 1) + Space() + (i > 1 ? "," : "") + Space();
+        }
+        return text + "}";
+      }
+      default: {
+        std::string text = "[" + Space();
+        for (int i = Pick(5); i > 0; --i) text += Value(depth - 1) + Space() + (i > 1 ? "," : "") + Space();
+        return text + "]";
+      }
+    }
+  }
+
+  std::mt19937 random_{38};
+};
+
 using JsonTest = RuntimeTest;
 
 TEST_F(JsonTest, ARecordSurvivesTheRoundTripExactly) {
@@ -77,6 +215,38 @@ TEST_F(JsonTest, ParsedTextPutsEachValueWhereItStood) {
                                       R"({"a":{"b":[[]],"c":-1},"d":"ñ","f":false})"}) {
     EXPECT_EQ(Json::Parse(text).ToString(), text);
   }
+}
+
+TEST_F(JsonTest, ATextReadsAsTheLibraryReadsItAndFailsWithItsError) {
+  const auto read = [](Json (*parse)(std::string_view), std::string_view text) {
+    try {
+      return Exactly(parse(text));
+    } catch (const FormatError& error) {
+      return std::string("error: ") + error.what();
+    }
+  };
+  std::vector<std::string> texts = {"",
+                                    " ",
+                                    "\xef\xbb\xbf[1]",
+                                    "[1] 2",
+                                    "{\"a\":1,\"a\":2}",
+                                    std::string(200, '[') + std::string(200, ']'),
+                                    std::string(201, '[') + std::string(201, ']'),
+                                    std::string("[\"\0\"]", 5),
+                                    std::string("[1]\0", 4)};
+  DocumentMaker maker;
+  for (int i = 0; i < 1500; ++i) {
+    texts.push_back(maker.Document());
+    texts.push_back(maker.Damaged(texts.back()));
+  }
+  int read_whole = 0;
+  for (const std::string& text : texts) {
+    const std::string expected = read(&detail::ParseByLibrary, text);
+    EXPECT_EQ(read(&Json::Parse, text), expected) << text;
+    read_whole += !expected.starts_with("error: ");
+  }
+  EXPECT_GT(read_whole, 500) << "most documents are whole";
+  EXPECT_GT(static_cast<int>(texts.size()) - read_whole, 500) << "and many damaged";
 }
 
 TEST_F(JsonTest, ATapePlaysTheTextTheValueHadWhenItWasTaken) {

@@ -425,12 +425,18 @@ TEST_F(StageFlowTest, ADamagedSavePointStillEndsTheLoadingScreen) {
       FileIO::EncodeContainer(R"({"GeneralData": {"StageData": null}})"),
       FileIO::EncodeContainer(R"({"GeneralData": {"StageData": {"$type": "EnterStageArgs"}}})"),
       FileIO::EncodeContainer(R"({"GeneralData": {"StageData": {"$type": "StageData", "fogOfWarData": "AAAA"}}})"),
-      FileIO::EncodeContainer(R"({"EntityData": {"1": {"$type": "EntityData", "entityConfigId": "sunken"}, "2": 5}})")};
+      FileIO::EncodeContainer(R"({"EntityData": {"1": {"$type": "EntityData", "entityConfigId": "sunken"}, "2": 5}})"),
+      FileIO::EncodeContainer(R"({"GeneralData": {"StageData": {"$type": "StageData", "id": "tide\uDE00"}}})")};
   for (const std::string& content : damaged) {
     SCOPED_TRACE(content);
     Files::Write(SavePath(), content);
     Resume();
-    EXPECT_GT(TakeErrors(""), 0);
+    // Damaged deep inside a text that reads well up to there, it fails where the parser finds the fault.
+    if (content == damaged[std::size(damaged) - 1]) {
+      ExpectError("column 70: syntax error while parsing value - invalid string: surrogate");
+    } else {
+      EXPECT_GT(TakeErrors(""), 0);
+    }
     EXPECT_EQ(stage().enterStageArgs()->stageId, kStage);
     EXPECT_FALSE(stage().isNewGame());
   }

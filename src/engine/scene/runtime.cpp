@@ -5,6 +5,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/assets/asset_store.h"
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/run_state_ending_first.h"
@@ -42,6 +43,7 @@ bool detail::RegisterSystem(const char* name, System& (*get)()) {
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   if (current) throw Error("There is a Runtime already");
+  Heap::UseLargePages();
   detail::EndRunState();
   current = this;
   Log::SetEnabled(true);
@@ -95,6 +97,7 @@ void Runtime::RunFrame(float seconds) {
   clock.delta = std::min(seconds, kLongestFrame) * clock.timeScale;
   clock.time += clock.delta;
 
+  Heap::AdviseGrowth();
   World& world = World::Get();
   Workers::DeliverResults(options_.headless || options_.scripted);
   world.RunSceneOperations();

@@ -19,11 +19,18 @@ class AnimationSystem : public System {
     const int count = models_.count();
     int kept = 0;
     const RuntimeOptions& options = Runtime::Current().options();
+    // A model in the list is marked as listed, and a list that keeps all its models stays as it is: a frame
+    // writes neither.
     for (int i = 0; i < count; ++i) {
       const Handle<AnimatedModel> listed = models_[i];
       AnimatedModel* model = listed.get();
-      if (!model || !(model->listed_ = model->isActiveAndEnabled())) continue;
-      models_[kept++] = listed;
+      if (!model) continue;
+      if (!model->isActiveAndEnabled()) {
+        model->listed_ = false;
+        continue;
+      }
+      if (kept != i) models_[kept] = listed;
+      ++kept;
       Guarded([model, &options] { model->Advance(options); });
     }
     models_.erase(models_.begin() + kept, models_.begin() + count);
@@ -91,7 +98,12 @@ void AnimatedModel::OnDisable() {
 
 void AnimatedModel::Advance(const RuntimeOptions& options) {
   BeforeAdvance();
-  if (std::exchange(rescan_, false)) FindPlaying();
+  if (std::exchange(rescan_, false)) {
+    FindPlaying();
+  } else if (gather_) {
+    GatherPlaying();
+    spent_ = true;
+  }
   const float seconds = unscaledTime ? Time::unscaledDelta() : Time::delta();
   List<ClipEvent> passed;
   bool playing = false;
@@ -118,20 +130,39 @@ void AnimatedModel::Advance(const RuntimeOptions& options) {
 
 void AnimatedModel::FindPlaying() {
   playing_.clear();
+  enabledSince_.clear();
+  gather_ = false;
   for (const Ref<AnimationState>& state : allStates()) {
     if (state->enabled()) playing_.Add(state.get());
   }
   spent_ = true;
 }
 
+void AnimatedModel::GatherPlaying() {
+  // Only the pointers of the list are compared: a state is read only if it is one of those known to have played.
+  gathered_.clear();
+  for (const Ref<AnimationState>& listed : allStates_) {
+    AnimationState* state = listed.get();
+    if ((playing_.Contains(state) || enabledSince_.Contains(state)) && state->enabled()) gathered_.Add(state);
+  }
+  std::swap(playing_, gathered_);
+  enabledSince_.clear();
+  gather_ = false;
+}
+
 void AnimatedModel::EndSpentStates() {
-  for (int i = allStates_.count() - 1; i >= 0; --i) {
+  // Only an enabled state can end, and every enabled one is known, but for the copies, which are all read.
+  for (const List<AnimationState*>* known : {&playing_, &enabledSince_}) {
+    for (AnimationState* state : *known) {
+      if (state->enabled() && HasEnded(*state)) state->Stop();
+    }
+  }
+  for (int i = allStates_.count() - 1; i >= states_.count(); --i) {
     AnimationState& state = *allStates_[i];
     if (state.enabled() && HasEnded(state)) state.Stop();
-    const bool isSpentCopy = i >= states_.count() && !state.enabled() && allStates_[i].unique();
-    if (isSpentCopy) allStates_.RemoveAt(i);
+    if (!state.enabled() && allStates_[i].unique()) allStates_.RemoveAt(i);
   }
-  FindPlaying();
+  GatherPlaying();
   spent_ = false;
 }
 

@@ -28,11 +28,13 @@ class AnimatedModel : public Component {
   bool unscaledTime = false;
 
  private:
-  /// A state was enabled since `playing_` was gathered.
+  /// `playing_` has never been gathered: the first gathering reads every state.
   bool rescan_ = true;
-  /// A state stopped or was enabled: the frame after looks through all of them.
+  /// A state stopped or was enabled: the frame after looks for the states that have ended and the copies let go.
   bool spent_ = true;
   bool listed_ = false;
+  /// A state was enabled since `playing_` was gathered, and is in `enabledSince_`.
+  bool gather_ = false;
   /// The enabled states in the order of `allStates_`, as they stood when one was last enabled or stopped; those
   /// stopped since are skipped. A frame reads these alone.
   List<AnimationState*> playing_;
@@ -50,6 +52,21 @@ class AnimatedModel : public Component {
   Ref<AnimationState> AddCopyOf(const AnimationState& state);
   /// Runs each frame before time moves on.
   virtual void BeforeAdvance() {}
+  /// Calls `visit` with every enabled state, in no promised order, and perhaps with one more than once.
+  template <class Visit>
+  void ForEachEnabledState(Visit visit) {
+    if (rescan_) {
+      for (const Ref<AnimationState>& state : allStates()) {
+        if (state->enabled()) visit(*state);
+      }
+      return;
+    }
+    for (List<AnimationState*>* states : {&playing_, &enabledSince_}) {
+      for (AnimationState* state : *states) {
+        if (state->enabled()) visit(*state);
+      }
+    }
+  }
 
  private:
   friend class AnimationSystem;
@@ -68,6 +85,8 @@ class AnimatedModel : public Component {
 
   void Advance(const RuntimeOptions& options);
   void FindPlaying();
+  /// Gathers `playing_` anew from itself and `enabledSince_`, in the order of `allStates_`.
+  void GatherPlaying();
   /// Stops the states that have ended and lets go of the copies that have stopped.
   void EndSpentStates();
   bool NeedsPose(const RuntimeOptions& options);
@@ -81,6 +100,10 @@ class AnimatedModel : public Component {
   List<Part> parts_;
   /// For each track of a clip, its index in `parts_` or -1.
   Map<Ref<AnimationClip>, List<int>> bindings_;
+  /// Those enabled since `playing_` was gathered. With `playing_` they hold every enabled state, so that neither
+  /// a fade nor a gathering reads the states that rest.
+  List<AnimationState*> enabledSince_;
+  List<AnimationState*> gathered_;
 };
 
 }  // namespace tide

@@ -35,7 +35,10 @@ void AnimationState::FadeTo(float targetWeight, float seconds) {
 
 void AnimationState::Enable() {
   if (std::exchange(enabled_, true)) return;
-  if (AnimatedModel* model = model_.get()) model->rescan_ = true;
+  if (AnimatedModel* model = model_.get()) {
+    model->enabledSince_.Add(this);
+    model->gather_ = true;
+  }
 }
 
 void AnimationState::Stop() {

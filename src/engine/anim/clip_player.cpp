@@ -41,10 +41,10 @@ Ref<AnimationState> ClipPlayer::CrossFadeQueued(std::string_view clipName, float
 }
 
 void ClipPlayer::FadeIn(AnimationState& state, float fadeTime, PlayMode mode) {
-  for (const Ref<AnimationState>& other : allStates()) {
-    if (other == &state || !other->enabled()) continue;
-    if (mode == PlayMode::StopAll || other->layer == state.layer) other->FadeTo(0, fadeTime);
-  }
+  // Each state fades on its own, so the order does not matter, nor fading one twice.
+  ForEachEnabledState([&](AnimationState& other) {
+    if (&other != &state && (mode == PlayMode::StopAll || other.layer == state.layer)) other.FadeTo(0, fadeTime);
+  });
   state.Enable();
   state.FadeTo(1, fadeTime);
 }

@@ -70,6 +70,25 @@ TEST_F(Clips, AStateEnabledByHandPlaysAndOneStoppedByHandRestsUntilEnabledAgain)
   }
 }
 
+TEST_F(Clips, AClipPlayedStopsWhatWasEnabledByHandInTheSameFrameOnItsLayerOrOnAll) {
+  for (auto [layer, mode, stopped] :
+       {std::tuple(0, PlayMode::StopSameLayer, true), std::tuple(1, PlayMode::StopSameLayer, false),
+        std::tuple(1, PlayMode::StopAll, true)}) {
+    player->Stop();
+    player->Play("lift");
+    RunFrames(10);
+    const Ref<AnimationState> slide = player->GetState("slide");
+    slide->layer = layer;
+    slide->Enable();
+    slide->FadeTo(1, 0);
+    player->Play("lift", mode);
+    EXPECT_EQ(slide->enabled(), !stopped) << "layer " << layer;
+    RunFrames(30);
+    EXPECT_EQ(player->IsPlaying("slide"), !stopped) << "layer " << layer;
+    EXPECT_THAT(Arm(), IsNear(stopped ? Vec3{1, 2, 0} : Vec3{3, 0, 0})) << "layer " << layer;
+  }
+}
+
 TEST_F(Clips, ACrossFadeBlendsThenStopsTheOldClipAndRestsWhatOnlyThatMoved) {
   player->Play("lift");
   player->CrossFade("slide", 0.5f);

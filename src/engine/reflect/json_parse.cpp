@@ -162,6 +162,8 @@ class QuickReader {
       return true;
     }
     std::vector<Json::Member>& members = object.members();
+    // Room for a point's or a colour's members at once, where the list would grow three times to hold them.
+    members.reserve(4);
     while (true) {
       if (at_ == end_ || *at_ != '"') return false;
       std::string key;

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fuzzes what the game reads back from disk or from a download, each target for SECONDS (60 by default), on seeds
 # taken from a short play of Gull Cove: scripts/endure_fuzz.sh [SECONDS] [TARGET...]
-# The targets: save_container profile save_point generator_state bundle pack nav_cache.
+# The targets: save_container profile save_point json generator_state bundle pack nav_cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 (($# > 0)) && shift
 targets=("$@")
-((${#targets[@]})) || targets=(save_container profile save_point generator_state bundle pack nav_cache)
+((${#targets[@]})) || targets=(save_container profile save_point json generator_state bundle pack nav_cache)
 
 scripts/build.sh fuzz fuzz_targets tidecamp
 build=build/fuzz
@@ -48,6 +48,8 @@ stage = (data / "StageSaveFile_Stage003_0.sav").read_bytes()
 (seeds("save_container") / "stage.sav").write_bytes(stage)
 (seeds("profile") / "profile.json").write_bytes(json_of(profile))
 (seeds("save_point") / "stage.json").write_bytes(json_of(stage))
+(seeds("json") / "profile.json").write_bytes(json_of(profile))
+(seeds("json") / "stage.json").write_bytes(json_of(stage))
 for number, state in enumerate(find(json.loads(json_of(stage)), "rngData")):
     (seeds("generator_state") / f"state{number}").write_bytes(base64.b64decode(state))
 for bundle in sorted((data / "AssetBundles").iterdir()):

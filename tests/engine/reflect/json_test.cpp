@@ -225,15 +225,37 @@ TEST_F(JsonTest, ATextReadsAsTheLibraryReadsItAndFailsWithItsError) {
       return std::string("error: ") + error.what();
     }
   };
-  std::vector<std::string> texts = {"",
-                                    " ",
-                                    "\xef\xbb\xbf[1]",
-                                    "[1] 2",
-                                    "{\"a\":1,\"a\":2}",
-                                    std::string(200, '[') + std::string(200, ']'),
-                                    std::string(201, '[') + std::string(201, ']'),
-                                    std::string("[\"\0\"]", 5),
-                                    std::string("[1]\0", 4)};
+  std::vector<std::string> texts = {
+      "", " ", "\xef\xbb\xbf[1]", "[1] 2", "{\"a\":1,\"a\":2}", std::string(200, '[') + std::string(200, ']'),
+      std::string(201, '[') + std::string(201, ']'), std::string("[\"\0\"]", 5), std::string("[1]\0", 4),
+      // Numbers too long or too far out for the generator, and whitespace JSON has not.
+      "1" + std::string(1000, '0'), "[0." + std::string(800, '3') + "e-300]",
+      "2.4703282292062327" + std::string(900, '0') + "1e-324", "[1e-2147483649, 1e2147483648]", "\f1", "1\v"};
+  // Whatever stands at each place of a text, around the runs of eight letters read at once.
+  for (size_t length = 1; length < 20; ++length) {
+    for (size_t at = 0; at < length; ++at) {
+      for (const char letter : {'"', '\\', '\x1f', '\x20', '\x7f', '\x80', '\0'}) {
+        std::string text(length, 'a');
+        text[at] = letter;
+        texts.push_back("[\"" + text + "\"]");
+      }
+    }
+  }
+  // Nesting of objects, and of both kinds, at the limit and far past it as a hostile text would be.
+  for (const size_t depth : {200, 201, 100000}) {
+    std::string objects;
+    std::string mixed;
+    for (size_t i = 0; i < depth; ++i) {
+      objects += "{\"a\":";
+      mixed += i % 2 ? "{\"k\":" : "[";
+    }
+    objects += "1" + std::string(depth, '}');
+    mixed += "0";
+    for (size_t i = depth; i-- > 0;) mixed += i % 2 ? "}" : "]";
+    texts.push_back(objects);
+    texts.push_back(mixed);
+    texts.push_back(std::string(depth, '['));
+  }
   DocumentMaker maker;
   for (int i = 0; i < 1500; ++i) {
     texts.push_back(maker.Document());
@@ -242,7 +264,7 @@ TEST_F(JsonTest, ATextReadsAsTheLibraryReadsItAndFailsWithItsError) {
   int read_whole = 0;
   for (const std::string& text : texts) {
     const std::string expected = read(&detail::ParseByLibrary, text);
-    EXPECT_EQ(read(&Json::Parse, text), expected) << text;
+    EXPECT_EQ(read(&Json::Parse, text), expected) << text.substr(0, 300);
     read_whole += !expected.starts_with("error: ");
   }
   EXPECT_GT(read_whole, 500) << "most documents are whole";

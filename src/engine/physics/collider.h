@@ -38,7 +38,8 @@ class Collider : public Component {
   /// In the object's space.
   Vec3 center() const { return center_; }
   void SetCenter(Vec3 center);
-  int layer() const { return object()->layer(); }
+  /// Read from the object itself rather than through a handle: every query asks it of each collider it comes to.
+  int layer() const { return object_->layer(); }
 
   /// In the world; also for a collider that is switched off.
   Bounds bounds() const { return placed() ? shape_.bounds() : WorldShape().bounds(); }

@@ -106,6 +106,7 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class World;
+  friend class Collider;
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;

@@ -69,7 +69,11 @@ AttackTargetSelector::Admission AttackTargetSelector::Admit() const {
 
 bool AttackTargetSelector::Admission::operator()(Handle<Entity> candidate) {
   const int team = candidate->team();
-  return team != GlobalVar::Team::NeutralTeam && CanTarget(candidate, team) && (sightFree || InSight(*candidate)) &&
+  if (team == GlobalVar::Team::NeutralTeam) return false;
+  // Nearly all of a crowd's candidates are on the unit's own side: once the weapon's rule is known, they are turned
+  // away here, as `CanTarget` would turn them away.
+  if (targeting && *targeting && (*targeting)->RefusesSide(team)) return false;
+  return CanTarget(candidate, team) && (sightFree || InSight(*candidate)) &&
          (fogFree || !GameUtils::IsInCompleteFog(candidate->position()));
 }
 

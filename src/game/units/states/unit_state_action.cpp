@@ -7,15 +7,9 @@ namespace tide {
 
 REFLECT(UnitStateAction) {}
 
-Handle<Entity> UnitStateAction::entity() const {
-  if (!entity_) entity_ = RTSExtensions::GetRootEntity(owner());
-  return entity_;
-}
+Handle<Entity> UnitStateAction::FindEntity() const { return entity_ = RTSExtensions::GetRootEntity(owner()); }
 
-Handle<Unit> UnitStateAction::unit() const {
-  if (!unit_) unit_ = entity().As<Unit>();
-  return unit_;
-}
+Handle<Unit> UnitStateAction::FindUnit() const { return unit_ = entity().As<Unit>(); }
 
 bool UnitStateAction::OtherActionsDone() const {
   const MachineState& current = state();

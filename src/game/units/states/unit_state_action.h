@@ -20,9 +20,10 @@ class UnitStateAction : public StateAction {
   REFLECTED(UnitStateAction, StateAction)
 
  protected:
-  Handle<Entity> entity() const;
+  // Asked many times a frame by every machine's actions: found once, then answered in line.
+  Handle<Entity> entity() const { return entity_ ? entity_ : FindEntity(); }
   /// None if the entity is no unit.
-  Handle<Unit> unit() const;
+  Handle<Unit> unit() const { return unit_ ? unit_ : FindUnit(); }
   /// Whether every other action of the state has finished, or counts as finished.
   bool OtherActionsDone() const;
 
@@ -32,6 +33,9 @@ class UnitStateAction : public StateAction {
     /// None unless it is one.
     const IFsmStateActionStopWhenAllActionFinish* companion;
   };
+
+  Handle<Entity> FindEntity() const;
+  Handle<Unit> FindUnit() const;
 
   mutable Handle<Entity> entity_;
   mutable Handle<Unit> unit_;

@@ -33,7 +33,7 @@ constexpr int kTopPad = 128 << 20;
 /// Blocks below this come from the heap and so from its large pages; glibc's own threshold grows to the same.
 constexpr int kMapThreshold = 32 << 20;
 
-/// From here to `advisedEnd` the heap has been advised; 0 while large pages are not in use.
+/// The heap has been advised in whole large pages up to here; 0 while large pages are not in use.
 uintptr_t advisedEnd = 0;
 
 uintptr_t AlignDown(uintptr_t at) { return at & ~(kLargePage - 1); }
@@ -76,14 +76,15 @@ void UseLargePages() {
   void* volatile block = malloc(kMapThreshold / 2);
   free(block);
   if (Break() <= start || !Advise(start, Break())) return;
-  advisedEnd = Break();
+  advisedEnd = AlignDown(Break());
 #endif
 }
 
 void AdviseGrowth() {
 #if defined(TIDE_HEAP_ADVICE) && !defined(TIDE_CHECKING_ALLOCATOR)
   if (advisedEnd == 0) return;
-  const uintptr_t end = Break();
+  // Advice goes by whole large pages: the one the break stands in is advised once the heap has grown past it.
+  const uintptr_t end = AlignDown(Break());
   // A trimmed heap gave its pages back with their advice; what grows there again is new.
   if (end < advisedEnd || (end > advisedEnd && Advise(advisedEnd, end))) advisedEnd = end;
 #endif

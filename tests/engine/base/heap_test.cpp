@@ -1,6 +1,7 @@
 #include "engine/base/heap.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <vector>
@@ -36,11 +37,15 @@ TEST_F(HeapTest, WhatTheRunMakesLiesOnLargePagesAsTheHeapGrowsAndShrinks) {
   EXPECT_TRUE(Heap::LargePagesAdvisedAt(first + 4 * kMiB));
   std::free(first);
 
-  // Well past what the heap was grown by ahead of use: the next frame advises what it has grown by since.
+  // Well past what the heap was grown by ahead of use: the next frame advises what it has grown by since, and the
+  // large page that its top stood in, which it had only in part.
+  RunFrames();
+  const char* top = static_cast<char*>(sbrk(0));
   std::vector<char*> blocks;
   for (int i = 0; i < 10; ++i) blocks.push_back(Block(24 * kMiB));
   RunFrames();
   EXPECT_TRUE(Heap::LargePagesAdvisedAt(blocks.back() + 12 * kMiB));
+  EXPECT_TRUE(Heap::LargePagesAdvisedAt(top - 1));
   // Given back to the kernel, the top loses its advice; grown again, it gets it anew.
   for (char* block : blocks) std::free(block);
   RunFrames();

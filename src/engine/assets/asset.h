@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/reflect/reflect.h"
 
 namespace tide {
@@ -21,6 +23,11 @@ class Asset : public Record {
 
   /// Overridden by assets that a baker writes as bytes rather than as fields. Throws for damaged bytes.
   virtual void LoadBytes(std::string_view bytes);
+  /// Reads the asset's bytes again from where they were loaded. Throws if they can no longer be read.
+  using BytesSource = std::function<std::string()>;
+  /// As `LoadBytes`, for bytes that `again` reads anew whenever asked: an asset may then let large contents go
+  /// and read them back when they are next needed.
+  virtual void LoadStoredBytes(std::string_view bytes, BytesSource again) { LoadBytes(bytes); }
   virtual void OnLoaded() {}
   /// When it leaves the cache, at the latest as the run ends.
   virtual void OnUnloaded() {}

@@ -25,8 +25,16 @@ void WithBundleOf(std::string_view path, const std::function<void()>& use) {
   if (Store().bundleSource) Store().bundleSource->WithBundle(AssetBundle::NameFor(path), use);
 }
 
-void Fill(Asset& asset, const Archive::Entry& entry, std::string_view data, ContentReader& reader) {
-  if (!entry.isJson) return asset.LoadBytes(data);
+void Fill(Asset& asset, const Archive::Entry& entry, const Ref<Archive>& archive, std::string_view data,
+          ContentReader& reader) {
+  if (!entry.isJson) {
+    return asset.LoadStoredBytes(data, [archive, part = entry] {
+      std::string buffer;
+      const std::string_view bytes = archive->DataOf(part, buffer);
+      if (bytes.data() != buffer.data()) buffer = bytes;
+      return buffer;
+    });
+  }
   const Ref<Json> json = entry.source ? entry.source : MakeRef<Json>(Json::Parse(data));
   if (auto* scene = dynamic_cast<SceneAsset*>(&asset)) {
     scene->tree = *json;
@@ -67,7 +75,8 @@ Ref<Asset> AssetStore::Load(std::string_view path) {
     asset->name = Files::NameOf(entry->path);
     asset->assetPath = entry->path;
     std::string buffer;
-    Fill(*asset, *entry, archive->DataOf(*entry, buffer), reader);
+    Fill(*asset, *entry, archives.Find([archive](const Ref<Archive>& each) { return each.get() == archive; }),
+         archive->DataOf(*entry, buffer), reader);
     asset->OnLoaded();
     return asset;
   } catch (const std::exception& error) {

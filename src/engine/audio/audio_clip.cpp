@@ -23,12 +23,44 @@ std::string AudioClip::Encode(const std::vector<float>& samples, int channels) {
 }
 
 void AudioClip::LoadBytes(std::string_view bytes) {
+  source_ = nullptr;
+  Read(bytes, true);
+}
+
+void AudioClip::LoadStoredBytes(std::string_view bytes, BytesSource again) {
+  Read(bytes, false);
+  source_ = std::move(again);
+}
+
+const std::vector<int16_t>& AudioClip::samples() {
+  if (samples_.empty() && frames_ > 0 && source_) {
+    try {
+      const std::string bytes = source_();
+      const size_t frames = frames_;
+      Read(bytes, true);
+      if (frames_ != frames) throw FormatError("The sound has changed in its file");
+    } catch (const std::exception& error) {
+      Log::Error("Sound {}: {}", name, error.what());
+      samples_.clear();
+    }
+  }
+  return samples_;
+}
+
+void AudioClip::ReleaseSamples() {
+  if (source_) std::vector<int16_t>().swap(samples_);
+}
+
+void AudioClip::Read(std::string_view bytes, bool keep) {
   if (bytes.size() <= kHeaderSize || (bytes[0] != 1 && bytes[0] != 2)) throw FormatError("Not a sound");
-  channels = bytes[0];
+  const int count = bytes[0];
   bytes.remove_prefix(kHeaderSize);
-  if (bytes.size() % (channels * sizeof(int16_t)) != 0) throw FormatError("The sound is cut short");
-  samples.resize(bytes.size() / sizeof(int16_t));
-  std::memcpy(samples.data(), bytes.data(), bytes.size());
+  if (bytes.size() % (count * sizeof(int16_t)) != 0) throw FormatError("The sound is cut short");
+  channels = count;
+  frames_ = bytes.size() / (count * sizeof(int16_t));
+  if (!keep) return;
+  samples_.resize(bytes.size() / sizeof(int16_t));
+  std::memcpy(samples_.data(), bytes.data(), bytes.size());
 }
 
 }  // namespace tide

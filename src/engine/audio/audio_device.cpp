@@ -41,8 +41,11 @@ unsigned AudioDevice::BufferOf(const Ref<AudioClip>& clip) {
   unsigned& buffer = buffers_[clip];
   if (buffer != 0) return buffer;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
-               static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), AudioClip::kSampleRate);
+  const std::vector<int16_t>& samples = clip->samples();
+  alBufferData(buffer, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(int16_t)), AudioClip::kSampleRate);
+  // The buffer holds a copy of its own.
+  clip->ReleaseSamples();
   return buffer;
 }
 

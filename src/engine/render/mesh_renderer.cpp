@@ -37,6 +37,14 @@ struct Batch {
 /// One mesh of the cells, each a sub-mesh.
 Ref<Mesh> Merged(const Map<Vec2Int, MeshData>& cells) {
   MeshData merged;
+  size_t vertices = 0, indices = 0;
+  for (const auto& [cell, part] : cells) {
+    vertices += part.vertices.size();
+    indices += part.indices.size();
+  }
+  merged.vertices.reserve(vertices);
+  merged.indices.reserve(indices);
+  merged.subMeshes.reserve(cells.size());
   for (const auto& [cell, part] : cells) {
     merged.subMeshes.Add({merged.indices.count(), part.indices.count()});
     merged.Append(part);

@@ -31,6 +31,13 @@ Ref<Texture> Texture::Create(Bitmap bitmap) {
   return texture;
 }
 
+Ref<Texture> Texture::Blank(Vec2Int size) {
+  Ref<Texture> texture = MakeRef<Texture>();
+  texture->size_ = size;
+  texture->blank_ = true;
+  return texture;
+}
+
 Ref<Texture> Texture::White() { return RunState<WhiteTexture>().texture; }
 
 /// Whoever comes to it first decodes the picture: a worker, or the main thread when it needs the pixels first.
@@ -52,6 +59,8 @@ struct Texture::Decoding {
       failure = std::current_exception();
     }
     const std::scoped_lock lock(mutex);
+    // The file's bytes are not needed once decoded, and the decoding may be kept a long while before its pixels are.
+    std::string().swap(bytes);
     result = std::move(decoded);
     error = failure;
     stage = Stage::Done;
@@ -89,6 +98,7 @@ void Texture::LoadBytes(std::string_view bytes) {
 
 void Texture::SetPixels(Bitmap bitmap) {
   decoding_ = nullptr;
+  blank_ = false;
   size_ = bitmap.size;
   bitmap_ = std::move(bitmap);
   stale_ = true;
@@ -103,6 +113,7 @@ const Bitmap& Texture::pixels() {
       bitmap_ = Bitmap(size_);
     }
   }
+  if (std::exchange(blank_, false)) bitmap_ = Bitmap(size_);
   return bitmap_;
 }
 
@@ -162,6 +173,11 @@ Bitmap RenderTexture::ReadPixels() {
   BindAsTarget();
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   return bitmap;
+}
+
+Ref<Texture> RenderTexture::Copy() {
+  if (Gl::available()) return Texture::Create(ReadPixels());
+  return Blank(size_);
 }
 
 void RenderTexture::Release() {

@@ -23,6 +23,9 @@ class Texture : public Asset {
   int height() const { return size_.y; }
 
   virtual Bitmap ReadPixels() { return pixels(); }
+  /// A texture of what it holds now. Unlike a texture made of `ReadPixels`, one taken without a context keeps no
+  /// pixels until they are read, since they are blank.
+  virtual Ref<Texture> Copy() { return Create(ReadPixels()); }
   void SetPixels(Bitmap bitmap);
 
   /// Needs a context.
@@ -34,6 +37,8 @@ class Texture : public Asset {
   bool mipmaps = false;
 
  protected:
+  /// Blank pixels of the size, made only when something reads them.
+  static Ref<Texture> Blank(Vec2Int size);
   /// Brings the bound OpenGL texture up to date.
   virtual void Upload();
 
@@ -48,6 +53,8 @@ class Texture : public Asset {
   const Bitmap& pixels();
 
   Bitmap bitmap_;
+  /// Blank pixels of `size_` that are made only when something reads them.
+  bool blank_ = false;
   /// A picture read from its file is decoded on a worker while the rest of the load goes on.
   std::shared_ptr<Decoding> decoding_;
 };
@@ -61,6 +68,7 @@ class RenderTexture : public Texture {
   static Ref<RenderTexture> Create(Vec2Int size, bool hasDepth = true);
 
   Bitmap ReadPixels() override;
+  Ref<Texture> Copy() override;
   /// Frees its memory; it comes back blank when it is next used.
   void Release();
   bool hasDepth() const { return hasDepth_; }

@@ -94,6 +94,16 @@ class ChunkedMesh {
 
   MeshData Finish(Vec2 origin) const {
     MeshData mesh;
+    // Sized once: grown by doubling, the island's largest meshes held up to twice their vertices, and briefly three
+    // times while they moved.
+    size_t vertices = 0, indices = 0;
+    for (const auto& [key, chunk] : chunks_) {
+      vertices += chunk.vertices.size();
+      indices += chunk.indices.size();
+    }
+    mesh.vertices.reserve(vertices);
+    mesh.indices.reserve(indices);
+    mesh.subMeshes.reserve(chunks_.size());
     for (const auto& [key, chunk] : chunks_) {
       mesh.subMeshes.Add({mesh.indices.count(), chunk.indices.count(), key[0]});
       mesh.Append(chunk, Mat4::TRS(-Lift(origin, 0), {}, Vec3::one));

@@ -59,17 +59,34 @@ TEST_F(Audio, GroupsMultiplyAndAPlacedSoundFadesAwayFromTheMiddleOfTheView) {
 TEST_F(Audio, ANoteIsBakedAtItsPitch) {
   const Ref<AudioClip> clip = Assets::Load<AudioClip>("motion/second");
   int rises = 0;
-  for (int i = 1; i < AudioClip::kSampleRate / 2; ++i) rises += clip->samples[i - 1] < 0 && clip->samples[i] >= 0;
+  for (int i = 1; i < AudioClip::kSampleRate / 2; ++i) rises += clip->samples()[i - 1] < 0 && clip->samples()[i] >= 0;
   EXPECT_NEAR(rises, 220, 1);
+}
+
+TEST_F(Audio, AStoredSoundReadsItsSamplesWhenAskedAndAgainOnceLetGoWhileOneMadeInCodeKeepsThem) {
+  const Ref<AudioClip> stored = Assets::Load<AudioClip>("motion/second");
+  const std::vector<int16_t> first = stored->samples();
+  ASSERT_FALSE(first.empty());
+  EXPECT_FLOAT_EQ(stored->length(), static_cast<float>(first.size() / stored->channels) / AudioClip::kSampleRate);
+  stored->ReleaseSamples();
+  EXPECT_EQ(stored->samples(), first);
+
+  const Ref<AudioClip> made = MakeRef<AudioClip>();
+  made->LoadBytes(AudioClip::Encode({0.5f, -0.5f, 1, -1}, 2));
+  made->ReleaseSamples();
+  EXPECT_EQ(made->samples(), (std::vector<int16_t>{16384, -16384, INT16_MAX, -INT16_MAX}));
+  EXPECT_FLOAT_EQ(made->length(), 2.0f / AudioClip::kSampleRate);
+  EXPECT_THROW(made->LoadBytes(std::string("\x02\x01\x00\x02", 4)), FormatError);
 }
 
 TEST_F(Audio, EverySoundIsAudibleUnclippedAndFreeOfAClickAtItsSeam) {
   for (const std::string& path : Assets::PathsIn("", AudioClip::StaticType())) {
     const Ref<AudioClip> clip = Assets::Load<AudioClip>(path);
+    const std::vector<int16_t>& samples = clip->samples();
     int peak = 0;
-    for (int sample : clip->samples) peak = std::max(peak, std::abs(sample));
+    for (int sample : samples) peak = std::max(peak, std::abs(sample));
     EXPECT_THAT(peak, testing::AllOf(testing::Gt(3000), testing::Lt(28000))) << path;
-    EXPECT_LT(std::abs(clip->samples[clip->samples.size() - clip->channels] - clip->samples[0]), peak / 8) << path;
+    EXPECT_LT(std::abs(samples[samples.size() - clip->channels] - samples[0]), peak / 8) << path;
   }
 }
 

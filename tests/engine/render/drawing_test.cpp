@@ -364,6 +364,17 @@ TEST_F(Drawing, APictureOfTheMainCameraLeavesTheKeptShadowsToTheScreen) {
   EXPECT_EQ(Graphics::lastFrame().shadowTriangles, 4);
 }
 
+TEST_F(Drawing, ACopyOfARenderTextureHoldsWhatWasDrawnIntoIt) {
+  Tile({}, 4, Color::red);
+  const Ref<RenderTexture> target = RenderTexture::Create({16, 16});
+  camera->targetTexture = target;
+  camera->Render();
+  camera->targetTexture = nullptr;
+  const Bitmap drawn = target->ReadPixels();
+  EXPECT_EQ(drawn.At(8, 8), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(target->Copy()->ReadPixels().pixels, drawn.pixels);
+}
+
 TEST_F(Drawing, APictureOfTheMainCameraOfAnySizeIsAsShadowedAsTheScreen) {
   Ambient::SetColor(Color{0.3f, 0.3f, 0.3f});
   Tile({}, 400, Color::white, Material::Lit());

@@ -30,6 +30,14 @@ TEST_F(PictureTest, APictureReadFromItsFileHasItsSizeAtOnceAndTheSamePixelsWhoev
   EXPECT_EQ(replaced->ReadPixels().size, Vec2Int(1, 1));
 }
 
+TEST_F(PictureTest, ACopyOfARenderTextureWithoutAContextIsBlankAtItsSize) {
+  const Ref<Texture> copy = RenderTexture::Create({64, 32})->Copy();
+  EXPECT_EQ(copy->size(), Vec2Int(64, 32));
+  EXPECT_EQ(copy->ReadPixels().pixels, Bitmap({64, 32}).pixels);
+  copy->SetPixels(Bitmap({2, 2}, {1, 2, 3, 4}));
+  EXPECT_EQ(copy->ReadPixels().pixels, Bitmap({2, 2}, {1, 2, 3, 4}).pixels);
+}
+
 TEST_F(PictureTest, ADamagedPictureFailsItsLoadOrLogsAndReadsBlankWhenOnlyItsBodyIsDamaged) {
   const std::string png = Bitmap({4, 4}, {255, 255, 255, 255}).EncodePng();
   const Ref<Texture> texture = MakeRef<Texture>();

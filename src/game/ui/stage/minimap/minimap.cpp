@@ -45,7 +45,7 @@ void MinimapFogLayer::CopyFrom(Handle<FogOfWar> source) {
   quad->object()->SetPosition({source->mapOffset.x, quad->position().y, source->mapOffset.y});
   quad->object()->SetLocalScale({source->mapSize * kFogSpread, source->mapSize * kFogSpread, 1});
   quad->material()->SetFloat("_Spread", kFogSpread);
-  quad->material()->SetTexture("_Alpha", Texture::Create(source->fogTexture()->ReadPixels()));
+  quad->material()->SetTexture("_Alpha", source->fogTexture()->Copy());
 }
 
 REFLECT(Minimap) {
@@ -133,7 +133,7 @@ void Minimap::SetCapturing(bool capturing) {
 
 Ref<Sprite> Minimap::CreateSpriteFromRenderTexture(RenderTexture& texture) const {
   const float pixelsPerUnit = static_cast<float>(texture.width()) / (2 * minimapCam->orthographicSize);
-  return Sprite::Create(Texture::Create(texture.ReadPixels()), {0.5f, 0.5f}, pixelsPerUnit);
+  return Sprite::Create(texture.Copy(), {0.5f, 0.5f}, pixelsPerUnit);
 }
 
 void Minimap::ShowMinimap(bool show) {

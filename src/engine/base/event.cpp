@@ -69,8 +69,8 @@ void EventBase::RemoveListener(const ActionBase& listener) {
   for (int i = static_cast<int>(listeners_->size()) - 1; i >= 0; --i) {
     if (!(*listeners_)[i].SameListener(listener)) continue;
     Listeners& listeners = Edit();
+    // An emptied list keeps its room: the same listener is often added again soon after.
     listeners.erase(listeners.begin() + i);
-    if (listeners.empty()) Clear();
     return;
   }
 }
@@ -83,7 +83,6 @@ bool EventBase::HasListener(const ActionBase& listener) const {
 void EventBase::RemoveAll(const Object* owner) {
   if (!listeners_) return;
   std::erase_if(Edit(), [owner](const ActionBase& old) { return old.OwnedBy(owner); });
-  if (listeners_->empty()) Clear();
 }
 
 int EventBase::count() const {

@@ -24,7 +24,8 @@ class EventBase {
   void RemoveListener(const ActionBase& listener);
   bool HasListener(const ActionBase& listener) const;
 
-  /// Shared with any raise in progress, and copied only if it is edited meanwhile.
+  /// Shared with any raise in progress, and copied only if it is edited meanwhile. Null until a
+  /// listener is first added; a list emptied later is kept, with its room.
   Ref<Listeners> listeners_;
 
  private:
@@ -78,7 +79,7 @@ class Event : public detail::EventBase {
 
   /// An exception is logged and skips the listeners after it. False then, and without listeners.
   bool SafeInvoke(Args... args) const {
-    if (!listeners_) return false;
+    if (!listeners_ || listeners_->empty()) return false;
     const Profiler::Scope sample("SafeInvoke");
     try {
       Raise(args...);

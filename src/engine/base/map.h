@@ -138,11 +138,13 @@ class Map : public detail::MapBase {
 
   List<K> Keys() const {
     List<K> keys;
+    if constexpr (requires { keys.reserve(size()); }) keys.reserve(size());
     for (const Entry& entry : *this) keys.push_back(entry.key);
     return keys;
   }
   List<V> Values() const {
     List<V> values;
+    if constexpr (requires { values.reserve(size()); }) values.reserve(size());
     for (const Entry& entry : *this) values.push_back(entry.value);
     return values;
   }

@@ -72,6 +72,31 @@ TEST_F(EventTest, SafeInvokeLogsAndStopsWhereInvokeThrows) {
   EXPECT_TRUE(after.heard.empty());
 }
 
+TEST_F(EventTest, AnEventEmptiedIsAsOneNeverHeardAndHearsWhatIsAddedAgain) {
+  Listener listener;
+  const List<std::pair<const char*, std::function<void(Event<Object&>&)>>> emptyings = {
+      {"removed", [&](Event<Object&>& event) { event.Remove(&listener, &Listener::HearAnything); }},
+      {"all of its owner's removed", [&](Event<Object&>& event) { event.RemoveAll(&listener); }},
+      {"removed while it runs",
+       [&](Event<Object&>& event) {
+         event.Clear();
+         event.Add(&listener, [&] { event.RemoveAll(&listener); });
+         event.Invoke(*this);
+       }},
+  };
+  for (const auto& [how, empty] : emptyings) {
+    Event<Object&> event;
+    event.Add(&listener, &Listener::HearAnything);
+    empty(event);
+    EXPECT_TRUE(event.empty()) << how;
+    EXPECT_FALSE(event.SafeInvoke(*this)) << how << ": a raise without listeners says so";
+    listener.heard.clear();
+    event.Add(&listener, &Listener::HearAnything);
+    EXPECT_TRUE(event.SafeInvoke(*this)) << how;
+    EXPECT_EQ(listener.heard, List<int>{-1}) << how << ": heard once, by the listener added again";
+  }
+}
+
 TEST_F(EventTest, TheCensusCountsLiveListenersAndObjectsWithHandles) {
   const int listeners = Census::LiveListeners(), objects = Census::LiveObjects();
   auto event = std::make_unique<Event<int>>();

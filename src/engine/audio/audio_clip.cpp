@@ -34,14 +34,19 @@ void AudioClip::LoadStoredBytes(std::string_view bytes, BytesSource again) {
 
 const std::vector<int16_t>& AudioClip::samples() {
   if (samples_.empty() && frames_ > 0 && source_) {
+    // A sound whose file now gives another length keeps the measure it loaded with, and no samples.
+    const int measuredChannels = channels;
+    const size_t measuredFrames = frames_;
     try {
-      const std::string bytes = source_();
-      const size_t frames = frames_;
-      Read(bytes, true);
-      if (frames_ != frames) throw FormatError("The sound has changed in its file");
+      Read(source_(), true);
+      if (frames_ != measuredFrames || channels != measuredChannels) {
+        throw FormatError("The sound has changed in its file");
+      }
     } catch (const std::exception& error) {
       Log::Error("Sound {}: {}", name, error.what());
       samples_.clear();
+      channels = measuredChannels;
+      frames_ = measuredFrames;
     }
   }
   return samples_;

@@ -79,6 +79,28 @@ TEST_F(Audio, AStoredSoundReadsItsSamplesWhenAskedAndAgainOnceLetGoWhileOneMadeI
   EXPECT_THROW(made->LoadBytes(std::string("\x02\x01\x00\x02", 4)), FormatError);
 }
 
+TEST_F(Audio, AStoredSoundWhoseFileNoLongerGivesItStaysSilentAndKeepsItsLength) {
+  const std::string mono = AudioClip::Encode({0.5f, -0.5f}, 1);
+  std::string file;
+  const Ref<AudioClip> clip = MakeRef<AudioClip>();
+  clip->LoadStoredBytes(mono, [&file] { return file; });
+  const float length = clip->length();
+  // Damaged, then longer, then as long but in two channels: each time no samples and one error line, however often
+  // it is asked.
+  for (const std::string& changed :
+       {std::string("\x01"), AudioClip::Encode({0.5f, -0.5f, 1}, 1), AudioClip::Encode({0.5f, -0.5f, 1, -1}, 2)}) {
+    file = changed;
+    for (int ask = 0; ask < 2; ++ask) {
+      EXPECT_TRUE(clip->samples().empty());
+      ExpectError("Sound");
+      EXPECT_EQ(clip->channels, 1);
+      EXPECT_FLOAT_EQ(clip->length(), length);
+    }
+  }
+  file = mono;
+  EXPECT_EQ(clip->samples(), (std::vector<int16_t>{16384, -16384}));
+}
+
 TEST_F(Audio, EverySoundIsAudibleUnclippedAndFreeOfAClickAtItsSeam) {
   for (const std::string& path : Assets::PathsIn("", AudioClip::StaticType())) {
     const Ref<AudioClip> clip = Assets::Load<AudioClip>(path);

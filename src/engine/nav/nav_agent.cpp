@@ -83,8 +83,9 @@ void NavAgent::FollowPath(const NavPath& path) {
   // It has walked on since it asked. Only from off the mesh does it go to the path's start.
   const bool startedOnMesh = path.corners.count() > 1 && Distance(path.corners[0].xz(), requestedStart_.xz()) < 0.02f;
   SetNextCorner(startedOnMesh ? 1 : 0);
-  PassCorners(movedObject()->position().xz());
-  CheckArrival();
+  const Vec2 position = movedObject()->position().xz();
+  PassCorners(position);
+  CheckArrival(position);
 }
 
 void NavAgent::ClearPath() {
@@ -111,27 +112,30 @@ void NavAgent::PassCorners(Vec2 position) {
   }
 }
 
-float NavAgent::remainingDistance() const {
+float NavAgent::remainingDistance() const { return RemainingDistanceFrom(movedObject()->position().xz()); }
+
+float NavAgent::RemainingDistanceFrom(Vec2 position) const {
   if (!hasPath()) return kInfinity;
-  return Distance(movedObject()->position().xz(), path_.corners[nextCorner_].xz()) + lengthAfterCorner_;
+  return Distance(position, path_.corners[nextCorner_].xz()) + lengthAfterCorner_;
 }
 
-void NavAgent::CheckArrival() {
-  if (reachedEnd_ || remainingDistance() > std::max(endReachedDistance, kMinReach)) return;
+bool NavAgent::CheckArrival(Vec2 position) {
+  if (reachedEnd_ || RemainingDistanceFrom(position) > std::max(endReachedDistance, kMinReach)) return false;
   reachedEnd_ = true;
   OnTargetReached();
+  return true;
 }
 
 NavAgent::Pose NavAgent::Steer(float deltaTime) {
-  PassCorners(movedObject()->position().xz());
-  CheckArrival();
+  Vec3 position = movedObject()->position();
+  PassCorners(position.xz());
   // Whoever heard of the arrival may have stopped it or moved it.
-  const Vec3 position = movedObject()->position();
+  if (CheckArrival(position.xz())) position = movedObject()->position();
   if (!hasPath()) {
     planarVelocity = {};
     return FinalStep(position, deltaTime, 0, 0);
   }
-  const float remaining = remainingDistance();
+  const float remaining = RemainingDistanceFrom(position.xz());
   Accelerate((path_.corners[nextCorner_].xz() - position.xz()).normalized() * maxSpeed, deltaTime);
   return FinalStep(position, deltaTime, remaining, SlowdownFactor(remaining));
 }

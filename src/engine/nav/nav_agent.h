@@ -120,7 +120,10 @@ class NavAgent : public Component {
   void OnPathCalculated(const NavPath& result);
   void SetNextCorner(int index);
   void PassCorners(Vec2 position);
-  void CheckArrival();
+  /// Reports the arrival once, from where it stands; true if it reported it now.
+  bool CheckArrival(Vec2 position);
+  /// `remainingDistance` from a position read already.
+  float RemainingDistanceFrom(Vec2 position) const;
   Vec3 ClampToMesh(Vec3 from, Vec3 to);
 
   Handle<SceneObject> moved_;

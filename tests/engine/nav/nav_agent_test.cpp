@@ -21,6 +21,23 @@ class Rambler : public NavAgent {
 };
 REFLECT(Rambler) {}
 
+/// On arriving it is carried off elsewhere, as a unit that is called away on reaching its goal.
+class Hopper : public Rambler {
+  REFLECTED(Hopper, Rambler)
+
+ public:
+  Vec3 hopTo;
+
+ protected:
+  void OnTargetReached() override {
+    Rambler::OnTargetReached();
+    ClearPath();
+    destination = Vec3::infinity;
+    movedObject()->SetPosition(hopTo);
+  }
+};
+REFLECT(Hopper) {}
+
 class Walking : public RuntimeTest {
  protected:
   Walking() {
@@ -91,6 +108,17 @@ TEST_F(Walking, GoesRoundAnObstacleAndArrivesExactlyOnce) {
   EXPECT_LT(Angle(agent->object()->forward(), {7, 0, -5}), 10);
   EXPECT_EQ(agent->arrivals, 1);
   EXPECT_EQ(agent->searches, 1);
+}
+
+TEST_F(Walking, WhereTheArrivalPutsItIsWhereItStays) {
+  const Handle<Hopper> agent = SceneObject::Create("Hopper")->AddComponent<Hopper>();
+  agent->hopTo = {5, 0, -7};
+  agent->destination = {3, 0, 0};
+  agent->SearchPath();
+  EXPECT_TRUE(AdvanceUntil([&] { return agent->arrivals > 0; }, 3));
+  Advance(0.5);
+  EXPECT_THAT(agent->position(), IsNear({5, 0, -7}));
+  EXPECT_EQ(agent->arrivals, 1);
 }
 
 TEST_F(Walking, FindsAnotherWayWhenACutAppears) {

@@ -134,6 +134,7 @@ void SceneObject::MarkStale() {
   if (std::exchange(stale_, true)) return;
   hasChanged_ = true;
   for (SceneObject* child : children_) child->MarkStale();
+  if (transformListeners_ == 0) return;
   for (Component* component : components_) {
     if (component->running_ && (component->callbacks_ & Component::kTransformChanged)) component->OnTransformChanged();
   }

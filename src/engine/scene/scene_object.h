@@ -208,6 +208,8 @@ class SceneObject final : public Object {
   bool dying_ = false;
   bool hasChanged_ = true;
   mutable bool stale_ = true;
+  /// How many of its components hear of each change of placement; most objects of a model have none.
+  uint16_t transformListeners_ = 0;
   mutable uint32_t placementVersion_ = 0;
   uint64_t componentsVersion_ = 0;
   Scene* scene_ = nullptr;

@@ -33,6 +33,7 @@ Component* World::NewComponent(SceneObject& object, const TypeInfo& type) {
   component->callbacks_ = type.callbacks;
   component->started_ = !(type.callbacks & Component::kFirstFrame);
   object.components_.Add(component);
+  if (component->callbacks_ & Component::kTransformChanged) ++object.transformListeners_;
   object.componentsVersion_ = nextComponentsVersion_++;
   return component;
 }
@@ -256,6 +257,7 @@ void World::DestroyComponent(Component& component) {
   if (component.dying_) return;
   TearDown({&component});
   if (!component.object_->components_.Remove(&component)) return;
+  if (component.callbacks_ & Component::kTransformChanged) --component.object_->transformListeners_;
   component.object_->componentsVersion_ = nextComponentsVersion_++;
   Bury(component);
 }
@@ -266,6 +268,7 @@ void World::Bury(Component& component) {
 }
 
 void World::Bury(SceneObject& object) {
+  object.transformListeners_ = 0;
   for (Component* component : std::exchange(object.components_, {})) Bury(*component);
   object.children_.clear();
   object.ExpireHandles();

@@ -283,6 +283,31 @@ TEST_F(Queries, AColliderTellsItsBoundsWhereItIsNowAfterEveryKindOfChange) {
   }
 }
 
+TEST_F(Queries, AColliderIsFoundWhereItsParentMovedItWhateverItsObjectGainedOrLostBefore) {
+  const Handle<SceneObject> body = SceneObject::Create("body");
+  const auto part = [&](const char* name) {
+    const Handle<SceneObject> part = SceneObject::Create(name);
+    part->SetParent(body);
+    return part;
+  };
+  // One of two colliders taken away; the only one taken away and another added; and the same in a copy.
+  const Handle<SceneObject> pair = part("pair"), swapped = part("swapped");
+  const Handle<SphereCollider> kept = pair->AddComponent<SphereCollider>();
+  DestroyNow(pair->AddComponent<SphereCollider>());
+  DestroyNow(swapped->AddComponent<SphereCollider>());
+  const Handle<CapsuleCollider> added = swapped->AddComponent<CapsuleCollider>();
+  const Handle<SceneObject> copy = Instantiate(body);
+  const List<Handle<Collider>> colliders{kept, added, copy->Find("pair")->GetComponent<Collider>(),
+                                         copy->Find("swapped")->GetComponent<Collider>()};
+  ASSERT_TRUE(colliders.All([](const Handle<Collider>& collider) { return bool(collider); }));
+  EXPECT_EQ(Physics::OverlapSphere({}, 1).count(), 4);
+  body->SetPosition({20, 0, 0});
+  copy->SetPosition({0, 0, 20});
+  EXPECT_TRUE(Physics::OverlapSphere({}, 1).empty());
+  EXPECT_EQ(Physics::OverlapSphere({20, 0, 0}, 1), (List<Handle<Collider>>{colliders[0], colliders[1]}));
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 20}, 1), (List<Handle<Collider>>{colliders[2], colliders[3]}));
+}
+
 TEST_F(Queries, AMeshIsHitOnItsTriangles) {
   MeshData ramp;
   ramp.AddTriangle({0, 0, 0}, {0, 0, 4}, {4, 4, 0});

@@ -6,7 +6,6 @@ namespace tide {
 namespace {
 
 constexpr double kInterval = 0.099;
-constexpr int kMaxNeighbours = 8;
 /// An agent whose mover has been silent for this long stands still.
 constexpr double kTargetLifetime = 0.25;
 /// Agents that overlap part within this time.
@@ -101,12 +100,12 @@ void AvoidanceSolver::OnPhase(Phase phase) {
   for (int i = 0; i < bodies_.count(); ++i) Solve(i);
 }
 
-void AvoidanceSolver::FindNeighbours(int index) {
+int AvoidanceSolver::FindNeighbours(int index) {
   const Body& body = bodies_[index];
   const AvoidanceAgent& agent = *body.agent;
   const float range = 2 * (agent.radius + agent.maxSpeed_ * agent.timeHorizon);
   float rangeSquared = range * range;
-  neighbours_.clear();
+  int count = 0;
   for (int step : {1, -1}) {
     for (int i = index + step; bodies_.HasIndex(i); i += step) {
       const Body& other = bodies_[i];
@@ -115,12 +114,14 @@ void AvoidanceSolver::FindNeighbours(int index) {
       const float distanceSquared = offset.sqrMagnitude();
       if (distanceSquared >= rangeSquared || !(agent.collidesWith & other.agent->layer)) continue;
       if (std::abs(other.middle - body.middle) > (agent.height + other.agent->height) / 2) continue;
-      if (neighbours_.count() == kMaxNeighbours) neighbours_.pop_back();
-      neighbours_.Insert(neighbours_.CountIf([&](const auto& near) { return near.first <= distanceSquared; }),
-                         {distanceSquared, &other});
-      if (neighbours_.count() == kMaxNeighbours) rangeSquared = neighbours_.back().first;
+      // Once the list is full the farthest gives way; the range has shrunk to it, so this one is nearer.
+      int at = count < kMaxNeighbours ? count++ : kMaxNeighbours - 1;
+      for (; at > 0 && neighbours_[at - 1].first > distanceSquared; --at) neighbours_[at] = neighbours_[at - 1];
+      neighbours_[at] = {distanceSquared, &other};
+      if (count == kMaxNeighbours) rangeSquared = neighbours_[kMaxNeighbours - 1].first;
     }
   }
+  return count;
 }
 
 void AvoidanceSolver::Solve(int index) {
@@ -128,10 +129,10 @@ void AvoidanceSolver::Solve(int index) {
   AvoidanceAgent& agent = *body.agent;
   agent.avoiding_ = false;
   if (!body.yields) return;
-  FindNeighbours(index);
+  const int found = FindNeighbours(index);
   std::array<HalfPlane, kMaxNeighbours> planes;
   size_t count = 0;
-  for (const auto& [distanceSquared, other] : neighbours_) {
+  for (const auto& [distanceSquared, other] : std::span(neighbours_).first(found)) {
     // Two on the same spot part in opposite directions.
     const Vec2 offset =
         distanceSquared > 1e-6f ? other->position - body.position : Vec2(other < &body ? -0.01f : 0.01f, 0);

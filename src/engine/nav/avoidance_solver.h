@@ -23,14 +23,17 @@ class AvoidanceSolver : public System {
     bool yields;
   };
 
-  void FindNeighbours(int index);
+  static constexpr int kMaxNeighbours = 8;
+
+  /// Fills `neighbours_` and returns how many it found.
+  int FindNeighbours(int index);
   void Solve(int index);
 
   double solveTime_ = 0;
   /// By x.
   List<Body> bodies_;
-  /// Nearest first, with their squared distances.
-  List<std::pair<float, const Body*>> neighbours_;
+  /// Nearest first, with their squared distances; of two as near, the one found first.
+  std::array<std::pair<float, const Body*>, kMaxNeighbours> neighbours_;
 };
 
 }  // namespace tide

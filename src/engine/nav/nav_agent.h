@@ -32,8 +32,6 @@ class NavAgent : public Component {
   float slowdownTime = 0.15f;
   /// How near it must come to a corner before it heads for the next.
   float radius = 0.01f;
-  /// The least time between requests of its own; it makes one only if its path may be out of date.
-  float repathInterval = 0.5f;
   NavTags traversableTags = kAllNavTags;
   bool canMove = true;
   bool canSearch = true;
@@ -41,12 +39,12 @@ class NavAgent : public Component {
   bool clampToMesh = true;
   bool slowWhenNotFacingTarget = false;
 
-  /// None while it is not finite.
-  Vec3 destination = Vec3::infinity;
   /// In the ground plane: x and z.
   Vec2 planarVelocity;
-  /// Called for each request.
-  Action<> onSearchPath;
+  /// The least time between requests of its own; it makes one only if its path may be out of date.
+  float repathInterval = 0.5f;
+  /// None while it is not finite.
+  Vec3 destination = Vec3::infinity;
 
   Vec3 velocity() const { return {planarVelocity.x, 0, planarVelocity.y}; }
   /// The object that is moved: its own, unless another is set.
@@ -126,20 +124,25 @@ class NavAgent : public Component {
   float RemainingDistanceFrom(Vec2 position) const;
   Vec3 ClampToMesh(Vec3 from, Vec3 to);
 
-  Handle<SceneObject> moved_;
-  Handle<AvoidanceAgent> avoidance_;
-  NavPath path_;
+  // Every agent asks each frame whether to search again: what that reads lies together, beside `destination`.
+  int ticket_ = 0;
+  double requestTime_ = -kInfinity;
+  Vec3 requestedDestination_ = Vec3::infinity;
+  int pathMeshVersion_ = 0;
+  bool blocked_ = false;
+  bool reachedEnd_ = false;
   int nextCorner_ = 0;
   /// The length of the path beyond the next corner.
   float lengthAfterCorner_ = 0;
-  bool reachedEnd_ = false;
-  bool blocked_ = false;
-  int ticket_ = 0;
-  double requestTime_ = -kInfinity;
-  Vec3 requestedStart_;
-  Vec3 requestedDestination_ = Vec3::infinity;
-  int pathMeshVersion_ = 0;
   uint32_t polygon_ = 0;
+  Handle<SceneObject> moved_;
+  Handle<AvoidanceAgent> avoidance_;
+  NavPath path_;
+  Vec3 requestedStart_;
+
+ public:
+  /// Called for each request. Last, out of the way of what a step reads.
+  Action<> onSearchPath;
 };
 
 }  // namespace tide

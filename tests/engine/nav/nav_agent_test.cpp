@@ -183,5 +183,22 @@ TEST_F(Walking, GivesWayOnlyToItsOwnLayersAndALockedAgentHoldsItsPlace) {
   }
 }
 
+TEST_F(Walking, OfMoreNeighboursThanItWeighsItKeepsTheNearest) {
+  // Locked bystanders beside the way are met before the post in it, and outnumber what an agent weighs at once.
+  for (float x = -2; x < 3; x += 0.25f) {
+    for (float side : {-4.5f, 4.5f}) Send({x, 0, side}, {x, 0, side}, true)->avoidance()->locked = true;
+  }
+  const Handle<Rambler> post = Send({3, 0, 0}, {3, 0, 0}, true), agent = Send({-2, 0, 0}, {8, 0, 0}, true);
+  post->avoidance()->locked = true;
+  float nearest = kInfinity;
+  EXPECT_TRUE(AdvanceUntil(
+      [&] {
+        nearest = std::min(nearest, Distance(agent->position(), post->position()));
+        return agent->arrivals > 0;
+      },
+      10));
+  EXPECT_GT(nearest, 0.7f);
+}
+
 }  // namespace
 }  // namespace tide

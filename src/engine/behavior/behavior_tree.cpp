@@ -9,8 +9,9 @@
 namespace tide {
 namespace {
 
+/// In the order in which they started; a tree is listed once, while it runs.
 struct EnabledTrees {
-  Set<Handle<BehaviorTree>> trees;
+  List<Handle<BehaviorTree>> trees;
 };
 
 /// "object" and "position" declare a variable that starts without one.
@@ -34,7 +35,12 @@ REFLECT(BehaviorTree) {
   SHORTHAND(ReadShortForm);
 }
 
-List<Handle<BehaviorTree>> BehaviorTree::RunningTrees() { return RunState<EnabledTrees>().trees.ToList(); }
+List<Handle<BehaviorTree>> BehaviorTree::RunningTrees() { return RunState<EnabledTrees>().trees; }
+
+void BehaviorTree::CopyRunningTrees(List<Handle<BehaviorTree>>& into) {
+  const List<Handle<BehaviorTree>>& trees = RunState<EnabledTrees>().trees;
+  into.assign(trees.begin(), trees.end());
+}
 
 Map<std::string, TreeVariable> BehaviorTree::MakeVariables() const {
   Map<std::string, TreeVariable> variables;
@@ -81,7 +87,7 @@ void BehaviorTree::Stop(TaskStatus status) {
   ++run_;
   running_ = false;
   executionStatus_ = status;
-  RunState<EnabledTrees>().trees.Remove(this);
+  RunState<EnabledTrees>().trees.Remove(Handle<BehaviorTree>(this));
   // What the tasks and listeners would reach for is going too.
   if (Scenes::unloading() || Runtime::Current().quitting()) return;
   TreeRunner(*this).End(*root_, TaskStatus::Inactive);

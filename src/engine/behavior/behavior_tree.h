@@ -13,12 +13,26 @@ class BehaviorTree : public Component {
  public:
   /// The enabled trees, in the order in which they started. A copy, safe to tick.
   static List<Handle<BehaviorTree>> RunningTrees();
+  /// The same into a list that keeps its room from one tick to the next.
+  static void CopyRunningTrees(List<Handle<BehaviorTree>>& into);
 
-  std::string behaviorName;
   bool startWhenEnabled = false;
   /// Starts over on the next tick, in place of ending.
   bool restartWhenComplete = false;
   bool logTaskChanges = false;
+
+ private:
+  // What every tick reads, together beside the flags above: with every unit's tree ticking in one frame, each line
+  // of a tree that a tick reads is read from memory.
+  bool ticking_ = false;
+  bool running_ = false;
+  /// Changes whenever it stops, so that a tick in progress can tell.
+  int run_ = 0;
+  int tick_ = 0;
+  Ref<BehaviorTask> root_;
+
+ public:
+  std::string behaviorName;
 
   /// The root has finished, or the running tree was disabled.
   Event<BehaviorTree&> BehaviorEnded;
@@ -56,18 +70,12 @@ class BehaviorTree : public Component {
   void WakeTasks(BehaviorTask& task);
   void Stop(TaskStatus status);
 
-  Ref<BehaviorTask> root_;
   /// The tree's own variables with their first values.
   Map<std::string, Json> variables_;
   Map<std::string, TreeVariable> values_;
   TaskStatus executionStatus_ = TaskStatus::Inactive;
-  /// Changes whenever it stops, so that a tick in progress can tell.
-  int run_ = 0;
-  int tick_ = 0;
   bool prepared_ = false;
   bool tasksWoken_ = false;
-  bool ticking_ = false;
-  bool running_ = false;
 };
 
 }  // namespace tide

@@ -140,6 +140,24 @@ TEST_F(Tree, MovesOnlyWhenTickedAndStopsWithItsObject) {
   EXPECT_THAT(BehaviorTree::RunningTrees(), testing::IsEmpty());
 }
 
+TEST_F(Tree, RunningTreesAreListedOnceInTheOrderInWhichTheyStarted) {
+  List<Handle<BehaviorTree>> trees;
+  for (int i = 0; i < 3; ++i) {
+    trees.Add(Author<BehaviorTree>("root: {Chore: {id: a, ticks: 9}}", Spawn<AlarmBoard>()->object()));
+    trees.back()->EnableBehavior();
+  }
+  trees[0]->EnableBehavior();
+  trees[1]->DisableBehavior();
+  // The copy that a tick walks keeps its room, not what it held.
+  List<Handle<BehaviorTree>> ticking = {trees[1], trees[1], trees[1], trees[1]};
+  BehaviorTree::CopyRunningTrees(ticking);
+  EXPECT_THAT(ticking, ElementsAre(trees[0], trees[2]));
+  trees[1]->EnableBehavior();
+  BehaviorTree::CopyRunningTrees(ticking);
+  EXPECT_THAT(ticking, ElementsAre(trees[0], trees[2], trees[1]));
+  EXPECT_THAT(BehaviorTree::RunningTrees(), ElementsAre(trees[0], trees[2], trees[1]));
+}
+
 TEST_F(Tree, RestartsWhenCompleteAndReadsItsVariablesAfresh) {
   tree = Author<BehaviorTree>(
       "{startWhenEnabled: true, restartWhenComplete: true, variables: {Go: true},"

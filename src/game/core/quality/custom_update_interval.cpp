@@ -32,7 +32,9 @@ void CustomUpdateInterval::UpdateFog() {
 }
 
 void CustomUpdateInterval::TickBehaviorTrees() {
-  for (Handle<BehaviorTree> tree : BehaviorTree::RunningTrees()) {
+  // Each tree that ran when the tick began ticks once, whichever start or stop as they think.
+  BehaviorTree::CopyRunningTrees(ticking_);
+  for (const Handle<BehaviorTree>& tree : ticking_) {
     if (tree) tree->Tick();
   }
 }

@@ -4,6 +4,8 @@
 
 namespace tide {
 
+class BehaviorTree;
+
 /// Updates a stage's fog of war and ticks its behaviour trees ten times a second, in turns.
 class CustomUpdateInterval : public Component {
   REFLECTED(CustomUpdateInterval, Component)
@@ -15,6 +17,8 @@ class CustomUpdateInterval : public Component {
   void StartTimers();
   void UpdateFog();
   void TickBehaviorTrees();
+
+  List<Handle<BehaviorTree>> ticking_;
 };
 
 }  // namespace tide

@@ -60,8 +60,17 @@ void CopyValue(const TypeInfo& type, void* to, const void* from, const HandleRem
   if (type.assign) return type.assign(to, from);
   if (type.getObject) return CopyReference(type, to, from, remap);
 
-  const auto addCopy = [&](const void* key, const void* element) {
-    type.add(to, key, [&](void* copy) { CopyValue(type.element(), copy, element, remap); });
+  // Each function below holds a single pointer, which a `std::function` keeps in place: a copy of a list or map hands
+  // them on once for the container and once for each element, and larger ones were allocated every time.
+  struct Copying {
+    const TypeInfo& type;
+    void* to;
+    const HandleRemap& remap;
+    const void* element = nullptr;
+  } copying{type, to, remap};
+  const auto addCopy = [c = &copying](const void* key, const void* element) {
+    c->element = element;
+    c->type.add(c->to, key, [c](void* copy) { CopyValue(c->type.element(), copy, c->element, c->remap); });
   };
   type.clear(to);
   if (type.visit) {

@@ -14,6 +14,8 @@ class AnimationState : public Object {
 
   const Ref<AnimationClip>& clip() const { return clip_; }
   const std::string& name() const { return clip_->name; }
+  /// The model whose state it is.
+  const Handle<AnimatedModel>& model() const { return model_; }
   float length() const { return clip_->length; }
   float normalizedTime() const { return time / length(); }
   void SetNormalizedTime(float value) { time = value * length(); }

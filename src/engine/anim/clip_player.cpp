@@ -21,16 +21,24 @@ bool ClipPlayer::Play(std::string_view clipName, PlayMode mode) { return CrossFa
 bool ClipPlayer::CrossFade(std::string_view clipName, float fadeTime, PlayMode mode) {
   const Ref<AnimationState> state = GetState(clipName);
   if (!state) return false;
-  queue_.clear();
-  FadeIn(*state, fadeTime, mode);
+  CrossFade(*state, fadeTime, mode);
   return true;
+}
+
+void ClipPlayer::CrossFade(AnimationState& state, float fadeTime, PlayMode mode) {
+  queue_.clear();
+  FadeIn(state, fadeTime, mode);
 }
 
 Ref<AnimationState> ClipPlayer::CrossFadeQueued(std::string_view clipName, float fadeTime, QueueMode queue,
                                                 PlayMode mode) {
   const Ref<AnimationState> state = GetState(clipName);
-  if (!state) return nullptr;
-  const Ref<AnimationState> copy = AddCopyOf(*state);
+  return state ? CrossFadeQueued(*state, fadeTime, queue, mode) : nullptr;
+}
+
+Ref<AnimationState> ClipPlayer::CrossFadeQueued(const AnimationState& state, float fadeTime, QueueMode queue,
+                                                PlayMode mode) {
+  const Ref<AnimationState> copy = AddCopyOf(state);
   if (queue == QueueMode::PlayNow) {
     queue_.clear();
     FadeIn(*copy, fadeTime, mode);

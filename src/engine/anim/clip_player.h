@@ -17,10 +17,14 @@ class ClipPlayer : public AnimatedModel {
   /// False for a clip that the model lacks. A clip that is playing already is not rewound.
   bool Play(std::string_view clipName, PlayMode mode = PlayMode::StopSameLayer);
   bool CrossFade(std::string_view clipName, float fadeTime = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
+  /// The same for one of this model's states, as `GetState` gives it, so that a caller who has it need not look
+  /// for it again.
+  void CrossFade(AnimationState& state, float fadeTime, PlayMode mode);
   /// Fades to a fresh copy of the clip's state, so that a clip can fade into itself. None for a missing clip.
   Ref<AnimationState> CrossFadeQueued(std::string_view clipName, float fadeTime = 0.3f,
                                       QueueMode queue = QueueMode::CompleteOthers,
                                       PlayMode mode = PlayMode::StopSameLayer);
+  Ref<AnimationState> CrossFadeQueued(const AnimationState& state, float fadeTime, QueueMode queue, PlayMode mode);
   /// These stop and rewind, copies and queued clips included.
   void Stop();
   void Stop(std::string_view clipName);

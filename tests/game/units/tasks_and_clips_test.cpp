@@ -6,6 +6,7 @@
 #include "game/survival/clock/survival_upkeep.h"
 #include "game/units/animation/animation_event_handler.h"
 #include "game/units/animation/animation_state_handler.h"
+#include "game/units/animation/fsm_play_animation.h"
 #include "game/units/states/entity_fsm.h"
 #include "game/units/states/fsm_action_type.h"
 #include "game/units/states/unit_state_action.h"
@@ -166,6 +167,36 @@ TEST_F(ClipTest, AClipThatEndsWithItsStateEndsOnceTheOtherActionsHaveFinishedOrO
   machine->states()[0].actions[2]->Finish();
   RunFrames(2);
   EXPECT_EQ(machine->activeStateName(), "After");
+}
+
+TEST_F(ClipTest, EachEntryPlaysTheClipNamedThenOnTheModelThatTheEntityHasThen) {
+  const Handle<Unit> unit = SpawnUnit("test_dummy");
+  const auto machine = Author<StateMachine>(R"(
+    states:
+      Play: {actions: {FsmPlayAnimation: {animName: walk}}}
+      Rest: {}
+  )",
+                                            SceneObject::Create("Machine", unit->object()));
+  unit->entityStateFsm()->SetEnabled(false);
+  RunFrames(1);
+  const auto play = machine->states()[0].actions[0].As<FsmPlayAnimation>();
+  const auto enter = [&](const std::string& clip, const Handle<ClipPlayer>& clips) {
+    play->animName = clip;
+    machine->SetState("Rest");
+    machine->SetState("Play");
+    const Ref<AnimationState> shown = unit->animationStateHandler->currentAnimationState;
+    EXPECT_EQ(shown, clips->GetState(clip)) << clip;
+    EXPECT_TRUE(shown && shown->enabled()) << clip;
+  };
+  const Handle<ClipPlayer> own = unit->modelAnimation;
+  enter("walk", own);
+  enter("cast", own);
+  enter("walk", own);
+  const Handle<SceneObject> other = Instantiate(Assets::LoadTemplate("units/beast")->Find("Model"));
+  unit->modelAnimation = other->GetComponent<ClipPlayer>();
+  enter("walk", unit->modelAnimation);
+  unit->modelAnimation = own;
+  enter("walk", own);
 }
 
 TEST_F(ClipTest, AnAddedEventBeyondTheEndFiresAtTheEnd) {

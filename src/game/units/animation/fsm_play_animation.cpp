@@ -38,26 +38,31 @@ void FsmPlayAnimation::DoPlayAnimation() {
     Log::Warning("Missing animName!");
     return FinishPlayAnimation();
   }
-  anim_ = clips->GetState(clipName);
+  anim_ = StateOf(clips, clipName);
   if (!anim_) return FinishPlayAnimation();
 
   anim_->Enable();
   anim_->wrapMode = GetWrapMode();
   clips->cullingType = cullingType;
   anim_->speed = GetAnimSpeed(clipName);
-  StartClip(*clips, clipName);
+  StartClip(*clips, *anim_);
   if (animationStateHandler()) animationStateHandler()->SetCurrentAnimationState(anim_);
   anim_->SetNormalizedTime(GetStartTime());
 }
 
-void FsmPlayAnimation::StartClip(ClipPlayer& clips, const std::string& clipName) {
+const Ref<AnimationState>& FsmPlayAnimation::StateOf(const Handle<ClipPlayer>& clips, const std::string& clipName) {
+  if (!found_ || found_->model() != clips || found_->name() != clipName) found_ = clips->GetState(clipName);
+  return found_;
+}
+
+void FsmPlayAnimation::StartClip(ClipPlayer& clips, AnimationState& state) {
   constexpr float kShortestBlend = 0.001f;
   if (blendTime < kShortestBlend) {
-    clips.Play(clipName, playMode);
+    clips.CrossFade(state, 0, playMode);
   } else if (useCrossFadeQueue) {
-    anim_ = clips.CrossFadeQueued(clipName, blendTime, QueueMode::PlayNow, playMode);
+    anim_ = clips.CrossFadeQueued(state, blendTime, QueueMode::PlayNow, playMode);
   } else {
-    clips.CrossFade(clipName, blendTime, playMode);
+    clips.CrossFade(state, blendTime, playMode);
   }
 }
 

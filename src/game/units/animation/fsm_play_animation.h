@@ -48,8 +48,13 @@ class FsmPlayAnimation : public UnitStateAction, public IFsmStateActionStopWhenA
   Ref<AnimationState> anim_;
 
  private:
-  void StartClip(ClipPlayer& clips, const std::string& clipName);
+  /// The player's state for the clip, or none. A model makes its states once, one for each name, so the one found
+  /// stays its state for that name: it is looked for again only for another player or another name.
+  const Ref<AnimationState>& StateOf(const Handle<ClipPlayer>& clips, const std::string& clipName);
+  void StartClip(ClipPlayer& clips, AnimationState& state);
   void ReportEnd();
+
+  Ref<AnimationState> found_;
 };
 
 }  // namespace tide

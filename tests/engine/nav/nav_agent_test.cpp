@@ -200,5 +200,32 @@ TEST_F(Walking, OfMoreNeighboursThanItWeighsItKeepsTheNearest) {
   EXPECT_GT(nearest, 0.7f);
 }
 
+TEST_F(Walking, AnAgentWeighsItsEightNearestAndNoneFarther) {
+  const auto place = [](Vec3 at, bool locked) {
+    const Handle<AvoidanceAgent> agent = SceneObject::Create("Agent")->AddComponent<AvoidanceAgent>();
+    agent->object()->SetPosition(at);
+    agent->radius = 0.4f;
+    agent->locked = locked;
+    return agent;
+  };
+  // Eight bystanders beside its way are nearer than the post in it, and are met before it.
+  List<Handle<AvoidanceAgent>> bystanders;
+  for (float x : {0.1f, 0.3f, 0.5f, 0.7f}) {
+    for (float side : {-0.9f, 0.9f}) bystanders.Add(place({x, 0, side}, true));
+  }
+  place({1.25f, 0, 0}, true);
+  const Handle<AvoidanceAgent> agent = place({}, false);
+  const auto avoids = [&] {
+    for (int frame = 0; frame < 10; ++frame) {
+      agent->SetTarget({5, 0, 0}, 1, 1);
+      RunFrames(1);
+    }
+    return agent->insideVelocityObstacle();
+  };
+  EXPECT_FALSE(avoids()) << "the post is the ninth nearest";
+  bystanders[0]->SetEnabled(false);
+  EXPECT_TRUE(avoids()) << "the post is the eighth nearest";
+}
+
 }  // namespace
 }  // namespace tide

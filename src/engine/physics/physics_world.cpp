@@ -25,6 +25,15 @@ namespace {
 /// After this many insertions the trees are rebuilt; a loaded stage then starts with good ones.
 constexpr int kBalanceAfter = 500;
 
+/// `SphereOverlapsCapsule` for a capsule given by its parts, the same to the bit.
+bool SphereMeets(const Convex& sphere, Vec3 center, Vec3 span, float radius) {
+  const Vec3 closest = center + detail::ClosestOnSegment(sphere.center - center, -span, span);
+  const float reach = sphere.radius + radius;
+  return (closest - sphere.center).sqrMagnitude() <= reach * reach;
+}
+
+void* DataOf(int place) { return reinterpret_cast<void*>(static_cast<intptr_t>(place)); }
+
 }  // namespace
 
 RUNTIME_SYSTEM(PhysicsWorld);
@@ -57,8 +66,40 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
   collider.listed_ = false;
-  if (collider.leaf_) TreeOf(collider).Remove(std::exchange(collider.leaf_, nullptr));
+  if (collider.leaf_) RemoveLeaf(collider);
   contacts_.Forget(collider);
+}
+
+int PhysicsWorld::NewPlaced(Collider& collider) {
+  int place;
+  if (freePlaced_.empty()) {
+    place = placed_.count();
+    placed_.Add({});
+  } else {
+    place = freePlaced_.back();
+    freePlaced_.pop_back();
+  }
+  Fill(placed_[place], collider);
+  return place;
+}
+
+void PhysicsWorld::Fill(Placed& placed, Collider& collider) {
+  const Convex& shape = collider.shape_;
+  placed.capsule = shape.kind == Convex::Kind::Capsule;
+  placed.center = shape.center;
+  placed.span = shape.spans[0];
+  placed.radius = shape.radius;
+  placed.object = collider.object().get();
+  placed.collider = &collider;
+  placed.order = collider.order_;
+}
+
+void PhysicsWorld::RemoveLeaf(Collider& collider) {
+  btDbvtNode* leaf = std::exchange(collider.leaf_, nullptr);
+  const int place = PlaceOf(*leaf);
+  placed_[place] = {};
+  freePlaced_.Add(place);
+  TreeOf(collider).Remove(leaf);
 }
 
 void PhysicsWorld::MarkChanged(Collider& collider) {
@@ -75,11 +116,12 @@ void PhysicsWorld::Refresh() {
     BoundsTree& tree = TreeOf(*collider);
     if (!bounds.center.isFinite() || !bounds.size.isFinite()) {
       // One such box would spoil every box above it in the tree.
-      if (collider->leaf_) tree.Remove(std::exchange(collider->leaf_, nullptr));
+      if (collider->leaf_) RemoveLeaf(*collider);
     } else if (collider->leaf_) {
+      Fill(placed_[PlaceOf(*collider->leaf_)], *collider);
       tree.Move(collider->leaf_, bounds);
     } else {
-      collider->leaf_ = tree.Insert(bounds, collider.get());
+      collider->leaf_ = tree.Insert(bounds, DataOf(NewPlaced(*collider)));
       ++insertedSinceBalancing_;
     }
     contacts_.MarkMoved(*collider);
@@ -99,24 +141,39 @@ bool PhysicsWorld::Touches(const Convex& shape, const Collider& collider) {
   return touches;
 }
 
-const List<Collider*>& PhysicsWorld::Overlap(const Convex& shape, Filter filter) {
+void PhysicsWorld::Gather(const Convex& shape, Filter filter) {
   Refresh();
-  found_.clear();
-  // A collider of triangles stands in the world as the box around them, so a capsule or sphere is never one.
+  foundPlaced_.clear();
+  // A collider of triangles stands in the world as the box around them, so a capsule or sphere is never one. What
+  // is found is read from the records alone: the colliders themselves are not touched.
   const bool sphere = shape.isSphere();
   const auto test = [&](const btDbvtNode& leaf) {
-    auto* collider = static_cast<Collider*>(leaf.data);
-    if (!filter.mask.Contains(collider->layer())) return;
-    const Convex& own = collider->shape_;
-    if (sphere && own.kind == Convex::Kind::Capsule ? SphereOverlapsCapsule(shape, own) : Touches(shape, *collider)) {
-      found_.Add(collider);
+    const Placed& placed = placed_.data()[PlaceOf(leaf)];
+    if (!filter.mask.Contains(placed.object->layer())) return;
+    if (sphere && placed.capsule ? SphereMeets(shape, placed.center, placed.span, placed.radius)
+                                 : Touches(shape, *placed.collider)) {
+      foundPlaced_.Add(&placed);
     }
   };
   const Bounds region = shape.bounds();
   triggers_.Query(region, test);
   if (!filter.triggersOnly) solids_.Query(region, test);
-  std::ranges::sort(found_, {}, &Collider::order_);
+  std::ranges::sort(foundPlaced_, {}, &Placed::order);
+}
+
+const List<Collider*>& PhysicsWorld::Overlap(const Convex& shape, Filter filter) {
+  Gather(shape, filter);
+  const int count = foundPlaced_.count();
+  found_.resize(count);
+  for (int i = 0; i < count; ++i) found_.data()[i] = foundPlaced_.data()[i]->collider;
   return found_;
+}
+
+int PhysicsWorld::OverlapObjects(const Convex& shape, Filter filter, std::span<SceneObject*> buffer) {
+  Gather(shape, filter);
+  const int count = std::min<int>(foundPlaced_.count(), buffer.size());
+  for (int i = 0; i < count; ++i) buffer[i] = foundPlaced_.data()[i]->object;
+  return count;
 }
 
 List<RaycastHit> PhysicsWorld::Cast(const Convex& shape, Vec3 direction, float maxDistance, Filter filter, bool asRay) {
@@ -125,7 +182,7 @@ List<RaycastHit> PhysicsWorld::Cast(const Convex& shape, Vec3 direction, float m
   Refresh();
   const Bounds start = shape.bounds();
   const auto test = [&](const btDbvtNode& leaf) {
-    auto* collider = static_cast<Collider*>(leaf.data);
+    Collider* collider = placed_[PlaceOf(leaf)].collider;
     if (!filter.mask.Contains(collider->layer())) return;
     std::optional<Impact> first;
     const auto castAt = [&](const Convex& target) {

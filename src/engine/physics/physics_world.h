@@ -25,6 +25,9 @@ class PhysicsWorld : public System {
   static bool Touches(const Convex& shape, const Collider& collider);
   /// In the order of switching on. Valid until the next query.
   const List<Collider*>& Overlap(const Convex& shape, Filter filter);
+  /// The objects of the colliders that `Overlap` finds, in its order, as many as `buffer` holds: answers how many
+  /// that is. Nothing of the colliders themselves is read.
+  int OverlapObjects(const Convex& shape, Filter filter, std::span<SceneObject*> buffer);
   /// Nearest first. With `asRay`, the shape is a point that does not hit what it starts in.
   List<RaycastHit> Cast(const Convex& shape, Vec3 direction, float maxDistance, Filter filter, bool asRay = false);
 
@@ -32,13 +35,39 @@ class PhysicsWorld : public System {
   TriggerContacts& contacts() { return contacts_; }
 
  private:
+  /// What a query reads of each collider in the trees, kept side by side rather than in the colliders themselves,
+  /// so that a query that meets a crowd reads one line of memory for each collider it comes to. A leaf of the trees
+  /// carries the place of its collider's record.
+  struct alignas(64) Placed {
+    /// A capsule's or sphere's: its centre, the way to one cap's centre and its radius.
+    Vec3 center;
+    float radius = 0;
+    Vec3 span;
+    bool capsule = false;
+    SceneObject* object = nullptr;
+    Collider* collider = nullptr;
+    int64_t order = 0;
+  };
+
   BoundsTree& TreeOf(const Collider& collider) { return collider.isTrigger_ ? triggers_ : solids_; }
   void Refresh();
+  /// The records of the colliders that meet `shape`, in the order of switching on, into `foundPlaced_`.
+  void Gather(const Convex& shape, Filter filter);
+  static int PlaceOf(const btDbvtNode& leaf) { return static_cast<int>(reinterpret_cast<intptr_t>(leaf.data)); }
+  /// Takes a record for a collider about to enter a tree, and fills it.
+  int NewPlaced(Collider& collider);
+  /// Writes the collider's shape, object and order into its record.
+  void Fill(Placed& placed, Collider& collider);
+  /// Takes the collider's leaf out of its tree, and gives its record back.
+  void RemoveLeaf(Collider& collider);
 
   BoundsTree solids_;
   BoundsTree triggers_;
   List<Handle<Collider>> changed_;
   List<Collider*> found_;
+  List<Placed> placed_;
+  List<int> freePlaced_;
+  List<const Placed*> foundPlaced_;
   int64_t nextOrder_ = 0;
   int insertedSinceBalancing_ = 0;
   std::array<LayerMask, 32> ignoredLayers_;

@@ -308,6 +308,61 @@ TEST_F(Queries, AColliderIsFoundWhereItsParentMovedItWhateverItsObjectGainedOrLo
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 20}, 1), (List<Handle<Collider>>{colliders[2], colliders[3]}));
 }
 
+TEST_F(Queries, WhatIsFoundFollowsCollidersSwitchedOffDestroyedAndMadeAfterThem) {
+  // In the order of switching on: a collider switched on again goes last.
+  List<Handle<Collider>> on;
+  const auto spawn = [&] {
+    const Handle<Collider> collider =
+        random.Range(0, 2) ? Handle<Collider>(Spawn<SphereCollider>()) : Handle<Collider>(Spawn<CapsuleCollider>());
+    collider->object()->SetPosition(AnyPoint());
+    on.Add(collider);
+  };
+  for (int i = 0; i < 40; ++i) spawn();
+  List<Handle<Collider>> off;
+  PhysicsWorld& world = RunState<PhysicsWorld>();
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < 6; ++i) {
+      const Handle<Collider> collider = on[random.Range(0, on.count())];
+      switch (i) {
+        case 0:
+          on.Remove(collider);
+          DestroyNow(collider->object());
+          break;
+        case 1:
+          collider->SetEnabled(false);
+          on.Remove(collider);
+          off.Add(collider);
+          break;
+        case 2: collider->object()->SetPosition(AnyPoint()); break;
+        case 3:
+          // Put on another layer once the world has it in its tree, and back.
+          collider->object()->SetLayer(collider->layer() == 0 ? 1 : 0);
+          break;
+        default: spawn();
+      }
+    }
+    if (!off.empty() && round % 2) {
+      const Handle<Collider> back = off.front();
+      off.RemoveAt(0);
+      back->SetEnabled(true);
+      on.Add(back);
+    }
+    for (int i = 0; i < 10; ++i) {
+      const Vec3 center = AnyPoint();
+      const float radius = random.Range(0.0f, 8.0f);
+      const List<Collider*>& found = world.Overlap(Convex::Sphere(center, radius), {mask});
+      EXPECT_EQ(List<Handle<Collider>>(found.begin(), found.end()), on.Where([&](auto collider) {
+        return collider->layer() == 0 && DistanceOutside(*collider, center) <= radius;
+      }));
+      const List<SceneObject*> objects = found.Select([](Collider* collider) { return collider->object().get(); });
+      std::array<SceneObject*, 100> buffer{};
+      ASSERT_EQ(world.OverlapObjects(Convex::Sphere(center, radius), {mask}, buffer), objects.count());
+      EXPECT_TRUE(std::equal(objects.begin(), objects.end(), buffer.begin()));
+    }
+  }
+}
+
 TEST_F(Queries, AMeshIsHitOnItsTriangles) {
   MeshData ramp;
   ramp.AddTriangle({0, 0, 0}, {0, 0, 4}, {4, 4, 0});

@@ -1,6 +1,6 @@
 #include "game/world/entity/entity_scanner.h"
 
-#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "game/world/entity/entity.h"
 #include "game/world/registry/entity_manager.h"
 
@@ -23,13 +23,13 @@ void ComponentScannerBase::OnFrame() {
 
 int ComponentScannerBase::Overlap(Buffer& buffer) {
   if (radius() <= 0) Log::Error("scanner radius is 0");
-  return Physics::OverlapSphere(position(), radius(), buffer.colliders, scanLayerMask);
+  return RunState<PhysicsWorld>().OverlapObjects(Convex::Sphere(position(), radius()), {scanLayerMask}, buffer.objects);
 }
 
 void ComponentScannerBase::GrowIfFull(Buffer& buffer, int found) {
-  if (found != buffer.colliders.count()) return;
+  if (found != buffer.objects.count()) return;
   Log::Error("Preallocated array not enough");
-  buffer.colliders.resize(2 * found);
+  buffer.objects.resize(2 * found);
 }
 
 template class ComponentScanner<Entity>;

@@ -21,15 +21,16 @@ class ComponentScannerBase : public Component {
   LayerMask scanLayerMask;
 
  protected:
-  /// The colliders that one kind of scanner finds. It doubles whenever a scan has filled it. They are read before
-  /// anything is destroyed, so they are kept as they are rather than as handles, each of which would be checked.
+  /// The objects of the colliders that one kind of scanner finds. It doubles whenever a scan has filled it. They are
+  /// read before anything is destroyed, so they are kept as they are rather than as handles, each of which would be
+  /// checked; and they are those that the physics world gives beside the colliders, so that no collider is read.
   struct Buffer {
-    List<Collider*> colliders = List<Collider*>(100);
+    List<SceneObject*> objects = List<SceneObject*>(100);
   };
 
   void OnFrame() override;
   virtual void Rescan() = 0;
-  /// Puts the colliders within the radius at the start of the buffer, and tells how many there are.
+  /// Puts the objects of the colliders within the radius at the start of the buffer, and tells how many there are.
   int Overlap(Buffer& buffer);
   /// Once the colliders found have been looked at: a buffer that a scan filled is doubled for the next.
   static void GrowIfFull(Buffer& buffer, int found);
@@ -63,7 +64,7 @@ class ComponentScanner : public ComponentScannerBase {
     Buffer& buffer = RunState<OwnBuffer>();
     const int found = Overlap(buffer);
     for (int i = 0; i < found; ++i) {
-      const Handle<T> component = lookup(buffer.colliders[i]->object());
+      const Handle<T> component = lookup(buffer.objects[i]);
       if (component && component->object() != owner) componentsScanned_.Add(component);
     }
     GrowIfFull(buffer, found);

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 #include "engine/reflect/members.h"
 #include "engine/reflect/serializer.h"
 
@@ -39,8 +41,21 @@ Component* World::NewComponent(SceneObject& object, const TypeInfo& type) {
 }
 
 SceneObject* World::Copy(const SceneObject& original) {
-  Map<const Object*, Object*> copies;
+  // Each original beside its copy, for the remap below. It is only ever searched, never walked, so it is sorted by
+  // address once the tree is copied; with the room for the whole tree taken first, a copy allocates these two lists
+  // once rather than a node for each part.
+  size_t objectCount = 0;
+  size_t componentCount = 0;
+  const auto count = [&](const auto& recurse, const SceneObject& source) -> void {
+    ++objectCount;
+    componentCount += source.components_.size();
+    for (const SceneObject* child : source.children_) recurse(recurse, *child);
+  };
+  count(count, original);
+  List<std::pair<const Object*, Object*>> copies;
+  copies.reserve(objectCount + componentCount);
   List<std::pair<Component*, Component*>> components;
+  components.reserve(componentCount);
   const auto copyTree = [&](const auto& recurse, const SceneObject& source, SceneObject* parent) -> SceneObject* {
     SceneObject* copy = NewObject(source.name_, parent);
     copy->tag = source.tag;
@@ -49,17 +64,26 @@ SceneObject* World::Copy(const SceneObject& original) {
     copy->localPosition_ = source.localPosition_;
     copy->localRotation_ = source.localRotation_;
     copy->localScale_ = source.localScale_;
-    copies[&source] = copy;
+    copy->components_.reserve(source.components_.size());
+    copy->children_.reserve(source.children_.size());
+    copies.Add({&source, copy});
     for (Component* component : source.components_) {
       components.Add({component, NewComponent(*copy, component->GetType())});
-      copies[component] = components.back().second;
+      copies.Add({component, components.back().second});
     }
     for (const SceneObject* child : source.children_) recurse(recurse, *child, copy);
     return copy;
   };
   SceneObject* root = copyTree(copyTree, original, nullptr);
 
-  const HandleRemap remap = [&copies](Object* target) { return copies.Get(target, target); };
+  const auto byOriginal = [](const std::pair<const Object*, Object*>& pair, const Object* target) {
+    return std::less<const Object*>()(pair.first, target);
+  };
+  std::sort(copies.begin(), copies.end(), [&](const auto& a, const auto& b) { return byOriginal(a, b.first); });
+  const HandleRemap remap = [&copies, &byOriginal](Object* target) -> Object* {
+    const auto found = std::lower_bound(copies.begin(), copies.end(), target, byOriginal);
+    return found != copies.end() && found->first == target ? found->second : target;
+  };
   for (const auto& [source, copy] : components) {
     CopyValue(source->GetType(), detail::ValueOf(*copy), detail::ValueOf(*source), remap);
   }

@@ -80,7 +80,8 @@ class Timer : public Record, public ITimer {
   std::string ToString() const override { return name.empty() ? className() : name; }
   bool Update(float deltaTime) override;
   void Complete() override { TimerComplete.Invoke(*this); }
-  bool Active() const override { return active_; }
+  // Final, so that whoever holds a timer as one reads the flag in line: a unit's running step asks it every frame.
+  bool Active() const final { return active_; }
   void SetActive(bool active) override { active_ = active; }
 
  private:

@@ -39,10 +39,17 @@ class AnimationState : public Object {
   /// Plays from where `time` stands; its model moves it on from its next frame.
   void Enable();
 
+  // What a frame reads comes first, together: the clock, the fade, the clip and its events.
   float speed = 1;
   /// Keeps growing past the length while the clip loops or holds its last frame.
   float time = 0;
   float weight = 0;
+
+ private:
+  float targetWeight_ = 0;
+  float fadeRemaining_ = 0;
+
+ public:
   WrapMode wrapMode;
   /// Higher layers override lower ones, on the parts that they move.
   int layer = 0;
@@ -52,14 +59,12 @@ class AnimationState : public Object {
 
   void CollectEvents(float from, float to, List<ClipEvent>& passed) const;
 
-  /// Told when the state is enabled, since it moves on only the states that it knows to play.
-  Handle<AnimatedModel> model_;
   bool enabled_ = false;
   Ref<AnimationClip> clip_;
-  List<Handle<SceneObject>> mixingParts_;
   List<ClipEvent> addedEvents_;
-  float targetWeight_ = 0;
-  float fadeRemaining_ = 0;
+  /// Told when the state is enabled, since it moves on only the states that it knows to play.
+  Handle<AnimatedModel> model_;
+  List<Handle<SceneObject>> mixingParts_;
 };
 
 }  // namespace tide

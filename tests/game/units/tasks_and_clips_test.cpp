@@ -199,6 +199,24 @@ TEST_F(ClipTest, EachEntryPlaysTheClipNamedThenOnTheModelThatTheEntityHasThen) {
   enter("walk", own);
 }
 
+TEST_F(ClipTest, AUnitThatAsksForItsClipAnewHasItStartedOverOnceInTheNextFrame) {
+  const Handle<Unit> unit = SpawnUnit("test_dummy");
+  Author<StateMachine>(
+      "states: {Play: {actions: {FsmPlayAnimation: {animName: walk, stopWhenOtherActionFinish: false}}}}",
+      SceneObject::Create("Machine", unit->object()));
+  unit->entityStateFsm()->SetEnabled(false);
+  RunFrames(1);
+  const Ref<AnimationState> walk = unit->modelAnimation->GetState("walk");
+  ASSERT_TRUE(AdvanceUntil([&] { return walk->time > walk->length() / 2; }, 5));
+  unit->shouldUpdateAnimation = true;
+  RunFrames(1);
+  EXPECT_FALSE(unit->shouldUpdateAnimation);
+  const float restarted = walk->time;
+  EXPECT_LT(restarted, walk->length() / 4);
+  RunFrames(3);
+  EXPECT_GT(walk->time, restarted);
+}
+
 TEST_F(ClipTest, AnAddedEventBeyondTheEndFiresAtTheEnd) {
   const Handle<SceneObject> model = Instantiate(Assets::LoadTemplate("units/beast")->Find("Model"));
   const auto handler = Author<AnimationEventHandler>(

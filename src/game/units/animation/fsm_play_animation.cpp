@@ -72,7 +72,9 @@ void FsmPlayAnimation::OnUpdate() {
     return FinishPlayAnimation();
   }
   if (!anim_) return ReportEnd();
-  if (unit() && std::exchange(unit()->shouldUpdateAnimation, false)) {
+  // Read before it is cleared, so that the unit is not written to in every frame.
+  if (unit() && unit()->shouldUpdateAnimation) {
+    unit()->shouldUpdateAnimation = false;
     DoPlayAnimation();
     if (finished()) return;
   }

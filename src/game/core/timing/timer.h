@@ -20,7 +20,20 @@ class ITimer {
 class Timer : public Record, public ITimer {
   REFLECTED(Timer, Record)
 
+  // What the timer manager reads of every timer in every frame, first, beside the table that it asks through: a
+  // crowd runs a thousand timers, and each line of a timer that a frame reads is read from memory.
+  bool active_ = false;
+  float currentTime_ = 0;
+  float delay_ = 0;
+  int elapsedCount_ = 0;
+
  public:
+  float Interval = 0;
+  /// Firings after the first; negative means forever.
+  int RepeatCount = 0;
+  /// Since the last reset, the delay included.
+  float ElapsedTime = 0;
+
   static constexpr float kMinInterval = 0.02f;
 
   Timer() = default;
@@ -54,11 +67,6 @@ class Timer : public Record, public ITimer {
 
   Event<Timer&> TimerAction;
   Event<Timer&> TimerComplete;
-  float Interval = 0;
-  /// Firings after the first; negative means forever.
-  int RepeatCount = 0;
-  /// Since the last reset, the delay included.
-  float ElapsedTime = 0;
   /// For the log.
   std::string name;
 
@@ -86,11 +94,6 @@ class Timer : public Record, public ITimer {
 
  private:
   void StartWith(Action<> action, float interval, int repeatCount);
-
-  float delay_ = 0;
-  float currentTime_ = 0;
-  int elapsedCount_ = 0;
-  bool active_ = false;
 };
 
 }  // namespace tide

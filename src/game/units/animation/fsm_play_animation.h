@@ -14,15 +14,21 @@ class FsmPlayAnimation : public UnitStateAction, public IFsmStateActionStopWhenA
  public:
   bool ConsiderAsFinished() const override { return stopWhenOtherActionFinish; }
 
+  // What a frame reads comes first, beside the fields of the action that it reads as well.
+  bool stopWhenOtherActionFinish = true;
+  /// Chooses and plays anew at each end.
+  bool loop = true;
+
+ protected:
+  Ref<AnimationState> anim_;
+
+ public:
   std::string animName;
   PlayMode playMode = PlayMode::StopAll;
   float blendTime = 0.3f;
   /// Sent to the machine when the clip, or the rest of the state, is done.
   std::string finishEvent;
   bool stopOnExit = false;
-  bool stopWhenOtherActionFinish = true;
-  /// Chooses and plays anew at each end.
-  bool loop = true;
   AnimationCullingType cullingType = AnimationCullingType::BasedOnRenderers;
   /// Lets a clip fade into itself.
   bool useCrossFadeQueue = false;
@@ -44,8 +50,6 @@ class FsmPlayAnimation : public UnitStateAction, public IFsmStateActionStopWhenA
   /// None without a model, or for a model without one.
   Handle<ClipPlayer> player() const;
   Handle<AnimationStateHandler> animationStateHandler() const;
-
-  Ref<AnimationState> anim_;
 
  private:
   /// The player's state for the clip, or none. A model makes its states once, one for each name, so the one found

@@ -47,7 +47,7 @@ void SurvivalMovementController::OnWake() {
 
 void SurvivalMovementController::OnFrame() {
   Super::OnFrame();
-  if (!debug || !destination.isFinite()) return;
+  if (!destination.isFinite() || !debug) return;
   for (const Vec3 arm : {Vec3(0.5f, 0, 0.5f), Vec3(0.5f, 0, -0.5f)}) {
     DebugDraw::Line(destination - arm, destination + arm, Color::red);
   }

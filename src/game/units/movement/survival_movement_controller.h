@@ -37,13 +37,6 @@ class SurvivalMovementController : public NavAgent, public IEntityCreatedListene
   static constexpr int BossRVOLayer = 16;
   static constexpr int AllRVOLayers = PlayerRVOLayer | EnemyRVOLayer | BossRVOLayer;
 
-  /// For any result, and for the end of any path.
-  Event<SurvivalMovementController&, const PathCalculationEventArgs&> PathCalculationComplete;
-  Event<SurvivalMovementController&, const PathCompleteEventArgs&> PathCompleted;
-  /// For the current request only.
-  Event<SurvivalMovementController&, const PathCalculationEventArgs&> PathCalculationError;
-  Event<SurvivalMovementController&, const TargetReachedEventArgs&> TargetReached;
-
   void OnEntityCreated() override;
 
   /// The id of a new request; `INVALID_PATH_REQUEST_ID` while one is still being calculated.
@@ -105,12 +98,22 @@ class SurvivalMovementController : public NavAgent, public IEntityCreatedListene
   Routine ReenableCut();
   void CheckStuck(Vec3 nextPosition);
 
-  Handle<NavMeshColliderCut> navMeshColliderCut_;
-  RoutineWrapper reenableCutRoutine_;
   float stuckTime_ = kInfinity;
   float checkStuckTime_ = 0;
   Vec3 checkStuckPosition_ = Vec3::infinity;
   float origAcceleration_ = 0;
+  Handle<NavMeshColliderCut> navMeshColliderCut_;
+  RoutineWrapper reenableCutRoutine_;
+
+ public:
+  // Last, out of the way of what a step reads.
+
+  /// For any result, and for the end of any path.
+  Event<SurvivalMovementController&, const PathCalculationEventArgs&> PathCalculationComplete;
+  Event<SurvivalMovementController&, const PathCompleteEventArgs&> PathCompleted;
+  /// For the current request only.
+  Event<SurvivalMovementController&, const PathCalculationEventArgs&> PathCalculationError;
+  Event<SurvivalMovementController&, const TargetReachedEventArgs&> TargetReached;
 };
 
 }  // namespace tide

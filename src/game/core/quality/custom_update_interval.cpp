@@ -32,7 +32,8 @@ void CustomUpdateInterval::UpdateFog() {
 }
 
 void CustomUpdateInterval::TickBehaviorTrees() {
-  // Each tree that ran when the tick began ticks once, whichever start or stop as they think.
+  // The trees that ran when the tick began, each once in the order in which they started: one that another stops
+  // before its turn does nothing, and one started meanwhile first thinks at the next tick.
   BehaviorTree::CopyRunningTrees(ticking_);
   for (const Handle<BehaviorTree>& tree : ticking_) {
     if (tree) tree->Tick();

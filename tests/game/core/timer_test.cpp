@@ -125,6 +125,35 @@ TEST_F(TimerTest, TimersStoppedWithinAFrameSkipTheirTurnAndLeaveTheRestInOrder) 
   EXPECT_TRUE(timers[4]->Active() && timers[5]->Active());
 }
 
+TEST_F(TimerTest, ManyTimersStoppedInOneFrameLeaveAndRunOnceAFrameWhenStartedAgain) {
+  List<Ref<Timer>> timers;
+  for (int i = 0; i < 40; ++i) timers.Add(Timer::StartSimpleTimerForever(Note(std::to_string(i)), 0.1f));
+  Advance(0.15);
+  for (int i = 0; i < 40; i += 3) timers[i]->Stop();
+  notes.clear();
+  Advance(0.1);
+  EXPECT_EQ(notes.Where([](const std::string& note) { return std::stoi(note) % 3 == 0; }).count(), 0);
+  EXPECT_EQ(notes.count(), 26);
+  for (int i = 0; i < 40; i += 3) {
+    timers[i]->Reset();
+    timers[i]->Start();
+  }
+  notes.clear();
+  Advance(0.15);
+  for (int i = 0; i < 40; i += 3)
+    EXPECT_EQ(notes.Where([&](const std::string& note) { return note == std::to_string(i); }).count(), 1) << i;
+}
+
+TEST_F(TimerTest, ATimerKeptPastItsManagerIsTakenUpByTheNext) {
+  const Ref<Timer> timer = Timer::StartSimpleTimer(Note("fired"), 0.5f);
+  Advance(0.2);
+  Restart();
+  timer->Reset();
+  timer->Start();
+  Advance(0.6);
+  EXPECT_THAT(notes, ElementsAre("fired"));
+}
+
 TEST_F(TimerTest, AnActionThatThrowsIsLoggedAndItsTimerGoesOn) {
   const Ref<Timer> timer = Timer::StartSimpleTimerForever({this, [] { throw Error("slipped"); }}, 0.1f);
   Timer::StartSimpleTimer(Note("other"), 0.1f);

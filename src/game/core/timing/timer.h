@@ -13,6 +13,20 @@ class ITimer {
   virtual void Complete() = 0;
   virtual bool Active() const = 0;
   virtual void SetActive(bool active) = 0;
+
+ private:
+  friend class TimerManager;
+
+  /// The manager's marks on a timer, which a copy of it does not take: that it is on the manager's list or about
+  /// to be, and that it is to leave the list at the next frame.
+  struct ManagerMarks {
+    ManagerMarks() = default;
+    ManagerMarks(const ManagerMarks&) {}
+    ManagerMarks& operator=(const ManagerMarks&) { return *this; }
+    bool listed = false;
+    bool leaving = false;
+  };
+  ManagerMarks marks_;
 };
 
 /// Counts scaled game time and fires each time an interval has passed. Made with `MakeRef`; once started it

@@ -1,5 +1,8 @@
 #include "game/core/timing/timer_manager.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "game/core/timing/interval_action.h"
 
 namespace tide {
@@ -8,14 +11,14 @@ REFLECT(TimerManager) { FIELD(log); }
 
 void TimerManager::StartTimer(const Ref<ITimer>& timer) {
   timer->SetActive(true);
-  if (!listed_.Contains(timer) && !pendingAdd_.Contains(timer)) pendingAdd_.Add(timer);
-  pendingRemove_.Remove(timer);
+  if (!std::exchange(timer->marks_.listed, true)) pendingAdd_.Add(timer);
+  timer->marks_.leaving = false;
   LogTimer("Start timer: ", *timer);
 }
 
 void TimerManager::StopTimer(const Ref<ITimer>& timer) {
   if (!timer) return;
-  pendingRemove_.Add(timer);
+  QueueRemoval(timer);
   timer->SetActive(false);
   LogTimer("Stop timer: ", *timer);
 }
@@ -23,8 +26,19 @@ void TimerManager::StopTimer(const Ref<ITimer>& timer) {
 void TimerManager::StopAllTimers() {
   for (const Ref<ITimer>& timer : timerList_) {
     timer->SetActive(false);
-    pendingRemove_.Add(timer);
+    QueueRemoval(timer);
   }
+}
+
+TimerManager::~TimerManager() {
+  // A timer that outlives this manager is unmarked, so that the next one takes it up when it is started.
+  for (const List<Ref<ITimer>>* list : {&timerList_, &pendingAdd_, &pendingRemove_}) {
+    for (const Ref<ITimer>& timer : *list) timer->marks_.listed = timer->marks_.leaving = false;
+  }
+}
+
+void TimerManager::QueueRemoval(const Ref<ITimer>& timer) {
+  if (!std::exchange(timer->marks_.leaving, true)) pendingRemove_.Add(timer);
 }
 
 void TimerManager::KeepWhileExecuting(const Ref<IIntervalAction>& action) {
@@ -35,7 +49,7 @@ void TimerManager::OnFrame() {
   ApplyPendingChanges();
   const float deltaTime = Time::delta();
   for (const Ref<ITimer>& timer : timerList_) {
-    if (!IsPendingRemoval(*timer, timer)) UpdateTimer(timer, deltaTime);
+    if (!IsPendingRemoval(*timer)) UpdateTimer(timer, deltaTime);
   }
   executingActions_.RemoveAll([this](const Ref<IIntervalAction>& action) {
     if (action->IsExecuting()) return false;
@@ -45,19 +59,42 @@ void TimerManager::OnFrame() {
 }
 
 void TimerManager::ApplyPendingChanges() {
-  for (const Ref<ITimer>& timer : pendingAdd_) listed_.Add(timer);
   timerList_.AddRange(pendingAdd_);
   pendingAdd_.clear();
   if (pendingRemove_.empty()) return;
-  int leaving = 0;
-  for (const Ref<ITimer>& timer : pendingRemove_) leaving += listed_.Remove(timer);
-  // The walk keeps the order of those that stay, and looks no further than the last to leave. It asks the set rather
-  // than the timers, which are not to be read again before their turn.
+  // Each timer that leaves is taken once, however often it was queued.
+  for (const Ref<ITimer>& timer : pendingRemove_) {
+    ITimer::ManagerMarks& marks = timer->marks_;
+    if (std::exchange(marks.leaving, false) && std::exchange(marks.listed, false)) leavingNow_.Add(timer.get());
+  }
+  int leaving = leavingNow_.count();
+  if (leaving == 0) return pendingRemove_.clear();
+  // The few that leave go into an open table at least twice as large, looked up by address: the walk below asks it
+  // rather than reading the timers, which are not to be read again before their turn.
+  const size_t size = std::bit_ceil(2 * leavingNow_.size());
+  const size_t mask = size - 1;
+  const auto slotOf = [mask](const ITimer* timer) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(timer) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+  };
+  leavingTable_.assign(size, nullptr);
+  for (const ITimer* timer : leavingNow_) {
+    size_t slot = slotOf(timer);
+    while (leavingTable_[slot]) slot = (slot + 1) & mask;
+    leavingTable_[slot] = timer;
+  }
+  const auto leaves = [&](const ITimer* timer) {
+    for (size_t slot = slotOf(timer);; slot = (slot + 1) & mask) {
+      if (leavingTable_[slot] == timer) return true;
+      if (!leavingTable_[slot]) return false;
+    }
+  };
+  // The walk keeps the order of those that stay, and looks no further than the last to leave.
   timerList_.RemoveAll([&](const Ref<ITimer>& timer) {
-    if (leaving == 0 || !pendingRemove_.Contains(timer)) return false;
+    if (leaving == 0 || !leaves(timer.get())) return false;
     --leaving;
     return true;
   });
+  leavingNow_.clear();
   pendingRemove_.clear();
 }
 
@@ -65,7 +102,7 @@ void TimerManager::UpdateTimer(const Ref<ITimer>& timer, float deltaTime) {
   try {
     if (timer->Update(deltaTime)) return;
     LogTimer("timer completed: ", *timer);
-    pendingRemove_.Add(timer);
+    QueueRemoval(timer);
     timer->SetActive(false);
     timer->Complete();
   } catch (const std::exception& error) {

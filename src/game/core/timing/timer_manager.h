@@ -23,6 +23,8 @@ class TimerManager : public Singleton<TimerManager> {
   /// Lets an action that nobody else holds run to its end.
   void KeepWhileExecuting(const Ref<IIntervalAction>& action);
 
+  ~TimerManager() override;
+
  protected:
   void OnFrame() override;
 
@@ -30,18 +32,21 @@ class TimerManager : public Singleton<TimerManager> {
   void ApplyPendingChanges();
   /// A timer waiting to be taken off the list is inactive, since whatever queues it switches it off and a start takes
   /// it off the queue; so an active one is not looked for.
-  bool IsPendingRemoval(const ITimer& timer, const Ref<ITimer>& ref) const {
-    return !timer.Active() && pendingRemove_.Contains(ref);
-  }
+  static bool IsPendingRemoval(const ITimer& timer) { return !timer.Active() && timer.marks_.leaving; }
+  void QueueRemoval(const Ref<ITimer>& timer);
   void UpdateTimer(const Ref<ITimer>& timer, float deltaTime);
   void LogTimer(std::string_view prefix, const ITimer& timer) const;
 
-  /// In the order in which they are advanced.
+  /// In the order in which they are advanced. A timer listed here or in `pendingAdd_` is marked so, and one marked
+  /// to leave is in `pendingRemove_` (which may also hold a timer started again since, no longer marked), so that a
+  /// start or a stop asks no set and allocates nothing.
   List<Ref<ITimer>> timerList_;
-  /// The same timers, so that a start asks whether one is listed without walking a list as long as the crowd.
-  Set<Ref<ITimer>> listed_;
   List<Ref<ITimer>> pendingAdd_;
-  Set<Ref<ITimer>> pendingRemove_;
+  List<Ref<ITimer>> pendingRemove_;
+  /// Those of `pendingRemove_` that leave at this frame, and the table that the walk taking them off asks; both are
+  /// kept for their room.
+  List<const ITimer*> leavingNow_;
+  std::vector<const ITimer*> leavingTable_;
   List<Ref<IIntervalAction>> executingActions_;
   /// The same actions, for the same reason.
   Set<Ref<IIntervalAction>> executing_;

@@ -154,6 +154,23 @@ TEST_F(TimerTest, ATimerKeptPastItsManagerIsTakenUpByTheNext) {
   EXPECT_THAT(notes, ElementsAre("fired"));
 }
 
+TEST_F(TimerTest, ATimerStartedUnderTheNextManagerInTheFrameThatEndedItsOwnRunsThereOnceAFrame) {
+  const Ref<Timer> timer = Timer::StartSimpleTimerForever(Note("tick"), 0.1f);
+  Advance(0.15);
+  // The manager goes at once, as with its scene, and is freed only when the frame ends: the timer, started again
+  // before that, is the next manager's.
+  TimerManager::Instance()->DestroyInstance();
+  timer->Start();
+  notes.clear();
+  Advance(0.3);
+  EXPECT_GE(notes.count(), 2);
+  timer->Start();
+  notes.clear();
+  Advance(0.3);
+  EXPECT_GE(notes.count(), 2);
+  EXPECT_LE(notes.count(), 4);
+}
+
 TEST_F(TimerTest, AnActionThatThrowsIsLoggedAndItsTimerGoesOn) {
   const Ref<Timer> timer = Timer::StartSimpleTimerForever({this, [] { throw Error("slipped"); }}, 0.1f);
   Timer::StartSimpleTimer(Note("other"), 0.1f);

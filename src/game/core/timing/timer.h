@@ -4,6 +4,8 @@
 
 namespace tide {
 
+class TimerManager;
+
 /// What the `TimerManager` drives.
 class ITimer {
  public:
@@ -17,13 +19,14 @@ class ITimer {
  private:
   friend class TimerManager;
 
-  /// The manager's marks on a timer, which a copy of it does not take: that it is on the manager's list or about
-  /// to be, and that it is to leave the list at the next frame.
+  /// The manager's marks on a timer, which a copy of it does not take: which manager lists it or is about to, and
+  /// that it is to leave that list at the next frame. The manager is named, since a scene's manager is replaced
+  /// while the one before still holds its timers until the frame ends.
   struct ManagerMarks {
     ManagerMarks() = default;
     ManagerMarks(const ManagerMarks&) {}
     ManagerMarks& operator=(const ManagerMarks&) { return *this; }
-    bool listed = false;
+    const TimerManager* listedBy = nullptr;
     bool leaving = false;
   };
   ManagerMarks marks_;

@@ -11,7 +11,7 @@ REFLECT(TimerManager) { FIELD(log); }
 
 void TimerManager::StartTimer(const Ref<ITimer>& timer) {
   timer->SetActive(true);
-  if (!std::exchange(timer->marks_.listed, true)) pendingAdd_.Add(timer);
+  if (std::exchange(timer->marks_.listedBy, this) != this) pendingAdd_.Add(timer);
   timer->marks_.leaving = false;
   LogTimer("Start timer: ", *timer);
 }
@@ -31,9 +31,15 @@ void TimerManager::StopAllTimers() {
 }
 
 TimerManager::~TimerManager() {
-  // A timer that outlives this manager is unmarked, so that the next one takes it up when it is started.
-  for (const List<Ref<ITimer>>* list : {&timerList_, &pendingAdd_, &pendingRemove_}) {
-    for (const Ref<ITimer>& timer : *list) timer->marks_.listed = timer->marks_.leaving = false;
+  // A timer that outlives this manager is unmarked, unless the next manager has taken it up already.
+  for (const List<Ref<ITimer>>* list : {&timerList_, &pendingAdd_}) {
+    for (const Ref<ITimer>& timer : *list) {
+      ITimer::ManagerMarks& marks = timer->marks_;
+      if (marks.listedBy == this) {
+        marks.listedBy = nullptr;
+        marks.leaving = false;
+      }
+    }
   }
 }
 
@@ -65,7 +71,9 @@ void TimerManager::ApplyPendingChanges() {
   // Each timer that leaves is taken once, however often it was queued.
   for (const Ref<ITimer>& timer : pendingRemove_) {
     ITimer::ManagerMarks& marks = timer->marks_;
-    if (std::exchange(marks.leaving, false) && std::exchange(marks.listed, false)) leavingNow_.Add(timer.get());
+    if (!std::exchange(marks.leaving, false) || marks.listedBy != this) continue;
+    marks.listedBy = nullptr;
+    leavingNow_.Add(timer.get());
   }
   int leaving = leavingNow_.count();
   if (leaving == 0) return pendingRemove_.clear();

@@ -37,9 +37,9 @@ class TimerManager : public Singleton<TimerManager> {
   void UpdateTimer(const Ref<ITimer>& timer, float deltaTime);
   void LogTimer(std::string_view prefix, const ITimer& timer) const;
 
-  /// In the order in which they are advanced. A timer listed here or in `pendingAdd_` is marked so, and one marked
-  /// to leave is in `pendingRemove_` (which may also hold a timer started again since, no longer marked), so that a
-  /// start or a stop asks no set and allocates nothing.
+  /// In the order in which they are advanced. A timer listed here or in `pendingAdd_` is marked with this manager, and
+  /// one marked to leave is in `pendingRemove_` (which may also hold a timer started again since, no longer marked), so
+  /// that a start or a stop asks no set and allocates nothing.
   List<Ref<ITimer>> timerList_;
   List<Ref<ITimer>> pendingAdd_;
   List<Ref<ITimer>> pendingRemove_;

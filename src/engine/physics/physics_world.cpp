@@ -144,8 +144,8 @@ bool PhysicsWorld::Touches(const Convex& shape, const Collider& collider) {
 void PhysicsWorld::Gather(const Convex& shape, Filter filter) {
   Refresh();
   foundPlaced_.clear();
-  // A collider of triangles stands in the world as the box around them, so a capsule or sphere is never one. What
-  // is found is read from the records alone: the colliders themselves are not touched.
+  // A collider of triangles stands in the world as the box around them, so a capsule or sphere is never one. A
+  // capsule or sphere that a sphere meets is tested on its record alone; any other is tested on its collider.
   const bool sphere = shape.isSphere();
   const auto test = [&](const btDbvtNode& leaf) {
     const Placed& placed = placed_.data()[PlaceOf(leaf)];

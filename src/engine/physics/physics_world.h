@@ -26,7 +26,7 @@ class PhysicsWorld : public System {
   /// In the order of switching on. Valid until the next query.
   const List<Collider*>& Overlap(const Convex& shape, Filter filter);
   /// The objects of the colliders that `Overlap` finds, in its order, as many as `buffer` holds: answers how many
-  /// that is. Nothing of the colliders themselves is read.
+  /// that is. Of a capsule or sphere that a sphere meets, nothing but its record and its object's layer is read.
   int OverlapObjects(const Convex& shape, Filter filter, std::span<SceneObject*> buffer);
   /// Nearest first. With `asRay`, the shape is a point that does not hit what it starts in.
   List<RaycastHit> Cast(const Convex& shape, Vec3 direction, float maxDistance, Filter filter, bool asRay = false);
@@ -36,8 +36,8 @@ class PhysicsWorld : public System {
 
  private:
   /// What a query reads of each collider in the trees, kept side by side rather than in the colliders themselves,
-  /// so that a query that meets a crowd reads one line of memory for each collider it comes to. A leaf of the trees
-  /// carries the place of its collider's record.
+  /// so that a sphere that meets a crowd reads one line of memory for each capsule or sphere it comes to, besides the
+  /// layer of its object. A leaf of the trees carries the place of its collider's record.
   struct alignas(64) Placed {
     /// A capsule's or sphere's: its centre, the way to one cap's centre and its radius.
     Vec3 center;

@@ -1,5 +1,7 @@
 #include "engine/fsm/state_action.h"
 
+#include <atomic>
+
 #include "engine/fsm/state_machine.h"
 
 namespace tide {
@@ -11,6 +13,16 @@ REFLECT(MachineState) {
   FIELD(actions);
   FIELD_AS("on", transitions);
 }
+
+namespace {
+
+std::atomic<unsigned> stateWrites{0};
+
+}  // namespace
+
+unsigned MachineState::writes() { return stateWrites.load(std::memory_order_relaxed); }
+
+void MachineState::OnAfterRead() { stateWrites.fetch_add(1, std::memory_order_relaxed); }
 
 void StateAction::Finish() {
   if (std::exchange(finished_, true)) return;

@@ -52,6 +52,10 @@ class StateAction : public Record {
 struct MachineState {
   REFLECTED_STRUCT(MachineState)
 
+  /// Changes whenever any state is read or copied, so that a machine can tell that its list may have changed.
+  static unsigned writes();
+  void OnAfterRead();
+
   template <class T>
   List<Ref<T>> ActionsOfType() const {
     List<Ref<T>> found;

@@ -9,6 +9,8 @@ namespace {
 /// More changes of state than this in one call are a loop in the content.
 constexpr int kMaxSwitches = 100;
 
+std::uint32_t NameKey(std::string_view name) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name)); }
+
 }  // namespace
 
 REFLECT(StateMachine) {
@@ -88,12 +90,29 @@ const MachineState* StateMachine::FindState(std::string_view stateName) const {
   return index >= 0 ? &states_[index] : nullptr;
 }
 
+const MachineState* StateMachine::FindStateByKey(std::string_view stateName) const {
+  if (nameKeysMadeAt_ != MachineState::writes() || nameKeys_.count() != states_.count()) MakeNameKeys();
+  const std::uint32_t key = NameKey(stateName);
+  for (int i = 0; i < nameKeys_.count(); ++i) {
+    if (nameKeys_[i] == key && states_[i].name == stateName) return &states_[i];
+  }
+  return nullptr;
+}
+
+void StateMachine::MakeNameKeys() const {
+  nameKeys_.clear();
+  for (const MachineState& state : states_) nameKeys_.Add(NameKey(state.name));
+  nameKeysMadeAt_ = MachineState::writes();
+}
+
 const MachineState* StateMachine::TargetOf(const Request& request) const {
-  if (request.forced) return FindState(request.name);
-  if (const std::string* local = active_ ? active_->transitions.Find(request.name) : nullptr) return FindState(*local);
-  if (const std::string* global = globalTransitions.Find(request.name)) return FindState(*global);
+  if (request.forced) return FindStateByKey(request.name);
+  if (const std::string* local = active_ ? active_->transitions.Find(request.name) : nullptr) {
+    return FindStateByKey(*local);
+  }
+  if (const std::string* global = globalTransitions.Find(request.name)) return FindStateByKey(*global);
   if (globalPrefix.empty() || !request.name.starts_with(globalPrefix)) return nullptr;
-  return FindState(std::string_view(request.name).substr(globalPrefix.size()));
+  return FindStateByKey(std::string_view(request.name).substr(globalPrefix.size()));
 }
 
 bool StateMachine::TakeFinished() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/fsm/state_action.h"
 #include "engine/scene/component.h"
@@ -42,6 +43,11 @@ class StateMachine : public Component {
   std::array<StateAction*, kKeptUpdates> updating_{};
   const MachineState* active_ = nullptr;
   List<MachineState> states_;
+  /// A short key of each state's name, in the order of the states: a change of state reads these and the state
+  /// that it finds, rather than the name of every state before that one. Made again whenever the states may have
+  /// been read or copied since.
+  mutable List<std::uint32_t> nameKeys_;
+  mutable unsigned nameKeysMadeAt_ = 0;
 
  public:
   static constexpr const char* kFinished = "FINISHED";
@@ -87,6 +93,9 @@ class StateMachine : public Component {
   static bool ReadShortForm(StateMachine& machine, const Json& json, JsonReader& reader);
 
   const MachineState* FindState(std::string_view stateName) const;
+  /// The same state as `FindState`, by the keys of the names.
+  const MachineState* FindStateByKey(std::string_view stateName) const;
+  void MakeNameKeys() const;
   const MachineState* TargetOf(const Request& request) const;
   bool TakeFinished();
   void TakeRequests();

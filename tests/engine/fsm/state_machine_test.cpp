@@ -143,6 +143,30 @@ TEST_F(Machine, StartsOverWhenSwitchedOnAgainAndCopiesHaveTheirOwnActions) {
   EXPECT_THAT(TakeJournal(), HasSubstr("-A"));
 }
 
+TEST_F(Machine, FindsItsStatesByNameAfterTheirListIsWrittenAgain) {
+  const Handle<StateMachine> machine = Make("A: {actions: {NoteHooks: {}}}, B: {actions: {NoteHooks: {}}}");
+  machine->SendEvent("ToA");
+  machine->SendEvent("ToB");
+  EXPECT_EQ(machine->activeStateName(), "B");
+  const auto rewrite = [&](const char* states) {
+    machine->SetEnabled(false);
+    SetFieldValue(*machine, "states", Json::Parse(states));
+    machine->SetEnabled(true);
+    TakeJournal();
+  };
+  // The same number of states under other names, the first of two that share a name, and none at all.
+  rewrite(R"([{"name": "Rest"}, {"name": "B"}, {"name": "A", "actions": [{"$type": "NoteHooks"}]}])");
+  machine->SendEvent("ToA");
+  EXPECT_EQ(machine->activeStateName(), "A");
+  EXPECT_EQ(TakeJournal(), "+A");
+  rewrite(R"([{"name": "Rest"}, {"name": "A", "actions": [{"$type": "NoteHooks"}]}, {"name": "A"}])");
+  machine->SendEvent("ToA");
+  EXPECT_EQ(TakeJournal(), "+A");
+  rewrite("[]");
+  machine->SendEvent("ToA");
+  EXPECT_EQ(machine->activeStateName(), "");
+}
+
 TEST_F(Machine, AnInstantLoopIsCutShort) {
   Make("A: {on: {FINISHED: B}}, B: {on: {FINISHED: A}}")->SendEvent("ToA");
   ExpectError("loops through state");

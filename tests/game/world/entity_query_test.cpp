@@ -220,6 +220,25 @@ TEST_F(EntityQueryTest, AnObjectKeepsItsOwnerUntilThatEntityLeaves) {
   EXPECT_FALSE(manager().GetRootEntity(SceneObject::Create("loose")));
 }
 
+TEST_F(EntityQueryTest, ManyObjectsKeepTheirOwnersWhileTheOwnersOfOthersLeave) {
+  // Enough objects for the registry's memory of them to grow several times over and to hold neighbours that it must
+  // still find once the objects between them are forgotten.
+  const Handle<Entity> lodge = SpawnEntity("test_lodge", kInClearing);
+  List<Handle<Entity>> huts;
+  List<Handle<SceneObject>> parts;
+  for (int i = 0; i < 40; ++i) {
+    huts.Add(SpawnEntity("test_hut", {-60.0f + 3.0f * static_cast<float>(i), 0, -40}));
+    for (int j = 0; j < 5; ++j) parts.Add(SceneObject::Create("part", huts.back()->object()));
+  }
+  for (const Handle<SceneObject>& part : parts) ASSERT_TRUE(manager().GetRootEntity(part));
+  for (const Handle<SceneObject>& part : parts) part->SetParent(lodge->object());
+  for (int i = 0; i < huts.count(); i += 2) huts[i]->DisappearDirectly(true);
+  for (int k = 0; k < parts.count(); ++k) {
+    const int hut = k / 5;
+    EXPECT_EQ(manager().GetRootEntity(parts[k]), hut % 2 ? huts[hut] : lodge) << "part " << k;
+  }
+}
+
 TEST_F(EntityQueryTest, AScannerSkipsItsOwnerAndGrowsItsBuffer) {
   const Handle<EntityScanner> scanner = Spawn<EntityScanner>(SpawnEntity("test_walker")->object());
   scanner->scanLayerMask = GlobalVar::LayerMasks::entityLayer();

@@ -49,7 +49,12 @@ void EntityScanner::Rescan() {
   // Once the registry has gone (a scene that unloads), each collider found fails to be looked up, as before.
   if (!entityManager_) return ComponentScanner<Entity>::Rescan();
   EntityManager& registry = *entityManager_;
-  RescanWith([&registry](Handle<SceneObject> found) { return registry.GetRootEntity(found); });
+  // The registry remembers the id of each entity's object, so an entity that sits on the owner is told without
+  // reading the entity.
+  RescanWhere([&registry](SceneObject* found, const Handle<SceneObject>& owner) -> Handle<Entity> {
+    const EntityManager::RootEntity root = registry.GetRootEntityAndObject(found);
+    return root.entity && root.object != owner.id() ? root.entity : nullptr;
+  });
 }
 
 }  // namespace tide

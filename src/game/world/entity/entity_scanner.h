@@ -59,13 +59,21 @@ class ComponentScanner : public ComponentScannerBase {
   /// A scan that takes the component of each object found from `lookup`.
   template <class Lookup>
   void RescanWith(const Lookup& lookup) {
+    RescanWhere([&lookup](SceneObject* found, const Handle<SceneObject>& owner) {
+      const Handle<T> component = lookup(found);
+      return component && component->object() != owner ? component : nullptr;
+    });
+  }
+  /// A scan that keeps what `keep` gives for each object found and the object the scanner sits directly below:
+  /// that object's component unless it sits on the owner, or none.
+  template <class Keep>
+  void RescanWhere(const Keep& keep) {
     componentsScanned_.clear();
     const Handle<SceneObject> owner = object()->parent();
     Buffer& buffer = RunState<OwnBuffer>();
     const int found = Overlap(buffer);
     for (int i = 0; i < found; ++i) {
-      const Handle<T> component = lookup(buffer.objects[i]);
-      if (component && component->object() != owner) componentsScanned_.Add(component);
+      if (const Handle<T> component = keep(buffer.objects[i], owner)) componentsScanned_.Add(component);
     }
     GrowIfFull(buffer, found);
   }

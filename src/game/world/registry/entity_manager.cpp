@@ -1,5 +1,7 @@
 #include "game/world/registry/entity_manager.h"
 
+#include <bit>
+
 #include "game/combat/attack_damage_info.h"
 #include "game/core/global_var.h"
 #include "game/persistence/player_save_manager.h"
@@ -143,7 +145,10 @@ void EntityManager::ForgetKeptEntity(Handle<Entity> entity) {
 }
 
 void EntityManager::ForgetObjectsOf(Handle<Entity> entity) {
-  for (const Handle<SceneObject>& object : entityObjLookup_.Get(entity)) objEntityLookup_.Remove(object);
+  for (const Handle<SceneObject>& object : entityObjLookup_.Get(entity)) {
+    objEntityLookup_.Remove(object);
+    roots_.Erase(object.id());
+  }
   entityObjLookup_.Remove(entity);
 }
 
@@ -151,13 +156,60 @@ void EntityManager::ForgetObjectsOf(Handle<Entity> entity) {
 
 Handle<Entity> EntityManager::GetEntity(const std::string& id) const { return idLookup().Get(id).ElementAtSafe(0); }
 
-Handle<Entity> EntityManager::FindRootEntity(Handle<SceneObject> object) {
+EntityManager::RootEntity EntityManager::FindRootEntity(Handle<SceneObject> object) {
   const Handle<Entity> entity = object->GetComponentInParent<Entity>();
-  if (entity) {
-    objEntityLookup_[object] = entity;
-    entityObjLookup_[entity].Add(object);
+  if (!entity) return {};
+  objEntityLookup_[object] = entity;
+  entityObjLookup_[entity].Add(object);
+  const ObjectId entityObject = entity->object().id();
+  roots_.Put({object.id(), entityObject, entity});
+  return {entity, entityObject};
+}
+
+void EntityManager::RootTable::Put(const RememberedRoot& root) {
+  if (2 * (count_ + 1) > static_cast<int>(entries_.size())) Grow();
+  for (size_t i = Home(root.object.slot);; i = (i + 1) & mask_) {
+    RememberedRoot& entry = entries_[i];
+    if (entry.object == ObjectId{}) ++count_;
+    if (entry.object == ObjectId{} || entry.object.slot == root.object.slot) {
+      entry = root;
+      return;
+    }
   }
-  return entity;
+}
+
+void EntityManager::RootTable::Erase(ObjectId id) {
+  if (entries_.empty()) return;
+  size_t hole = Home(id.slot);
+  for (;; hole = (hole + 1) & mask_) {
+    const ObjectId held = entries_[hole].object;
+    if (held == ObjectId{}) return;
+    if (held.slot == id.slot) {
+      if (held != id) return;
+      break;
+    }
+  }
+  // Each entry after the hole in its run moves into it when the hole lies between that entry's home and its place.
+  for (size_t i = (hole + 1) & mask_; entries_[i].object != ObjectId{}; i = (i + 1) & mask_) {
+    if (((i - Home(entries_[i].object.slot)) & mask_) >= ((i - hole) & mask_)) {
+      entries_[hole] = entries_[i];
+      hole = i;
+    }
+  }
+  entries_[hole] = {};
+  --count_;
+}
+
+void EntityManager::RootTable::Grow() {
+  List<RememberedRoot> old = std::move(entries_);
+  const size_t size = std::max<size_t>(16, 2 * old.size());
+  entries_ = List<RememberedRoot>(size);
+  mask_ = size - 1;
+  shift_ = 64 - std::countr_zero(size);
+  count_ = 0;
+  for (const RememberedRoot& root : old) {
+    if (root.object != ObjectId{}) Put(root);
+  }
 }
 
 void EntityManager::AssignNewEntityId(Handle<Entity> entity, std::string newId) {

@@ -39,10 +39,20 @@ class EntityManager : public Singleton<EntityManager> {
   /// A revivable entity is also found while it is down.
   Handle<Entity> GetEntity(const std::string& id) const;
   /// The nearest entity on or above `object`; remembered until that entity disappears.
-  Handle<Entity> GetRootEntity(Handle<SceneObject> object) {
-    if (!object) return nullptr;
-    const Handle<Entity>* cached = objEntityLookup_.Find(object);
-    return cached ? *cached : FindRootEntity(object);
+  Handle<Entity> GetRootEntity(Handle<SceneObject> object) { return GetRootEntityAndObject(object).entity; }
+  /// An entity and the id of the object it sits on.
+  struct RootEntity {
+    Handle<Entity> entity;
+    ObjectId object;
+  };
+  /// `GetRootEntity`, with the id of the entity's object, which is remembered beside it and so read without the
+  /// entity.
+  RootEntity GetRootEntityAndObject(Handle<SceneObject> object) {
+    if (!object) return {};
+    if (const RememberedRoot* remembered = roots_.Find(object.id())) {
+      return {remembered->entity, remembered->entityObject};
+    }
+    return FindRootEntity(object);
   }
   Entities GetEntities(const EntityQuery& query) const;
   List<Handle<Unit>> GetUnits(const EntityQuery& query) const;
@@ -110,8 +120,42 @@ class EntityManager : public Singleton<EntityManager> {
   Handle<Entity> FirstWith(EntityPropertyFlag flag) const { return AllWith(flag).ElementAtSafe(0); }
   const EntityTable* FindTable(int locationId) const;
 
+  /// An object's entry in `roots_`: what `objEntityLookup_` holds for it, and the id of the entity's object.
+  struct RememberedRoot {
+    ObjectId object;
+    ObjectId entityObject;
+    Handle<Entity> entity;
+  };
+  /// `objEntityLookup_` again, in one open table keyed by the slot of each object's id, so that a scan that finds a
+  /// crowd reads one entry for each object rather than a bucket and a node. It holds one entry for each slot: an
+  /// object that takes the slot of one that has gone takes its entry, as the earlier can no longer be asked for. Its
+  /// size follows the number of objects remembered, not the highest slot.
+  class RootTable {
+   public:
+    const RememberedRoot* Find(ObjectId id) const {
+      if (entries_.empty()) return nullptr;
+      for (size_t i = Home(id.slot);; i = (i + 1) & mask_) {
+        const RememberedRoot& entry = entries_.data()[i];
+        if (entry.object == ObjectId{}) return nullptr;
+        if (entry.object.slot == id.slot) return entry.object == id ? &entry : nullptr;
+      }
+    }
+    void Put(const RememberedRoot& root);
+    /// Only if the slot's entry is still that object's.
+    void Erase(ObjectId id);
+
+   private:
+    size_t Home(uint32_t slot) const { return (slot * 0x9E3779B97F4A7C15ull) >> shift_; }
+    void Grow();
+
+    List<RememberedRoot> entries_;
+    size_t mask_ = 0;
+    int shift_ = 64;
+    int count_ = 0;
+  };
+
   /// `GetRootEntity` for an object that is not remembered yet.
-  Handle<Entity> FindRootEntity(Handle<SceneObject> object);
+  RootEntity FindRootEntity(Handle<SceneObject> object);
   void Subscribe(Entity& entity);
   void OnEntityDeath(const EntityDeathEventArgs& args);
   void OnEntityWillDisappear(const EntityDeathEventArgs& args);
@@ -126,6 +170,8 @@ class EntityManager : public Singleton<EntityManager> {
   EntityTable globalEntityTable_;
   Map<Handle<SceneObject>, Handle<Entity>> objEntityLookup_;
   Map<Handle<Entity>, List<Handle<SceneObject>>> entityObjLookup_;
+  /// Written and erased with `objEntityLookup_`.
+  RootTable roots_;
   Map<int, Ref<EntityTable>> locationEntityTables_;
   Modifiers nonCacheableEntityModifiers_;
   Modifiers cacheableEntityModifiers_;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 
+#include "engine/base/scratch_list.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 
@@ -212,7 +213,10 @@ bool SceneObject::Search(Reach reach, Visitor visitor, void* result) const {
 
 bool SceneObject::SendMessage(std::string_view method, const Json& argument) {
   bool received = false;
-  for (const Handle<Component>& component : GetComponents<Component>()) {
+  // Those it has when the message comes hear it, even if one of them adds or takes components meanwhile.
+  ScratchList<Handle<Component>> components;
+  for (Component* component : components_) components->push_back(component);
+  for (const Handle<Component>& component : *components) {
     if (!component || !HasMethod(component->GetType(), method)) continue;
     received = true;
     Guarded([&] { CallMethod(*component, method, argument); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/scratch_list.h"
 #include "engine/reflect/members.h"
 #include "engine/reflect/serializer.h"
 
@@ -209,7 +210,15 @@ void World::RunCallbacks(Component::Callback callback) {
 }
 
 void World::NotifyParentChanged(SceneObject& object) {
-  for (const Handle<Component>& component : object.GetComponentsInChildren<Component>(true)) {
+  ScratchList<Handle<Component>> components;
+  object.Search(
+      SceneObject::Reach::AllBelow,
+      [](Component* component, void* found) {
+        static_cast<List<Handle<Component>>*>(found)->push_back(component);
+        return false;
+      },
+      &*components);
+  for (const Handle<Component>& component : *components) {
     if (component && component->woken_) Guarded([&] { component->OnParentChanged(); });
   }
 }

@@ -81,6 +81,31 @@ class ChimeProbe : public Component, public Hums, public Glows {
 };
 REFLECT(ChimeProbe) {}
 
+/// Notes the messages and moves it hears under its `label`, and runs `act` on its first ping.
+class MessageProbe : public Component {
+  REFLECTED(MessageProbe, Component)
+
+ public:
+  std::string label;
+  std::function<void()> act;
+
+  void Ping(const std::string& text) {
+    calls.Add(label + ".ping" + text);
+    if (act) std::exchange(act, nullptr)();
+  }
+  void Pong(const std::string& text) { calls.Add(label + ".pong" + text); }
+
+ private:
+  void OnParentChanged() override {
+    calls.Add(label + ".moved");
+    if (act) std::exchange(act, nullptr)();
+  }
+};
+REFLECT(MessageProbe) {
+  METHOD(Ping);
+  METHOD(Pong);
+}
+
 class SceneTest : public RuntimeTest {
  protected:
   // The packer does not know the classes above, so their content is mounted here.
@@ -197,6 +222,36 @@ TEST_F(SceneTest, AHandleToAnyComponentTakesTheOneItsClassNamesAfterThePath) {
   const auto tree = Instantiate(Assets::LoadTemplate<ScenePointer>("Probes/Tree"));
   EXPECT_EQ(tree->part, tree) << "not the probe before it";
   EXPECT_EQ(tree->target->part, tree->GetComponent<SceneProbe>());
+}
+
+TEST_F(SceneTest, AMessageOrMoveSetOffByAnotherReachesAllOfBothAndNoComponentAddedMeanwhile) {
+  const Handle<SceneObject> a = SceneObject::Create("A"), b = SceneObject::Create("B");
+  const auto add = [](const Handle<SceneObject>& object, const std::string& label) {
+    const Handle<MessageProbe> probe = object->AddComponent<MessageProbe>();
+    probe->label = label;
+    return probe;
+  };
+  const Handle<MessageProbe> a1 = add(a, "a1");
+  add(a, "a2");
+  add(b, "b1");
+  add(b, "b2");
+  a1->act = [&] {
+    a->SendMessage("Pong", Json("!"));
+    b->SendMessage("Ping", Json("?"));
+    add(a, "a3");
+  };
+  EXPECT_TRUE(a->SendMessage("Ping", Json(".")));
+  EXPECT_EQ(TakeCalls(), "a1.ping. a1.pong! a2.pong! b1.ping? b2.ping? a2.ping.");
+  EXPECT_FALSE(a->SendMessage("Unheard", Json()));
+
+  // A move heard below one moved object moves another, whose components hear it before the first move goes on.
+  const Handle<SceneObject> c = SceneObject::Create("C", a);
+  add(c, "c1");
+  const Handle<SceneObject> d = SceneObject::Create("D");
+  a1->act = [&] { b->SetParent(d); };
+  TakeCalls();
+  a->SetParent(d);
+  EXPECT_EQ(TakeCalls(), "a1.moved b1.moved b2.moved a2.moved a3.moved c1.moved");
 }
 
 TEST_F(SceneTest, AComponentIsFoundAsEachInterfaceItHasAndAsNoOther) {

@@ -147,6 +147,12 @@ class Handle {
   }
 
   ObjectId id() const { return id_; }
+  /// Asks the processor to fetch the object, and its slot of the handle table, ahead of a loop's reads of them. The
+  /// object may be gone: fetching ahead reads nothing and cannot fault.
+  ALWAYS_INLINE void FetchAhead() const {
+    __builtin_prefetch(object_);
+    __builtin_prefetch(detail::slotGenerations + id_.slot);
+  }
 
   /// Two handles compare by identity, which outlasts the object, so that they serve as keys.
   template <class U>

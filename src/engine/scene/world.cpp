@@ -194,7 +194,11 @@ void World::RunCallbacks(Component::Callback callback) {
                                                           : &Component::OnFixedStep;
   List<Handle<Component>>& listed = ListFor(callback);
   bool anyStopped = false;
+  // Each component is read only here, one after the other in no order of memory: fetching a few ahead lets their
+  // reads overlap the calls before them.
+  constexpr int kAhead = 6;
   for (int i = 0, count = listed.count(); i < count; ++i) {
+    if (i + kAhead < count) listed[i + kAhead].FetchAhead();
     Component* component = listed[i].get();
     if (!component || !component->running_) {
       anyStopped = true;

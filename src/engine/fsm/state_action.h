@@ -41,12 +41,14 @@ class StateAction : public Record {
  private:
   friend class StateMachine;
 
-  Handle<StateMachine> machine_;
-  const MachineState* state_ = nullptr;
+  // The flags that the machine's frame reads come first, so that they mostly share a line of memory with the start
+  // of the object, which its call of the update reads next.
   bool entered_ = false;
   bool finished_ = false;
   /// Until its first update shows that it does nothing there; its machine then stops calling it.
   bool updates_ = true;
+  Handle<StateMachine> machine_;
+  const MachineState* state_ = nullptr;
 };
 
 struct MachineState {

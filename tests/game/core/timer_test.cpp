@@ -194,6 +194,38 @@ TEST_F(TimerTest, ComposedActionsRunToTheirEndThoughNobodyKeepsThem) {
   EXPECT_FALSE(attack);
 }
 
+TEST_F(TimerTest, AnActionOnATimerThatNobodyHoldsIsKeptUntilItsTimerStops) {
+  // One ends on its own, one has its timer stopped from outside, one runs on; beside them a sequence, kept as well.
+  Ref<Timer> stoppedTimer;
+  const auto start = [&](Ref<TimerIntervalAction> action) {
+    action->Start();
+    return Handle<IIntervalAction>(action);
+  };
+  const Handle<IIntervalAction> ends = start(MakeRef<TimerIntervalAction>(Note("ends"), 0.1f));
+  const Handle<IIntervalAction> stopped = [&] {
+    const auto action = MakeRef<TimerIntervalAction>(Note("stopped"), 0.1f, 0.0f, -1);
+    stoppedTimer = action->ActionTimer();
+    return start(action);
+  }();
+  const Handle<IIntervalAction> runs = start(MakeRef<TimerIntervalAction>(Note("runs"), 0.1f, 0.0f, -1));
+  const Handle<IIntervalAction> sequence = [&] {
+    const auto action = MakeRef<SequenceIntervalAction>(Actions{Step("a", 0.1f), Step("b", 0.2f)});
+    action->Start();
+    return Handle<IIntervalAction>(action);
+  }();
+  Advance(0.05);
+  EXPECT_TRUE(ends && stopped && runs && sequence);
+  stoppedTimer->Stop();
+  Advance(0.1);
+  EXPECT_FALSE(ends);
+  EXPECT_FALSE(stopped);
+  EXPECT_TRUE(runs);
+  EXPECT_TRUE(sequence);
+  Advance(0.3);
+  EXPECT_FALSE(sequence);
+  EXPECT_TRUE(runs);
+}
+
 TEST_F(TimerTest, StoppingAParallelActionStopsItsPartsAndSaysSoOnce) {
   const auto steps = MakeRef<SequenceIntervalAction>(Actions{Step("a", 0.1f), Step("b", 0.1f)});
   const auto attack = Watched(MakeRef<ParallelIntervalAction>(Actions{Step("cooldown", 0.5f), steps}));

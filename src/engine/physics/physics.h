@@ -7,6 +7,12 @@
 
 namespace tide {
 
+/// The object of a collider that a query found, with its id, so that whoever looks it up by id need not read it.
+struct FoundObject {
+  SceneObject* object = nullptr;
+  ObjectId id;
+};
+
 struct RaycastHit {
   Handle<SceneObject> object() const { return collider ? collider->object() : nullptr; }
 

@@ -89,7 +89,9 @@ void PhysicsWorld::Fill(Placed& placed, Collider& collider) {
   placed.center = shape.center;
   placed.span = shape.spans[0];
   placed.radius = shape.radius;
-  placed.object = collider.object().get();
+  const Handle<SceneObject> object = collider.object();
+  placed.object = object.get();
+  placed.objectId = object.id();
   placed.collider = &collider;
   placed.order = collider.order_;
 }
@@ -169,10 +171,13 @@ const List<Collider*>& PhysicsWorld::Overlap(const Convex& shape, Filter filter)
   return found_;
 }
 
-int PhysicsWorld::OverlapObjects(const Convex& shape, Filter filter, std::span<SceneObject*> buffer) {
+int PhysicsWorld::OverlapObjects(const Convex& shape, Filter filter, std::span<FoundObject> buffer) {
   Gather(shape, filter);
   const int count = std::min<int>(foundPlaced_.count(), buffer.size());
-  for (int i = 0; i < count; ++i) buffer[i] = foundPlaced_.data()[i]->object;
+  for (int i = 0; i < count; ++i) {
+    const Placed& found = *foundPlaced_.data()[i];
+    buffer[i] = {found.object, found.objectId};
+  }
   return count;
 }
 

@@ -25,9 +25,10 @@ class PhysicsWorld : public System {
   static bool Touches(const Convex& shape, const Collider& collider);
   /// In the order of switching on. Valid until the next query.
   const List<Collider*>& Overlap(const Convex& shape, Filter filter);
-  /// The objects of the colliders that `Overlap` finds, in its order, as many as `buffer` holds: answers how many
-  /// that is. Of a capsule or sphere that a sphere meets, nothing but its record and its object's layer is read.
-  int OverlapObjects(const Convex& shape, Filter filter, std::span<SceneObject*> buffer);
+  /// The objects of the colliders that `Overlap` finds, with their ids, in its order, as many as `buffer` holds:
+  /// answers how many that is. Of a capsule or sphere that a sphere meets, nothing but its record and its object's
+  /// layer is read.
+  int OverlapObjects(const Convex& shape, Filter filter, std::span<FoundObject> buffer);
   /// Nearest first. With `asRay`, the shape is a point that does not hit what it starts in.
   List<RaycastHit> Cast(const Convex& shape, Vec3 direction, float maxDistance, Filter filter, bool asRay = false);
 
@@ -47,6 +48,8 @@ class PhysicsWorld : public System {
     SceneObject* object = nullptr;
     Collider* collider = nullptr;
     int64_t order = 0;
+    /// The object's id, which lies in another line of the object than its layer.
+    ObjectId objectId;
   };
 
   BoundsTree& TreeOf(const Collider& collider) { return collider.isTrigger_ ? triggers_ : solids_; }

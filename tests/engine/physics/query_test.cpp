@@ -356,9 +356,12 @@ TEST_F(Queries, WhatIsFoundFollowsCollidersSwitchedOffDestroyedAndMadeAfterThem)
         return collider->layer() == 0 && DistanceOutside(*collider, center) <= radius;
       }));
       const List<SceneObject*> objects = found.Select([](Collider* collider) { return collider->object().get(); });
-      std::array<SceneObject*, 100> buffer{};
+      std::array<FoundObject, 100> buffer{};
       ASSERT_EQ(world.OverlapObjects(Convex::Sphere(center, radius), {mask}, buffer), objects.count());
-      EXPECT_TRUE(std::equal(objects.begin(), objects.end(), buffer.begin()));
+      for (int j = 0; j < objects.count(); ++j) {
+        EXPECT_EQ(buffer[j].object, objects[j]);
+        EXPECT_EQ(buffer[j].id, objects[j]->objectId());
+      }
     }
   }
 }

@@ -51,8 +51,8 @@ void EntityScanner::Rescan() {
   EntityManager& registry = *entityManager_;
   // The registry remembers the id of each entity's object, so an entity that sits on the owner is told without
   // reading the entity.
-  RescanWhere([&registry](SceneObject* found, const Handle<SceneObject>& owner) -> Handle<Entity> {
-    const EntityManager::RootEntity root = registry.GetRootEntityAndObject(found);
+  RescanWhere([&registry](const FoundObject& found, const Handle<SceneObject>& owner) -> Handle<Entity> {
+    const EntityManager::RootEntity root = registry.GetRootEntityAndObject(found.object, found.id);
     return root.entity && root.object != owner.id() ? root.entity : nullptr;
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 namespace tide {
 
@@ -23,9 +23,10 @@ class ComponentScannerBase : public Component {
  protected:
   /// The objects of the colliders that one kind of scanner finds. It doubles whenever a scan has filled it. They are
   /// read before anything is destroyed, so they are kept as they are rather than as handles, each of which would be
-  /// checked; and they are those that the physics world gives beside the colliders, so that no collider is read.
+  /// checked; and they are those that the physics world gives beside the colliders, so that no collider is read,
+  /// each with its id, so that an object remembered by the registry is not read either.
   struct Buffer {
-    List<SceneObject*> objects = List<SceneObject*>(100);
+    List<FoundObject> objects = List<FoundObject>(100);
   };
 
   void OnFrame() override;
@@ -59,8 +60,8 @@ class ComponentScanner : public ComponentScannerBase {
   /// A scan that takes the component of each object found from `lookup`.
   template <class Lookup>
   void RescanWith(const Lookup& lookup) {
-    RescanWhere([&lookup](SceneObject* found, const Handle<SceneObject>& owner) {
-      const Handle<T> component = lookup(found);
+    RescanWhere([&lookup](const FoundObject& found, const Handle<SceneObject>& owner) {
+      const Handle<T> component = lookup(found.object);
       return component && component->object() != owner ? component : nullptr;
     });
   }
@@ -72,9 +73,15 @@ class ComponentScanner : public ComponentScannerBase {
     const Handle<SceneObject> owner = object()->parent();
     Buffer& buffer = RunState<OwnBuffer>();
     const int found = Overlap(buffer);
+    // Each handle kept is written in place: added one at a time, it went to memory in two halves and was read back
+    // whole, a read that has to wait for both writes to land.
+    componentsScanned_.resize(found);
+    Handle<T>* kept = componentsScanned_.data();
+    int count = 0;
     for (int i = 0; i < found; ++i) {
-      if (const Handle<T> component = keep(buffer.objects[i], owner)) componentsScanned_.Add(component);
+      if (const Handle<T> component = keep(buffer.objects[i], owner)) kept[count++] = component;
     }
+    componentsScanned_.resize(count);
     GrowIfFull(buffer, found);
   }
 

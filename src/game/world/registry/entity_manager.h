@@ -54,6 +54,13 @@ class EntityManager : public Singleton<EntityManager> {
     }
     return FindRootEntity(object);
   }
+  /// The same for an object whose id the caller holds already: the object itself is read only if it is not
+  /// remembered yet.
+  ALWAYS_INLINE RootEntity GetRootEntityAndObject(SceneObject* object, ObjectId id) {
+    if (!object || !detail::IsLive(id)) return {};
+    if (const RememberedRoot* remembered = roots_.Find(id)) return {remembered->entity, remembered->entityObject};
+    return FindRootEntity(object);
+  }
   Entities GetEntities(const EntityQuery& query) const;
   List<Handle<Unit>> GetUnits(const EntityQuery& query) const;
   Entities GetAllEntities() const { return globalEntityTable_.entityList(); }

@@ -60,16 +60,6 @@ void StateMachine::OnFrame() {
   Start();
   if (stopped_) return;
   const int visit = visit_;
-  // The kept actions lie wherever they were made and are read one after another below: ask now for the first lines
-  // of the later ones, where an action keeps its flags and what its update reads first, so that those reads overlap
-  // the first one's update.
-#pragma nounroll
-  for (int i = 1; i < updatingCount_; ++i) {
-    const char* action = reinterpret_cast<const char*>(updating_[i]);
-    __builtin_prefetch(action);
-    __builtin_prefetch(action + 64);
-    __builtin_prefetch(action + 128);
-  }
   if (updatingCount_ < 0) {
     for (const Ref<StateAction>& action : active_->actions) {
       if (visit != visit_) break;

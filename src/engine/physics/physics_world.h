@@ -51,6 +51,7 @@ class PhysicsWorld : public System {
     /// The object's id, which lies in another line of the object than its layer.
     ObjectId objectId;
   };
+  static_assert(sizeof(Placed) == 64, "A collider's record fills one line of memory: a field more makes it two");
 
   BoundsTree& TreeOf(const Collider& collider) { return collider.isTrigger_ ? triggers_ : solids_; }
   void Refresh();

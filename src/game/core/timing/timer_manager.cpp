@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <typeinfo>
 
 #include "game/core/timing/interval_action.h"
 
@@ -49,17 +48,7 @@ void TimerManager::QueueRemoval(const Ref<ITimer>& timer) {
 }
 
 void TimerManager::KeepWhileExecuting(const Ref<IIntervalAction>& action) {
-  if (!executing_.Add(action)) return;
-  // A plain action on a timer executes while its timer is active, and keeps the timer it was made with.
-  const IIntervalAction& kept = *action;
-  const Timer* timer = typeid(kept) == typeid(TimerIntervalAction)
-                           ? static_cast<const TimerIntervalAction&>(kept).ActionTimer().get()
-                           : nullptr;
-  executingActions_.Add({action, timer});
-}
-
-bool TimerManager::IsExecuting(const Executing& executing) {
-  return executing.timer ? executing.timer->Active() : executing.action->IsExecuting();
+  if (executing_.Add(action)) executingActions_.Add(action);
 }
 
 void TimerManager::OnFrame() {
@@ -68,9 +57,9 @@ void TimerManager::OnFrame() {
   for (const Ref<ITimer>& timer : timerList_) {
     if (!IsPendingRemoval(*timer)) UpdateTimer(timer, deltaTime);
   }
-  executingActions_.RemoveAll([this](const Executing& executing) {
-    if (IsExecuting(executing)) return false;
-    executing_.Remove(executing.action);
+  executingActions_.RemoveAll([this](const Ref<IIntervalAction>& action) {
+    if (action->IsExecuting()) return false;
+    executing_.Remove(action);
     return true;
   });
 }

@@ -47,14 +47,7 @@ class TimerManager : public Singleton<TimerManager> {
   /// kept for their room.
   List<const ITimer*> leavingNow_;
   std::vector<const ITimer*> leavingTable_;
-  /// An action kept while it executes, and if it is a plain action on a timer, that timer, whose flag answers whether
-  /// it executes: the frame reads the flag rather than the action.
-  struct Executing {
-    Ref<IIntervalAction> action;
-    const Timer* timer = nullptr;
-  };
-  static bool IsExecuting(const Executing& executing);
-  List<Executing> executingActions_;
+  List<Ref<IIntervalAction>> executingActions_;
   /// The same actions, for the same reason.
   Set<Ref<IIntervalAction>> executing_;
 };

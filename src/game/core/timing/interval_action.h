@@ -41,8 +41,7 @@ class TimerIntervalAction : public IIntervalAction {
  private:
   void OnTimerComplete() { actionStopped.SafeInvoke(); }
 
-  // Never replaced: the timer manager keeps a pointer to it beside the action, and reads its flag for the action.
-  const Ref<Timer> actionTimer_;
+  Ref<Timer> actionTimer_;
 };
 
 /// Runs its actions together, and ends when none of them is executing.

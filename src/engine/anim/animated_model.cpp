@@ -22,6 +22,7 @@ class AnimationSystem : public System {
     // A model in the list is marked as listed, and a list that keeps all its models stays as it is: a frame
     // writes neither.
     for (int i = 0; i < count; ++i) {
+      FetchAhead(i, count);
       const Handle<AnimatedModel> listed = models_[i];
       AnimatedModel* model = listed.get();
       if (!model) continue;
@@ -37,6 +38,38 @@ class AnimationSystem : public System {
   }
 
  private:
+  /// The models lie in no order of memory, and a model's frame reads through a chain: the model, then its object
+  /// and its list of the states that play, then those states. Each link is asked for a few models before the frame
+  /// reaches it, once the link before it has had time to arrive.
+  ALWAYS_INLINE void FetchAhead(int i, int count) const {
+    // The list only grows while the frame walks it, so every index below `count` is in it.
+    const Handle<AnimatedModel>* models = models_.data();
+    if (i + 8 < count) models[i + 8].FetchAhead();
+    if (i + 5 < count) {
+      if (const AnimatedModel* model = models[i + 5].get()) {
+        const char* bytes = reinterpret_cast<const char*>(model);
+        // Its flags, clock, the list of what plays and its renderers, and the first fields of its kind (a
+        // player's queue).
+        __builtin_prefetch(bytes + 64);
+        __builtin_prefetch(bytes + 128);
+        __builtin_prefetch(bytes + sizeof(AnimatedModel));
+        model->FetchActiveAhead();
+      }
+    }
+    if (i + 3 < count) {
+      if (const AnimatedModel* model = models[i + 3].get()) __builtin_prefetch(model->playing_.data());
+    }
+    if (i + 2 < count) {
+      if (const AnimatedModel* model = models[i + 2].get()) {
+        // The clock of each state, and the clip and events that follow it.
+        for (const AnimationState* state : model->playing_) {
+          __builtin_prefetch(state);
+          __builtin_prefetch(reinterpret_cast<const char*>(state) + 64);
+        }
+      }
+    }
+  }
+
   List<Handle<AnimatedModel>> models_;
 };
 

@@ -34,6 +34,17 @@ class ClipPlayer : public AnimatedModel {
 
   void CheckContent(ContentCheck& check) const override;
 
+ private:
+  struct Queued {
+    Ref<AnimationState> state;
+    float fadeTime = 0;
+    PlayMode mode = PlayMode::StopSameLayer;
+  };
+
+  // Read every frame, so it leads the player's own fields, where the model's frame fetches it ahead.
+  List<Queued> queue_;
+
+ public:
   /// Played whenever the player is enabled while nothing plays.
   std::string defaultClip;
 
@@ -42,16 +53,8 @@ class ClipPlayer : public AnimatedModel {
   void BeforeAdvance() override;
 
  private:
-  struct Queued {
-    Ref<AnimationState> state;
-    float fadeTime = 0;
-    PlayMode mode = PlayMode::StopSameLayer;
-  };
-
   void PlayByName(const std::string& clipName) { Play(clipName); }
   void FadeIn(AnimationState& state, float fadeTime, PlayMode mode);
-
-  List<Queued> queue_;
 };
 
 }  // namespace tide

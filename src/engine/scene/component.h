@@ -28,6 +28,10 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
+  /// Asks the processor to fetch what `isActiveAndEnabled` reads of the object, ahead of a loop's call.
+  void FetchActiveAhead() const {
+    if (object_) object_->FetchActiveAhead();
+  }
   bool hasWoken() const { return woken_; }
 
   template <class T>

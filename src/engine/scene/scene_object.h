@@ -47,6 +47,8 @@ class SceneObject final : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  /// Asks the processor to fetch what `activeInHierarchy` reads, ahead of a loop's read of it.
+  void FetchActiveAhead() const { __builtin_prefetch(&activeInHierarchy_); }
   /// Wakes and enables, or disables, everything it affects before it returns.
   void SetActive(bool active);
 

@@ -28,13 +28,14 @@ constexpr const char* kGullCove = R"(
 /// runs of a test.
 class DeveloperToolsPlayTest : public testing::Test {
  protected:
-  List<Json> Play(const std::string& script, const std::string& stage = "") {
-    return PlayIn(folder, script, stage, true);
+  /// With a `seed`, chance is drawn the same in every run.
+  List<Json> Play(const std::string& script, const std::string& stage = "", const std::string& seed = "") {
+    return PlayIn(folder, script, stage, true, seed);
   }
   static List<Json> PlayIn(const TemporaryFolder& where, const std::string& script, const std::string& stage,
-                           bool developer) {
+                           bool developer, const std::string& seed = "") {
     return PlayScript(where.path(), script,
-                      {.program = developer ? "tidecamp --developer" : "tidecamp", .stage = stage});
+                      {.program = developer ? "tidecamp --developer" : "tidecamp", .stage = stage, .seed = seed});
   }
   std::string DataFolder() const { return folder.path() + "/data"; }
 
@@ -272,7 +273,9 @@ TEST_F(DeveloperToolsPlayTest, AnInvincibleSquadComesThroughARaidUnhurtAndAVulne
     tap text "creature02")" +
                            kCloseMenu + R"(
     wait 40)";
-  Play(std::string(kGullCove) + "wait 3", "Stage003");
+  // The raid is drawn the same in every run: unseeded, now and then it never came to blows within the wait.
+  const std::string seed = "2";
+  Play(std::string(kGullCove) + "wait 3", "Stage003", seed);
   const Map<std::string, std::pair<float, bool>> fresh = HeroHitPoints("Stage003");
   ASSERT_EQ(fresh.count(), 4);
 
@@ -283,7 +286,7 @@ TEST_F(DeveloperToolsPlayTest, AnInvincibleSquadComesThroughARaidUnhurtAndAVulne
     tap text "Back"
     wait 0.3)" +
            kCloseMenu + raid,
-       "Stage003");
+       "Stage003", seed);
   for (const auto& [hero, state] : HeroHitPoints("Stage003")) {
     EXPECT_TRUE(state.second) << hero;
     EXPECT_EQ(state.first, fresh.Get(hero).first) << hero;
@@ -296,7 +299,7 @@ TEST_F(DeveloperToolsPlayTest, AnInvincibleSquadComesThroughARaidUnhurtAndAVulne
     tap text "Back"
     wait 0.3)" +
            kCloseMenu + raid,
-       "Stage003");
+       "Stage003", seed);
   const Map<std::string, std::pair<float, bool>> after = HeroHitPoints("Stage003");
   EXPECT_TRUE(after.Values().Any([&](const std::pair<float, bool>& state) { return !state.second; }));
   EXPECT_TRUE(fresh.Keys().Any([&](const std::string& hero) {

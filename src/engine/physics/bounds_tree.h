@@ -17,6 +17,8 @@ class BoundsTree {
   BoundsTree(const BoundsTree&) = delete;
 
   btDbvtNode* Insert(const Bounds& bounds, void* data) { return tree_.insert(VolumeOf(bounds), data); }
+  /// With the box, slack included, of a leaf taken from another tree.
+  btDbvtNode* Insert(const btDbvtVolume& box, void* data) { return tree_.insert(box, data); }
   void Remove(btDbvtNode* leaf) { tree_.remove(leaf); }
   /// A leaf that moves is given slack, so that most moves change nothing.
   void Move(btDbvtNode* leaf, const Bounds& bounds) {

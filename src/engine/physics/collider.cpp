@@ -18,6 +18,12 @@ void Collider::SetIsTrigger(bool isTrigger) {
   if (wasListed) RunState<PhysicsWorld>().Add(*this);
 }
 
+void Collider::SetGroup(int group) {
+  if (group == group_) return;
+  if (listed_) return RunState<PhysicsWorld>().Regroup(*this, group);
+  group_ = group;
+}
+
 void Collider::SetCenter(Vec3 center) {
   center_ = center;
   ShapeChanged();

@@ -40,6 +40,12 @@ class Collider : public Component {
   void SetCenter(Vec3 center);
   /// Read from the object itself rather than through a handle: every query asks it of each collider it comes to.
   int layer() const { return object_->layer(); }
+  /// A number of the owner's choosing, by which a query can pass over the collider without coming to it at all: the
+  /// colliders of a group are kept apart from the rest. `kNoGroup` is the group of those that nobody has given one.
+  static constexpr int kNoGroup = -1;
+  int group() const { return group_; }
+  /// Keeps the collider's place among the results of queries and what it touches.
+  void SetGroup(int group);
 
   /// In the world; also for a collider that is switched off.
   Bounds bounds() const { return placed() ? shape_.bounds() : WorldShape().bounds(); }
@@ -73,6 +79,7 @@ class Collider : public Component {
 
   bool isTrigger_ = false;
   Vec3 center_;
+  int group_ = kNoGroup;
 
   bool listed_ = false;
   bool stale_ = false;

@@ -104,6 +104,29 @@ void PhysicsWorld::RemoveLeaf(Collider& collider) {
   TreeOf(collider).Remove(leaf);
 }
 
+PhysicsWorld::Grove& PhysicsWorld::GroveOf(int group) {
+  for (const std::unique_ptr<Grove>& grove : groves_) {
+    if (grove->group == group) return *grove;
+  }
+  groves_.push_back(std::make_unique<Grove>());
+  groves_.back()->group = group;
+  return *groves_.back();
+}
+
+void PhysicsWorld::Regroup(Collider& collider, int group) {
+  btDbvtNode* leaf = collider.leaf_;
+  if (!leaf) {
+    collider.group_ = group;
+    return;
+  }
+  // The leaf keeps the box it had; a collider that has changed since is refreshed in its new trees.
+  const btDbvtVolume box = leaf->volume;
+  const int place = PlaceOf(*leaf);
+  TreeOf(collider).Remove(leaf);
+  collider.group_ = group;
+  collider.leaf_ = TreeOf(collider).Insert(box, DataOf(place));
+}
+
 void PhysicsWorld::MarkChanged(Collider& collider) {
   if (collider.listed_ && !std::exchange(collider.stale_, true)) changed_.Add(&collider);
 }
@@ -129,10 +152,14 @@ void PhysicsWorld::Refresh() {
     contacts_.MarkMoved(*collider);
   }
   changed_.clear();
-  if (insertedSinceBalancing_ < std::max(kBalanceAfter, solids_.count() / 2)) return;
+  int solids = 0;
+  for (const std::unique_ptr<Grove>& grove : groves_) solids += grove->solids.count();
+  if (insertedSinceBalancing_ < std::max(kBalanceAfter, solids / 2)) return;
   insertedSinceBalancing_ = 0;
-  solids_.Balance();
-  triggers_.Balance();
+  for (const std::unique_ptr<Grove>& grove : groves_) {
+    grove->solids.Balance();
+    grove->triggers.Balance();
+  }
 }
 
 bool PhysicsWorld::Touches(const Convex& shape, const Collider& collider) {
@@ -158,8 +185,11 @@ void PhysicsWorld::Gather(const Convex& shape, Filter filter) {
     }
   };
   const Bounds region = shape.bounds();
-  triggers_.Query(region, test);
-  if (!filter.triggersOnly) solids_.Query(region, test);
+  for (const std::unique_ptr<Grove>& grove : groves_) {
+    if (!Walks(*grove, filter)) continue;
+    grove->triggers.Query(region, test);
+    if (!filter.triggersOnly) grove->solids.Query(region, test);
+  }
   std::ranges::sort(foundPlaced_, {}, &Placed::order);
 }
 
@@ -204,8 +234,11 @@ List<RaycastHit> PhysicsWorld::Cast(const Convex& shape, Vec3 direction, float m
     }
     if (first) hits.Add({collider, first->point, first->normal, first->distance});
   };
-  triggers_.Query(start, direction, maxDistance, test);
-  if (!filter.triggersOnly) solids_.Query(start, direction, maxDistance, test);
+  for (const std::unique_ptr<Grove>& grove : groves_) {
+    if (!Walks(*grove, filter)) continue;
+    grove->triggers.Query(start, direction, maxDistance, test);
+    if (!filter.triggersOnly) grove->solids.Query(start, direction, maxDistance, test);
+  }
   hits.SortBy([](const RaycastHit& hit) { return std::pair(hit.distance, hit.collider->order_); });
   return hits;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/physics/bounds_tree.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/trigger_contacts.h"
@@ -13,6 +15,8 @@ class PhysicsWorld : public System {
   struct Filter {
     LayerMask mask;
     bool triggersOnly = false;
+    /// A group whose colliders the query passes over unseen; none for `Collider::kNoGroup`.
+    int passOver = Collider::kNoGroup;
   };
 
   void OnStart() override;
@@ -21,6 +25,8 @@ class PhysicsWorld : public System {
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void MarkChanged(Collider& collider);
+  /// Moves an enabled collider into the trees of another group, where it keeps its place and its record.
+  void Regroup(Collider& collider, int group);
 
   static bool Touches(const Convex& shape, const Collider& collider);
   /// In the order of switching on. Valid until the next query.
@@ -53,7 +59,24 @@ class PhysicsWorld : public System {
   };
   static_assert(sizeof(Placed) == 64, "A collider's record fills one line of memory: a field more makes it two");
 
-  BoundsTree& TreeOf(const Collider& collider) { return collider.isTrigger_ ? triggers_ : solids_; }
+  /// The trees of one group of colliders. A query that passes over a group does not walk its trees, so that a unit in
+  /// a crowd of its own side comes to none of them.
+  struct Grove {
+    int group = Collider::kNoGroup;
+    BoundsTree solids;
+    BoundsTree triggers;
+  };
+
+  /// Made when a collider first joins the group; they are few.
+  Grove& GroveOf(int group);
+  BoundsTree& TreeOf(const Collider& collider) {
+    Grove& grove = GroveOf(collider.group_);
+    return collider.isTrigger_ ? grove.triggers : grove.solids;
+  }
+  /// Whether a query walks the grove's trees.
+  static bool Walks(const Grove& grove, const Filter& filter) {
+    return filter.passOver == Collider::kNoGroup || grove.group != filter.passOver;
+  }
   void Refresh();
   /// The records of the colliders that meet `shape`, in the order of switching on, into `foundPlaced_`.
   void Gather(const Convex& shape, Filter filter);
@@ -65,8 +88,7 @@ class PhysicsWorld : public System {
   /// Takes the collider's leaf out of its tree, and gives its record back.
   void RemoveLeaf(Collider& collider);
 
-  BoundsTree solids_;
-  BoundsTree triggers_;
+  std::vector<std::unique_ptr<Grove>> groves_;
   List<Handle<Collider>> changed_;
   List<Collider*> found_;
   List<Placed> placed_;

@@ -43,16 +43,23 @@ Handle<Entity> AttackTargetSelector::SelectBestTarget() {
   Handle<Entity> best;
   float bestScore = -kInfinity;
   if (unit()->hostileType == HostileType::Hostile) {
-    // The filter and the earliest highest score in one pass over the scanner's own list: in a crowd most of those
-    // in range are allies, and copying the list and walking it twice cost more than judging them.
+    // The filter and the earliest highest score in one pass over the scanner's own list: copying the list and
+    // walking it twice cost more than judging them. In a crowd most of those in range are allies: when the weapon
+    // turns its own side away whoever the candidate, the scan does not come to their colliders at all, and a unit
+    // deep in its own ranks finds the few of the other side rather than scores of its own.
     Admission admission = Admit();
-    for (const Handle<Entity>& candidate : scanner()->Scan()) {
+    const std::optional<int> refused = admission.RefusedSide();
+    [[maybe_unused]] int admitted = 0;
+    for (const Handle<Entity>& candidate : refused ? scanner()->ScanPassingOver(*refused) : scanner()->Scan()) {
       if (!admission(candidate)) continue;
+      ++admitted;
       if (const float score = SelectTargetScore(candidate); score > bestScore) {
         best = candidate;
         bestScore = score;
       }
     }
+    // What was passed over is what the weapon would have turned away: the whole scan admits no more.
+    assert(!refused || admitted == CountAdmitted(scanner()->Scan()));
   }
   if (!IsLastHitByValid(unit())) return best;
   const Handle<Entity> attacker = unit()->lastHitBy();
@@ -67,6 +74,22 @@ AttackTargetSelector::Admission AttackTargetSelector::Admit() const {
           .sightAngle = sightAngle};
 }
 
+int AttackTargetSelector::CountAdmitted(const Entities& candidates) const {
+  Admission admission = Admit();
+  return static_cast<int>(std::ranges::count_if(candidates, [&](Handle<Entity> one) { return admission(one); }));
+}
+
+std::optional<int> AttackTargetSelector::Admission::RefusedSide() {
+  DecideTargeting();
+  return *targeting ? (*targeting)->refusedSide() : std::nullopt;
+}
+
+void AttackTargetSelector::Admission::DecideTargeting() {
+  if (targeting) return;
+  const Handle<AttackerComponent> weapon = self->PrefersActiveWeapon() ? self->activeWeapon() : nullptr;
+  targeting = weapon ? weapon->targetingRule() : std::nullopt;
+}
+
 bool AttackTargetSelector::Admission::operator()(Handle<Entity> candidate) {
   const int team = candidate->team();
   if (team == GlobalVar::Team::NeutralTeam) return false;
@@ -78,10 +101,7 @@ bool AttackTargetSelector::Admission::operator()(Handle<Entity> candidate) {
 }
 
 bool AttackTargetSelector::Admission::CanTarget(Handle<Entity> candidate, int team) {
-  if (!targeting) {
-    const Handle<AttackerComponent> weapon = self->PrefersActiveWeapon() ? self->activeWeapon() : nullptr;
-    targeting = weapon ? weapon->targetingRule() : std::nullopt;
-  }
+  DecideTargeting();
   if (!*targeting) return self->CanTargetEntity(candidate);
   const GameUtils::TargetingRule& rule = **targeting;
   return !rule.RefusesSide(team) && rule.Allows(candidate);

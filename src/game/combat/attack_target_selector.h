@@ -47,12 +47,18 @@ class AttackTargetSelector : public RTSEntityBehavior {
     float sightAngle = 0;
 
     bool operator()(Handle<Entity> candidate);
+    /// The side that the unit's weapon turns away whoever the candidate, if any; decides the weapon's rule, as the
+    /// first candidate would.
+    std::optional<int> RefusedSide();
+    void DecideTargeting();
     /// `team` is the candidate's, read once for all the tests.
     bool CanTarget(Handle<Entity> candidate, int team);
     bool InSight(const Entity& candidate) const;
   };
 
   Admission Admit() const;
+  /// How many of `candidates` a fresh admission lets through.
+  int CountAdmitted(const Entities& candidates) const;
   float GetCurrentTargetBonus(Handle<Entity> target) const;
 
   Handle<EntityScanner> scanner_;

@@ -70,6 +70,10 @@ class TargetingRule {
   /// Whether `Allows` turns away a target of side `team` for its side alone. In a crowd most of those in range are on
   /// the source's own side, and this answers for them without a call.
   bool RefusesSide(int team) const { return hasSource_ && type_ == EffectTargetingType::Enemy && team == sourceTeam_; }
+  /// The side that `RefusesSide` turns away, if there is one.
+  std::optional<int> refusedSide() const {
+    return hasSource_ && type_ == EffectTargetingType::Enemy ? std::optional(sourceTeam_) : std::nullopt;
+  }
 
  private:
   bool SidesAllow(Entity& target) const;

@@ -309,7 +309,7 @@ TEST_F(Queries, AColliderIsFoundWhereItsParentMovedItWhateverItsObjectGainedOrLo
 }
 
 TEST_F(Queries, WhatIsFoundFollowsCollidersSwitchedOffDestroyedAndMadeAfterThem) {
-  // In the order of switching on: a collider switched on again goes last.
+  // In the order of switching on: a collider switched on again goes last; one put into another group keeps its place.
   List<Handle<Collider>> on;
   const auto spawn = [&] {
     const Handle<Collider> collider =
@@ -322,7 +322,7 @@ TEST_F(Queries, WhatIsFoundFollowsCollidersSwitchedOffDestroyedAndMadeAfterThem)
   PhysicsWorld& world = RunState<PhysicsWorld>();
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE(round);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
       const Handle<Collider> collider = on[random.Range(0, on.count())];
       switch (i) {
         case 0:
@@ -338,6 +338,11 @@ TEST_F(Queries, WhatIsFoundFollowsCollidersSwitchedOffDestroyedAndMadeAfterThem)
         case 3:
           // Put on another layer once the world has it in its tree, and back.
           collider->object()->SetLayer(collider->layer() == 0 ? 1 : 0);
+          break;
+        case 4:
+          // Into another group, or none, whether the world has it in its trees yet or not.
+          if (random.Range(0, 2)) collider->object()->SetPosition(AnyPoint());
+          collider->SetGroup(random.Range(Collider::kNoGroup, 2));
           break;
         default: spawn();
       }
@@ -361,6 +366,14 @@ TEST_F(Queries, WhatIsFoundFollowsCollidersSwitchedOffDestroyedAndMadeAfterThem)
       for (int j = 0; j < objects.count(); ++j) {
         EXPECT_EQ(buffer[j].object, objects[j]);
         EXPECT_EQ(buffer[j].id, objects[j]->objectId());
+      }
+      // Passing over a group leaves out its colliders and nothing else.
+      for (const int group : {0, 1}) {
+        const List<Collider*>& rest = world.Overlap(Convex::Sphere(center, radius), {mask, false, group});
+        EXPECT_EQ(List<Handle<Collider>>(rest.begin(), rest.end()), on.Where([&](auto collider) {
+          return collider->layer() == 0 && collider->group() != group && DistanceOutside(*collider, center) <= radius;
+        })) << "passing over group "
+            << group;
       }
     }
   }

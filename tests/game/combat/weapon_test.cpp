@@ -310,6 +310,29 @@ TEST_F(WeaponTest, TheSelectorPrefersArmedFoesAndRemembersItsAttacker) {
   EXPECT_EQ(selector->SelectBestTarget(), armed);
 }
 
+TEST_F(WeaponTest, AUnitThatChangesSidesIsChosenByItsNewFoesAndNoLongerByItsOld) {
+  // Each stands among its own side, which a chooser's scan passes over unseen once its one weapon's rule turns that
+  // side away; the turncoat is nearest to both.
+  const Handle<Unit> chooser = SpawnEntity<Unit>("test_duelist", {}, 0);
+  const Handle<Unit> enemy = Foe(0, -4, "test_duelist");
+  for (const Handle<Unit>& unit : {chooser, enemy}) unit->selectWeaponMode = Unit::SelectPreferredWeaponMode::None;
+  const Handle<Unit> turncoat = SpawnEntity<Unit>("test_duelist", {0, 0, -2}, 0);
+  for (const float x : {-1.5f, 1.5f}) {
+    SpawnEntity("test_fighter", {x, 0, 0}, 0);
+    Foe(x, -4);
+  }
+  RunFrames();
+  const auto choices = [&] {
+    return std::pair(chooser->attackTargetSelector->SelectBestTarget(),
+                     enemy->attackTargetSelector->SelectBestTarget());
+  };
+  EXPECT_EQ(choices(), std::pair(Handle<Entity>(enemy), Handle<Entity>(turncoat)));
+  turncoat->SetTeam(1);
+  EXPECT_EQ(choices(), std::pair(Handle<Entity>(turncoat), Handle<Entity>(chooser)));
+  turncoat->SetTeam(0);
+  EXPECT_EQ(choices(), std::pair(Handle<Entity>(enemy), Handle<Entity>(turncoat)));
+}
+
 TEST_F(WeaponTest, AHostileUnitLeavesItsAttackerOnlyForACandidateThatScoresAtLeastAsHigh) {
   // The attacker stands 3 behind, outside the field of view, so it is never a candidate itself; a foe of the same kind
   // ahead scores 3 minus its distance more, plus what being the unit's current target adds.

@@ -152,7 +152,12 @@ void Entity::UpdateProperty() {
 void Entity::UpdateLayers() {
   const int layer = LayerOf(*this);
   object()->SetLayer(layer);
-  if (const Handle<Collider> collider = entityCollider()) collider->object()->SetLayer(layer);
+  if (const Handle<Collider> collider = entityCollider()) {
+    collider->object()->SetLayer(layer);
+    // The collider carries the side of the entity that a scan finds through it, so that a scan for a unit that turns
+    // its own side away passes over it; a collider that a scan would take for another entity's carries none.
+    collider->SetGroup(collider->GetComponentInParent<Entity>().get() == this ? team() : Collider::kNoGroup);
+  }
   if (!model) return;
   model->SetLayer(layer);
   for (const Handle<Renderer>& renderer : model->GetComponentsInChildren<Renderer>())
@@ -243,6 +248,7 @@ Handle<Collider> Entity::entityCollider() const {
 }
 
 void Entity::SetEntityCollider(Handle<Collider> collider) {
+  if (entityCollider_ && entityCollider_ != collider) entityCollider_->SetGroup(Collider::kNoGroup);
   entityCollider_ = collider;
   if (collider) collider->object()->SetLayer(object()->layer());
 }

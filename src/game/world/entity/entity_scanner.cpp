@@ -21,9 +21,10 @@ void ComponentScannerBase::OnFrame() {
   Rescan();
 }
 
-int ComponentScannerBase::Overlap(Buffer& buffer) {
+int ComponentScannerBase::Overlap(Buffer& buffer, int passOver) {
   if (radius() <= 0) Log::Error("scanner radius is 0");
-  return RunState<PhysicsWorld>().OverlapObjects(Convex::Sphere(position(), radius()), {scanLayerMask}, buffer.objects);
+  return RunState<PhysicsWorld>().OverlapObjects(Convex::Sphere(position(), radius()),
+                                                 {.mask = scanLayerMask, .passOver = passOver}, buffer.objects);
 }
 
 void ComponentScannerBase::GrowIfFull(Buffer& buffer, int found) {
@@ -45,16 +46,18 @@ Handle<Entity> EntityScanner::GetComponentFromSceneObject(Handle<SceneObject> fo
   return entityManager_->GetRootEntity(found);
 }
 
-void EntityScanner::Rescan() {
+void EntityScanner::Rescan(int passOver) {
   // Once the registry has gone (a scene that unloads), each collider found fails to be looked up, as before.
   if (!entityManager_) return ComponentScanner<Entity>::Rescan();
   EntityManager& registry = *entityManager_;
   // The registry remembers the id of each entity's object, so an entity that sits on the owner is told without
   // reading the entity.
-  RescanWhere([&registry](const FoundObject& found, const Handle<SceneObject>& owner) -> Handle<Entity> {
-    const EntityManager::RootEntity root = registry.GetRootEntityAndObject(found.object, found.id);
-    return root.entity && root.object != owner.id() ? root.entity : nullptr;
-  });
+  RescanWhere(
+      [&registry](const FoundObject& found, const Handle<SceneObject>& owner) -> Handle<Entity> {
+        const EntityManager::RootEntity root = registry.GetRootEntityAndObject(found.object, found.id);
+        return root.entity && root.object != owner.id() ? root.entity : nullptr;
+      },
+      passOver);
 }
 
 }  // namespace tide

@@ -31,8 +31,9 @@ class ComponentScannerBase : public Component {
 
   void OnFrame() override;
   virtual void Rescan() = 0;
-  /// Puts the objects of the colliders within the radius at the start of the buffer, and tells how many there are.
-  int Overlap(Buffer& buffer);
+  /// Puts the objects of the colliders within the radius at the start of the buffer, and tells how many there are;
+  /// the colliders of group `passOver` are not looked at.
+  int Overlap(Buffer& buffer, int passOver = Collider::kNoGroup);
   /// Once the colliders found have been looked at: a buffer that a scan filled is doubled for the next.
   static void GrowIfFull(Buffer& buffer, int found);
 
@@ -66,13 +67,13 @@ class ComponentScanner : public ComponentScannerBase {
     });
   }
   /// A scan that keeps what `keep` gives for each object found and the object the scanner sits directly below:
-  /// that object's component unless it sits on the owner, or none.
+  /// that object's component unless it sits on the owner, or none. The colliders of group `passOver` are not found.
   template <class Keep>
-  void RescanWhere(const Keep& keep) {
+  void RescanWhere(const Keep& keep, int passOver = Collider::kNoGroup) {
     componentsScanned_.clear();
     const Handle<SceneObject> owner = object()->parent();
     Buffer& buffer = RunState<OwnBuffer>();
-    const int found = Overlap(buffer);
+    const int found = Overlap(buffer, passOver);
     // Each handle kept is written in place: added one at a time, it went to memory in two halves and was read back
     // whole, a read that has to wait for both writes to land.
     componentsScanned_.resize(found);
@@ -99,6 +100,12 @@ class EntityScanner : public ComponentScanner<Entity> {
 
  public:
   float radius() const override { return std::fmax(baseEngageRange, weaponEngageRange); }
+  /// `Scan`, passing over the colliders that carry side `team` as their group, for a caller that turns that side away:
+  /// an entity's own collider carries its entity's side, and no other collider carries one.
+  const List<Handle<Entity>>& ScanPassingOver(int team) {
+    Rescan(team);
+    return GetComponentsScanned();
+  }
 
   float baseEngageRange = 0;
   float weaponEngageRange = 0;
@@ -107,7 +114,8 @@ class EntityScanner : public ComponentScanner<Entity> {
   void OnWake() override;
   Handle<Entity> GetComponentFromSceneObject(Handle<SceneObject> found) override;
   /// The same scan, with the registry asked directly.
-  void Rescan() override;
+  void Rescan() override { Rescan(Collider::kNoGroup); }
+  void Rescan(int passOver);
 
  private:
   Handle<EntityManager> entityManager_;

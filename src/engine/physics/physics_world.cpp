@@ -170,9 +170,8 @@ bool PhysicsWorld::Touches(const Convex& shape, const Collider& collider) {
   return touches;
 }
 
-void PhysicsWorld::Gather(const Convex& shape, Filter filter) {
-  Refresh();
-  foundPlaced_.clear();
+template <class Found>
+void PhysicsWorld::Visit(const Grove& grove, const Convex& shape, const Filter& filter, const Found& found) const {
   // A collider of triangles stands in the world as the box around them, so a capsule or sphere is never one. A
   // capsule or sphere that a sphere meets is tested on its record alone; any other is tested on its collider.
   const bool sphere = shape.isSphere();
@@ -181,16 +180,33 @@ void PhysicsWorld::Gather(const Convex& shape, Filter filter) {
     if (!filter.mask.Contains(placed.object->layer())) return;
     if (sphere && placed.capsule ? SphereMeets(shape, placed.center, placed.span, placed.radius)
                                  : Touches(shape, *placed.collider)) {
-      foundPlaced_.Add(&placed);
+      found(placed);
     }
   };
   const Bounds region = shape.bounds();
+  grove.triggers.Query(region, test);
+  if (!filter.triggersOnly) grove.solids.Query(region, test);
+}
+
+void PhysicsWorld::Gather(const Convex& shape, Filter filter) {
+  Refresh();
+  foundPlaced_.clear();
   for (const std::unique_ptr<Grove>& grove : groves_) {
-    if (!Walks(*grove, filter)) continue;
-    grove->triggers.Query(region, test);
-    if (!filter.triggersOnly) grove->solids.Query(region, test);
+    if (Walks(*grove, filter))
+      Visit(*grove, shape, filter, [this](const Placed& placed) { foundPlaced_.Add(&placed); });
   }
   std::ranges::sort(foundPlaced_, {}, &Placed::order);
+}
+
+bool PhysicsWorld::PassedOverFills(const Convex& shape, const Filter& filter, int room) const {
+  if (room <= 0) return true;
+  const auto grove = std::ranges::find(groves_, filter.passOver, [](const auto& one) { return one->group; });
+  if (grove == groves_.end()) return false;
+  const int leaves = (*grove)->triggers.count() + (filter.triggersOnly ? 0 : (*grove)->solids.count());
+  if (leaves < room) return false;
+  int passed = 0;
+  Visit(**grove, shape, filter, [&passed](const Placed&) { ++passed; });
+  return passed >= room;
 }
 
 const List<Collider*>& PhysicsWorld::Overlap(const Convex& shape, Filter filter) {
@@ -203,6 +219,14 @@ const List<Collider*>& PhysicsWorld::Overlap(const Convex& shape, Filter filter)
 
 int PhysicsWorld::OverlapObjects(const Convex& shape, Filter filter, std::span<FoundObject> buffer) {
   Gather(shape, filter);
+  // A buffer that the whole query fills cuts off the colliders that come last, whatever their group: passing over a
+  // group must not bring in any of those, so then the whole query is made.
+  passedOver_ = filter.passOver != Collider::kNoGroup &&
+                !PassedOverFills(shape, filter, static_cast<int>(buffer.size()) - foundPlaced_.count());
+  if (!passedOver_ && filter.passOver != Collider::kNoGroup) {
+    filter.passOver = Collider::kNoGroup;
+    Gather(shape, filter);
+  }
   const int count = std::min<int>(foundPlaced_.count(), buffer.size());
   for (int i = 0; i < count; ++i) {
     const Placed& found = *foundPlaced_.data()[i];

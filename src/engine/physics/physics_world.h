@@ -15,7 +15,8 @@ class PhysicsWorld : public System {
   struct Filter {
     LayerMask mask;
     bool triggersOnly = false;
-    /// A group whose colliders the query passes over unseen; none for `Collider::kNoGroup`.
+    /// A group whose colliders the query passes over unseen; none for `Collider::kNoGroup`. `OverlapObjects` may
+    /// come to them still (below).
     int passOver = Collider::kNoGroup;
   };
 
@@ -33,8 +34,11 @@ class PhysicsWorld : public System {
   const List<Collider*>& Overlap(const Convex& shape, Filter filter);
   /// The objects of the colliders that `Overlap` finds, with their ids, in its order, as many as `buffer` holds:
   /// answers how many that is. Of a capsule or sphere that a sphere meets, nothing but its record and its object's
-  /// layer is read.
+  /// layer is read. Passing over a group saves work and filters nothing: when the query without it would fill the
+  /// buffer, its answer is that query's, group and all, so that the same colliders are cut off.
   int OverlapObjects(const Convex& shape, Filter filter, std::span<FoundObject> buffer);
+  /// Whether the last `OverlapObjects` passed over the group it was given.
+  bool passedOver() const { return passedOver_; }
   /// Nearest first. With `asRay`, the shape is a point that does not hit what it starts in.
   List<RaycastHit> Cast(const Convex& shape, Vec3 direction, float maxDistance, Filter filter, bool asRay = false);
 
@@ -78,8 +82,13 @@ class PhysicsWorld : public System {
     return filter.passOver == Collider::kNoGroup || grove.group != filter.passOver;
   }
   void Refresh();
+  /// Calls `found(record)` for each collider of the grove that meets `shape` on the filter's layers, in no order.
+  template <class Found>
+  void Visit(const Grove& grove, const Convex& shape, const Filter& filter, const Found& found) const;
   /// The records of the colliders that meet `shape`, in the order of switching on, into `foundPlaced_`.
   void Gather(const Convex& shape, Filter filter);
+  /// Whether at least `room` colliders of the group that `filter` passes over meet `shape`.
+  bool PassedOverFills(const Convex& shape, const Filter& filter, int room) const;
   static int PlaceOf(const btDbvtNode& leaf) { return static_cast<int>(reinterpret_cast<intptr_t>(leaf.data)); }
   /// Takes a record for a collider about to enter a tree, and fills it.
   int NewPlaced(Collider& collider);
@@ -96,6 +105,7 @@ class PhysicsWorld : public System {
   List<const Placed*> foundPlaced_;
   int64_t nextOrder_ = 0;
   int insertedSinceBalancing_ = 0;
+  bool passedOver_ = false;
   std::array<LayerMask, 32> ignoredLayers_;
   TriggerContacts contacts_;
 };

@@ -1,5 +1,6 @@
 #include "game/combat/attack_target_selector.h"
 
+#include "engine/physics/physics_world.h"
 #include "game/combat/attacker_component.h"
 #include "game/core/global_var.h"
 #include "game/data/combat/weapon_config.h"
@@ -45,12 +46,15 @@ Handle<Entity> AttackTargetSelector::SelectBestTarget() {
   if (unit()->hostileType == HostileType::Hostile) {
     // The filter and the earliest highest score in one pass over the scanner's own list: copying the list and
     // walking it twice cost more than judging them. In a crowd most of those in range are allies: when the weapon
-    // turns its own side away whoever the candidate, the scan does not come to their colliders at all, and a unit
-    // deep in its own ranks finds the few of the other side rather than scores of its own.
+    // turns its own side away whoever the candidate, the scan does not come to their colliders at all (unless the
+    // whole scan would fill its buffer), and a unit deep in its own ranks finds the few of the other side rather than
+    // scores of its own.
     Admission admission = Admit();
     const std::optional<int> refused = admission.RefusedSide();
+    const Entities& candidates = refused ? scanner()->ScanPassingOver(*refused) : scanner()->Scan();
+    [[maybe_unused]] const bool passedOver = refused && RunState<PhysicsWorld>().passedOver();
     [[maybe_unused]] int admitted = 0;
-    for (const Handle<Entity>& candidate : refused ? scanner()->ScanPassingOver(*refused) : scanner()->Scan()) {
+    for (const Handle<Entity>& candidate : candidates) {
       if (!admission(candidate)) continue;
       ++admitted;
       if (const float score = SelectTargetScore(candidate); score > bestScore) {
@@ -58,8 +62,9 @@ Handle<Entity> AttackTargetSelector::SelectBestTarget() {
         bestScore = score;
       }
     }
-    // What was passed over is what the weapon would have turned away: the whole scan admits no more.
-    assert(!refused || admitted == CountAdmitted(scanner()->Scan()));
+    // What was passed over is what the weapon would have turned away: the whole scan admits no more. A scan that
+    // passed over found fewer colliders than its buffer holds, so the whole scan fills it no more than this did.
+    assert(!passedOver || admitted == CountAdmitted(scanner()->Scan()));
   }
   if (!IsLastHitByValid(unit())) return best;
   const Handle<Entity> attacker = unit()->lastHitBy();

@@ -322,15 +322,32 @@ TEST_F(WeaponTest, AUnitThatChangesSidesIsChosenByItsNewFoesAndNoLongerByItsOld)
     Foe(x, -4);
   }
   RunFrames();
+  EXPECT_EQ(turncoat->entityCollider()->group(), 0);
   const auto choices = [&] {
     return std::pair(chooser->attackTargetSelector->SelectBestTarget(),
                      enemy->attackTargetSelector->SelectBestTarget());
   };
   EXPECT_EQ(choices(), std::pair(Handle<Entity>(enemy), Handle<Entity>(turncoat)));
   turncoat->SetTeam(1);
+  EXPECT_EQ(turncoat->entityCollider()->group(), 1);
   EXPECT_EQ(choices(), std::pair(Handle<Entity>(turncoat), Handle<Entity>(chooser)));
   turncoat->SetTeam(0);
   EXPECT_EQ(choices(), std::pair(Handle<Entity>(enemy), Handle<Entity>(turncoat)));
+}
+
+TEST_F(WeaponTest, AFoeThatAFullScanCutsOffIsNotChosenTillTheBufferHasGrown) {
+  // The scan's buffer holds 100 colliders at first: the chooser and 99 of the allies around it fill it, and the foe,
+  // made after them all, is cut off. Turning its own side away, the chooser still sees what a full scan sees.
+  const Handle<Unit> chooser = SpawnEntity<Unit>("test_duelist", {}, 0);
+  chooser->selectWeaponMode = Unit::SelectPreferredWeaponMode::None;
+  for (int x = -5; x <= 5; ++x) {
+    for (int z = -10; z < 0; ++z) SpawnEntity("test_fighter", {float(x), 0, float(z)}, 0);
+  }
+  const Handle<Unit> foe = Foe(0, 3);
+  RunFrames();
+  EXPECT_FALSE(chooser->attackTargetSelector->SelectBestTarget());
+  ExpectError("Preallocated array not enough");
+  EXPECT_EQ(chooser->attackTargetSelector->SelectBestTarget(), foe);
 }
 
 TEST_F(WeaponTest, AHostileUnitLeavesItsAttackerOnlyForACandidateThatScoresAtLeastAsHigh) {

@@ -101,7 +101,8 @@ class EntityScanner : public ComponentScanner<Entity> {
  public:
   float radius() const override { return std::fmax(baseEngageRange, weaponEngageRange); }
   /// `Scan`, passing over the colliders that carry side `team` as their group, for a caller that turns that side away:
-  /// an entity's own collider carries its entity's side, and no other collider carries one.
+  /// an entity's own collider carries its entity's side, and no other collider carries one. When the whole scan would
+  /// fill the buffer, this is the whole scan, so that what the buffer cuts off is the same.
   const List<Handle<Entity>>& ScanPassingOver(int team) {
     Rescan(team);
     return GetComponentsScanned();

@@ -311,8 +311,8 @@ TEST_F(WeaponTest, TheSelectorPrefersArmedFoesAndRemembersItsAttacker) {
 }
 
 TEST_F(WeaponTest, AUnitThatChangesSidesIsChosenByItsNewFoesAndNoLongerByItsOld) {
-  // Each stands among its own side, which a chooser's scan passes over unseen once its one weapon's rule turns that
-  // side away; the turncoat is nearest to both.
+  // Each stands among its own side, which a chooser's scan passes over unseen once the rule of the weapon it uses
+  // turns that side away; the turncoat is nearest to both.
   const Handle<Unit> chooser = SpawnEntity<Unit>("test_duelist", {}, 0);
   const Handle<Unit> enemy = Foe(0, -4, "test_duelist");
   for (const Handle<Unit>& unit : {chooser, enemy}) unit->selectWeaponMode = Unit::SelectPreferredWeaponMode::None;

@@ -32,7 +32,7 @@ class ComponentScannerBase : public Component {
   void OnFrame() override;
   virtual void Rescan() = 0;
   /// Puts the objects of the colliders within the radius at the start of the buffer, and tells how many there are;
-  /// the colliders of group `passOver` are not looked at.
+  /// the colliders of group `passOver` are not looked at, unless the whole scan would fill the buffer.
   int Overlap(Buffer& buffer, int passOver = Collider::kNoGroup);
   /// Once the colliders found have been looked at: a buffer that a scan filled is doubled for the next.
   static void GrowIfFull(Buffer& buffer, int found);
@@ -67,7 +67,8 @@ class ComponentScanner : public ComponentScannerBase {
     });
   }
   /// A scan that keeps what `keep` gives for each object found and the object the scanner sits directly below:
-  /// that object's component unless it sits on the owner, or none. The colliders of group `passOver` are not found.
+  /// that object's component unless it sits on the owner, or none. The colliders of group `passOver` are not found,
+  /// unless the whole scan would fill the buffer.
   template <class Keep>
   void RescanWhere(const Keep& keep, int passOver = Collider::kNoGroup) {
     componentsScanned_.clear();

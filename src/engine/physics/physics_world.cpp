@@ -204,6 +204,13 @@ bool PhysicsWorld::PassedOverFills(const Convex& shape, const Filter& filter, in
   if (grove == groves_.end()) return false;
   const int leaves = (*grove)->triggers.count() + (filter.triggersOnly ? 0 : (*grove)->solids.count());
   if (leaves < room) return false;
+  // The leaves whose boxes reach the region, before any record or object is read: in a crowd, most often fewer.
+  int reaching = 0;
+  const auto reaches = [&reaching](const btDbvtNode&) { ++reaching; };
+  const Bounds region = shape.bounds();
+  (*grove)->triggers.Query(region, reaches);
+  if (!filter.triggersOnly) (*grove)->solids.Query(region, reaches);
+  if (reaching < room) return false;
   int passed = 0;
   Visit(**grove, shape, filter, [&passed](const Placed&) { ++passed; });
   return passed >= room;

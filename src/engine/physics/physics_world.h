@@ -64,7 +64,7 @@ class PhysicsWorld : public System {
   static_assert(sizeof(Placed) == 64, "A collider's record fills one line of memory: a field more makes it two");
 
   /// The trees of one group of colliders. A query that passes over a group does not walk its trees, so that a unit in
-  /// a crowd of its own side comes to none of them.
+  /// a crowd of its own side comes to none of them; `OverlapObjects` counts their boxes when its buffer might fill.
   struct Grove {
     int group = Collider::kNoGroup;
     BoundsTree solids;

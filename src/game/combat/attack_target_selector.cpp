@@ -64,7 +64,11 @@ Handle<Entity> AttackTargetSelector::SelectBestTarget() {
     }
     // What was passed over is what the weapon would have turned away: the whole scan admits no more. A scan that
     // passed over found fewer colliders than its buffer holds, so the whole scan fills it no more than this did.
-    assert(!passedOver || admitted == CountAdmitted(scanner()->Scan()));
+    assert(!passedOver || [&] {
+      Entities whole = scanner()->Scan();
+      FilterCandidates(whole);
+      return whole.count() == admitted;
+    }());
   }
   if (!IsLastHitByValid(unit())) return best;
   const Handle<Entity> attacker = unit()->lastHitBy();
@@ -77,11 +81,6 @@ AttackTargetSelector::Admission AttackTargetSelector::Admit() const {
           .sightFree = sightMode != SightMode::Require || unit()->behaviourTarget->isValid(),
           .fogFree = unit()->IsEnemyTeam(),
           .sightAngle = sightAngle};
-}
-
-int AttackTargetSelector::CountAdmitted(const Entities& candidates) const {
-  Admission admission = Admit();
-  return static_cast<int>(std::ranges::count_if(candidates, [&](Handle<Entity> one) { return admission(one); }));
 }
 
 std::optional<int> AttackTargetSelector::Admission::RefusedSide() {

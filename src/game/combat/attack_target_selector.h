@@ -57,8 +57,6 @@ class AttackTargetSelector : public RTSEntityBehavior {
   };
 
   Admission Admit() const;
-  /// How many of `candidates` a fresh admission lets through.
-  int CountAdmitted(const Entities& candidates) const;
   float GetCurrentTargetBonus(Handle<Entity> target) const;
 
   Handle<EntityScanner> scanner_;

@@ -70,6 +70,9 @@ BENCHMARK(Melee)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 // The same 120 frames in every run, for counting instructions: two builds then count the same fight.
 BENCHMARK(Melee)->Arg(200)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(Melee)->Arg(800)->Iterations(120)->Unit(benchmark::kMillisecond);
+// About the stretch that the timer takes at 800 units, where the ranks behind the front close in and walk.
+BENCHMARK(Melee)->Arg(200)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Melee)->Arg(800)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 /// The test stage covered with resources, and the squad of Gull Cove at rest by its camp.
 void PlaceResources(StageRun& run, int count) {

@@ -86,26 +86,44 @@ class BoundsTree {
     return btDbvtVolume::FromMM({min.x, min.y, min.z}, {max.x, max.y, max.z});
   }
 
-  /// Depth first, the first child before the second. The nodes still to be seen wait on a stack of its own,
-  /// which is cheaper than a call for each; a tree deeper than that stack goes on by recursion.
+  /// Depth first, the first child before the second. The children of a node that reaches are both tested before
+  /// the walk goes down, so that a child that does not reach is never put aside and taken back, and a first child
+  /// that is a leaf is visited at once; a test reads nothing but the node's box, so the leaves are visited in the
+  /// order of the plain walk. The nodes still to be seen wait on a stack of its own, which is cheaper than a call for
+  /// each; a tree deeper than that stack goes on by recursion.
   template <class Test, class Visit>
   static void Walk(const btDbvtNode* node, const Test& test, const Visit& visit) {
     constexpr int kStackSize = 64;
     const btDbvtNode* waiting[kStackSize];
     int count = 0;
     // Only an empty tree has no root; a node that is no leaf always has both children.
-    if (!node) return;
+    if (!node || !test(node->volume)) return;
     while (true) {
-      if (test(node->volume)) {
-        if (node->isleaf()) {
-          visit(*node);
-        } else if (count < kStackSize) {
-          waiting[count++] = node->childs[1];
-          node = node->childs[0];
-          continue;
-        } else {
-          Walk(node->childs[0], test, visit);
-          node = node->childs[1];
+      // Here `node` reaches.
+      if (node->isleaf()) {
+        visit(*node);
+      } else {
+        const btDbvtNode* first = node->childs[0];
+        const btDbvtNode* second = node->childs[1];
+        const bool firstReaches = test(first->volume), secondReaches = test(second->volume);
+        if (firstReaches) {
+          if (first->isleaf()) {
+            visit(*first);
+          } else {
+            if (secondReaches) {
+              if (count == kStackSize) {
+                Walk(first, test, visit);
+                node = second;
+                continue;
+              }
+              waiting[count++] = second;
+            }
+            node = first;
+            continue;
+          }
+        }
+        if (secondReaches) {
+          node = second;
           continue;
         }
       }

@@ -152,6 +152,9 @@ void PhysicsWorld::Refresh() {
     contacts_.MarkMoved(*collider);
   }
   changed_.clear();
+  // The trees are rebuilt after at least this many insertions whatever the count of solids, which is not summed
+  // before then.
+  if (insertedSinceBalancing_ < kBalanceAfter) return;
   int solids = 0;
   for (const std::unique_ptr<Grove>& grove : groves_) solids += grove->solids.count();
   if (insertedSinceBalancing_ < std::max(kBalanceAfter, solids / 2)) return;
@@ -171,7 +174,8 @@ bool PhysicsWorld::Touches(const Convex& shape, const Collider& collider) {
 }
 
 template <class Found>
-void PhysicsWorld::Visit(const Grove& grove, const Convex& shape, const Filter& filter, const Found& found) const {
+void PhysicsWorld::Visit(const Grove& grove, const Convex& shape, const Bounds& region, const Filter& filter,
+                         const Found& found) const {
   // A collider of triangles stands in the world as the box around them, so a capsule or sphere is never one. A
   // capsule or sphere that a sphere meets is tested on its record alone; any other is tested on its collider.
   const bool sphere = shape.isSphere();
@@ -183,7 +187,6 @@ void PhysicsWorld::Visit(const Grove& grove, const Convex& shape, const Filter& 
       found(placed);
     }
   };
-  const Bounds region = shape.bounds();
   grove.triggers.Query(region, test);
   if (!filter.triggersOnly) grove.solids.Query(region, test);
 }
@@ -191,9 +194,10 @@ void PhysicsWorld::Visit(const Grove& grove, const Convex& shape, const Filter& 
 void PhysicsWorld::Gather(const Convex& shape, Filter filter) {
   Refresh();
   foundPlaced_.clear();
+  const Bounds region = shape.bounds();
   for (const std::unique_ptr<Grove>& grove : groves_) {
     if (Walks(*grove, filter))
-      Visit(*grove, shape, filter, [this](const Placed& placed) { foundPlaced_.Add(&placed); });
+      Visit(*grove, shape, region, filter, [this](const Placed& placed) { foundPlaced_.Add(&placed); });
   }
   std::ranges::sort(foundPlaced_, {}, &Placed::order);
 }
@@ -212,7 +216,7 @@ bool PhysicsWorld::PassedOverFills(const Convex& shape, const Filter& filter, in
   if (!filter.triggersOnly) (*grove)->solids.Query(region, reaches);
   if (reaching < room) return false;
   int passed = 0;
-  Visit(**grove, shape, filter, [&passed](const Placed&) { ++passed; });
+  Visit(**grove, shape, region, filter, [&passed](const Placed&) { ++passed; });
   return passed >= room;
 }
 

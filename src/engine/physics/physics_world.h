@@ -82,9 +82,11 @@ class PhysicsWorld : public System {
     return filter.passOver == Collider::kNoGroup || grove.group != filter.passOver;
   }
   void Refresh();
-  /// Calls `found(record)` for each collider of the grove that meets `shape` on the filter's layers, in no order.
+  /// Calls `found(record)` for each collider of the grove that meets `shape`, whose bounds are `region`, on the
+  /// filter's layers, in no order.
   template <class Found>
-  void Visit(const Grove& grove, const Convex& shape, const Filter& filter, const Found& found) const;
+  void Visit(const Grove& grove, const Convex& shape, const Bounds& region, const Filter& filter,
+             const Found& found) const;
   /// The records of the colliders that meet `shape`, in the order of switching on, into `foundPlaced_`.
   void Gather(const Convex& shape, Filter filter);
   /// Whether at least `room` colliders of the group that `filter` passes over meet `shape`.

@@ -11,6 +11,9 @@ constexpr float kMinReach = 0.01f;
 /// In full speeds a second: how fast it speeds up by default, and how fast a drift to the side dies away.
 constexpr float kDefaultAcceleration = 4;
 constexpr float kGrip = 10;
+/// In degrees: a smaller turn is no turn. The tangent is that of just under it.
+constexpr float kLeastTurn = 0.01f;
+constexpr float kSmallTurnTangent = 1.72e-4f;
 
 }  // namespace
 
@@ -210,9 +213,14 @@ Quat NavAgent::TurnTowards(Vec3 direction, float maxDegrees) const {
   const Quat current = movedObject()->rotation();
   if (direction.xz().sqrMagnitude() < 1e-10f || maxDegrees <= 0) return current;
   const Vec3 facing = current * Vec3::forward;
-  const float turn =
-      std::atan2(facing.z * direction.x - facing.x * direction.z, Dot(facing.xz(), direction.xz())) * kRadToDeg;
-  if (std::abs(turn) < 0.01f) return current;
+  const float across = facing.z * direction.x - facing.x * direction.z;
+  const float along = Dot(facing.xz(), direction.xz());
+  // A walker heading straight on turns by less than a hundredth of a degree in most steps, and that needs no arc
+  // tangent: an angle whose tangent is under `kSmallTurnTangent` is under 0.00986 degrees, a margin that no rounding of
+  // the arc tangent or of the bound comes near. Every other case, and NaN, works the angle out.
+  if (along > 0 && std::abs(across) < along * kSmallTurnTangent) return current;
+  const float turn = std::atan2(across, along) * kRadToDeg;
+  if (std::abs(turn) < kLeastTurn) return current;
   return (Quat::AngleAxis(Clamp(turn, -maxDegrees, maxDegrees), Vec3::up) * current).normalized();
 }
 

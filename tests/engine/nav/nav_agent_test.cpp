@@ -13,6 +13,7 @@ class Rambler : public NavAgent {
 
  public:
   using NavAgent::AccelerationToReach;
+  using NavAgent::TurnTowards;
   int arrivals = 0;
   int searches = 0;
 
@@ -96,6 +97,28 @@ TEST_F(Walking, ReachesAPointAtTheSpeedItWasAskedFor) {
   const Vec2 passed = fly(2, 600, [&](Vec2 position) { return Dot(point - position, point) <= 0; });
   EXPECT_LT(Distance(passed, point), 0.1f);
   EXPECT_NEAR(agent->planarVelocity.magnitude(), 2, 0.3f) << "it passes the point at about the speed asked for";
+}
+
+TEST_F(Walking, TurnsByNoLessThanAHundredthOfADegreeAndThenTowardsItsStep) {
+  const Handle<Rambler> agent = SceneObject::Create("Rambler")->AddComponent<Rambler>();
+  for (float yaw : {0.0f, 37.0f, -121.0f}) {
+    agent->object()->SetEulerAngles({0, yaw, 0});
+    const Quat current = agent->object()->rotation();
+    // Just below and above the least turn, each way, for a short step and a long one; and wide turns, behind it too.
+    for (float off : {0.0f, 0.0099f, -0.0099f, 0.0101f, -0.0101f, 0.0105f, 0.011f, 0.02f, 3.0f, 30.0f, 179.999f}) {
+      for (float length : {0.05f, 3.0f}) {
+        const Vec3 step = Quat::Euler(0, yaw + off, 0) * Vec3::forward * length;
+        const Quat turned = agent->TurnTowards(step, 6);
+        const float left = Angle(turned * Vec3::forward, step);
+        if (std::abs(off) < 0.01f) {
+          EXPECT_EQ(turned, current) << yaw << " turned by " << off;
+        } else {
+          EXPECT_NE(turned, current) << yaw << " turned by " << off;
+          EXPECT_NEAR(left, std::max(std::abs(off) - 6, 0.0f), 0.01f) << yaw << " turned by " << off;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Walking, GoesRoundAnObstacleAndArrivesExactlyOnce) {

@@ -23,6 +23,8 @@ class BoundsTree {
   /// A leaf that moves is given slack, so that most moves change nothing.
   void Move(btDbvtNode* leaf, const Bounds& bounds) {
     btDbvtVolume volume = VolumeOf(bounds);
+    // The library's own first test, made here without a call: a box still inside its leaf's changes nothing.
+    if (leaf->volume.Contain(volume)) return;
     tree_.update(leaf, volume, kSlack);
   }
   /// Worth it after many insertions.

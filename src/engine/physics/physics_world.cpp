@@ -105,12 +105,15 @@ void PhysicsWorld::RemoveLeaf(Collider& collider) {
 }
 
 PhysicsWorld::Grove& PhysicsWorld::GroveOf(int group) {
+  // A grove is never given up, so the one found last is still the group's; the colliders that move one after
+  // another are often of one group.
+  if (lastGrove_ && lastGrove_->group == group) return *lastGrove_;
   for (const std::unique_ptr<Grove>& grove : groves_) {
-    if (grove->group == group) return *grove;
+    if (grove->group == group) return *(lastGrove_ = grove.get());
   }
   groves_.push_back(std::make_unique<Grove>());
   groves_.back()->group = group;
-  return *groves_.back();
+  return *(lastGrove_ = groves_.back().get());
 }
 
 void PhysicsWorld::Regroup(Collider& collider, int group) {
@@ -132,7 +135,9 @@ void PhysicsWorld::MarkChanged(Collider& collider) {
 }
 
 void PhysicsWorld::Refresh() {
-  for (const Handle<Collider>& collider : changed_) {
+  for (const Handle<Collider>& handle : changed_) {
+    // Nothing in the refresh of one collider destroys an object, so it stays alive to the end of its turn.
+    Collider* collider = handle.get();
     if (!collider) continue;
     collider->stale_ = false;
     if (!collider->listed_) continue;
@@ -194,9 +199,14 @@ void PhysicsWorld::Visit(const Grove& grove, const Convex& shape, const Bounds& 
 void PhysicsWorld::Gather(const Convex& shape, Filter filter) {
   Refresh();
   foundPlaced_.clear();
+  // Trees without a leaf find nothing: most often, those of the triggers, which the moved solids look into.
+  const auto walked = [&filter](const Grove& grove) {
+    return Walks(grove, filter) && (grove.triggers.count() > 0 || (!filter.triggersOnly && grove.solids.count() > 0));
+  };
+  if (std::ranges::none_of(groves_, [&](const std::unique_ptr<Grove>& grove) { return walked(*grove); })) return;
   const Bounds region = shape.bounds();
   for (const std::unique_ptr<Grove>& grove : groves_) {
-    if (Walks(*grove, filter))
+    if (walked(*grove))
       Visit(*grove, shape, region, filter, [this](const Placed& placed) { foundPlaced_.Add(&placed); });
   }
   std::ranges::sort(foundPlaced_, {}, &Placed::order);

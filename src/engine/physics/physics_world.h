@@ -100,6 +100,7 @@ class PhysicsWorld : public System {
   void RemoveLeaf(Collider& collider);
 
   std::vector<std::unique_ptr<Grove>> groves_;
+  Grove* lastGrove_ = nullptr;
   List<Handle<Collider>> changed_;
   List<Collider*> found_;
   List<Placed> placed_;

@@ -31,7 +31,9 @@ void TriggerContacts::Step(PhysicsWorld& world) {
   moved.RemoveAll([](const Handle<Collider>& collider) { return !collider; });
   // What flies goes first, so that it meets things in the order of its flight.
   std::ranges::stable_partition(moved, [](const Handle<Collider>& collider) { return collider->swept; });
-  for (const Handle<Collider>& collider : moved) {
+  for (const Handle<Collider>& handle : moved) {
+    // The listeners are told only after the loop, and nothing before destroys an object.
+    Collider* collider = handle.get();
     collider->moved_ = false;
     if (!collider->listed_) continue;
     const bool travelled = collider->swept && collider->sweepStart_ != collider->shape_.center;

@@ -49,6 +49,8 @@ class AvoidanceAgent : public Component {
   Vec2 avoidingVelocity_;
   float maxSpeed_ = 0;
   double targetTime_ = 0;
+  /// Where it stood in the solver's order by x the last time; the next sort starts from there.
+  int solverRank_ = 0;
 };
 
 }  // namespace tide

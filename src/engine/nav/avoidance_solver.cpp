@@ -88,16 +88,51 @@ RUNTIME_SYSTEM(AvoidanceSolver);
 void AvoidanceSolver::OnPhase(Phase phase) {
   if (phase != Phase::Navigation || agents.empty() || Time::now() - solveTime_ < kInterval) return;
   solveTime_ = Time::now();
-  bodies_.clear();
+  read_.clear();
   for (AvoidanceAgent* agent : agents) {
     const Vec3 position = agent->position();
     if (!position.isFinite()) continue;
     const bool yields = !agent->locked && Time::now() - agent->targetTime_ < kTargetLifetime;
     const Vec2 velocity = yields ? agent->CalculateMovementDelta(1).xz() : Vec2::zero;
-    bodies_.Add({agent, position.xz(), velocity, position.y + agent->center, yields});
+    read_.Add({agent, position.xz(), velocity, position.y + agent->center, yields, read_.count()});
   }
-  std::ranges::stable_sort(bodies_, {}, [](const Body& body) { return body.position.x; });
+  SortBodies();
   for (int i = 0; i < bodies_.count(); ++i) Solve(i);
+}
+
+void AvoidanceSolver::SortBodies() {
+  const int count = read_.count();
+  bodies_.resize(count);
+  xs_.resize(count);
+  zs_.resize(count);
+  // Each agent starts where it stood in the last solve's order; having moved a little since, few are out of place
+  // and an insertion sort mends them. The order at the end does not depend on the start: by x, and at the same x by
+  // `order`, which is what a stable sort of the agents by x gives (-0 and 0 are the same x, and no position read
+  // is NaN). Should the agents have changed too much, a full sort takes over.
+  scratch_.assign(count + 1, 0);
+  const auto rank = [count](const Body& body) { return std::clamp(body.agent->solverRank_, 0, count - 1); };
+  for (const Body& body : read_) ++scratch_[rank(body) + 1];
+  for (int i = 0; i < count; ++i) scratch_[i + 1] += scratch_[i];
+  Body* items = bodies_.data();
+  for (const Body& body : read_) items[scratch_[rank(body)]++] = body;
+  const auto before = [](const Body& a, const Body& b) {
+    return a.position.x < b.position.x || (a.position.x == b.position.x && a.order < b.order);
+  };
+  long long moves = 0;
+  const long long mostMoves = 16LL * count;
+  for (int i = 1; i < count && moves <= mostMoves; ++i) {
+    if (!before(items[i], items[i - 1])) continue;
+    const Body item = items[i];
+    int at = i;
+    for (; at > 0 && before(item, items[at - 1]); --at) items[at] = items[at - 1];
+    items[at] = item;
+    moves += i - at;
+  }
+  if (moves > mostMoves) std::sort(items, items + count, before);
+  for (int i = 0; i < count; ++i) {
+    xs_[i] = items[i].position.x;
+    zs_[i] = items[i].position.y;
+  }
 }
 
 int AvoidanceSolver::FindNeighbours(int index) {
@@ -106,20 +141,34 @@ int AvoidanceSolver::FindNeighbours(int index) {
   const float range = 2 * (agent.radius + agent.maxSpeed_ * agent.timeHorizon);
   float rangeSquared = range * range;
   int count = 0;
-  for (int step : {1, -1}) {
-    for (int i = index + step; bodies_.HasIndex(i); i += step) {
-      const Body& other = bodies_[i];
-      const Vec2 offset = other.position - body.position;
-      if (offset.x * offset.x >= rangeSquared) break;
-      const float distanceSquared = offset.sqrMagnitude();
-      if (distanceSquared >= rangeSquared || !(agent.collidesWith & other.agent->layer)) continue;
-      if (std::abs(other.middle - body.middle) > (agent.height + other.agent->height) / 2) continue;
-      // Once the list is full the farthest gives way; the range has shrunk to it, so this one is nearer.
-      int at = count < kMaxNeighbours ? count++ : kMaxNeighbours - 1;
-      for (; at > 0 && neighbours_[at - 1].first > distanceSquared; --at) neighbours_[at] = neighbours_[at - 1];
-      neighbours_[at] = {distanceSquared, &other};
-      if (count == kMaxNeighbours) rangeSquared = neighbours_[kMaxNeighbours - 1].first;
-    }
+  const Body* bodies = bodies_.data();
+  const auto keep = [&](int i, float distanceSquared) {
+    const Body& other = bodies[i];
+    if (!(agent.collidesWith & other.agent->layer)) return;
+    if (std::abs(other.middle - body.middle) > (agent.height + other.agent->height) / 2) return;
+    // Once the list is full the farthest gives way; the range has shrunk to it, so this one is nearer.
+    int at = count < kMaxNeighbours ? count++ : kMaxNeighbours - 1;
+    for (; at > 0 && neighbours_[at - 1].first > distanceSquared; --at) neighbours_[at] = neighbours_[at - 1];
+    neighbours_[at] = {distanceSquared, &other};
+    if (count == kMaxNeighbours) rangeSquared = neighbours_[kMaxNeighbours - 1].first;
+  };
+  // The offset's squared length as `Vec2::sqrMagnitude` sums it, from the positions side by side: most of the
+  // agents met lie beyond the range and need nothing more. By x the offsets across x only grow, and the squared
+  // length is never below its part across x.
+  const float* xs = xs_.data();
+  const float* zs = zs_.data();
+  const float x = body.position.x, z = body.position.y;
+  for (int i = index + 1, end = bodies_.count(); i < end; ++i) {
+    const float dx = xs[i] - x, dxSquared = dx * dx;
+    if (dxSquared >= rangeSquared) break;
+    const float dz = zs[i] - z, distanceSquared = dxSquared + dz * dz;
+    if (distanceSquared < rangeSquared) keep(i, distanceSquared);
+  }
+  for (int i = index - 1; i >= 0; --i) {
+    const float dx = xs[i] - x, dxSquared = dx * dx;
+    if (dxSquared >= rangeSquared) break;
+    const float dz = zs[i] - z, distanceSquared = dxSquared + dz * dz;
+    if (distanceSquared < rangeSquared) keep(i, distanceSquared);
   }
   return count;
 }
@@ -127,6 +176,7 @@ int AvoidanceSolver::FindNeighbours(int index) {
 void AvoidanceSolver::Solve(int index) {
   const Body& body = bodies_[index];
   AvoidanceAgent& agent = *body.agent;
+  agent.solverRank_ = index;
   agent.avoiding_ = false;
   if (!body.yields) return;
   const int found = FindNeighbours(index);

@@ -21,6 +21,8 @@ class AvoidanceSolver : public System {
     Vec2 velocity;
     float middle;
     bool yields;
+    /// Its place among `agents`, which settles the order of two at the same x.
+    int order;
   };
 
   static constexpr int kMaxNeighbours = 8;
@@ -29,9 +31,18 @@ class AvoidanceSolver : public System {
   int FindNeighbours(int index);
   void Solve(int index);
 
+  /// Puts `bodies_` in order of x, and of `order` at the same x.
+  void SortBodies();
+
   double solveTime_ = 0;
+  /// In the order of `agents`, as read.
+  List<Body> read_;
   /// By x.
   List<Body> bodies_;
+  /// The positions of `bodies_` side by side, for the search of neighbours, which reads little else.
+  List<float> xs_, zs_;
+  /// For the sort.
+  List<int> scratch_;
   /// Nearest first, with their squared distances; of two as near, the one found first.
   std::array<std::pair<float, const Body*>, kMaxNeighbours> neighbours_;
 };

@@ -250,5 +250,34 @@ TEST_F(Walking, AnAgentWeighsItsEightNearestAndNoneFarther) {
   EXPECT_TRUE(avoids()) << "the post is the eighth nearest";
 }
 
+TEST_F(Walking, OfTwoOnTheSameSpotTheFirstPlacedStepsTowardsLessX) {
+  // However many there are and in whatever order they were placed, the pairs part the same way.
+  for (int pairs : {1, 60}) {
+    List<std::pair<Handle<AvoidanceAgent>, Handle<AvoidanceAgent>>> placed;
+    for (int i = 0; i < pairs; ++i) {
+      const Vec3 spot(-2.0f * i, 0, 8.0f * i);
+      const auto place = [&] {
+        const Handle<AvoidanceAgent> agent = SceneObject::Create("Agent")->AddComponent<AvoidanceAgent>();
+        agent->object()->SetPosition(spot);
+        return agent;
+      };
+      const Handle<AvoidanceAgent> first = place();
+      placed.Add({first, place()});
+    }
+    for (int frame = 0; frame < 8; ++frame) {
+      for (const auto& [first, second] : placed) {
+        for (const Handle<AvoidanceAgent>& agent : {first, second}) agent->SetTarget(agent->position(), 0.5f, 1);
+      }
+      RunFrames(1);
+    }
+    for (const auto& [first, second] : placed) {
+      EXPECT_LT(first->CalculateMovementDelta(1).x, 0) << pairs;
+      EXPECT_GT(second->CalculateMovementDelta(1).x, 0) << pairs;
+    }
+    for (const auto& [first, second] : placed) Destroy(first->object()), Destroy(second->object());
+    RunFrames(1);
+  }
+}
+
 }  // namespace
 }  // namespace tide

@@ -12,6 +12,31 @@ namespace tide {
 
 /// Boxes that can be found by place. Each leaf carries a pointer or a number of its owner's choosing.
 class BoundsTree {
+#if defined(__SSE__)
+  /// The fourth number is not compared.
+  static __m128 Load(const btVector3& corner) { return _mm_loadu_ps(&corner.x()); }
+#endif
+
+  static btDbvtVolume VolumeOf(const Bounds& bounds) {
+    const Vec3 min = bounds.min(), max = bounds.max();
+    return btDbvtVolume::FromMM({min.x, min.y, min.z}, {max.x, max.y, max.z});
+  }
+
+  /// Whether a node's box reaches into `region`.
+  static auto ReachTest(const Bounds& region) {
+    const btDbvtVolume volume = VolumeOf(region);
+#if defined(__SSE__)
+    // The library's test (each of the three axes, a comparison with each end), made on all the axes at once.
+    const __m128 min = Load(volume.Mins()), max = Load(volume.Maxs());
+    return [min, max](const btDbvtVolume& node) {
+      const __m128 meets = _mm_and_ps(_mm_cmple_ps(Load(node.Mins()), max), _mm_cmpge_ps(Load(node.Maxs()), min));
+      return (_mm_movemask_ps(meets) & 7) == 7;
+    };
+#else
+    return [volume](const btDbvtVolume& node) { return Intersect(node, volume); };
+#endif
+  }
+
  public:
   BoundsTree() = default;
   BoundsTree(const BoundsTree&) = delete;
@@ -34,19 +59,10 @@ class BoundsTree {
   /// Calls `visit(leaf)` for at least the leaves that reach into `region`.
   template <class Visit>
   void Query(const Bounds& region, const Visit& visit) const {
-    const btDbvtVolume volume = VolumeOf(region);
-#if defined(__SSE__)
-    // The library's test (each of the three axes, a comparison with each end), made on all the axes at once.
-    const __m128 min = Load(volume.Mins()), max = Load(volume.Maxs());
-    const auto reaches = [min, max](const btDbvtVolume& node) {
-      const __m128 meets = _mm_and_ps(_mm_cmple_ps(Load(node.Mins()), max), _mm_cmpge_ps(Load(node.Maxs()), min));
-      return (_mm_movemask_ps(meets) & 7) == 7;
-    };
-#else
-    const auto reaches = [&](const btDbvtVolume& node) { return Intersect(node, volume); };
-#endif
-    Walk(tree_.m_root, reaches, visit);
+    Walk(tree_.m_root, ReachTest(region), visit);
   }
+  /// Whether the box around all the leaves reaches into `region`, as a query tests first: if not, it visits none.
+  bool Reaches(const Bounds& region) const { return tree_.m_root && ReachTest(region)(tree_.m_root->volume); }
 
   /// The same for what a box passes as it moves.
   template <class Visit>
@@ -77,16 +93,6 @@ class BoundsTree {
 
  private:
   static constexpr float kSlack = 0.5f;
-
-#if defined(__SSE__)
-  /// The fourth number is not compared.
-  static __m128 Load(const btVector3& corner) { return _mm_loadu_ps(&corner.x()); }
-#endif
-
-  static btDbvtVolume VolumeOf(const Bounds& bounds) {
-    const Vec3 min = bounds.min(), max = bounds.max();
-    return btDbvtVolume::FromMM({min.x, min.y, min.z}, {max.x, max.y, max.z});
-  }
 
   /// Depth first, the first child before the second. The children of a node that reaches are both tested before
   /// the walk goes down, so that a child that does not reach is never put aside and taken back, and a first child

@@ -43,6 +43,11 @@ class PhysicsWorld : public System {
   List<RaycastHit> Cast(const Convex& shape, Vec3 direction, float maxDistance, Filter filter, bool asRay = false);
 
   LayerMask CollidingLayers(int layer) const { return ~ignoredLayers_[layer & 31]; }
+  /// Whether the box around the triggers of some group's tree reaches `region`; a query finds no trigger otherwise.
+  bool TriggersReach(const Bounds& region) const {
+    return std::ranges::any_of(
+        groves_, [&region](const std::unique_ptr<Grove>& grove) { return grove->triggers.Reaches(region); });
+  }
   TriggerContacts& contacts() { return contacts_; }
 
  private:

@@ -46,11 +46,16 @@ void TriggerContacts::Step(PhysicsWorld& world) {
 }
 
 List<Collider*> TriggerContacts::FindTouching(Collider& collider, PhysicsWorld& world) {
-  const PhysicsWorld::Filter filter{world.CollidingLayers(collider.layer()), !collider.isTrigger_};
   const Convex& shape = collider.shape_;
   const Vec3 move = shape.center - std::exchange(collider.sweepStart_, shape.center);
+  const bool flew = collider.swept && move.isFinite() && move.normalized() != Vec3::zero;
+  // A solid looks for triggers alone. One that did not fly, where the box of no trigger tree reaches, would find none
+  // in the query, which tests those boxes first; the trees are up to date, as nothing has moved since the refresh that
+  // began the step.
+  if (!collider.isTrigger_ && !flew && !world.TriggersReach(shape.bounds())) return {};
+  const PhysicsWorld::Filter filter{world.CollidingLayers(collider.layer()), !collider.isTrigger_};
   List<Collider*> touching;
-  if (collider.swept && move.isFinite() && move.normalized() != Vec3::zero) {
+  if (flew) {
     for (const RaycastHit& hit : world.Cast(shape.Moved(-move), move.normalized(), move.magnitude(), filter)) {
       if (hit.distance > 0) touching.Add(hit.collider.get());
     }
@@ -67,6 +72,7 @@ List<Collider*> TriggerContacts::FindTouching(Collider& collider, PhysicsWorld& 
 }
 
 void TriggerContacts::Update(Collider& collider, const List<Collider*>& touching) {
+  if (touching.empty() && collider.contacts_.empty()) return;
   collider.contacts_.RemoveAll([&](Collider* other) {
     if (touching.Contains(other)) return false;
     other->contacts_.Remove(&collider);

@@ -101,6 +101,21 @@ TEST_F(PhysicsTriggers, ASweptOneMeetsWhatItFliesThroughInOrder) {
   EXPECT_EQ(Hear(), "+near+far-near-far");
 }
 
+// A swept solid that ends its flight far from every trigger still meets those it flew through; one that only sits
+// or steps far from them meets none.
+TEST_F(PhysicsTriggers, ASweptSolidMeetsTheTriggerItFliesThroughThoughItLandsFarFromIt) {
+  const Handle<Collider> bolt = Place("bolt", -10);
+  bolt->swept = true;
+  EXPECT_EQ(Hear(), "");
+  bolt->object()->SetPosition({30, 0, 0});
+  EXPECT_EQ(Hear(), "+bolt-bolt");
+  bolt->object()->SetPosition({31, 0, 0});
+  EXPECT_EQ(Hear(), "");
+  bolt->swept = false;
+  bolt->object()->SetPosition({-10, 0, 0});
+  EXPECT_EQ(Hear(), "");
+}
+
 TEST_F(PhysicsTriggers, AListenerMayDestroyItsOwnObject) {
   Place("a", 0);
   const Handle<Tripwire> second = Place("b", 0)->AddOrGetComponent<Tripwire>();

@@ -203,6 +203,57 @@ Mat4 Mat4::operator*(const Mat4& b) const {
   return result;
 }
 
+namespace {
+
+constexpr uint32_t kSignBit = 0x80000000u;
+
+/// Whether no element is infinite or NaN.
+bool AllFinite(const uint32_t (&bits)[16]) {
+  uint32_t notFinite = 0;
+  for (const uint32_t element : bits) notFinite |= static_cast<uint32_t>((element & 0x7f800000u) == 0x7f800000u);
+  return notFinite == 0;
+}
+
+/// Makes a zero +0 unless the sign bit is set in `allSigned`, without a branch.
+void ClearSignOfZero(uint32_t& element, uint32_t allSigned) {
+  const uint32_t isZero = 0u - static_cast<uint32_t>((element << 1) == 0);
+  element &= ~(isZero & ~allSigned & kSignBit);
+}
+
+}  // namespace
+
+// Each element of a product with the identity is a sum of four finite terms: the element itself, times one, and
+// three zeros, each with the sign of the element it multiplied. A non-zero element comes out unchanged; a sum of
+// zeros is -0 only if every term is, that is if all four elements it was summed with (its own included) have their
+// sign set: those of its column when the identity stands on the left, of its row when it stands on the right.
+// An infinity or a NaN times zero is NaN, so a matrix that has one takes the product.
+Mat4 Mat4::IdentityTimes(const Mat4& b) {
+  uint32_t bits[16];
+  std::memcpy(bits, b.m, sizeof(bits));
+  if (!AllFinite(bits)) return Mat4{} * b;
+  for (int column = 0; column < 16; column += 4) {
+    const uint32_t allSigned = bits[column] & bits[column + 1] & bits[column + 2] & bits[column + 3];
+    for (int row = 0; row < 4; ++row) ClearSignOfZero(bits[column + row], allSigned);
+  }
+  Mat4 result;
+  std::memcpy(result.m, bits, sizeof(bits));
+  return result;
+}
+
+Mat4 Mat4::TimesIdentity() const {
+  uint32_t bits[16];
+  std::memcpy(bits, m, sizeof(bits));
+  if (!AllFinite(bits)) return *this * Mat4{};
+  uint32_t allSigned[4];
+  for (int row = 0; row < 4; ++row) allSigned[row] = bits[row] & bits[4 + row] & bits[8 + row] & bits[12 + row];
+  for (int column = 0; column < 16; column += 4) {
+    for (int row = 0; row < 4; ++row) ClearSignOfZero(bits[column + row], allSigned[row]);
+  }
+  Mat4 result;
+  std::memcpy(result.m, bits, sizeof(bits));
+  return result;
+}
+
 Vec4 Mat4::operator*(Vec4 v) const {
   const auto row = [&](int i) { return m[i] * v.x + m[4 + i] * v.y + m[8 + i] * v.z + m[12 + i] * v.w; };
   return {row(0), row(1), row(2), row(3)};

@@ -176,6 +176,10 @@ struct Mat4 {
   Vec3 MultiplyPoint(Vec3 point) const { return MultiplyVector(point) + position(); }
   Vec3 MultiplyVector(Vec3 v) const { return column(0) * v.x + column(1) * v.y + column(2) * v.z; }
   Mat4 operator*(const Mat4& b) const;
+  /// `Mat4{} * b` and `*this * Mat4{}`, the same to the bit (each sign of zero and each NaN), without the product
+  /// where every element is finite.
+  static Mat4 IdentityTimes(const Mat4& b);
+  Mat4 TimesIdentity() const;
   Vec4 operator*(Vec4 v) const;
   bool operator==(const Mat4&) const = default;
 };

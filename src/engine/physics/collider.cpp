@@ -80,10 +80,11 @@ void CapsuleCollider::SetHeight(float height) {
 }
 
 Convex CapsuleCollider::WorldShape() const {
-  const Vec3 scale = object()->lossyScale();
+  const SceneObject& placed = *object();
+  const Vec3 scale = placed.lossyScale();
   const float radius = std::abs(radius_) * std::max(std::abs(scale.x), std::abs(scale.z));
-  const Vec3 middle = object()->TransformPoint(center());
-  const Vec3 toCap = object()->up() * std::max(0.0f, std::abs(height_ * scale.y) / 2 - radius);
+  const Vec3 middle = placed.TransformPoint(center());
+  const Vec3 toCap = placed.up() * std::max(0.0f, std::abs(height_ * scale.y) / 2 - radius);
   return Convex::Capsule(middle - toCap, middle + toCap, radius);
 }
 

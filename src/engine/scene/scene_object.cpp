@@ -13,6 +13,16 @@ Vec3 SafeDivide(Vec3 value, Vec3 divisor) {
   return {SafeDivide(value.x, divisor.x), SafeDivide(value.y, divisor.y), SafeDivide(value.z, divisor.z)};
 }
 
+/// To the bit: a position of +0, a rotation of +0 and +1 and a scale of +1, whose matrix is `Mat4{}` exactly.
+bool IsIdentityPlacement(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+  static constexpr Vec3 kOrigin{0, 0, 0}, kOne{1, 1, 1};
+  static constexpr Quat kNoTurn{0, 0, 0, 1};
+  return std::memcmp(&position, &kOrigin, sizeof(Vec3)) == 0 && std::memcmp(&rotation, &kNoTurn, sizeof(Quat)) == 0 &&
+         std::memcmp(&scale, &kOne, sizeof(Vec3)) == 0;
+}
+
+bool IsFiniteAndNotZero(float value) { return value != 0 && std::isfinite(value); }
+
 /// Puts a new object into the hierarchy; it has not woken yet.
 SceneObject& Place(SceneObject& object, Handle<SceneObject> parent) {
   World& world = World::Get();
@@ -134,18 +144,33 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 void SceneObject::MarkStale() {
   if (std::exchange(stale_, true)) return;
   hasChanged_ = true;
-  for (SceneObject* child : children_) child->MarkStale();
+  for (SceneObject* child : children_) {
+    if (!child->stale_) child->MarkStale();
+  }
   if (transformListeners_ == 0) return;
   for (Component* component : components_) {
     if (component->running_ && (component->callbacks_ & Component::kTransformChanged)) component->OnTransformChanged();
   }
 }
 
+// The parts of a model mostly sit at their parent's placement, and the objects that hold a stage's units mostly at
+// the world's: a product with an identity matrix is taken in the short form that gives the same bits.
 void SceneObject::UpdateWorld() const {
-  localToWorld_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
-  worldRotation_ = localRotation_;
-  if (parent_) {
-    localToWorld_ = parent_->localToWorld() * localToWorld_;
+  localIsIdentity_ = IsIdentityPlacement(localPosition_, localRotation_, localScale_);
+  if (!parent_) {
+    localToWorld_ = localIsIdentity_ ? Mat4{} : Mat4::TRS(localPosition_, localRotation_, localScale_);
+    worldIsIdentity_ = localIsIdentity_;
+    worldRotation_ = localRotation_;
+  } else {
+    const Mat4& parentWorld = parent_->localToWorld();
+    if (localIsIdentity_) {
+      localToWorld_ = parentWorld.TimesIdentity();
+    } else if (parent_->worldIsIdentity_) {
+      localToWorld_ = Mat4::IdentityTimes(Mat4::TRS(localPosition_, localRotation_, localScale_));
+    } else {
+      localToWorld_ = parentWorld * Mat4::TRS(localPosition_, localRotation_, localScale_);
+    }
+    worldIsIdentity_ = localIsIdentity_ && parent_->worldIsIdentity_;
     worldRotation_ = parent_->worldRotation_ * localRotation_;
   }
   stale_ = false;
@@ -184,6 +209,12 @@ void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
+  // Undoing an identity placement at the top gives the point back to the bit, unless a coordinate is zero (whose
+  // sign the turn by the identity may change) or not finite (which the turn makes NaN).
+  if (!parent_ && !stale_ && localIsIdentity_ && IsFiniteAndNotZero(world.x) && IsFiniteAndNotZero(world.y) &&
+      IsFiniteAndNotZero(world.z)) {
+    return world;
+  }
   const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
   return SafeDivide(localRotation_.inverse() * (inParent - localPosition_), localScale_);
 }

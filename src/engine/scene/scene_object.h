@@ -210,6 +210,10 @@ class SceneObject final : public Object {
   bool dying_ = false;
   bool hasChanged_ = true;
   mutable bool stale_ = true;
+  /// Found with the world matrix, and true while the object is not stale: its local placement is exactly the
+  /// identity's (no turn, a scale of one and a position at +0), and its world matrix exactly the identity too.
+  mutable bool localIsIdentity_ = false;
+  mutable bool worldIsIdentity_ = false;
   /// How many of its components hear of each change of placement; most objects of a model have none.
   uint16_t transformListeners_ = 0;
   mutable uint32_t placementVersion_ = 0;

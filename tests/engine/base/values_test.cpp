@@ -1,8 +1,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -58,6 +61,33 @@ TEST(Maths, RotationsAreLeftHanded) {
 TEST(Maths, AProductIsRoundedBeforeItIsAdded) {
   volatile float nearOne = 1 + 0x1p-12f;  // out of the compiler's reach, which would fold the sum
   EXPECT_EQ(Dot(Vec3(nearOne, -(1 + 0x1p-11f), 0), Vec3(nearOne, 1, 0)), 0.0f);
+}
+
+std::array<uint32_t, 16> BitsOf(const Mat4& matrix) { return std::bit_cast<std::array<uint32_t, 16>>(matrix.m); }
+
+// A product with the identity taken in its short form keeps every bit of the product: the sign of each zero, which
+// follows the signs of the column (identity on the left) or the row (on the right), and a NaN where an element is not
+// finite.
+TEST(Maths, AProductWithTheIdentityKeepsEveryBitOfTheProduct) {
+  const float values[] = {1.5f, -2, 0.0f, -0.0f, 3, -0.25f, -0.0f, 0.0f};
+  std::mt19937 random(38);
+  List<Mat4> matrices = {
+      Mat4{}, Mat4::TRS({-0.0f, 2, -3}, Quat::Euler(0, 90, 0), {-1, 1, -1}),
+      Mat4{{-0.0f, -1, -0.0f, -0.0f, -2, -0.0f, 0.0f, -0.0f, -0.0f, -3, -0.0f, -0.0f, -1, 0.0f, -1, -2}}};
+  for (int trial = 0; trial < 3000; ++trial) {
+    Mat4& matrix = matrices.emplace_back();
+    for (float& element : matrix.m) element = values[random() % std::size(values)];
+  }
+  for (const float notFinite : {kInfinity, -kInfinity, kNaN}) {
+    for (const int at : {0, 5, 11, 15}) {
+      Mat4& matrix = matrices.emplace_back(matrices[1]);
+      matrix.m[at] = notFinite;
+    }
+  }
+  for (const Mat4& matrix : matrices) {
+    EXPECT_EQ(BitsOf(Mat4::IdentityTimes(matrix)), BitsOf(Mat4{} * matrix));
+    EXPECT_EQ(BitsOf(matrix.TimesIdentity()), BitsOf(matrix * Mat4{}));
+  }
 }
 
 TEST(Maths, CastsNeverOverflowAndHalvesRoundToEven) {

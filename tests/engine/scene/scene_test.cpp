@@ -1,3 +1,6 @@
+#include <array>
+#include <bit>
+
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
 #include "engine/scene/preferences.h"
@@ -284,6 +287,47 @@ TEST_F(SceneTest, PlacementFollowsParents) {
   EXPECT_TRUE(child->hasChanged());
   EXPECT_THAT(child->position(), IsNear({4, 1, 0}));
   EXPECT_THROW(parent->SetParent(child), Error);
+}
+
+std::array<uint32_t, 16> BitsOf(const Mat4& matrix) { return std::bit_cast<std::array<uint32_t, 16>>(matrix.m); }
+std::array<uint32_t, 3> BitsOf(Vec3 point) { return std::bit_cast<std::array<uint32_t, 3>>(point); }
+
+// Placements at the identity, on top or below, skip work; what they give is what the long way gives, to the bit.
+TEST_F(SceneTest, APlacementAtTheIdentityGivesWhatTheLongWayGivesToTheBit) {
+  struct Placement {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale = Vec3::one;
+  };
+  const Placement identity{}, mirrored{{-0.0f, 2, -3}, Quat::Euler(0, 90, 0), {-1, 1, -1}},
+      turned{{-1, -2, -3}, Quat::identity, {-1, -1, -1}};
+  for (const Placement& top : {identity, mirrored, turned}) {
+    for (const Placement& middle : {identity, mirrored, turned}) {
+      for (const Placement& bottom : {identity, turned}) {
+        const auto holder = SceneObject::Create("Holder"), unit = SceneObject::Create("Unit", holder),
+                   part = SceneObject::Create("Part", unit);
+        for (const auto& [object, placement] : {std::pair{holder, top}, {unit, middle}, {part, bottom}}) {
+          object->SetLocalPosition(placement.position);
+          object->SetLocalRotation(placement.rotation);
+          object->SetLocalScale(placement.scale);
+        }
+        const Mat4 holderWorld = Mat4::TRS(top.position, top.rotation, top.scale);
+        const Mat4 unitWorld = holderWorld * Mat4::TRS(middle.position, middle.rotation, middle.scale);
+        EXPECT_EQ(BitsOf(part->localToWorld()),
+                  BitsOf(unitWorld * Mat4::TRS(bottom.position, bottom.rotation, bottom.scale)));
+        EXPECT_EQ(BitsOf(unit->localToWorld()), BitsOf(unitWorld));
+        EXPECT_EQ(BitsOf(holder->localToWorld()), BitsOf(holderWorld));
+        DestroyNow(holder);
+      }
+    }
+  }
+  // Undoing the identity turns the sign of some zeros and makes an infinity NaN.
+  const auto holder = SceneObject::Create("Holder");
+  holder->localToWorld();
+  for (const Vec3 point :
+       {Vec3(1, -2, 3), Vec3(-0.0f, 1, 2), Vec3(0, -0.0f, -0.0f), Vec3(kInfinity, 1, 1), Vec3(1, kNaN, 1)}) {
+    EXPECT_EQ(BitsOf(holder->InverseTransformPoint(point)), BitsOf(Quat::identity.inverse() * (point - Vec3::zero)));
+  }
 }
 
 TEST_F(SceneTest, ARestartKeepsOnlyTheFolderAndRepeatsItsChance) {

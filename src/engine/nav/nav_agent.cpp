@@ -236,7 +236,7 @@ void NavAgent::FinalizeMovement(Pose next) {
 Vec3 NavAgent::ClampToMesh(Vec3 from, Vec3 to) {
   const NavMesh* mesh = RunState<NavSystem>().mesh();
   if (!mesh) return to;
-  const Vec3 reached = mesh->Slide(polygon_, from, to, traversableTags);
+  const Vec3 reached = mesh->Slide(whereabouts_, from, to, traversableTags);
   // Pushed off its path and up against an edge, it needs a new one.
   blocked_ |= !reachedEnd_ && (reached - from).xz().sqrMagnitude() < (to - from).xz().sqrMagnitude() / 4;
   return reached;

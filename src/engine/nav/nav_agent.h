@@ -134,11 +134,11 @@ class NavAgent : public Component {
   int nextCorner_ = 0;
   /// The length of the path beyond the next corner.
   float lengthAfterCorner_ = 0;
-  uint32_t polygon_ = 0;
   Handle<SceneObject> moved_;
   Handle<AvoidanceAgent> avoidance_;
   NavPath path_;
   Vec3 requestedStart_;
+  NavWhereabouts whereabouts_;
 
  public:
   /// Called for each request. Last, out of the way of what a step reads.

@@ -6,6 +6,7 @@
 #include <DetourTileCacheBuilder.h>
 
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "engine/base/workers.h"
 
 namespace tide {
@@ -20,6 +21,11 @@ constexpr int kMaxSearchNodes = 32768;
 constexpr float kMaxEdgeError = 0.9f;
 /// In the order of the builder's connection bits.
 constexpr Vec2Int kSides[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+
+/// Hands out the versions of every mesh of the run.
+struct MeshVersions {
+  uint64_t last = 0;
+};
 
 Rect AreaOf(Vec2Int tile) {
   return {tile.x * NavGround::kTileSize, tile.y * NavGround::kTileSize, NavGround::kTileSize, NavGround::kTileSize};
@@ -115,6 +121,7 @@ NavMesh::NavMesh(NavGround ground, const List<const NavCutout*>& cutouts)
   if (dtStatusFailed(polygons_->init(&params)) || dtStatusFailed(query_->init(polygons_.get(), kMaxSearchNodes))) {
     throw Error("The navigation mesh is too large");
   }
+  version_ = ++RunState<MeshVersions>().last;
   Rebuild(ground_.tiles.Keys(), cutouts);
 }
 
@@ -201,6 +208,7 @@ NavMesh::TilePolygons NavMesh::MakePolygons(Vec2Int tile) const {
 }
 
 void NavMesh::AddPolygons(Vec2Int tile, const TilePolygons& made) {
+  version_ = ++RunState<MeshVersions>().last;
   tiles_.At(tile).tagsPresent = made.tagsPresent;
   polygons_->removeTile(polygons_->getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
   const std::optional<std::span<uint8_t>>& data = made.data;

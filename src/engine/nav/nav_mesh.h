@@ -41,8 +41,8 @@ class NavMesh {
   std::optional<NavPoint> ClosestPointOnNode(PolygonId polygon, Vec3 position) const;
   NavPath FindPath(Vec3 start, Vec3 end, NavTags tags) const;
   /// Where a step ends that slides along the mesh's edges. A step from off the mesh is free.
-  /// `polygon` carries the whereabouts from one step to the next.
-  Vec3 Slide(PolygonId& polygon, Vec3 from, Vec3 to, NavTags tags) const;
+  /// `whereabouts` carries the polygon from one step to the next.
+  Vec3 Slide(NavWhereabouts& whereabouts, Vec3 from, Vec3 to, NavTags tags) const;
 
  private:
   /// What changes about a tile as the game goes on.
@@ -80,6 +80,8 @@ class NavMesh {
   List<Vec3> CornersAlong(std::span<const PolygonId> corridor, Vec3 start, Vec3 end, NavTags tags) const;
 
   NavGround ground_;
+  /// Changes whenever a tile is added or taken away; no two meshes of a run share one, and none is 0.
+  uint64_t version_ = 0;
   Map<Vec2Int, Tile> tiles_;
   std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> polygons_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;

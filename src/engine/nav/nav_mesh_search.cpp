@@ -169,23 +169,36 @@ List<Vec3> NavMesh::CornersAlong(std::span<const PolygonId> corridor, Vec3 start
   return corners;
 }
 
-Vec3 NavMesh::Slide(PolygonId& polygon, Vec3 from, Vec3 to, NavTags tags) const {
-  const dtMeshTile* tile = nullptr;
-  const dtPoly* known = nullptr;
-  const bool current = dtStatusSucceed(polygons_->getTileAndPolyByRef(polygon, &tile, &known));
-  if (current && IsOver(*tile, *known, to)) return to;
-  if (!current || !IsOver(*tile, *known, from)) {
+Vec3 NavMesh::Slide(NavWhereabouts& whereabouts, Vec3 from, Vec3 to, NavTags tags) const {
+  // What a polygon was found to be holds until a tile is added or taken away, and each of those changes the version.
+  if (whereabouts.meshVersion_ != version_) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* found = nullptr;
+    const bool current = dtStatusSucceed(polygons_->getTileAndPolyByRef(whereabouts.polygon_, &tile, &found));
+    whereabouts.meshVersion_ = version_;
+    whereabouts.tile_ = current ? tile : nullptr;
+    whereabouts.known_ = current ? found : nullptr;
+  }
+  const dtMeshTile* tile = whereabouts.tile_;
+  const dtPoly* known = whereabouts.known_;
+  if (known && IsOver(*tile, *known, to)) return to;
+  const auto moveTo = [&whereabouts](PolygonId polygon) {
+    whereabouts.polygon_ = polygon;
+    whereabouts.meshVersion_ = 0;
+  };
+  if (!known || !IsOver(*tile, *known, from)) {
     const Nearest nearest = Locate(from, tags);
-    polygon = nearest.distanceSquared <= kOnMeshSquared ? nearest.polygon : 0;
-    if (!polygon) return to;
+    moveTo(nearest.distanceSquared <= kOnMeshSquared ? nearest.polygon : 0);
+    if (!whereabouts.polygon_) return to;
   }
   const dtQueryFilter filter = FilterFor(tags);
   std::array<PolygonId, 16> visited;
   int count = 0;
   Vec3 reached;
-  query_->moveAlongSurface(polygon, &from.x, &to.x, &filter, &reached.x, visited.data(), &count, visited.size());
+  query_->moveAlongSurface(whereabouts.polygon_, &from.x, &to.x, &filter, &reached.x, visited.data(), &count,
+                           visited.size());
   if (count == 0) return from;
-  polygon = visited[count - 1];
+  moveTo(visited[count - 1]);
   return reached.WithY(to.y);
 }
 

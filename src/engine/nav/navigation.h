@@ -6,6 +6,9 @@
 #include "engine/base/list.h"
 #include "engine/base/vector.h"
 
+struct dtMeshTile;
+struct dtPoly;
+
 namespace tide {
 
 /// Bit n stands for the ground with tag n. There are 16 tags; ground starts with tag 0.
@@ -14,6 +17,23 @@ inline constexpr NavTags kAllNavTags = 0xffff;
 
 /// A polygon of the navigation mesh, stale once its tile is rebuilt; 0 is none.
 using NavNode = uint32_t;
+
+class NavMesh;
+
+/// The polygon that a walker stood on after its last step, and what the mesh found it to be, kept while the mesh stays
+/// as it is so that the next step need not look it up again.
+class NavWhereabouts {
+ public:
+  NavNode polygon() const { return polygon_; }
+
+ private:
+  friend class NavMesh;
+  NavNode polygon_ = 0;
+  /// 0 until the polygon has been looked up in the mesh of that version.
+  uint64_t meshVersion_ = 0;
+  const dtMeshTile* tile_ = nullptr;
+  const dtPoly* known_ = nullptr;
+};
 
 /// A point of the navigation mesh.
 struct NavPoint {

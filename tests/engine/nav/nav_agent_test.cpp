@@ -152,6 +152,20 @@ TEST_F(Walking, FindsAnotherWayWhenACutAppears) {
   EXPECT_THAT(agent->position(), IsNear({8, 0, 1}, 0.25f));
 }
 
+TEST_F(Walking, AStepIsKeptToTheMeshAsItIsAfterItsGroundIsRebuiltBeneathIt) {
+  const Handle<Rambler> agent = Send({-8, 0, 1}, {8, 0, 1});
+  Advance(1);
+  // It keeps the straight path that it has, through the cut: only the mesh holds it back.
+  agent->canSearch = false;
+  PlaceCut({0, 0, 0}, {2, 40});
+  Navigation::FlushCuts();
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames(1);
+    ASSERT_LT(agent->position().x, -0.99f) << "frame " << frame;
+  }
+  EXPECT_THAT(agent->position(), IsNear({-1, 0, 1}, 0.1f));
+}
+
 TEST_F(Walking, EndsNearAnUnreachableGoalWithoutSearchingOnAndOn) {
   PlaceBox("Obstacle", {10, 1, 0}, {2, 2, 80});
   const Handle<Rambler> agent = Send({-8, 0, -9}, {14, 0, 3});

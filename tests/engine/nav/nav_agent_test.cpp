@@ -265,18 +265,23 @@ TEST_F(Walking, AnAgentWeighsItsEightNearestAndNoneFarther) {
 }
 
 TEST_F(Walking, OfTwoOnTheSameSpotTheFirstPlacedStepsTowardsLessX) {
-  // However many there are and in whatever order they were placed, the pairs part the same way.
-  for (int pairs : {1, 60}) {
+  // However many there are, in whatever order they were placed, and wherever they stood in the solve before they
+  // met, the pairs part the same way. A first that came from greater x was behind the second in the last order.
+  for (const auto [pairs, cameFromGreaterX] : {std::pair{1, false}, {60, false}, {1, true}}) {
     List<std::pair<Handle<AvoidanceAgent>, Handle<AvoidanceAgent>>> placed;
     for (int i = 0; i < pairs; ++i) {
       const Vec3 spot(-2.0f * i, 0, 8.0f * i);
-      const auto place = [&] {
+      const auto place = [&](Vec3 at) {
         const Handle<AvoidanceAgent> agent = SceneObject::Create("Agent")->AddComponent<AvoidanceAgent>();
-        agent->object()->SetPosition(spot);
+        agent->object()->SetPosition(at);
         return agent;
       };
-      const Handle<AvoidanceAgent> first = place();
-      placed.Add({first, place()});
+      const Handle<AvoidanceAgent> first = place(cameFromGreaterX ? spot + Vec3(3, 0, 0) : spot);
+      placed.Add({first, place(spot)});
+    }
+    if (cameFromGreaterX) {
+      RunFrames(8);
+      for (const auto& [first, second] : placed) first->object()->SetPosition(second->position());
     }
     for (int frame = 0; frame < 8; ++frame) {
       for (const auto& [first, second] : placed) {
@@ -285,8 +290,8 @@ TEST_F(Walking, OfTwoOnTheSameSpotTheFirstPlacedStepsTowardsLessX) {
       RunFrames(1);
     }
     for (const auto& [first, second] : placed) {
-      EXPECT_LT(first->CalculateMovementDelta(1).x, 0) << pairs;
-      EXPECT_GT(second->CalculateMovementDelta(1).x, 0) << pairs;
+      EXPECT_LT(first->CalculateMovementDelta(1).x, 0) << pairs << (cameFromGreaterX ? " from greater x" : "");
+      EXPECT_GT(second->CalculateMovementDelta(1).x, 0) << pairs << (cameFromGreaterX ? " from greater x" : "");
     }
     for (const auto& [first, second] : placed) Destroy(first->object()), Destroy(second->object());
     RunFrames(1);

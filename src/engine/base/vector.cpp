@@ -231,6 +231,12 @@ Mat4 Mat4::IdentityTimes(const Mat4& b) {
   uint32_t bits[16];
   std::memcpy(bits, b.m, sizeof(bits));
   if (!AllFinite(bits)) return Mat4{} * b;
+  // The last row of a placement's matrix, +0, +0, +0 and 1, leaves no column with all four signs: each zero is +0.
+  if (bits[3] == 0 && bits[7] == 0 && bits[11] == 0 && bits[15] == 0x3f800000u) {
+    Mat4 result;
+    for (int i = 0; i < 16; ++i) result.m[i] = b.m[i] + 0.0f;
+    return result;
+  }
   for (int column = 0; column < 16; column += 4) {
     const uint32_t allSigned = bits[column] & bits[column + 1] & bits[column + 2] & bits[column + 3];
     for (int row = 0; row < 4; ++row) ClearSignOfZero(bits[column + row], allSigned);

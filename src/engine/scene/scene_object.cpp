@@ -21,8 +21,6 @@ bool IsIdentityPlacement(const Vec3& position, const Quat& rotation, const Vec3&
          std::memcmp(&scale, &kOne, sizeof(Vec3)) == 0;
 }
 
-bool IsFiniteAndNotZero(float value) { return value != 0 && std::isfinite(value); }
-
 /// Puts a new object into the hierarchy; it has not woken yet.
 SceneObject& Place(SceneObject& object, Handle<SceneObject> parent) {
   World& world = World::Get();
@@ -209,12 +207,9 @@ void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
-  // Undoing an identity placement at the top gives the point back to the bit, unless a coordinate is zero (whose
-  // sign the turn by the identity may change) or not finite (which the turn makes NaN).
-  if (!parent_ && !stale_ && localIsIdentity_ && IsFiniteAndNotZero(world.x) && IsFiniteAndNotZero(world.y) &&
-      IsFiniteAndNotZero(world.z)) {
-    return world;
-  }
+  // Undoing an identity placement at the top gives the point back to the bit, but for its zeros: the turn by the
+  // identity adds zeros whose signs make every zero +0, as adding +0 does. It makes an infinity NaN.
+  if (!parent_ && !stale_ && localIsIdentity_ && world.isFinite()) return world + Vec3::zero;
   const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
   return SafeDivide(localRotation_.inverse() * (inParent - localPosition_), localScale_);
 }

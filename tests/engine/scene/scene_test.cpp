@@ -321,11 +321,11 @@ TEST_F(SceneTest, APlacementAtTheIdentityGivesWhatTheLongWayGivesToTheBit) {
       }
     }
   }
-  // Undoing the identity turns the sign of some zeros and makes an infinity NaN.
+  // Undoing the identity makes each zero +0 and an infinity NaN.
   const auto holder = SceneObject::Create("Holder");
   holder->localToWorld();
-  for (const Vec3 point :
-       {Vec3(1, -2, 3), Vec3(-0.0f, 1, 2), Vec3(0, -0.0f, -0.0f), Vec3(kInfinity, 1, 1), Vec3(1, kNaN, 1)}) {
+  for (const Vec3 point : {Vec3(1, -2, 3), Vec3(-0.0f, 1, 2), Vec3(0, -0.0f, -0.0f), Vec3(-0.0f, -0.0f, -0.0f),
+                           Vec3(-3, -0.0f, 2), Vec3(-0.0f, -1, -0.0f), Vec3(kInfinity, 1, 1), Vec3(1, kNaN, 1)}) {
     EXPECT_EQ(BitsOf(holder->InverseTransformPoint(point)), BitsOf(Quat::identity.inverse() * (point - Vec3::zero)));
   }
 }

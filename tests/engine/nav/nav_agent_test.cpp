@@ -166,6 +166,18 @@ TEST_F(Walking, AStepIsKeptToTheMeshAsItIsAfterItsGroundIsRebuiltBeneathIt) {
   EXPECT_THAT(agent->position(), IsNear({-1, 0, 1}, 0.1f));
 }
 
+TEST_F(Walking, AStepIsFreeOnceTheWholeGroundBeneathItIsCutAway) {
+  const Handle<Rambler> agent = Send({-8, 0, 1}, {8, 0, 1});
+  Advance(1);
+  agent->canSearch = false;
+  const float before = agent->position().x;
+  // Its tile is taken out of the mesh, and what the walker knew of its polygon goes with it.
+  PlaceCut({0, 0, 0}, {100, 100});
+  Navigation::FlushCuts();
+  Advance(1);
+  EXPECT_GT(agent->position().x, before + 1) << "off the mesh it walks on along its path";
+}
+
 TEST_F(Walking, EndsNearAnUnreachableGoalWithoutSearchingOnAndOn) {
   PlaceBox("Obstacle", {10, 1, 0}, {2, 2, 80});
   const Handle<Rambler> agent = Send({-8, 0, -9}, {14, 0, 3});

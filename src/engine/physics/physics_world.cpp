@@ -83,12 +83,16 @@ int PhysicsWorld::NewPlaced(Collider& collider) {
   return place;
 }
 
-void PhysicsWorld::Fill(Placed& placed, Collider& collider) {
+void PhysicsWorld::FillShape(Placed& placed, const Collider& collider) {
   const Convex& shape = collider.shape_;
   placed.capsule = shape.kind == Convex::Kind::Capsule;
   placed.center = shape.center;
   placed.span = shape.spans[0];
   placed.radius = shape.radius;
+}
+
+void PhysicsWorld::Fill(Placed& placed, Collider& collider) {
+  FillShape(placed, collider);
   const Handle<SceneObject> object = collider.object();
   placed.object = object.get();
   placed.objectId = object.id();
@@ -105,15 +109,23 @@ void PhysicsWorld::RemoveLeaf(Collider& collider) {
 }
 
 PhysicsWorld::Grove& PhysicsWorld::GroveOf(int group) {
-  // A grove is never given up, so the one found last is still the group's; the colliders that move one after
-  // another are often of one group.
-  if (lastGrove_ && lastGrove_->group == group) return *lastGrove_;
+  // A grove is never given up, so the one a group was first given stays its own.
+  const auto slot = static_cast<size_t>(group - Collider::kNoGroup);
+  if (slot < groveOfGroup_.size() && groveOfGroup_[slot]) return *groveOfGroup_[slot];
+  Grove* found = nullptr;
   for (const std::unique_ptr<Grove>& grove : groves_) {
-    if (grove->group == group) return *(lastGrove_ = grove.get());
+    if (grove->group == group) {
+      found = grove.get();
+      break;
+    }
   }
-  groves_.push_back(std::make_unique<Grove>());
-  groves_.back()->group = group;
-  return *(lastGrove_ = groves_.back().get());
+  if (!found) {
+    groves_.push_back(std::make_unique<Grove>());
+    groves_.back()->group = group;
+    found = groves_.back().get();
+  }
+  if (slot < groveOfGroup_.size()) groveOfGroup_[slot] = found;
+  return *found;
 }
 
 void PhysicsWorld::Regroup(Collider& collider, int group) {
@@ -148,7 +160,9 @@ void PhysicsWorld::Refresh() {
       // One such box would spoil every box above it in the tree.
       if (collider->leaf_) RemoveLeaf(*collider);
     } else if (collider->leaf_) {
-      Fill(placed_[PlaceOf(*collider->leaf_)], *collider);
+      // The record keeps the object, the collider and the order it was given with its leaf: a collider is given its
+      // order on switching on, and loses its leaf on switching off, before its object goes.
+      FillShape(placed_[PlaceOf(*collider->leaf_)], *collider);
       tree.Move(collider->leaf_, bounds);
     } else {
       collider->leaf_ = tree.Insert(bounds, DataOf(NewPlaced(*collider)));

@@ -101,11 +101,14 @@ class PhysicsWorld : public System {
   int NewPlaced(Collider& collider);
   /// Writes the collider's shape, object and order into its record.
   void Fill(Placed& placed, Collider& collider);
+  /// Writes the collider's shape alone.
+  static void FillShape(Placed& placed, const Collider& collider);
   /// Takes the collider's leaf out of its tree, and gives its record back.
   void RemoveLeaf(Collider& collider);
 
   std::vector<std::unique_ptr<Grove>> groves_;
-  Grove* lastGrove_ = nullptr;
+  /// The groves of the first few groups, by group, where each is looked up on every refresh.
+  std::array<Grove*, 8> groveOfGroup_{};
   List<Handle<Collider>> changed_;
   List<Collider*> found_;
   List<Placed> placed_;

@@ -30,7 +30,8 @@ void TriggerContacts::Step(PhysicsWorld& world) {
   List<Handle<Collider>> moved = std::exchange(moved_, {});
   moved.RemoveAll([](const Handle<Collider>& collider) { return !collider; });
   // What flies goes first, so that it meets things in the order of its flight.
-  std::ranges::stable_partition(moved, [](const Handle<Collider>& collider) { return collider->swept; });
+  const auto swept = [](const Handle<Collider>& collider) { return collider->swept; };
+  if (std::ranges::any_of(moved, swept)) std::ranges::stable_partition(moved, swept);
   for (const Handle<Collider>& handle : moved) {
     // The listeners are told only after the loop, and nothing before destroys an object.
     Collider* collider = handle.get();

@@ -122,8 +122,10 @@ float NavAgent::RemainingDistanceFrom(Vec2 position) const {
   return Distance(position, path_.corners[nextCorner_].xz()) + lengthAfterCorner_;
 }
 
-bool NavAgent::CheckArrival(Vec2 position) {
-  if (reachedEnd_ || RemainingDistanceFrom(position) > std::max(endReachedDistance, kMinReach)) return false;
+bool NavAgent::CheckArrival(Vec2 position) { return !reachedEnd_ && ArriveWithin(RemainingDistanceFrom(position)); }
+
+bool NavAgent::ArriveWithin(float remaining) {
+  if (reachedEnd_ || remaining > std::max(endReachedDistance, kMinReach)) return false;
   reachedEnd_ = true;
   OnTargetReached();
   return true;
@@ -132,13 +134,16 @@ bool NavAgent::CheckArrival(Vec2 position) {
 NavAgent::Pose NavAgent::Steer(float deltaTime) {
   Vec3 position = movedObject()->position();
   PassCorners(position.xz());
-  // Whoever heard of the arrival may have stopped it or moved it.
-  if (CheckArrival(position.xz())) position = movedObject()->position();
+  float remaining = RemainingDistanceFrom(position.xz());
+  // Whoever heard of the arrival may have stopped it or moved it; else the path and the position are as they were.
+  if (ArriveWithin(remaining)) {
+    position = movedObject()->position();
+    remaining = RemainingDistanceFrom(position.xz());
+  }
   if (!hasPath()) {
     planarVelocity = {};
     return FinalStep(position, deltaTime, 0, 0);
   }
-  const float remaining = RemainingDistanceFrom(position.xz());
   Accelerate((path_.corners[nextCorner_].xz() - position.xz()).normalized() * maxSpeed, deltaTime);
   return FinalStep(position, deltaTime, remaining, SlowdownFactor(remaining));
 }

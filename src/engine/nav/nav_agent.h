@@ -120,6 +120,8 @@ class NavAgent : public Component {
   void PassCorners(Vec2 position);
   /// Reports the arrival once, from where it stands; true if it reported it now.
   bool CheckArrival(Vec2 position);
+  /// The same, with `remainingDistance` from where it stands.
+  bool ArriveWithin(float remaining);
   /// `remainingDistance` from a position read already.
   float RemainingDistanceFrom(Vec2 position) const;
   Vec3 ClampToMesh(Vec3 from, Vec3 to);

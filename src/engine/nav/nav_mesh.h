@@ -77,6 +77,9 @@ class NavMesh {
   Nearest Locate(Vec3 position, NavTags tags) const;
   void SearchTile(Vec2Int tile, Vec3 position, NavTags tags, Nearest& nearest) const;
   bool IsInSight(PolygonId polygon, Vec3 from, Vec3 to, NavTags tags) const;
+  void LookUp(NavWhereabouts& whereabouts) const;
+  /// The rest of a slide whose step leaves the polygon that it starts from, or starts from none.
+  [[gnu::noinline]] Vec3 SlideOff(NavWhereabouts& whereabouts, Vec3 from, Vec3 to, NavTags tags) const;
   List<Vec3> CornersAlong(std::span<const PolygonId> corridor, Vec3 start, Vec3 end, NavTags tags) const;
 
   NavGround ground_;

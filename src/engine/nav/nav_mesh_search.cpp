@@ -170,23 +170,29 @@ List<Vec3> NavMesh::CornersAlong(std::span<const PolygonId> corridor, Vec3 start
 }
 
 Vec3 NavMesh::Slide(NavWhereabouts& whereabouts, Vec3 from, Vec3 to, NavTags tags) const {
-  // What a polygon was found to be holds until a tile is added or taken away, and each of those changes the version.
-  if (whereabouts.meshVersion_ != version_) {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* found = nullptr;
-    const bool current = dtStatusSucceed(polygons_->getTileAndPolyByRef(whereabouts.polygon_, &tile, &found));
-    whereabouts.meshVersion_ = version_;
-    whereabouts.tile_ = current ? tile : nullptr;
-    whereabouts.known_ = current ? found : nullptr;
-  }
-  const dtMeshTile* tile = whereabouts.tile_;
-  const dtPoly* known = whereabouts.known_;
-  if (known && IsOver(*tile, *known, to)) return to;
+  if (whereabouts.meshVersion_ != version_) LookUp(whereabouts);
+  // Most steps end on the polygon they start from; the rest are made apart, so that these keep what they need in
+  // registers.
+  if (whereabouts.known_ && IsOver(*whereabouts.tile_, *whereabouts.known_, to)) return to;
+  return SlideOff(whereabouts, from, to, tags);
+}
+
+// What a polygon was found to be holds until a tile is added or taken away, and each of those changes the version.
+void NavMesh::LookUp(NavWhereabouts& whereabouts) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* found = nullptr;
+  const bool current = dtStatusSucceed(polygons_->getTileAndPolyByRef(whereabouts.polygon_, &tile, &found));
+  whereabouts.meshVersion_ = version_;
+  whereabouts.tile_ = current ? tile : nullptr;
+  whereabouts.known_ = current ? found : nullptr;
+}
+
+Vec3 NavMesh::SlideOff(NavWhereabouts& whereabouts, Vec3 from, Vec3 to, NavTags tags) const {
   const auto moveTo = [&whereabouts](PolygonId polygon) {
     whereabouts.polygon_ = polygon;
     whereabouts.meshVersion_ = 0;
   };
-  if (!known || !IsOver(*tile, *known, from)) {
+  if (!whereabouts.known_ || !IsOver(*whereabouts.tile_, *whereabouts.known_, from)) {
     const Nearest nearest = Locate(from, tags);
     moveTo(nearest.distanceSquared <= kOnMeshSquared ? nearest.polygon : 0);
     if (!whereabouts.polygon_) return to;

@@ -1,5 +1,7 @@
 #include "engine/nav/nav_agent.h"
 
+#include <cstring>
+
 #include "engine/nav/avoidance_agent.h"
 #include "engine/nav/nav_system.h"
 
@@ -217,9 +219,14 @@ Vec3 NavAgent::AvoidingStep(float deltaTime, float remainingDistance, float thre
 Quat NavAgent::TurnTowards(Vec3 direction, float maxDegrees) const {
   const Quat current = movedObject()->rotation();
   if (direction.xz().sqrMagnitude() < 1e-10f || maxDegrees <= 0) return current;
-  const Vec3 facing = current * Vec3::forward;
-  const float across = facing.z * direction.x - facing.x * direction.z;
-  const float along = Dot(facing.xz(), direction.xz());
+  // A walker that has not turned since its last step has a rotation of the same bits, and so the same facing.
+  if (std::memcmp(&current, &facedRotation_, sizeof current) != 0) {
+    facedRotation_ = current;
+    facing_ = (current * Vec3::forward).xz();
+  }
+  const Vec2 facing = facing_;
+  const float across = facing.y * direction.x - facing.x * direction.z;
+  const float along = Dot(facing, direction.xz());
   // A walker heading straight on turns by less than a hundredth of a degree in most steps, and that needs no arc
   // tangent: an angle whose tangent is under `kSmallTurnTangent` is under 0.00986 degrees, a margin that no rounding of
   // the arc tangent or of the bound comes near. Every other case, and NaN, works the angle out.

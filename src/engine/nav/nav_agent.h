@@ -141,6 +141,9 @@ class NavAgent : public Component {
   NavPath path_;
   Vec3 requestedStart_;
   NavWhereabouts whereabouts_;
+  /// The rotation that it last turned from, and its facing in the ground plane.
+  mutable Quat facedRotation_ = Quat::identity;
+  mutable Vec2 facing_ = (Quat::identity * Vec3::forward).xz();
 
  public:
   /// Called for each request. Last, out of the way of what a step reads.

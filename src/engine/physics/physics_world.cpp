@@ -110,7 +110,8 @@ void PhysicsWorld::RemoveLeaf(Collider& collider) {
 
 PhysicsWorld::Grove& PhysicsWorld::GroveOf(int group) {
   // A grove is never given up, so the one a group was first given stays its own.
-  const auto slot = static_cast<size_t>(group - Collider::kNoGroup);
+  // Worked out unsigned, as a group may be any number: `kMaxInt` less `kNoGroup` would overflow.
+  const size_t slot = static_cast<size_t>(group) - static_cast<size_t>(Collider::kNoGroup);
   if (slot < groveOfGroup_.size() && groveOfGroup_[slot]) return *groveOfGroup_[slot];
   Grove* found = nullptr;
   for (const std::unique_ptr<Grove>& grove : groves_) {

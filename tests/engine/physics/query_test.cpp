@@ -340,9 +340,10 @@ TEST_F(Queries, WhatIsFoundFollowsCollidersSwitchedOffDestroyedAndMadeAfterThem)
           collider->object()->SetLayer(collider->layer() == 0 ? 1 : 0);
           break;
         case 4:
-          // Into another group, or none, whether the world has it in its trees yet or not.
+          // Into another group, or none, whether the world has it in its trees yet or not; also past the groups whose
+          // trees are found by their number, as far as the ends of the range.
           if (random.Range(0, 2)) collider->object()->SetPosition(AnyPoint());
-          collider->SetGroup(random.Range(Collider::kNoGroup, 2));
+          collider->SetGroup(std::array{Collider::kNoGroup, 0, 1, 9, kMaxInt, kMinInt}[random.Range(0, 6)]);
           break;
         default: spawn();
       }
@@ -368,7 +369,7 @@ TEST_F(Queries, WhatIsFoundFollowsCollidersSwitchedOffDestroyedAndMadeAfterThem)
         EXPECT_EQ(buffer[j].id, objects[j]->objectId());
       }
       // Passing over a group leaves out its colliders and nothing else.
-      for (const int group : {0, 1}) {
+      for (const int group : {0, 1, 9}) {
         const List<Collider*>& rest = world.Overlap(Convex::Sphere(center, radius), {mask, false, group});
         EXPECT_EQ(List<Handle<Collider>>(rest.begin(), rest.end()), on.Where([&](auto collider) {
           return collider->layer() == 0 && collider->group() != group && DistanceOutside(*collider, center) <= radius;

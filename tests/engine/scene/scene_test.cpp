@@ -328,6 +328,11 @@ TEST_F(SceneTest, APlacementAtTheIdentityGivesWhatTheLongWayGivesToTheBit) {
                            Vec3(-3, -0.0f, 2), Vec3(-0.0f, -1, -0.0f), Vec3(kInfinity, 1, 1), Vec3(1, kNaN, 1)}) {
     EXPECT_EQ(BitsOf(holder->InverseTransformPoint(point)), BitsOf(Quat::identity.inverse() * (point - Vec3::zero)));
   }
+  // A top read at the identity and moved since, with nothing reading it in between, undoes its new placement.
+  const auto unit = SceneObject::Create("Unit", holder);
+  holder->SetLocalPosition({1, 2, 3});
+  unit->SetPosition({4, 5, 6});
+  EXPECT_EQ(unit->localPosition(), Vec3(3, 3, 3));
 }
 
 TEST_F(SceneTest, ARestartKeepsOnlyTheFolderAndRepeatsItsChance) {

@@ -210,8 +210,10 @@ class SceneObject final : public Object {
   bool dying_ = false;
   bool hasChanged_ = true;
   mutable bool stale_ = true;
-  /// Found with the world matrix, and true while the object is not stale: its local placement is exactly the
-  /// identity's (no turn, a scale of one and a position at +0), and its world matrix exactly the identity too.
+  /// Found with the world matrix, from the placement as it stood then: its local placement was exactly the identity's
+  /// (no turn, a scale of one and a position at +0), and its world matrix is exactly the identity too. A setter that
+  /// changes only the sign of a zero leaves the object fresh, and these as they were, as it leaves the matrix; what
+  /// reads them gives the long way's bits all the same.
   mutable bool localIsIdentity_ = false;
   mutable bool worldIsIdentity_ = false;
   /// How many of its components hear of each change of placement; most objects of a model have none.

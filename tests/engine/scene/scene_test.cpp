@@ -321,12 +321,21 @@ TEST_F(SceneTest, APlacementAtTheIdentityGivesWhatTheLongWayGivesToTheBit) {
       }
     }
   }
-  // Undoing the identity makes each zero +0 and an infinity NaN.
+  // Undoing the identity makes each zero +0 and an infinity NaN. Zeros set again with their signs turned leave the top
+  // fresh and still taken for the identity: undoing it gives what the long way gives with those zeros.
   const auto holder = SceneObject::Create("Holder");
   holder->localToWorld();
-  for (const Vec3 point : {Vec3(1, -2, 3), Vec3(-0.0f, 1, 2), Vec3(0, -0.0f, -0.0f), Vec3(-0.0f, -0.0f, -0.0f),
-                           Vec3(-3, -0.0f, 2), Vec3(-0.0f, -1, -0.0f), Vec3(kInfinity, 1, 1), Vec3(1, kNaN, 1)}) {
+  const Vec3 points[] = {Vec3(1, -2, 3),     Vec3(-0.0f, 1, 2),      Vec3(0, -0.0f, -0.0f), Vec3(-0.0f, -0.0f, -0.0f),
+                         Vec3(-3, -0.0f, 2), Vec3(-0.0f, -1, -0.0f), Vec3(kInfinity, 1, 1), Vec3(1, kNaN, 1)};
+  for (const Vec3 point : points) {
     EXPECT_EQ(BitsOf(holder->InverseTransformPoint(point)), BitsOf(Quat::identity.inverse() * (point - Vec3::zero)));
+  }
+  const Vec3 signedOrigin{-0.0f, 0, -0.0f};
+  const Quat signedNoTurn{-0.0f, 0, -0.0f, 1};
+  holder->SetLocalPosition(signedOrigin);
+  holder->SetLocalRotation(signedNoTurn);
+  for (const Vec3 point : points) {
+    EXPECT_EQ(BitsOf(holder->InverseTransformPoint(point)), BitsOf(signedNoTurn.inverse() * (point - signedOrigin)));
   }
   // A top read at the identity and moved since, with nothing reading it in between, undoes its new placement.
   const auto unit = SceneObject::Create("Unit", holder);

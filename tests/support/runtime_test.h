@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "support/test_run.h"
 
 namespace tide {
@@ -28,5 +32,9 @@ inline testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance = 0.001f) {
       fmt::format("distance from {}", expected), [expected](Vec3 actual) { return Distance(actual, expected); },
       testing::Le(tolerance));
 }
+
+/// The bits of each number, for comparing results to the bit: the sign of a zero and a NaN's payload included.
+inline std::array<uint32_t, 16> BitsOf(const Mat4& matrix) { return std::bit_cast<std::array<uint32_t, 16>>(matrix.m); }
+inline std::array<uint32_t, 3> BitsOf(Vec3 point) { return std::bit_cast<std::array<uint32_t, 3>>(point); }
 
 }  // namespace tide

@@ -63,8 +63,6 @@ TEST(Maths, AProductIsRoundedBeforeItIsAdded) {
   EXPECT_EQ(Dot(Vec3(nearOne, -(1 + 0x1p-11f), 0), Vec3(nearOne, 1, 0)), 0.0f);
 }
 
-std::array<uint32_t, 16> BitsOf(const Mat4& matrix) { return std::bit_cast<std::array<uint32_t, 16>>(matrix.m); }
-
 // A product with the identity taken in its short form keeps every bit of the product: the sign of each zero, which
 // follows the signs of the column (identity on the left) or the row (on the right), and a NaN where an element is not
 // finite.

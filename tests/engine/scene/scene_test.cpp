@@ -289,9 +289,6 @@ TEST_F(SceneTest, PlacementFollowsParents) {
   EXPECT_THROW(parent->SetParent(child), Error);
 }
 
-std::array<uint32_t, 16> BitsOf(const Mat4& matrix) { return std::bit_cast<std::array<uint32_t, 16>>(matrix.m); }
-std::array<uint32_t, 3> BitsOf(Vec3 point) { return std::bit_cast<std::array<uint32_t, 3>>(point); }
-
 // Placements at the identity, on top or below, skip work; what they give is what the long way gives, to the bit.
 TEST_F(SceneTest, APlacementAtTheIdentityGivesWhatTheLongWayGivesToTheBit) {
   struct Placement {
